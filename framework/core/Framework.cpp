@@ -1,0 +1,184 @@
+#include "Framework.h"
+
+#include "OvApplicationUpdate.h"
+#include "OvInstallInfo.h"
+#include "OvProductInfo.h"
+#include "OvResourceMgr.h"
+#include "OvSettings.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QUrl>
+
+QNetworkAccessManager* Framework::m_pNAM = nullptr;
+OvApplicationUpdate* Framework::m_pUpdater = nullptr;
+OvMainWindow* Framework::m_pMainWnd = nullptr;
+bool Framework::m_bShown = true;
+
+namespace {
+
+QString argument(char** argv, int index)
+{
+    return QString::fromLocal8Bit(argv[index]);
+}
+
+// The one place the compulsory-update warning is shown.
+void showForcedUpdateWarning()
+{
+    QMessageBox::warning(nullptr, QCoreApplication::translate("Framework_String", "Update"),
+                         QCoreApplication::translate("Framework_String",
+                                                     "You have to update this program for the regular usage."),
+                         QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+// Only a web page is handed to the desktop: whatever scheme a stored address
+// carries, it must not start a program.
+void openDownloadPage(const QString& address)
+{
+    const QUrl url(address);
+    if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+bool Framework::init(int argc, char** argv)
+{
+    disableUIEffect();
+
+    OvResourceMgr* resources = OvResourceMgr::instance();
+    OvProductInfo* product = OvProductInfo::instance();
+
+    const QString productContent = resources->productInfoContent();
+    if (!productContent.isEmpty())
+        product->parseProductInfoContent(productContent);
+    const QString extendContent = resources->productExtendInfoContent();
+    if (!extendContent.isEmpty())
+        product->parseProductExtendInfoContent(extendContent);
+
+    resources->filterUnallowedSkins();
+    resources->filterUnallowedLanguages();
+
+    OvSettings* settings = OvSettings::instance();
+
+    // Each position is looked at in turn, the value after "-l" included, so the
+    // last "-l" wins; a code that is not installed is passed over when read back.
+    if (argc >= 2) {
+        for (int i = 1; i < argc; ++i) {
+            if (argument(argv, i) == QLatin1String("-l") && i + 1 < argc)
+                settings->setCurrentLanguage(argument(argv, i + 1));
+        }
+    }
+
+    m_pNAM = new QNetworkAccessManager();
+
+    if (product->isSupportAutoUpdate()) {
+        m_pUpdater = new OvApplicationUpdate();
+        m_pUpdater->setNetworkAccessManager(m_pNAM);
+    }
+
+    if (argc == 2) {
+        const QString only = argument(argv, 1);
+        if (only == QLatin1String("--register")) {
+            OvInstallInfo::registerInstall();
+            uninit();
+            return false;
+        }
+        if (only == QLatin1String("--deregister")) {
+            OvInstallInfo::deregisterInstall();
+            uninit();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Framework::startService(bool)
+{
+    if (OvSettings::instance()->appAutoUpdateEnabled() && m_pUpdater)
+        m_pUpdater->startTimingChecking();
+}
+
+void Framework::uninit()
+{
+    if (m_pUpdater) {
+        delete m_pUpdater;
+        m_pUpdater = nullptr;
+    }
+    if (m_pNAM) {
+        delete m_pNAM;
+        m_pNAM = nullptr;
+    }
+    OvSettings::release();
+    OvProductInfo::release();
+    OvResourceMgr::release();
+}
+
+bool Framework::forceUpdatedCheck()
+{
+    OvSettings* settings = OvSettings::instance();
+    if (!settings->isRealForceAppUpdate())
+        return true;
+    showForcedUpdateWarning();
+    openDownloadPage(settings->appDownloadUrl());
+    return false;
+}
+
+QNetworkAccessManager* Framework::networkAccessManager()
+{
+    return m_pNAM;
+}
+
+OvApplicationUpdate* Framework::applicationUpdate()
+{
+    return m_pUpdater;
+}
+
+OvMainWindow* Framework::ovMainWindow()
+{
+    return m_pMainWnd;
+}
+
+void Framework::setOvMainWindow(OvMainWindow* window)
+{
+    m_pMainWnd = window;
+}
+
+bool Framework::isAboutIcnShow()
+{
+    return m_bShown;
+}
+
+void Framework::setAboutIcnShow(bool shown)
+{
+    m_bShown = shown;
+}
+
+void Framework::startAppUpdateCheck()
+{
+    if (m_pUpdater)
+        m_pUpdater->startTimingChecking();
+}
+
+void Framework::stopAppUpdateCheck()
+{
+    if (m_pUpdater)
+        m_pUpdater->stopTimingChecking();
+}
+
+void Framework::initPackageInfo(const QString& url, const QString& second)
+{
+    OvProductInfo::instance()->setPackageInfo(url, second);
+}
+
+void Framework::disableUIEffect()
+{
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+}
