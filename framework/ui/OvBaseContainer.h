@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+// Creates a content window of type T together with its frame (Base: OvDialogEx or
+// OvMainWindow) in one object. The content is made with the caller's parent, then
+// moved into the frame; the container owns it and deletes it before the frame
+// goes, so a content's destructor still sees its frame.
+template <class T, class Base>
+class OvBaseContainer : public Base
+{
+public:
+    OvBaseContainer(QWidget* parent, bool showTitleBar)
+        : Base(parent)
+    {
+        m_pContent = new T(parent);
+        Base::prevSetContentWindow(m_pContent);
+        m_pContent->setParent(this);
+        Base::setContentWindow(m_pContent, showTitleBar);
+        Base::postSetContentWindow(m_pContent);
+    }
+
+    ~OvBaseContainer() override
+    {
+        if (m_pContent) {
+            delete m_pContent;
+            m_pContent = nullptr;
+        }
+    }
+
+    T* m_pContent = nullptr;
+};

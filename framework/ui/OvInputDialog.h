@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FrameworkGlobal.h"
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+// A single-line text prompt: a notice, one line edit and Ok/Cancel, laid out like
+// the framework's other contents so that it can run framed in OvDialogContainer.
+// The caller sets the texts, runs exec() and reads textValue() when accepted.
+class FRAMEWORK_EXPORT OvInputDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit OvInputDialog(QWidget* parent);
+    ~OvInputDialog() override;
+
+    void setLabelText(const QString& text);
+    QString labelText() const;
+    void setTextValue(const QString& text);
+    QString textValue() const;
+    void setMaxInputLength(int length);
+    int maxInputLength() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Form {
+        QVBoxLayout* verticalLayout_3 = nullptr;
+        QFrame* frmContent = nullptr;
+        QVBoxLayout* verticalLayout = nullptr;
+        QLabel* lblNotice = nullptr;
+        QLineEdit* editValue = nullptr;
+        QFrame* frmButtonBoxBackGround = nullptr;
+        QVBoxLayout* verticalLayout_2 = nullptr;
+        QDialogButtonBox* buttonBox = nullptr;
+    };
+
+    Form* m_form = nullptr;
+};
