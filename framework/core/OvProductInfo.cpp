@@ -58,6 +58,22 @@ bool enabledAttribute(const QDomElement& element)
     return ok && value != 0;
 }
 
+// A damaged document is reported once here; the caller keeps its earlier values.
+bool parseDocument(QDomDocument& doc, const QString& xml, const char* what)
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (doc.setContent(xml, &message, &line, &column))
+        return true;
+    if (xml.isEmpty())
+        qWarning("OvProductInfo: the %s is empty", what);
+    else
+        qWarning("OvProductInfo: the %s is not well-formed XML (line %d, column %d: %s)", what, line, column,
+                 qPrintable(message));
+    return false;
+}
+
 QMap<QString, QString> readParams(const QDomElement& parent, QMap<QString, QString> into)
 {
     for (QDomElement p = parent.firstChildElement(QStringLiteral("Param")); !p.isNull();
@@ -91,7 +107,7 @@ OvProductInfo::~OvProductInfo() = default;
 bool OvProductInfo::parseProductInfoContent(const QString& xml)
 {
     QDomDocument doc;
-    const bool ok = static_cast<bool>(doc.setContent(xml));
+    const bool ok = parseDocument(doc, xml, "product information");
     if (ok) {
         const QDomElement root = doc.documentElement();
         const QDomElement company = firstElementBelow(root, QStringLiteral("Company"));
@@ -146,7 +162,7 @@ bool OvProductInfo::parseProductInfoContent(const QString& xml)
 bool OvProductInfo::parseProductExtendInfoContent(const QString& xml)
 {
     QDomDocument doc;
-    const bool ok = static_cast<bool>(doc.setContent(xml));
+    const bool ok = parseDocument(doc, xml, "extended product information");
     if (ok) {
         const QDomElement root = doc.documentElement();
         for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {

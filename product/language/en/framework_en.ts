@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>OvResourceMgr</name>
+    <message>
+        <source>default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+</TS>
