@@ -29,9 +29,9 @@ private slots:
 private:
     void useVersion(const QString& version);
     QVariantMap record(const QString& productId) const;
+    OvCoreTestSupport::Product m_product;
     QSettings m_store{QSettings::NativeFormat, QSettings::UserScope, m_product.company,
                       QStringLiteral("Installed")};
-    OvCoreTestSupport::Product m_product;
     QTemporaryDir m_copies;
 };
 
