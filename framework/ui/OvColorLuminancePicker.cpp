@@ -72,7 +72,8 @@ void OvColorLuminancePicker::paintEvent(QPaintEvent*)
     if (wi > 0 && hi > 0 && (m_strip.isNull() || m_strip.height() != hi || m_strip.width() != wi)) {
         QImage img(wi, hi, QImage::Format_RGB32);
         for (int y = 0; y < hi; ++y) {
-            const QRgb c = QColor::fromHsv(m_hue, m_sat, y2val(y + ContentOffset)).rgb();
+            const QRgb c = QColor::fromHsv(qBound(0, m_hue, 359), qBound(0, m_sat, 255),
+                                           qBound(0, y2val(y + ContentOffset), 255)).rgb();
             auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < wi; ++x)
                 line[x] = c;

@@ -38,7 +38,7 @@ void OvColorPicker::rebuildField()
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < m_fieldWidth; ++x) {
             const QPoint p(x, y);
-            line[x] = QColor::fromHsv(huePt(p), satPt(p), 200).rgb();
+            line[x] = QColor::fromHsv(qBound(0, huePt(p), 359), qBound(0, satPt(p), 255), 200).rgb();
         }
     }
     m_field = QPixmap::fromImage(img);
