@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <mutex>
+
+class LogHelperThread;
+
+// Appends one time-stamped line to the program's diagnostic log. Callable from any
+// thread; the caller only posts the text, the disk is touched by the log worker alone.
+void writeLog(QString text);
+
+// The front of the log writer: one instance per process, created by the first
+// writeLog and kept to the end of the run. Texts travel through a queued signal to
+// the LogHelperThread, so no caller waits for the file.
+class LogHelper : public QObject
+{
+    Q_OBJECT
+public:
+    // The process-wide instance; created on the first call, even when two threads
+    // make that first call at the same moment.
+    static LogHelper* instance();
+
+    ~LogHelper() override;
+
+    // Starts the worker on the first call, then posts the text unless it is empty.
+    void appendLog(QString text);
+
+    // The worker, null until the first appendLog.
+    LogHelperThread* worker() const { return m_pThread; }
+
+signals:
+    void ReadLogData(QString text);
+
+private:
+    LogHelper();
+
+    LogHelperThread* m_pThread = nullptr;
+    std::once_flag m_threadOnce;
+};

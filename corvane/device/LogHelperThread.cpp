@@ -1,0 +1,69 @@
+#include "LogHelperThread.h"
+
+#include "ProductConfiguration.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QTextStream>
+
+LogHelperThread::LogHelperThread(QObject* parent)
+    : QThread(parent)
+{
+}
+
+QString LogHelperThread::logFolder()
+{
+    if (!m_logFolder.isEmpty())
+        return m_logFolder;
+
+    QFile file(QStringLiteral("loghelper.dat"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return m_logFolder;
+
+    QTextStream stream(&file);
+    const QString marker = QStringLiteral("#log#");
+    QString line;
+    while (stream.readLineInto(&line)) {
+        if (line.startsWith(marker)) {
+            m_logFolder = line.mid(marker.size());
+            break;
+        }
+    }
+    file.close();
+    return m_logFolder;
+}
+
+void LogHelperThread::onStartReadData(QString text)
+{
+    if (text.isEmpty())
+        return;
+
+    QMutexLocker locker(&m_mutex);
+
+    QString folder = logFolder();
+    if (folder.isEmpty())
+        folder = appDataPath() + QStringLiteral("/log");
+
+    QDir dir(folder);
+    if (!dir.exists())
+        dir.mkpath(QStringLiteral("."));
+
+    const QString path = folder + QStringLiteral("/log.log");
+    if (QFileInfo(path).size() > maxLogSize)
+        QFile::remove(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    stream.setGenerateByteOrderMark(false);
+    stream << QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"))
+           << QStringLiteral("(UI LOG):    ") << text << '\n';
+    stream.flush();
+    file.close();
+}

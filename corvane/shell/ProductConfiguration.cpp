@@ -1,0 +1,8 @@
+#include "ProductConfiguration.h"
+
+#include <QStandardPaths>
+
+QString appDataPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}

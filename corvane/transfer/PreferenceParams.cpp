@@ -1,0 +1,4 @@
+#include "PreferenceParams.h"
+
+PreferenceParams defaultPreferences;
+PreferenceParams currentPreferences;
