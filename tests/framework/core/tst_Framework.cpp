@@ -1,0 +1,334 @@
+#include "Framework.h"
+
+#include "OvApplicationUpdate.h"
+#include "OvProductInfo.h"
+#include "OvResourceMgr.h"
+#include "OvSettings.h"
+
+#include "OvCoreTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+// argv as a program receives it, kept alive for the call.
+class Arguments
+{
+public:
+    explicit Arguments(const QStringList& arguments)
+    {
+        m_storage.push_back("tst_Framework");
+        for (const QString& argument : arguments)
+            m_storage.push_back(argument.toLocal8Bit());
+        for (QByteArray& argument : m_storage)
+            m_pointers.push_back(argument.data());
+        m_pointers.push_back(nullptr);
+    }
+    int argc() const { return int(m_pointers.size()) - 1; }
+    char** argv() { return m_pointers.data(); }
+
+private:
+    std::vector<QByteArray> m_storage;
+    std::vector<char*> m_pointers;
+};
+
+} // namespace
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class tst_Framework : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void servicesComeUpAndGoDownInOrder();
+    void languageOption_data();
+    void languageOption();
+    void installRecordOptionsEndTheRun_data();
+    void installRecordOptionsEndTheRun();
+    void updateCheckerOnlyWhenSupported();
+    void forcedUpdateStopsTheProgram_data();
+    void forcedUpdateStopsTheProgram();
+    void sharedValuesOutliveShutDown();
+
+private:
+    void writeProduct(bool autoUpdate);
+    bool initWith(const QStringList& arguments);
+    QVariantMap installRecord();
+
+    QTemporaryDir m_appDir;
+    OvCoreTestSupport::Product m_product;
+    UrlRecorder m_urls;
+};
+
+void tst_Framework::initTestCase()
+{
+    QVERIFY(m_appDir.isValid());
+    m_product.allowedSkins = QStringLiteral("blue::green");
+    OvResourceMgr::setApplicationDir(m_appDir.path());
+    // The desktop must never really open a page from a test.
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "open");
+}
+
+void tst_Framework::cleanupTestCase()
+{
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    OvResourceMgr::setApplicationDir(QString());
+}
+
+void tst_Framework::init()
+{
+    writeProduct(false);
+    m_urls.opened.clear();
+}
+
+void tst_Framework::cleanup()
+{
+    Framework::uninit();
+    QVERIFY(!Framework::networkAccessManager());
+}
+
+void tst_Framework::writeProduct(bool autoUpdate)
+{
+    m_product.autoUpdate = autoUpdate;
+    QVERIFY(m_product.writeTo(m_appDir.path(), {QStringLiteral("blue"), QStringLiteral("green"),
+                                                QStringLiteral("red")}));
+}
+
+bool tst_Framework::initWith(const QStringList& arguments)
+{
+    Arguments args(arguments);
+    return Framework::init(args.argc(), args.argv());
+}
+
+QVariantMap tst_Framework::installRecord()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, m_product.company, QStringLiteral("Installed"));
+    return store.value(m_product.productId).toMap();
+}
+
+void tst_Framework::servicesComeUpAndGoDownInOrder()
+{
+    writeProduct(true);
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(initWith({}));
+
+        // The product files were read before the settings store was named and before
+        // the skins were filtered.
+        QCOMPARE(OvProductInfo::instance()->companyFullName(), m_product.company);
+        QCOMPARE(QCoreApplication::organizationName(), m_product.company);
+        QCOMPARE(QCoreApplication::applicationName(), m_product.nativeName);
+        QCOMPARE(OvResourceMgr::instance()->installSkins(), (QStringList{"blue", "green"}));
+        QVERIFY(Framework::networkAccessManager());
+        QVERIFY(Framework::applicationUpdate());
+        QVERIFY(!Framework::applicationUpdate()->isTimingChecking()); // not before startService
+
+        QStringList gone;
+        const auto track = [&gone](QObject* object, const char* name) {
+            QVERIFY(object);
+            QObject::connect(object, &QObject::destroyed, [&gone, name] { gone << QLatin1String(name); });
+        };
+        track(Framework::applicationUpdate(), "updater");
+        track(Framework::networkAccessManager(), "network");
+        track(OvSettings::instance(), "settings");
+        track(OvProductInfo::instance(), "product");
+        track(OvResourceMgr::instance(), "resources");
+
+        Framework::uninit();
+        QCOMPARE(gone, (QStringList{"updater", "network", "settings", "product", "resources"}));
+        QVERIFY(!Framework::networkAccessManager());
+        QVERIFY(!Framework::applicationUpdate());
+
+        // A service asked for again is a new, empty one.
+        QCOMPARE(OvProductInfo::instance()->companyFullName(), QString());
+        OvProductInfo::release();
+    }
+}
+
+void tst_Framework::languageOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addRow("no arguments") << QStringList() << QVariant();
+    QTest::addRow("-l without a value") << QStringList{"-l"} << QVariant();
+    QTest::addRow("-l de") << QStringList{"-l", "de"} << QVariant(QStringLiteral("de"));
+    QTest::addRow("last one wins") << QStringList{"-l", "de", "-l", "fr"} << QVariant(QStringLiteral("fr"));
+    QTest::addRow("value scanned too") << QStringList{"-l", "-l", "it"} << QVariant(QStringLiteral("it"));
+    QTest::addRow("after other arguments") << QStringList{"x", "-l", "de", "y"} << QVariant(QStringLiteral("de"));
+    QTest::addRow("case matters") << QStringList{"-L", "de"} << QVariant();
+    QTest::addRow("no -s option") << QStringList{"-s", "de"} << QVariant();
+}
+
+void tst_Framework::languageOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QVariant, stored);
+    writeProduct(false);
+    QVERIFY(initWith({}));
+    QSettings().remove(QStringLiteral("Language"));
+    Framework::uninit();
+
+    QVERIFY(initWith(arguments));
+    QCOMPARE(QSettings().value(QStringLiteral("Language")), stored);
+}
+
+void tst_Framework::installRecordOptionsEndTheRun_data()
+{
+    QTest::addColumn<bool>("registeredBefore");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("runGoesOn");
+    QTest::addColumn<bool>("registeredAfter");
+    QTest::addRow("--register") << false << QStringList{"--register"} << false << true;
+    QTest::addRow("--deregister") << true << QStringList{"--deregister"} << false << false;
+    QTest::addRow("--register with a second argument") << false << QStringList{"--register", "x"} << true << false;
+    QTest::addRow("--deregister with a second argument") << true << QStringList{"-l", "--deregister"} << true
+                                                         << true;
+    QTest::addRow("case matters") << false << QStringList{"--Register"} << true << false;
+}
+
+void tst_Framework::installRecordOptionsEndTheRun()
+{
+    QFETCH(bool, registeredBefore);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, runGoesOn);
+    QFETCH(bool, registeredAfter);
+    const QString self = QCoreApplication::applicationFilePath();
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, m_product.company,
+                        QStringLiteral("Installed"));
+        store.clear();
+        if (registeredBefore)
+            store.setValue(m_product.productId, QVariantMap{{self, QStringLiteral("1.0")}});
+    }
+
+    QCOMPARE(initWith(arguments), runGoesOn);
+    QCOMPARE(installRecord().contains(self), registeredAfter);
+    if (registeredAfter && !registeredBefore)
+        QCOMPARE(installRecord().value(self).toString(), m_product.version);
+    // A finished run has shut the framework down again.
+    QCOMPARE(Framework::networkAccessManager() != nullptr, runGoesOn);
+}
+
+void tst_Framework::updateCheckerOnlyWhenSupported()
+{
+    writeProduct(false);
+    QVERIFY(initWith({}));
+    QVERIFY(!Framework::applicationUpdate());
+    Framework::startService(true);
+    Framework::startAppUpdateCheck();
+    Framework::stopAppUpdateCheck();
+    OvSettings::instance()->setAppAutoUpdateEnabled(false);
+    QCOMPARE(QSettings().value(QStringLiteral("Update/AutoEnabled")).toBool(), false);
+    Framework::uninit();
+
+    writeProduct(true);
+    QVERIFY(initWith({}));
+    OvApplicationUpdate* updater = Framework::applicationUpdate();
+    QVERIFY(updater);
+    Framework::startService(false); // the automatic check is switched off
+    QVERIFY(!updater->isTimingChecking());
+    OvSettings::instance()->setAppAutoUpdateEnabled(true);
+    QVERIFY(updater->isTimingChecking());
+    Framework::stopAppUpdateCheck();
+    QVERIFY(!updater->isTimingChecking());
+    Framework::startService(false);
+    QVERIFY(updater->isTimingChecking());
+    OvSettings::instance()->setAppAutoUpdateEnabled(false);
+    QVERIFY(!updater->isTimingChecking());
+    Framework::startAppUpdateCheck();
+    QVERIFY(updater->isTimingChecking());
+}
+
+void tst_Framework::forcedUpdateStopsTheProgram_data()
+{
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("downloadUrl");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("pageOpened");
+    QTest::addRow("no minimum") << "" << "http://127.0.0.1:1/download" << true << false;
+    QTest::addRow("installed is new enough") << "2.0.0" << "http://127.0.0.1:1/download" << true << false;
+    QTest::addRow("update compulsory") << "2.0.1" << "http://127.0.0.1:1/download" << false << true;
+    QTest::addRow("compulsory, no address") << "2.0.1" << "" << false << false;
+    QTest::addRow("compulsory, not a web page") << "2.0.1" << "file:///bin/sh" << false << false;
+}
+
+void tst_Framework::forcedUpdateStopsTheProgram()
+{
+    QFETCH(QString, minimum);
+    QFETCH(QString, downloadUrl);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, pageOpened);
+    QVERIFY(initWith({}));
+    OvSettings* settings = OvSettings::instance();
+    settings->setAppForceMinVersion(minimum);
+    settings->setAppDownloadUrl(downloadUrl);
+
+    QString title;
+    QString text;
+    int boxes = 0;
+    QTimer closer;
+    closer.setInterval(0);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            title = box->windowTitle();
+            text = box->text();
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start();
+
+    QCOMPARE(Framework::forceUpdatedCheck(), goesOn);
+    closer.stop();
+    QCOMPARE(boxes, goesOn ? 0 : 1);
+    if (!goesOn) {
+        QCOMPARE(title, QStringLiteral("Update"));
+        QCOMPARE(text, QStringLiteral("You have to update this program for the regular usage."));
+    }
+    QCOMPARE(m_urls.opened, pageOpened ? QList<QUrl>{QUrl(downloadUrl)} : QList<QUrl>());
+}
+
+void tst_Framework::sharedValuesOutliveShutDown()
+{
+    QVERIFY(Framework::isAboutIcnShow());
+    QVERIFY(initWith({}));
+    Framework::setAboutIcnShow(false);
+    Framework::initPackageInfo(QStringLiteral("  http://127.0.0.1:1/package  "), QStringLiteral("ignored"));
+    QCOMPARE(OvProductInfo::instance()->packageUrl(), QStringLiteral("http://127.0.0.1:1/package"));
+    Framework::uninit();
+    QVERIFY(!Framework::isAboutIcnShow());
+    Framework::setAboutIcnShow(true);
+    QVERIFY(!Framework::ovMainWindow());
+}
+
+CORVANE_CORE_TEST_MAIN(tst_Framework)
+#include "tst_Framework.moc"
