@@ -371,7 +371,14 @@ void OvFontDialog::updateSizes()
         m_sizeList->model()->setStringList(texts);
         if (current == -1)
             current = int(texts.size()) - 1; // larger than every listed size: the largest
-        m_sizeList->setCurrentItem(current);
+        {
+            // Moving the list here must not overwrite the wanted size of a scalable font;
+            // a font with fixed sizes takes the listed one.
+            const QSignalBlocker listBlocker(m_sizeList);
+            m_sizeList->setCurrentItem(current);
+        }
+        if (!m_smoothScalable && current >= 0)
+            m_size = m_sizeList->currentText().toInt();
 
         const QSignalBlocker blocker(m_sizeEdit);
         m_sizeEdit->setText(m_smoothScalable ? QString::number(m_size) : m_sizeList->currentText());
