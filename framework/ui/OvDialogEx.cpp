@@ -117,9 +117,12 @@ bool OvDialogEx::setContentWindow(QWidget* content, bool showTitleBar)
     content->installEventFilter(this);
     updateWindowMask();
 
-    connect(content, SIGNAL(finished(int)), this, SLOT(done(int)));
-    connect(content, SIGNAL(accepted()), this, SLOT(accept()));
-    connect(content, SIGNAL(rejected()), this, SLOT(reject()));
+    // A dialog content that ends ends the frame with the same result.
+    if (auto* dialog = qobject_cast<QDialog*>(content)) {
+        connect(dialog, &QDialog::finished, this, &QDialog::done);
+        connect(dialog, &QDialog::accepted, this, &QDialog::accept);
+        connect(dialog, &QDialog::rejected, this, &QDialog::reject);
+    }
     return true;
 }
 

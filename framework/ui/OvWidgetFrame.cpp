@@ -268,31 +268,35 @@ void OvWidgetFrame::dragTo(int mode, const QPoint& globalPos)
 
     // Dragging the left or top edge keeps the opposite edge where it was; the
     // minimum and (except for the top-left corner) the maximum size pin the edge.
+    // The edge follows the pointer's movement since the press, not the pointer
+    // itself, so a press a pixel or two inside the edge does not shift the window.
     auto leftEdge = [&](bool useMaximum, int& x, int& w) {
         const int minW = minSize.width();
         const int maxW = maxSize.width();
-        if (Px >= X0 + W0 - minW) {
+        const int left = X0 + Px - Gx;
+        if (left >= X0 + W0 - minW) {
             x = X0 + W0 - minW;
             w = minW;
-        } else if (useMaximum && Px <= X0 + W0 - maxW) {
+        } else if (useMaximum && left <= X0 + W0 - maxW) {
             x = X0 + W0 - maxW;
             w = maxW;
         } else {
-            x = Px;
+            x = left;
             w = W0 + Gx - Px;
         }
     };
     auto topEdge = [&](bool useMaximum, int& y, int& h) {
         const int minH = minSize.height();
         const int maxH = maxSize.height();
-        if (Py >= Y0 + H0 - minH) {
+        const int top = Y0 + Py - Gy;
+        if (top >= Y0 + H0 - minH) {
             y = Y0 + H0 - minH;
             h = minH;
-        } else if (useMaximum && Py <= Y0 + H0 - maxH) {
+        } else if (useMaximum && top <= Y0 + H0 - maxH) {
             y = Y0 + H0 - maxH;
             h = maxH;
         } else {
-            y = Py;
+            y = top;
             h = H0 + Gy - Py;
         }
     };
