@@ -1,0 +1,537 @@
+#include "OvApplicationUpdate.h"
+
+#include "OvProductInfo.h"
+#include "OvResourceMgr.h"
+#include "OvSettings.h"
+
+#include "OvCoreTestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A small HTTP/1.1 server on 127.0.0.1 that answers every request the same way.
+class LocalUpdateServer : public QTcpServer
+{
+public:
+    enum class Mode { Answer, Hold, Partial };
+
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QByteArray contentType;
+        QByteArray body;
+    };
+
+    Mode mode = Mode::Answer;
+    int status = 200;
+    QByteArray body;
+    QList<Request> requests;
+
+    bool start() { return listen(QHostAddress::LocalHost); }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/update/check").arg(serverPort()); }
+
+    // Answers the requests that Hold kept waiting.
+    void releaseHeld()
+    {
+        const auto held = m_held;
+        m_held.clear();
+        for (QTcpSocket* socket : held) {
+            if (socket)
+                answer(socket);
+        }
+    }
+    bool heldConnectionsClosed() const
+    {
+        for (const QPointer<QTcpSocket>& socket : m_held) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                return false;
+        }
+        return true;
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    void readRequest(QTcpSocket* socket)
+    {
+        QByteArray& buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const int headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        Request request;
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        request.method = first.value(0);
+        request.path = first.value(1);
+        int length = 0;
+        for (const QByteArray& line : lines.mid(1)) {
+            const int colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-length")
+                length = value.toInt();
+            else if (name == "content-type")
+                request.contentType = value;
+        }
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        request.body = buffer.mid(headerEnd + 4, length);
+        m_buffers.remove(socket);
+        requests.append(request);
+        if (mode == Mode::Hold)
+            m_held.append(socket);
+        else
+            answer(socket);
+    }
+
+    void answer(QTcpSocket* socket)
+    {
+        const QByteArray reason = status == 200 ? "OK" : "Error";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n"
+            + "Content-Type: text/xml; charset=utf-8\r\nConnection: close\r\n";
+        if (mode == Mode::Partial) {
+            // Promises more than it sends, then hangs up.
+            socket->write(head + "Content-Length: " + QByteArray::number(body.size() + 1000) + "\r\n\r\n" + body);
+        } else {
+            socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        }
+        socket->disconnectFromHost();
+    }
+
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+    QList<QPointer<QTcpSocket>> m_held;
+};
+
+const char positiveAnswer[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<update available=\"1\" reason=\"0\">\n"
+    "  <version head=\" 2.5.0 \"/>\n"
+    "  <download url=\" http://127.0.0.1:1/download/corvane-2.5.0 \"/>\n"
+    "  <history><![CDATA[ <html><body><p>Faster transfers.</p></body></html> ]]></history>\n"
+    "  <update_rules>\n"
+    "    <minimum_version self_include=\"1\"> 1.5.0 </minimum_version>\n"
+    "    <exclude_version>1.4.2;1.4.3</exclude_version>\n"
+    "  </update_rules>\n"
+    "</update>\n";
+
+} // namespace
+
+class tst_OvApplicationUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void requestNamesProductAndVersion();
+    void answers_data();
+    void answers();
+    void failedTransfersStoreNothing_data();
+    void failedTransfersStoreNothing();
+    void forcedUpdateFromTheServer();
+    void answerWithoutRulesKeepsEarlierRules();
+    void secondCheckWhileOneIsOutstanding();
+    void cancelledCheckSignalsNothing();
+    void withoutNetworkManager();
+    void timedCheckOnlyWhenDue_data();
+    void timedCheckOnlyWhenDue();
+    void nextCheckTime_data();
+    void nextCheckTime();
+    void diagnosticCopies();
+
+private:
+    void seedStoredRules();
+    void verifyStoredRulesUntouched();
+    QList<QVariant> runCheck(); // one on-demand check, waited for
+
+    LocalUpdateServer m_server;
+    QNetworkAccessManager m_nam;
+    std::unique_ptr<OvApplicationUpdate> m_updater;
+    OvCoreTestSupport::Product m_product;
+};
+
+void tst_OvApplicationUpdate::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_product.productId = QStringLiteral("corvane test/x+1");
+    m_product.version = QStringLiteral("2.0.0-beta~1");
+    m_product.updateUrl = QStringLiteral("  ") + m_server.url() + QStringLiteral(" ");
+    QVERIFY(OvProductInfo::instance()->parseProductInfoContent(m_product.productXml()));
+    OvSettings::instance();
+}
+
+void tst_OvApplicationUpdate::init()
+{
+    QSettings().clear();
+    m_server.mode = LocalUpdateServer::Mode::Answer;
+    m_server.status = 200;
+    m_server.body.clear();
+    m_server.requests.clear();
+    m_updater = std::make_unique<OvApplicationUpdate>();
+    m_updater->setNetworkAccessManager(&m_nam);
+    m_updater->setRequestTimeout(5000);
+}
+
+void tst_OvApplicationUpdate::cleanup()
+{
+    m_updater.reset();
+}
+
+void tst_OvApplicationUpdate::cleanupTestCase()
+{
+    OvSettings::release();
+    OvProductInfo::release();
+    OvResourceMgr::release();
+}
+
+void tst_OvApplicationUpdate::seedStoredRules()
+{
+    OvSettings* s = OvSettings::instance();
+    s->setAppDownloadUrl(QStringLiteral("http://127.0.0.1:1/old"));
+    s->setAppForceMinVersion(QStringLiteral("0.5"));
+    s->setExcludeVersion(QStringLiteral("0.4"));
+    s->setSelfVersionIncluded(false);
+}
+
+void tst_OvApplicationUpdate::verifyStoredRulesUntouched()
+{
+    const OvSettings* s = OvSettings::instance();
+    QCOMPARE(s->appDownloadUrl(), QStringLiteral("http://127.0.0.1:1/old"));
+    QCOMPARE(s->appForceMinVersion(), QStringLiteral("0.5"));
+    QCOMPARE(s->appExcludeVersion(), QStringLiteral("0.4"));
+    QCOMPARE(s->isSelfVersionIncluded(), false);
+}
+
+QList<QVariant> tst_OvApplicationUpdate::runCheck()
+{
+    QSignalSpy result(m_updater.get(), &OvApplicationUpdate::appUpdateCheckResult);
+    QString error;
+    if (!m_updater->checkForUpdates(error))
+        return {false, error};
+    // The check never waits on the network: the answer comes through the event loop.
+    if (result.count() != 0 || !result.wait(10000) || result.count() != 1)
+        return {};
+    return result.takeFirst();
+}
+
+void tst_OvApplicationUpdate::requestNamesProductAndVersion()
+{
+    m_server.body = "<update available=\"0\"/>";
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(runCheck().value(0), QVariant(false));
+
+    QCOMPARE(m_server.requests.size(), 1);
+    const LocalUpdateServer::Request request = m_server.requests.first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.path, QByteArray("/update/check"));
+    QCOMPARE(request.contentType, QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(request.body, QByteArray("product_id=corvane%20test%2Fx%2B1&product_version=2.0.0-beta~1"));
+    QVERIFY(OvSettings::instance()->appUpdateLastCheckTime() >= uint(before));
+}
+
+void tst_OvApplicationUpdate::answers_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("new version") << QByteArray(positiveAnswer) << true << QString();
+    QTest::addRow("same version")
+        << QByteArray("<update available=\"0\" reason=\"1\"><version head=\"2.0.0\"/>"
+                      "<download url=\"http://127.0.0.1:1/x\"/></update>")
+        << false << "The current version is the latest version.";
+    QTest::addRow("no update, any reason") << QByteArray("<answer available=\"0\" reason=\"7\"/>") << false
+                                           << "The current version is the latest version.";
+    QTest::addRow("available missing") << QByteArray("<update/>") << false
+                                       << "The current version is the latest version.";
+    QTest::addRow("available not a number") << QByteArray("<update available=\"yes\"/>") << false
+                                            << "The current version is the latest version.";
+    QTest::addRow("bad XML") << QByteArray("<update available=\"1\"><version head=\"9\"></update>") << false
+                             << "Server response error.";
+    QTest::addRow("empty body") << QByteArray() << false << "Server response error.";
+    QTest::addRow("download address not a web page")
+        << QByteArray("<update available=\"1\"><download url=\"file:///bin/sh\"/>"
+                      "<update_rules><minimum_version>9.9</minimum_version></update_rules></update>")
+        << false << "Server response error.";
+}
+
+void tst_OvApplicationUpdate::answers()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, available);
+    QFETCH(QString, message);
+    seedStoredRules();
+    m_server.body = body;
+
+    const QList<QVariant> result = runCheck();
+    QCOMPARE(result, (QList<QVariant>{available, message}));
+
+    const OvSettings* s = OvSettings::instance();
+    if (available) {
+        QCOMPARE(m_updater->latestVersion(), QStringLiteral("2.5.0"));
+        QCOMPARE(m_updater->downloadUrl(), QStringLiteral("http://127.0.0.1:1/download/corvane-2.5.0"));
+        QCOMPARE(m_updater->updateHistory(), QStringLiteral("<html><body><p>Faster transfers.</p></body></html>"));
+        QCOMPARE(s->appDownloadUrl(), QStringLiteral("http://127.0.0.1:1/download/corvane-2.5.0"));
+        QCOMPARE(s->appForceMinVersion(), QStringLiteral("1.5.0"));
+        QCOMPARE(s->isSelfVersionIncluded(), true);
+        QCOMPARE(s->appExcludeVersion(), QStringLiteral("1.4.2;1.4.3"));
+    } else {
+        verifyStoredRulesUntouched();
+        QCOMPARE(m_updater->downloadUrl(), QString());
+        QCOMPARE(m_updater->updateHistory(), QString());
+    }
+}
+
+void tst_OvApplicationUpdate::failedTransfersStoreNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("errorCode");
+    QTest::addRow("server error page") << "status500" << int(QNetworkReply::InternalServerError);
+    QTest::addRow("refused") << "refused" << int(QNetworkReply::ConnectionRefusedError);
+    QTest::addRow("partial reply") << "partial" << -1;
+    QTest::addRow("time-out") << "silent" << int(QNetworkReply::OperationCanceledError);
+}
+
+void tst_OvApplicationUpdate::failedTransfersStoreNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, errorCode);
+    seedStoredRules();
+    m_server.body = positiveAnswer;
+
+    if (kind == QLatin1String("status500")) {
+        m_server.status = 500;
+    } else if (kind == QLatin1String("partial")) {
+        m_server.mode = LocalUpdateServer::Mode::Partial;
+        m_server.body = QByteArray(positiveAnswer).left(60);
+    } else if (kind == QLatin1String("silent")) {
+        m_server.mode = LocalUpdateServer::Mode::Hold; // accepts, then never answers
+        m_updater->setRequestTimeout(200);
+    } else if (kind == QLatin1String("refused")) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        OvCoreTestSupport::Product product = m_product;
+        product.updateUrl = QStringLiteral("http://127.0.0.1:%1/update").arg(port);
+        QVERIFY(OvProductInfo::instance()->parseProductInfoContent(product.productXml()));
+    }
+
+    const QList<QVariant> result = runCheck();
+    QVERIFY(OvProductInfo::instance()->parseProductInfoContent(m_product.productXml()));
+    QCOMPARE(result.size(), 2);
+    QCOMPARE(result.at(0), QVariant(false));
+    const QString message = result.at(1).toString();
+    QVERIFY2(message.startsWith(QStringLiteral(
+                 "Failed to connect network, please check your device and network connection.\nError code: ")),
+             qPrintable(message));
+    if (errorCode >= 0)
+        QCOMPARE(message.section(QLatin1Char(' '), -1), QStringLiteral("%1.").arg(errorCode));
+    verifyStoredRulesUntouched();
+    QCOMPARE(m_updater->downloadUrl(), QString());
+    m_server.releaseHeld();
+}
+
+void tst_OvApplicationUpdate::forcedUpdateFromTheServer()
+{
+    // Installed 2.0.0-beta~1 reads as 2.0.0; the server demands at least 2.0.1.
+    m_server.body = "<update available=\"1\"><version head=\"2.1\"/><download url=\"https://127.0.0.1:1/dl\"/>"
+                    "<history>notes</history><update_rules><minimum_version self_include=\"0\">2.0.1"
+                    "</minimum_version><exclude_version></exclude_version></update_rules></update>";
+    QVERIFY(!OvSettings::instance()->isRealForceAppUpdate());
+    QCOMPARE(runCheck(), (QList<QVariant>{true, QString()}));
+    QVERIFY(OvSettings::instance()->isRealForceAppUpdate());
+    QCOMPARE(OvSettings::instance()->appDownloadUrl(), QStringLiteral("https://127.0.0.1:1/dl"));
+
+    // A later answer that exempts the installed version lifts it again.
+    m_server.body = "<update available=\"1\"><download url=\"https://127.0.0.1:1/dl\"/><update_rules>"
+                    "<minimum_version>2.0.1</minimum_version><exclude_version>1.0;2.0.0</exclude_version>"
+                    "</update_rules></update>";
+    QCOMPARE(runCheck(), (QList<QVariant>{true, QString()}));
+    QVERIFY(!OvSettings::instance()->isRealForceAppUpdate());
+}
+
+void tst_OvApplicationUpdate::answerWithoutRulesKeepsEarlierRules()
+{
+    m_server.body = positiveAnswer;
+    QCOMPARE(runCheck().value(0), QVariant(true));
+    m_server.body = "<update available=\"1\"><download url=\"http://127.0.0.1:1/new\"/></update>";
+    QCOMPARE(runCheck().value(0), QVariant(true));
+    const OvSettings* s = OvSettings::instance();
+    QCOMPARE(s->appDownloadUrl(), QStringLiteral("http://127.0.0.1:1/new"));
+    QCOMPARE(s->appForceMinVersion(), QStringLiteral("1.5.0"));
+    QCOMPARE(s->appExcludeVersion(), QStringLiteral("1.4.2;1.4.3"));
+    QCOMPARE(s->isSelfVersionIncluded(), true);
+    QCOMPARE(m_updater->updateHistory(), QString()); // a missing element reads as empty
+}
+
+void tst_OvApplicationUpdate::secondCheckWhileOneIsOutstanding()
+{
+    m_server.mode = LocalUpdateServer::Mode::Hold;
+    m_server.body = positiveAnswer;
+    QSignalSpy result(m_updater.get(), &OvApplicationUpdate::appUpdateCheckResult);
+    QString error;
+    QVERIFY(m_updater->checkForUpdates(error));
+    QTRY_COMPARE(m_server.requests.size(), 1);
+    QVERIFY(m_updater->checkForUpdates(error));
+    QCOMPARE(result.count(), 0);
+
+    m_server.releaseHeld();
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(m_server.requests.size(), 1);
+    QCOMPARE(result.first().value(0), QVariant(true));
+}
+
+void tst_OvApplicationUpdate::cancelledCheckSignalsNothing()
+{
+    m_server.mode = LocalUpdateServer::Mode::Hold;
+    m_server.body = positiveAnswer;
+    QSignalSpy result(m_updater.get(), &OvApplicationUpdate::appUpdateCheckResult);
+    QString error;
+    QVERIFY(m_updater->checkForUpdates(error));
+    QTRY_COMPARE(m_server.requests.size(), 1);
+    m_updater->cancelUpdateCheck();
+    QTRY_VERIFY(m_server.heldConnectionsClosed());
+    m_server.releaseHeld();
+
+    // The next check is a new one and is the only one signalled.
+    m_server.mode = LocalUpdateServer::Mode::Answer;
+    QVERIFY(m_updater->checkForUpdates(error));
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(m_server.requests.size(), 2);
+}
+
+void tst_OvApplicationUpdate::withoutNetworkManager()
+{
+    OvApplicationUpdate updater;
+    QSignalSpy result(&updater, &OvApplicationUpdate::appUpdateCheckResult);
+    QString error;
+    QVERIFY(!updater.checkForUpdates(error));
+    QCOMPARE(error, QStringLiteral("No network support."));
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(result.first(), (QList<QVariant>{false, QStringLiteral("No network support.")}));
+    QVERIFY(OvSettings::instance()->appUpdateLastCheckTime() > 0); // stamped all the same
+
+    // Timed, the same failure stays silent.
+    OvSettings::instance()->setAppUpdateLastCheckTime(0);
+    QVERIFY(updater.startTimingChecking());
+    QVERIFY(!updater.startTimingChecking());
+    updater.processTimingCheck();
+    QCOMPARE(result.count(), 1);
+    QVERIFY(OvSettings::instance()->appUpdateLastCheckTime() > 0);
+}
+
+void tst_OvApplicationUpdate::timedCheckOnlyWhenDue_data()
+{
+    QTest::addColumn<bool>("timing");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<qint64>("lastCheckAgo"); // seconds before now
+    QTest::addColumn<bool>("sent");
+    const qint64 day = 24 * 3600;
+    QTest::addRow("never checked") << true << 7 << QDateTime::currentSecsSinceEpoch() << true;
+    QTest::addRow("period over") << true << 7 << 8 * day << true;
+    QTest::addRow("period running") << true << 7 << 6 * day << false;
+    QTest::addRow("timer stopped") << false << 7 << 8 * day << false;
+    QTest::addRow("clock moved back") << true << 1 << -day / 2 << false;
+    QTest::addRow("a month, not yet") << true << 30 << 27 * day << false;
+    QTest::addRow("a month, over") << true << 30 << 32 * day << true;
+}
+
+void tst_OvApplicationUpdate::timedCheckOnlyWhenDue()
+{
+    QFETCH(bool, timing);
+    QFETCH(int, interval);
+    QFETCH(qint64, lastCheckAgo);
+    QFETCH(bool, sent);
+    m_server.body = "<update available=\"0\"/>";
+    OvSettings* s = OvSettings::instance();
+    s->setAppUpdateCheckInterval(interval);
+    const uint lastCheck = uint(QDateTime::currentSecsSinceEpoch() - lastCheckAgo);
+    s->setAppUpdateLastCheckTime(lastCheck);
+    if (timing)
+        QVERIFY(m_updater->startTimingChecking());
+
+    QSignalSpy result(m_updater.get(), &OvApplicationUpdate::appUpdateCheckResult);
+    m_updater->processTimingCheck();
+    if (sent) {
+        QVERIFY(s->appUpdateLastCheckTime() != lastCheck);
+        QVERIFY(result.wait(10000));
+        QCOMPARE(m_server.requests.size(), 1);
+    } else {
+        QCOMPARE(s->appUpdateLastCheckTime(), lastCheck);
+        QCOMPARE(m_server.requests.size(), 0);
+    }
+    m_updater->stopTimingChecking();
+    QVERIFY(!m_updater->isTimingChecking());
+}
+
+void tst_OvApplicationUpdate::nextCheckTime_data()
+{
+    QTest::addColumn<QDateTime>("last");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QDateTime>("due");
+    const QTime noon(12, 0);
+    QTest::addRow("month from 31 January") << QDateTime(QDate(2025, 1, 31), noon) << 30
+                                           << QDateTime(QDate(2025, 2, 28), noon);
+    QTest::addRow("month in a leap year") << QDateTime(QDate(2024, 1, 31), noon) << 30
+                                          << QDateTime(QDate(2024, 2, 29), noon);
+    QTest::addRow("a week") << QDateTime(QDate(2025, 12, 29), noon) << 7 << QDateTime(QDate(2026, 1, 5), noon);
+    QTest::addRow("31 days are days") << QDateTime(QDate(2025, 1, 31), noon) << 31
+                                      << QDateTime(QDate(2025, 3, 3), noon);
+}
+
+void tst_OvApplicationUpdate::nextCheckTime()
+{
+    QFETCH(QDateTime, last);
+    QFETCH(int, interval);
+    QFETCH(QDateTime, due);
+    QCOMPARE(OvApplicationUpdate::nextCheckTime(last, interval), due);
+}
+
+void tst_OvApplicationUpdate::diagnosticCopies()
+{
+    QTemporaryDir diagnostics;
+    QVERIFY(diagnostics.isValid());
+    const QByteArray previous = qgetenv("CORVANE_TEST_OUTPUT_DIR");
+    qputenv("CORVANE_TEST_OUTPUT_DIR", QFile::encodeName(diagnostics.path()));
+    const QString folder = OvResourceMgr::instance()->testOutputDir();
+
+    m_server.body = positiveAnswer;
+    QCOMPARE(runCheck().value(0), QVariant(true));
+    qputenv("CORVANE_TEST_OUTPUT_DIR", previous);
+
+    QFile request(folder + QStringLiteral("/update_req"));
+    QVERIFY(request.open(QIODevice::ReadOnly));
+    QCOMPARE(request.readAll(), m_server.requests.last().body);
+    QFile reply(folder + QStringLiteral("/update"));
+    QVERIFY(reply.open(QIODevice::ReadOnly));
+    QCOMPARE(reply.readAll(), QByteArray(positiveAnswer));
+}
+
+CORVANE_CORE_TEST_MAIN(tst_OvApplicationUpdate)
+#include "tst_OvApplicationUpdate.moc"
