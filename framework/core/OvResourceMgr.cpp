@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPair>
 #include <QRegularExpression>
 #include <QResource>
 #include <QScreen>
@@ -33,6 +34,23 @@ QString& applicationDirOverride()
 {
     static QString dir;
     return dir;
+}
+
+// What a released manager left registered and installed. It stays in force (the
+// windows still use it) until the next manager switches skin or language, which
+// takes it down as its own; otherwise the stale registrations would shadow the
+// new ones at the same resource root.
+struct Leftovers
+{
+    QList<QPair<QString, QString>> skinResources; // file, map root
+    QStringList languageResources;
+    QList<QTranslator*> translators;
+};
+
+Leftovers& leftovers()
+{
+    static Leftovers left;
+    return left;
 }
 
 // Largest product document the reader takes; the rest of a longer file is ignored.
@@ -128,8 +146,16 @@ OvResourceMgr::OvResourceMgr(QObject* parent)
     }
 }
 
-// Resources and translators stay in place: they end with the process.
-OvResourceMgr::~OvResourceMgr() = default;
+// Resources and translators stay in place: they end with the process, or with the
+// next switch of a manager made after this one.
+OvResourceMgr::~OvResourceMgr()
+{
+    Leftovers& left = leftovers();
+    for (const QString& file : std::as_const(m_skinResources))
+        left.skinResources.append({file, m_skinResourceRoot});
+    left.languageResources += m_languageResources;
+    left.translators += m_translators;
+}
 
 QString OvResourceMgr::productDir() const { return m_productDir; }
 QString OvResourceMgr::skinDir() const { return m_skinDir; }
@@ -294,6 +320,10 @@ void OvResourceMgr::setCurrentSkin(const QString& name)
     for (int i = m_skinResources.size() - 1; i >= 0; --i)
         QResource::unregisterResource(m_skinResources.at(i), mapRoot(m_skinResourceRoot));
     m_skinResources.clear();
+    QList<QPair<QString, QString>>& leftSkins = leftovers().skinResources;
+    for (int i = leftSkins.size() - 1; i >= 0; --i)
+        QResource::unregisterResource(leftSkins.at(i).first, mapRoot(leftSkins.at(i).second));
+    leftSkins.clear();
 
     m_currentSkin = name;
     m_skinResourceRoot = kSkinRootPrefix + name;
@@ -325,11 +355,16 @@ void OvResourceMgr::setCurrentLanguage(const QString& code)
     if (!m_installLanguages.contains(code))
         return;
 
+    Leftovers& left = leftovers();
+    m_translators += left.translators;
+    left.translators.clear();
     for (QTranslator* translator : std::as_const(m_translators)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
     m_translators.clear();
+    m_languageResources += left.languageResources;
+    left.languageResources.clear();
     for (const QString& file : std::as_const(m_languageResources))
         QResource::unregisterResource(file, mapRoot(kLanguageRoot));
     m_languageResources.clear();
@@ -380,7 +415,7 @@ void OvResourceMgr::makeUpCSS(const QString& folder, QString& css)
 
     // Resource references are written relative to the folder that holds the sheet;
     // only url(:/...) is rewritten, so text such as an http address stays intact.
-    static const QRegularExpression resourceUrl(QStringLiteral("url\\(\\s*([\"']?):/"));
+    static const QRegularExpression resourceUrl(QStringLiteral("url\\((\\s*[\"']?):/"));
     const QString replacement = QStringLiteral("url(\\1") + folder + QLatin1Char('/');
 
     for (const QString& name : candidates) {
