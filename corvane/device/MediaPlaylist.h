@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AbstractPlaylist.h"
+
+class AppleDevice;
+class IIPodPlaylist;
+
+// One device list of tracks: a media category, a playlist, voice memos, camera shots,
+// or a messages, contacts or call list.
+class MediaPlaylist : public AbstractPlaylist
+{
+    Q_OBJECT
+public:
+    // split: 0 every item, 1 only ePub items, 2 only PDF items.
+    MediaPlaylist(AppleDevice* device, AbstractTrackModel* trackModel, IIPodPlaylist* handle,
+                  int split);
+    ~MediaPlaylist() override;
+
+    int itemType() const override;
+    bool setName(const QString& name) override;
+    QString displayName() const override;
+    bool canRename() const override;
+    bool canDelete() const override;
+    bool isReadOnly() const override;
+    qint64 id() const override;
+    void loadTracks() override;
+    void fillTaskItem(tasklist_st* node) override;
+    bool commitTrackLists(const QList<AbstractTrack*>& tracks,
+                          const QList<AbstractPlaylist*>& targets) override;
+    bool commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
+                                  const QList<AbstractPlaylist*>& targets) override;
+
+    IIPodPlaylist* handle() const;
+    int split() const;
+    // Item type of a device list kind (0 for unknown kinds).
+    static int itemTypeForKind(int kind, bool readOnly);
+
+private:
+    IIPodPlaylist* m_pHandle = nullptr;
+    AppleDevice* m_pAppleDevice = nullptr;
+    int m_split = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "MediaTrack.h"
+
+class CachePlaylist;
+
+// One local file of the cache folder. Its texts come from the file itself: stream
+// facts from the media library, tags from the device library's tag functions. The
+// only transfer it offers is the one into iTunes.
+class MediaTrackCache : public MediaTrack
+{
+    Q_OBJECT
+public:
+    MediaTrackCache(CachePlaylist* owner, qint64 id, const QString& path, QObject* parent);
+    ~MediaTrackCache() override;
+
+    int sourceKind() const override;
+    TrackSelectMsgData* previewData() override;
+    QString exportFileName() override;
+    QString filePath() override;
+    tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath,
+                                  bool toITunes) override;
+    tasklist_st* createDeleteTask(tasklist_st** head) override;
+    void reloadInfo() override;
+    bool isDeviceMediaItem() const override;
+    QImage artwork(int* width, int* height) const override;
+
+    // Reads file information and tags; run by the cache loading thread before the
+    // track is shown.
+    void loadInfo();
+    bool isInfoLoaded() const;
+
+private:
+    void readFileInfo();
+    void loadArtwork();
+
+    bool m_infoLoaded = false;
+    QString m_filePath;
+    bool m_artworkLoaded = false;
+    QImage m_artwork;
+    int m_artworkWidth = 0;
+    int m_artworkHeight = 0;
+};
