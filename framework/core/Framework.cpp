@@ -2,6 +2,7 @@
 
 #include "OvApplicationUpdate.h"
 #include "OvInstallInfo.h"
+#include "OvMessageBox.h"
 #include "OvProductInfo.h"
 #include "OvResourceMgr.h"
 #include "OvSettings.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QUrl>
 
@@ -28,10 +28,10 @@ QString argument(char** argv, int index)
 // The one place the compulsory-update warning is shown.
 void showForcedUpdateWarning()
 {
-    QMessageBox::warning(nullptr, QCoreApplication::translate("Framework_String", "Update"),
-                         QCoreApplication::translate("Framework_String",
-                                                     "You have to update this program for the regular usage."),
-                         QMessageBox::Ok, QMessageBox::NoButton);
+    OvMessageBox::warning(nullptr, QCoreApplication::translate("Framework_String", "Update"),
+                          QCoreApplication::translate("Framework_String",
+                                                      "You have to update this program for the regular usage."),
+                          QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
 // Only a web page is handed to the desktop: whatever scheme a stored address

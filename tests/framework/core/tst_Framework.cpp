@@ -1,6 +1,7 @@
 #include "Framework.h"
 
 #include "OvApplicationUpdate.h"
+#include "OvMessageBox.h"
 #include "OvProductInfo.h"
 #include "OvResourceMgr.h"
 #include "OvSettings.h"
@@ -10,7 +11,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QAbstractButton>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSettings>
@@ -296,14 +300,21 @@ void tst_Framework::forcedUpdateStopsTheProgram()
     QTimer closer;
     closer.setInterval(0);
     connect(&closer, &QTimer::timeout, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            title = box->windowTitle();
-            text = box->text();
-            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-            QCOMPARE(box->icon(), QMessageBox::Warning);
-            box->button(QMessageBox::Ok)->click();
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = modal ? modal->findChild<OvMessageBox*>() : nullptr;
+        if (!box) {
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject(); // not the expected box: end it rather than hang
+            return;
         }
+        ++boxes;
+        title = box->windowTitle();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("labelinfo")))
+            text = label->text();
+        auto* buttons = box->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        QCOMPARE(buttons->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+        buttons->button(QDialogButtonBox::Ok)->click();
     });
     closer.start();
 
