@@ -1,0 +1,1090 @@
+#include "SimDevice.h"
+
+#include "Library.h"
+#include "MediaProbe.h"
+#include "MediaStore.h"
+#include "PlistReader.h"
+#include "SafePath.h"
+#include "SimEnvironment.h"
+#include "SimObjects.h"
+#include "TagFile.h"
+#include "TextUtil.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+// Category lists and the media kinds each one shows.
+struct Category {
+    int kind;
+    const char *name;
+    QSet<int> mediaKinds;
+};
+
+const QList<Category> &mediaCategories()
+{
+    static const QList<Category> list = {
+        {1, "Music", {1, 11}},   {2, "Movies", {2}},      {8, "TV Shows", {6}},     {7, "Podcasts", {5}},
+        {5, "iTunes U", {4}},    {4, "Ringtones", {3}},   {6, "Books", {8, 9, 10}}, {11, "Voice Memos", {7}},
+    };
+    return list;
+}
+
+const QSet<int> kAudioKinds = {1, 3, 4, 5, 7};
+const QSet<int> kVideoKinds = {2, 6, 11};
+const QSet<int> kBookKinds = {8, 9, 10};
+
+const QStringList kCameraSuffixes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                     QStringLiteral("heic"), QStringLiteral("mov"), QStringLiteral("mp4"),
+                                     QStringLiteral("m4v")};
+
+QString randomName(int length)
+{
+    QString out;
+    for (int i = 0; i < length; ++i)
+        out += QChar(u'A' + QRandomGenerator::global()->bounded(26));
+    return out;
+}
+
+}
+
+SimDevice::SimDevice(const QString &folder)
+    : m_folder(QDir::cleanPath(folder))
+{
+    loadConfig();
+    Library::registerDevice(this);
+}
+
+SimDevice::~SimDevice()
+{
+    Library::unregisterDevice(this);
+    qDeleteAll(m_trackObjects);
+    qDeleteAll(m_photoObjects);
+    qDeleteAll(m_cameraPhotoObjects);
+    qDeleteAll(m_cameraObjects);
+    qDeleteAll(m_playlistObjects);
+}
+
+bool SimDevice::loadConfig()
+{
+    DeviceConfig c;
+    if (!c.load(m_folder + QStringLiteral("/Device.ini")))
+        return false;
+    QMutexLocker lock(&m_mutex);
+    m_config = c;
+    return true;
+}
+
+DeviceConfig SimDevice::config() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_config;
+}
+
+void SimDevice::setModelCodeOverride(int code)
+{
+    QMutexLocker lock(&m_mutex);
+    m_modelOverride = code;
+}
+
+bool SimDevice::ownsObject(const void *object) const
+{
+    QMutexLocker lock(&m_mutex);
+    return object && m_owned.contains(object);
+}
+
+QString SimDevice::resolve(const QString &relPath) const
+{
+    return SafePath::resolveInside(m_folder, relPath);
+}
+
+void SimDevice::touch()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_generation;
+}
+
+void SimDevice::markTracksDirty()
+{
+    QMutexLocker lock(&m_mutex);
+    m_dirtySqdb = m_dirtyItdb = m_dirtyCatalogue = true;
+    ++m_generation;
+}
+
+qint64 SimDevice::nextId()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_lastId < 0x1000)
+        m_lastId = 0x1000;
+    return ++m_lastId;
+}
+
+TrackRecord *SimDevice::trackRecord(qint64 id)
+{
+    auto it = m_tracks.find(id);
+    return it == m_tracks.end() ? nullptr : &it.value();
+}
+
+PhotoRecord *SimDevice::photoRecord(qint64 id)
+{
+    auto it = m_photos.find(id);
+    return it == m_photos.end() ? nullptr : &it.value();
+}
+
+PlaylistRecord *SimDevice::playlistRecord(qint64 id)
+{
+    for (PlaylistRecord &p : m_userLists) {
+        if (p.id == id)
+            return &p;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and reloading
+
+void SimDevice::readStoredData(DeviceDBStatus_st *status)
+{
+    MediaLibraryData sq, it;
+    QHash<QString, qint64> cat;
+    const int sqStatus = MediaStore::readDeviceDatabase(m_folder, &sq);
+    const int itStatus = MediaStore::readITunesDatabase(m_folder, &it);
+    const int catStatus = MediaStore::readCatalogue(m_folder, &cat);
+    if (status) {
+        status->itdbStatus = itStatus;
+        status->sqdbStatus = sqStatus;
+        status->mediadirStatus = catStatus;
+    }
+    const MediaLibraryData empty;
+    const MediaLibraryData &use = sqStatus == 1 ? sq : (itStatus == 1 ? it : empty);
+
+    QMutexLocker lock(&m_mutex);
+    m_tracks.clear();
+    m_photos.clear();
+    m_userLists.clear();
+    qint64 maxId = m_lastId;
+    for (const TrackRecord &t : use.tracks) {
+        if (!SafePath::isPlainRelative(t.path))
+            SimEnvironment::log(QStringLiteral("refusing the stored path of track %1").arg(t.id));
+        m_tracks.insert(t.id, t);
+        maxId = qMax(maxId, t.id);
+    }
+    for (const PhotoRecord &p : use.photos) {
+        m_photos.insert(p.id, p);
+        maxId = qMax(maxId, p.id);
+    }
+    for (const PlaylistRecord &p : use.playlists) {
+        if (p.kind != 16 && p.kind != 3)
+            continue;
+        if (p.id >= kCategoryIdBase && p.id < kCategoryIdBase + 64)
+            continue;
+        m_userLists.append(p);
+        maxId = qMax(maxId, p.id);
+    }
+    m_lastId = maxId;
+    // A missing iTunes database counts as empty and is written at the next commit.
+    m_dirtyItdb = itStatus == -1 && sqStatus == 1;
+    m_dirtySqdb = false;
+    m_dirtyCatalogue = catStatus == -1 && sqStatus == 1;
+    scanCamera();
+    rebuildPlaylists();
+    ++m_generation;
+}
+
+void SimDevice::scanCamera()
+{
+    QMutexLocker lock(&m_mutex);
+    auto scan = [this](const QString &rel, QMap<QString, qint64> &map) {
+        QMap<QString, qint64> found;
+        QDir dir(m_folder + QLatin1Char('/') + rel);
+        const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+        for (const QFileInfo &fi : files) {
+            if (!kCameraSuffixes.contains(fi.suffix().toLower()))
+                continue;
+            const QString relPath = rel + QLatin1Char('/') + fi.fileName();
+            found.insert(relPath, map.contains(relPath) ? map.value(relPath) : nextId());
+        }
+        map = found;
+    };
+    scan(QStringLiteral("DCIM/100CAMERA"), m_cameraRoll);
+    scan(QStringLiteral("DCIM/101SHOTS"), m_cameraShots);
+}
+
+bool SimDevice::openOffline(DeviceDBStatus_st *status)
+{
+    DeviceDBStatus_st local{};
+    loadConfig();
+    readStoredData(status ? status : &local);
+    const DeviceDBStatus_st &s = status ? *status : local;
+    return s.itdbStatus == 1 || s.sqdbStatus == 1 || s.mediadirStatus == 1;
+}
+
+bool SimDevice::openDatabase(DeviceDBStatus_st *status, OpenDatabaseProgress progress, void *context)
+{
+    if (!isAlive())
+        return false;
+    const DeviceConfig c = config();
+    auto report = [&](int type) {
+        if (progress)
+            progress(type, context);
+    };
+    if (m_pimLocked.load())
+        report(1);
+    if (c.iCloudContacts)
+        report(2);
+    report(4);
+    DeviceDBStatus_st local{};
+    const bool ok = openOffline(status ? status : &local);
+    report(5);
+    report(6);
+    SimEnvironment::log(QStringLiteral("openDatabase %1: %2").arg(m_folder, ok ? QStringLiteral("ok") : QStringLiteral("nothing readable")));
+    return ok;
+}
+
+int SimDevice::reload(int out[3])
+{
+    if (!isAlive())
+        return 1;
+    loadConfig();
+    readStoredData(nullptr);
+    QMutexLocker lock(&m_mutex);
+    if (out) {
+        out[0] = int(m_tracks.size());
+        out[1] = int(m_photos.size() + m_cameraRoll.size() + m_cameraShots.size());
+        out[2] = int(m_visibleLists.size());
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Lists
+
+SimTrack *SimDevice::trackObject(qint64 id)
+{
+    SimTrack *&t = m_trackObjects[id];
+    if (!t) {
+        t = new SimTrack(this, id);
+        m_owned.insert(static_cast<ITrackMetadata *>(t));
+    }
+    return t;
+}
+
+SimPhoto *SimDevice::photoObject(qint64 id)
+{
+    SimPhoto *&p = m_photoObjects[id];
+    if (!p) {
+        p = new SimPhoto(this, id);
+        m_owned.insert(static_cast<IIPodPhoto *>(p));
+    }
+    return p;
+}
+
+SimPlaylist *SimDevice::playlistObject(qint64 id, int kind)
+{
+    SimPlaylist *&p = m_playlistObjects[id];
+    if (!p) {
+        p = new SimPlaylist(this, id, kind);
+        m_owned.insert(static_cast<IIPodPlaylist *>(p));
+    }
+    return p;
+}
+
+void SimDevice::rebuildPlaylists()
+{
+    QMutexLocker lock(&m_mutex);
+    const DeviceConfig &c = m_config;
+    QList<SimPlaylist *> lists;
+    for (const Category &cat : mediaCategories()) {
+        if (cat.kind == 11)
+            continue; // voice memos come after the photo lists
+        if ((cat.kind == 2 || cat.kind == 8) && !c.video)
+            continue;
+        if (cat.kind == 4 && !c.ringtones)
+            continue;
+        if (cat.kind == 6 && !c.books)
+            continue;
+        lists.append(playlistObject(kCategoryIdBase + cat.kind, cat.kind));
+    }
+    for (const PlaylistRecord &p : m_userLists) {
+        if (p.kind == 16)
+            lists.append(playlistObject(p.id, 16));
+    }
+    const bool photos = c.photoAlbums || c.camera || c.video;
+    if (photos) {
+        lists.append(playlistObject(kCategoryIdBase + 3, 3)); // the photo library
+        for (const PlaylistRecord &p : m_userLists) {
+            if (p.kind == 3)
+                lists.append(playlistObject(p.id, 3));
+        }
+    }
+    if (c.camera) {
+        const bool photoForm = m_featureFlags && m_featureFlags[15];
+        lists.append(photoForm ? playlistObject(kCategoryIdBase + 17, 17) : playlistObject(kCategoryIdBase + 9, 9));
+        lists.append(playlistObject(kCategoryIdBase + 10, 10));
+    }
+    if (c.voiceMemos)
+        lists.append(playlistObject(kCategoryIdBase + 11, 11));
+    if (c.messages)
+        lists.append(playlistObject(kCategoryIdBase + 13, 13));
+    if (c.contacts) {
+        lists.append(playlistObject(kCategoryIdBase + 14, 14));
+        lists.append(playlistObject(kCategoryIdBase + 18, 18));
+    }
+    if (c.callList)
+        lists.append(playlistObject(kCategoryIdBase + 15, 15));
+    m_visibleLists = lists;
+}
+
+int SimDevice::categoryCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_visibleLists.size());
+}
+
+ObjectNode *SimDevice::playlists()
+{
+    QMutexLocker lock(&m_mutex);
+    CachedList &cache = m_listCache[qMakePair(static_cast<const void *>(this), 0)];
+    if (cache.generation != m_generation) {
+        QList<IIPodPlaylist *> objects;
+        for (SimPlaylist *p : std::as_const(m_visibleLists))
+            objects.append(p);
+        cache.head = m_arena.make(objects);
+        cache.generation = m_generation;
+    }
+    return cache.head;
+}
+
+ObjectNode *SimDevice::allTracks()
+{
+    QMutexLocker lock(&m_mutex);
+    CachedList &cache = m_listCache[qMakePair(static_cast<const void *>(this), 1)];
+    if (cache.generation != m_generation) {
+        QList<ITrackMetadata *> objects;
+        objects.reserve(m_tracks.size());
+        for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it)
+            objects.append(trackObject(it.key()));
+        cache.head = m_arena.make(objects);
+        cache.generation = m_generation;
+    }
+    return cache.head;
+}
+
+QList<SimTrack *> SimDevice::tracksOfCategory(int kind)
+{
+    QList<SimTrack *> out;
+    for (const Category &cat : mediaCategories()) {
+        if (cat.kind != kind)
+            continue;
+        for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it) {
+            if (cat.mediaKinds.contains(it->mediaKind))
+                out.append(trackObject(it.key()));
+        }
+    }
+    return out;
+}
+
+ObjectNode *SimDevice::listOf(SimPlaylist *playlist, int which)
+{
+    QMutexLocker lock(&m_mutex);
+    CachedList &cache = m_listCache[qMakePair(static_cast<const void *>(playlist), which)];
+    if (cache.generation == m_generation)
+        return cache.head;
+    const int kind = playlist->playlistKind();
+    const qint64 id = playlist->playlistId();
+    ObjectNode *head = nullptr;
+    if (which == 0) {
+        QList<ITrackMetadata *> objects;
+        if (kind == 16) {
+            if (const PlaylistRecord *p = playlistRecord(id)) {
+                for (qint64 item : p->items) {
+                    if (m_tracks.contains(item))
+                        objects.append(trackObject(item));
+                }
+            }
+        } else {
+            for (SimTrack *t : tracksOfCategory(kind))
+                objects.append(t);
+        }
+        head = m_arena.make(objects);
+    } else if (which == 1) {
+        QList<SimPhoto *> photos;
+        if (kind == 3 && id == kCategoryIdBase + 3) {
+            for (auto it = m_photos.cbegin(); it != m_photos.cend(); ++it)
+                photos.append(photoObject(it.key()));
+        } else if (kind == 3) {
+            if (const PlaylistRecord *p = playlistRecord(id)) {
+                for (qint64 item : p->items) {
+                    if (m_photos.contains(item))
+                        photos.append(photoObject(item));
+                }
+            }
+        } else if (kind == 17) {
+            for (auto it = m_cameraRoll.cbegin(); it != m_cameraRoll.cend(); ++it) {
+                const QString suffix = QFileInfo(it.key()).suffix().toLower();
+                if (suffix == QLatin1String("mov") || suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v"))
+                    continue;
+                SimPhoto *&p = m_cameraPhotoObjects[it.value()];
+                if (!p) {
+                    p = new SimPhoto(this, it.value(), it.key());
+                    m_owned.insert(static_cast<IIPodPhoto *>(p));
+                }
+                photos.append(p);
+            }
+        }
+        std::stable_sort(photos.begin(), photos.end(),
+                         [](SimPhoto *a, SimPhoto *b) { return a->orderKey() > b->orderKey(); });
+        QList<IIPodPhoto *> objects;
+        for (SimPhoto *p : photos)
+            objects.append(p);
+        head = m_arena.make(objects);
+    } else if (which == 2 && (kind == 9 || kind == 10)) {
+        const QMap<QString, qint64> &files = kind == 9 ? m_cameraRoll : m_cameraShots;
+        QList<SimCameraItem *> items;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            SimCameraItem *&c = m_cameraObjects[it.value()];
+            if (!c) {
+                c = new SimCameraItem(this, it.value(), it.key());
+                m_owned.insert(static_cast<IIPodCameraItem *>(c));
+            }
+            items.append(c);
+        }
+        std::stable_sort(items.begin(), items.end(),
+                         [](SimCameraItem *a, SimCameraItem *b) { return a->orderKey() < b->orderKey(); });
+        QList<IIPodCameraItem *> objects;
+        for (SimCameraItem *c : items)
+            objects.append(c);
+        head = m_arena.make(objects);
+    }
+    cache.head = head;
+    cache.generation = m_generation;
+    return head;
+}
+
+int SimDevice::itemCountOf(SimPlaylist *playlist)
+{
+    QMutexLocker lock(&m_mutex);
+    const int kind = playlist->playlistKind();
+    int which = 0;
+    if (kind == 3 || kind == 17)
+        which = 1;
+    else if (kind == 9 || kind == 10)
+        which = 2;
+    else if (kind >= 13 && kind != 16 && kind != 17)
+        return 0; // personal data: counted by its reader
+    int count = 0;
+    for (ObjectNode *n = listOf(playlist, which); n; n = n->next)
+        ++count;
+    return count;
+}
+
+QString SimDevice::playlistName(const SimPlaylist *playlist)
+{
+    QMutexLocker lock(&m_mutex);
+    const qint64 id = playlist->playlistId();
+    if (const PlaylistRecord *p = playlistRecord(id))
+        return p->name;
+    switch (playlist->playlistKind()) {
+    case 3: return QStringLiteral("Photo Library");
+    case 9:
+    case 17: return QStringLiteral("Camera Roll");
+    case 10: return QStringLiteral("Camera Shots");
+    case 13: return QStringLiteral("Messages");
+    case 14:
+    case 18: return QStringLiteral("Contacts");
+    case 15: return QStringLiteral("Call List");
+    default: break;
+    }
+    for (const Category &cat : mediaCategories()) {
+        if (cat.kind == playlist->playlistKind())
+            return QString::fromLatin1(cat.name);
+    }
+    return QString();
+}
+
+QString SimDevice::albumNameOfPhoto(qint64 photoId)
+{
+    QMutexLocker lock(&m_mutex);
+    for (const PlaylistRecord &p : std::as_const(m_userLists)) {
+        if (p.kind == 3 && p.items.contains(photoId))
+            return p.name;
+    }
+    return QStringLiteral("Photo Library");
+}
+
+// ---------------------------------------------------------------------------------------
+// Playlist edits (each commits at once)
+
+SimPlaylist *SimDevice::userPlaylistFromHandle(IIPodPlaylist *handle)
+{
+    if (!handle || !ownsObject(handle))
+        return nullptr;
+    auto *p = static_cast<SimPlaylist *>(handle);
+    return playlistRecord(p->playlistId()) ? p : nullptr;
+}
+
+QList<qint64> SimDevice::idsFromNodes(ObjectNode *nodes, bool photos)
+{
+    QList<qint64> ids;
+    for (ObjectNode *n = nodes; n; n = n->next) {
+        if (!n->object)
+            continue;
+        if (photos) {
+            auto *photo = static_cast<IIPodPhoto *>(n->object);
+            if (ownsObject(photo) && !static_cast<SimPhoto *>(photo)->isCameraPicture())
+                ids.append(static_cast<SimPhoto *>(photo)->photoId());
+        } else {
+            auto *track = static_cast<ITrackMetadata *>(n->object);
+            if (ownsObject(track))
+                ids.append(static_cast<SimTrack *>(track)->trackId());
+        }
+    }
+    return ids;
+}
+
+QList<SimPlaylist *> SimDevice::playlistsFromNodes(ObjectNode *nodes, int kind)
+{
+    QList<SimPlaylist *> out;
+    for (ObjectNode *n = nodes; n; n = n->next) {
+        SimPlaylist *p = userPlaylistFromHandle(static_cast<IIPodPlaylist *>(n->object));
+        if (p && p->playlistKind() == kind)
+            out.append(p);
+    }
+    return out;
+}
+
+bool SimDevice::addItemsTo(const QList<qint64> &ids, const QList<SimPlaylist *> &targets, bool photos)
+{
+    for (SimPlaylist *target : targets) {
+        PlaylistRecord *p = playlistRecord(target->playlistId());
+        if (!p || p->readOnly)
+            return false;
+        for (qint64 id : ids) {
+            const bool exists = photos ? m_photos.contains(id) : m_tracks.contains(id);
+            if (exists && !p->items.contains(id))
+                p->items.append(id);
+        }
+    }
+    return true;
+}
+
+int SimDevice::createPlaylist(const wchar_t *name, IIPodPlaylist **out, int kind, int)
+{
+    if (out)
+        *out = nullptr;
+    const QString text = TextUtil::fromWide(name).trimmed();
+    if (!isAlive() || text.isEmpty() || (kind != 16 && kind != 3))
+        return 1;
+    QMutexLocker lock(&m_mutex);
+    if (kind == 3 && !m_config.photoAlbums)
+        return 2;
+    PlaylistRecord p;
+    p.id = nextId();
+    p.kind = kind;
+    p.name = text;
+    m_userLists.append(p);
+    rebuildPlaylists();
+    markTracksDirty();
+    SimPlaylist *object = playlistObject(p.id, kind);
+    if (out)
+        *out = object;
+    return commitAll() ? 0 : 3;
+}
+
+int SimDevice::renamePlaylist(IIPodPlaylist *playlist, const wchar_t *name, int)
+{
+    const QString text = TextUtil::fromWide(name).trimmed();
+    QMutexLocker lock(&m_mutex);
+    SimPlaylist *p = isAlive() ? userPlaylistFromHandle(playlist) : nullptr;
+    if (!p || text.isEmpty())
+        return 1;
+    PlaylistRecord *record = playlistRecord(p->playlistId());
+    if (record->readOnly)
+        return 2;
+    record->name = text;
+    markTracksDirty();
+    return commitAll() ? 0 : 3;
+}
+
+int SimDevice::deletePlaylist(IIPodPlaylist *playlist, bool withItems)
+{
+    QMutexLocker lock(&m_mutex);
+    SimPlaylist *p = isAlive() ? userPlaylistFromHandle(playlist) : nullptr;
+    if (!p)
+        return 1;
+    const PlaylistRecord record = *playlistRecord(p->playlistId());
+    if (record.readOnly)
+        return 2;
+    for (int i = 0; i < m_userLists.size(); ++i) {
+        if (m_userLists[i].id == record.id) {
+            m_userLists.removeAt(i);
+            break;
+        }
+    }
+    if (withItems) {
+        for (qint64 item : record.items) {
+            if (record.kind == 3)
+                deletePhoto(item, 0);
+            else
+                deleteTrack(item);
+        }
+    }
+    rebuildPlaylists();
+    markTracksDirty();
+    return commitAll() ? 0 : 3;
+}
+
+int SimDevice::updateTracks(ObjectNode *tracks, ObjectNode *targets, int)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!isAlive() || !addItemsTo(idsFromNodes(tracks, false), playlistsFromNodes(targets, 16), false))
+        return 1;
+    markTracksDirty();
+    return commitAll() ? 0 : 3;
+}
+
+int SimDevice::updatePhotos(ObjectNode *photos, ObjectNode *albums, int)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!isAlive() || !addItemsTo(idsFromNodes(photos, true), playlistsFromNodes(albums, 3), true))
+        return 1;
+    markTracksDirty();
+    return commitAll() ? 0 : 3;
+}
+
+int SimDevice::updatePlaylistTracks(ObjectNode *tracks, IIPodPlaylist *from, ObjectNode *targets)
+{
+    QMutexLocker lock(&m_mutex);
+    SimPlaylist *source = isAlive() ? userPlaylistFromHandle(from) : nullptr;
+    const QList<qint64> ids = idsFromNodes(tracks, false);
+    if (!source || !addItemsTo(ids, playlistsFromNodes(targets, 16), false))
+        return 1;
+    PlaylistRecord *p = playlistRecord(source->playlistId());
+    for (qint64 id : ids)
+        p->items.removeAll(id);
+    markTracksDirty();
+    return commitAll() ? 0 : 3;
+}
+
+int SimDevice::updateAlbumPhotos(ObjectNode *photos, IIPodPlaylist *from, ObjectNode *targets)
+{
+    QMutexLocker lock(&m_mutex);
+    SimPlaylist *source = isAlive() ? userPlaylistFromHandle(from) : nullptr;
+    const QList<qint64> ids = idsFromNodes(photos, true);
+    if (!source || !addItemsTo(ids, playlistsFromNodes(targets, 3), true))
+        return 1;
+    PlaylistRecord *p = playlistRecord(source->playlistId());
+    for (qint64 id : ids)
+        p->items.removeAll(id);
+    markTracksDirty();
+    return commitAll() ? 0 : 3;
+}
+
+int SimDevice::createPlaylistAndPutTracks(const wchar_t *name, ObjectNode *items, IIPodPlaylist **out, int kind)
+{
+    QMutexLocker lock(&m_mutex);
+    IIPodPlaylist *created = nullptr;
+    const int result = createPlaylist(name, &created, kind, 0);
+    if (out)
+        *out = created;
+    if (result != 0 || !created)
+        return result;
+    auto *p = static_cast<SimPlaylist *>(created);
+    addItemsTo(idsFromNodes(items, kind == 3), {p}, kind == 3);
+    markTracksDirty();
+    return commitAll() ? 0 : 3;
+}
+
+// ---------------------------------------------------------------------------------------
+// Identity and capacity
+
+bool SimDevice::deviceName(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().name, buffer, len); }
+bool SimDevice::deviceType(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().deviceType, buffer, len); }
+bool SimDevice::serialNumber(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().serialNumber, buffer, len); }
+bool SimDevice::diskFormat(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().diskFormat, buffer, len); }
+bool SimDevice::extraInfo(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().extraInfo, buffer, len); }
+bool SimDevice::osVersion(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().osVersion, buffer, len); }
+bool SimDevice::generation(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().generation, buffer, len); }
+
+bool SimDevice::deviceReport(char *buffer, int len)
+{
+    if (!isAlive())
+        return false;
+    const DeviceConfig c = config();
+    return TextUtil::putUtf8(QStringLiteral("%1,%2").arg(modelCode()).arg(c.generation), buffer, len);
+}
+
+int SimDevice::colorCode() { return config().colorCode; }
+
+int SimDevice::modelCode()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_modelOverride >= 0 ? m_modelOverride : m_config.modelCode;
+}
+
+double SimDevice::usedKB(const QSet<int> &kinds)
+{
+    QMutexLocker lock(&m_mutex);
+    qint64 bytes = 0;
+    for (const TrackRecord &t : std::as_const(m_tracks)) {
+        if (kinds.contains(t.mediaKind))
+            bytes += t.fileSize;
+    }
+    return double(bytes) / 1024.0;
+}
+
+double SimDevice::usedSpaceAudio() { return isAlive() ? usedKB(kAudioKinds) : 0.0; }
+double SimDevice::usedSpaceVideo() { return isAlive() ? usedKB(kVideoKinds) : 0.0; }
+double SimDevice::usedSpaceBooks() { return isAlive() ? usedKB(kBookKinds) : 0.0; }
+
+double SimDevice::usedSpacePhotos()
+{
+    if (!isAlive())
+        return 0.0;
+    QMutexLocker lock(&m_mutex);
+    qint64 bytes = 0;
+    for (const PhotoRecord &p : std::as_const(m_photos))
+        bytes += p.fileSize;
+    for (const QMap<QString, qint64> *files : {&m_cameraRoll, &m_cameraShots}) {
+        for (auto it = files->cbegin(); it != files->cend(); ++it)
+            bytes += QFileInfo(m_folder + QLatin1Char('/') + it.key()).size();
+    }
+    return double(bytes) / 1024.0;
+}
+
+double SimDevice::totalCapacity() { return isAlive() ? double(config().capacityKB) : 0.0; }
+
+double SimDevice::freeSpaceKB()
+{
+    QMutexLocker lock(&m_mutex);
+    qint64 other = 0;
+    for (const TrackRecord &t : std::as_const(m_tracks)) {
+        if (!kAudioKinds.contains(t.mediaKind) && !kVideoKinds.contains(t.mediaKind) && !kBookKinds.contains(t.mediaKind))
+            other += t.fileSize;
+    }
+    const double used = usedKB(kAudioKinds) + usedKB(kVideoKinds) + usedKB(kBookKinds) + usedSpacePhotos()
+        + double(other) / 1024.0;
+    return qMax(0.0, double(m_config.capacityKB) - used);
+}
+
+double SimDevice::freeSpace() { return isAlive() ? freeSpaceKB() : 0.0; }
+
+bool SimDevice::canCreatePhotoAlbum() { return isAlive() && config().photoAlbums; }
+bool SimDevice::supportsRingtones() { return isAlive() && config().ringtones; }
+bool SimDevice::supportsBooks() { return isAlive() && config().books; }
+bool SimDevice::takesContacts() { return isAlive() && config().contacts && !m_pimLocked.load(); }
+bool SimDevice::reloadsAfterAlbumEdit() { return config().reloadsAfterAlbumEdit; }
+bool SimDevice::messagesUnavailable() { return !isAlive() || !config().messages || m_pimLocked.load(); }
+bool SimDevice::contactsUnavailable() { return !isAlive() || !config().contacts || m_pimLocked.load(); }
+bool SimDevice::callListUnavailable() { return !isAlive() || !config().callList || m_pimLocked.load(); }
+bool SimDevice::transferModeFlag() { return !isAlive() || config().transferModeFlag; }
+int SimDevice::transferError() { return m_transferError.load(); }
+
+// ---------------------------------------------------------------------------------------
+// Limits document
+
+bool SimDevice::checkVersionLimits(const char *data, int size, int limits[2])
+{
+    if (!data || size <= 0 || !limits)
+        return false;
+    bool ok = false;
+    const QVariant doc = PlistReader::parse(QByteArray(data, size), &ok);
+    if (!ok)
+        return false;
+    const DeviceConfig c = config();
+    QStringList versions = {c.osVersion};
+    const QStringList parts = c.osVersion.split(QLatin1Char('.'));
+    if (parts.size() >= 2)
+        versions << QStringLiteral("IOS_VERSION_") + parts.join(QLatin1Char('_'));
+    if (parts.size() == 2)
+        versions << QStringLiteral("IOS_VERSION_") + parts.join(QLatin1Char('_')) + QStringLiteral("_0");
+    const QVariantList groups = doc.toMap().value(QStringLiteral("Infomations")).toList();
+    for (const QVariant &group : groups) {
+        const QVariantMap map = group.toMap();
+        if (!map.contains(c.generation))
+            continue;
+        for (const QVariant &row : map.value(c.generation).toList()) {
+            const QVariantMap r = row.toMap();
+            if (versions.contains(r.value(QStringLiteral("IOSVERSION")).toString())) {
+                limits[0] = r.value(QStringLiteral("INPUT")).toBool() ? 1 : 0;
+                limits[1] = r.value(QStringLiteral("DOCTOR")).toBool() ? 1 : 0;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Commit
+
+QHash<QString, qint64> SimDevice::catalogue() const
+{
+    QHash<QString, qint64> files;
+    for (const TrackRecord &t : m_tracks)
+        files.insert(t.path, t.fileSize);
+    for (const PhotoRecord &p : m_photos)
+        files.insert(p.path, p.fileSize);
+    return files;
+}
+
+static MediaLibraryData snapshot(const QMap<qint64, TrackRecord> &tracks, const QMap<qint64, PhotoRecord> &photos,
+                                 const QList<PlaylistRecord> &lists)
+{
+    MediaLibraryData data;
+    data.tracks = tracks.values();
+    data.photos = photos.values();
+    data.playlists = lists;
+    return data;
+}
+
+int SimDevice::commitStep1()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!isAlive())
+        return 1;
+    if (!m_dirtySqdb)
+        return 0;
+    if (!MediaStore::writeDeviceDatabase(m_folder, snapshot(m_tracks, m_photos, m_userLists)))
+        return 2;
+    m_dirtySqdb = false;
+    return 0;
+}
+
+int SimDevice::commitStep2()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!isAlive())
+        return 1;
+    if (!m_dirtyItdb)
+        return 0;
+    if (!MediaStore::writeITunesDatabase(m_folder, snapshot(m_tracks, m_photos, m_userLists)))
+        return 2;
+    m_dirtyItdb = false;
+    return 0;
+}
+
+int SimDevice::commitStep3()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!isAlive())
+        return 1;
+    if (!m_dirtyCatalogue)
+        return 0;
+    if (!MediaStore::writeCatalogue(m_folder, catalogue()))
+        return 2;
+    m_dirtyCatalogue = false;
+    return 0;
+}
+
+bool SimDevice::commitAll()
+{
+    const int a = commitStep2();
+    const int b = commitStep1();
+    const int c = commitStep3();
+    return a == 0 && b == 0 && c == 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Import and delete
+
+QString SimDevice::reserveMediaPath(const QString &sourcePath, QString *relPath)
+{
+    const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString rel = QStringLiteral("Media/F%1/%2%3")
+                                .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
+                                .arg(randomName(4), ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
+        const QString abs = m_folder + QLatin1Char('/') + rel;
+        QDir().mkpath(QFileInfo(abs).absolutePath());
+        const QString safe = resolve(rel);
+        if (safe.isEmpty())
+            return QString();
+        QFile file(safe);
+        if (file.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
+            file.close();
+            *relPath = rel;
+            return safe;
+        }
+    }
+    return QString();
+}
+
+QString SimDevice::reservePhotoPath(const QString &sourcePath, QString *relPath)
+{
+    const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString rel = QStringLiteral("Photos/P%1/IMG_%2%3")
+                                .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
+                                .arg(randomName(6), ext.isEmpty() ? QStringLiteral(".jpg") : QLatin1Char('.') + ext);
+        QDir().mkpath(QFileInfo(m_folder + QLatin1Char('/') + rel).absolutePath());
+        const QString safe = resolve(rel);
+        if (safe.isEmpty())
+            return QString();
+        QFile file(safe);
+        if (file.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
+            file.close();
+            *relPath = rel;
+            return safe;
+        }
+    }
+    return QString();
+}
+
+int SimDevice::mediaKindForFile(const QString &path, const StreamFacts &facts, int itemKind, int typeBits)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    switch (itemKind) {
+    case 1: return facts.hasVideo ? 11 : 1;
+    case 2: return 2;
+    case 3: return 5;
+    case 4: return 6;
+    case 5: return ext == QLatin1String("epub") ? 8 : ext == QLatin1String("pdf") ? 9 : 10;
+    case 6: return 4;
+    case 7: return 3;
+    case 8: return 7;
+    default: break;
+    }
+    if (typeBits & 0x4000 || ext == QLatin1String("m4r"))
+        return 3;
+    if (typeBits & 0x400000 || ext == QLatin1String("epub"))
+        return 8;
+    if (typeBits & 0x800000 || ext == QLatin1String("pdf"))
+        return 9;
+    if (typeBits & 0x2 || facts.hasVideo)
+        return 2;
+    if (typeBits & 0x1 || facts.hasAudio)
+        return 1;
+    return 12;
+}
+
+qint64 SimDevice::addMediaFile(const QString &relPath, int mediaKind, qint64 playlistId, const QString &originalName)
+{
+    const QString abs = resolve(relPath);
+    if (abs.isEmpty())
+        return 0;
+    const StreamFacts facts = MediaProbe::probe(abs);
+    TagData tags;
+    const bool tagged = TagFile::read(abs, &tags);
+    TrackRecord t;
+    t.path = relPath;
+    t.mediaKind = mediaKind;
+    t.title = tagged && !tags.title.isEmpty() ? tags.title : QFileInfo(originalName).completeBaseName();
+    if (tagged) {
+        t.artist = tags.artist; t.album = tags.album; t.genre = tags.genre; t.composer = tags.composer;
+        t.albumArtist = tags.albumArtist; t.grouping = tags.grouping; t.comments = tags.comments;
+        t.sortName = tags.sortName; t.sortArtist = tags.sortArtist; t.sortAlbum = tags.sortAlbum;
+        t.sortAlbumArtist = tags.sortAlbumArtist; t.sortComposer = tags.sortComposer; t.lyrics = tags.lyrics;
+        t.encodedWith = tags.encodedWith; t.id3Version = tags.id3Version; t.year = tags.year;
+        t.trackNumber = tags.trackNumber; t.trackCount = tags.trackCount; t.discNumber = tags.discNumber;
+        t.discCount = tags.discCount; t.bpm = tags.bpm; t.compilation = tags.compilation ? 1 : 0;
+    }
+    t.durationMs = facts.durationMs;
+    t.fileSize = QFileInfo(abs).size();
+    t.dateModified = QDateTime::currentSecsSinceEpoch();
+    t.sampleRate = facts.sampleRate;
+    t.audioBitRate = facts.audioBitRate;
+    t.videoBitRate = facts.videoBitRate;
+    t.width = facts.width;
+    t.height = facts.height;
+    t.mediaClass = facts.hasVideo ? 1 : (facts.hasAudio ? 0 : 2);
+    t.format = facts.hasVideo ? facts.videoCodec.toUpper() : facts.audioCodec.toUpper();
+    t.channels = facts.channels == 1 ? QStringLiteral("Mono") : facts.channels == 2 ? QStringLiteral("Stereo")
+               : facts.channels > 2 ? QStringLiteral("%1 channels").arg(facts.channels) : QString();
+    const QString ext = QFileInfo(relPath).suffix().toUpper();
+    t.kindText = ext.isEmpty() ? QStringLiteral("File") : QStringLiteral("%1 file").arg(ext);
+
+    QMutexLocker lock(&m_mutex);
+    t.id = nextId();
+    m_tracks.insert(t.id, t);
+    if (PlaylistRecord *p = playlistId ? playlistRecord(playlistId) : nullptr) {
+        if (p->kind == 16 && !p->readOnly)
+            p->items.append(t.id);
+    }
+    markTracksDirty();
+    return t.id;
+}
+
+qint64 SimDevice::addPhotoFile(const QString &relPath, const QString &albumName, const QString &originalName)
+{
+    const QString abs = resolve(relPath);
+    if (abs.isEmpty())
+        return 0;
+    QMutexLocker lock(&m_mutex);
+    PhotoRecord p;
+    p.id = nextId();
+    p.path = relPath;
+    p.name = QFileInfo(originalName).completeBaseName();
+    p.orderKey = QDateTime::currentMSecsSinceEpoch() * 16 + (p.id & 15);
+    p.fileSize = QFileInfo(abs).size();
+    m_photos.insert(p.id, p);
+    const QString album = albumName.trimmed();
+    if (!album.isEmpty()) {
+        PlaylistRecord *target = nullptr;
+        for (PlaylistRecord &list : m_userLists) {
+            if (list.kind == 3 && list.name == album) {
+                target = &list;
+                break;
+            }
+        }
+        if (!target) {
+            PlaylistRecord list;
+            list.id = nextId();
+            list.kind = 3;
+            list.name = album;
+            m_userLists.append(list);
+            target = &m_userLists.last();
+            rebuildPlaylists();
+        }
+        target->items.append(p.id);
+    }
+    markTracksDirty();
+    return p.id;
+}
+
+bool SimDevice::deleteTrack(qint64 id)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_tracks.find(id);
+    if (it == m_tracks.end())
+        return false;
+    const QString rel = it->path;
+    m_tracks.erase(it);
+    for (PlaylistRecord &p : m_userLists) {
+        if (p.kind == 16)
+            p.items.removeAll(id);
+    }
+    markTracksDirty();
+    // Only files inside the media folder are ever removed, whatever the database says.
+    if (rel.startsWith(QLatin1String("Media/"))) {
+        const QString abs = SafePath::resolveInside(m_folder + QStringLiteral("/Media"), rel.mid(6));
+        if (!abs.isEmpty())
+            QFile::remove(abs);
+    }
+    return true;
+}
+
+bool SimDevice::deletePhoto(qint64 id, qint64)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_photos.find(id);
+    if (it == m_photos.end())
+        return false;
+    const QString rel = it->path;
+    m_photos.erase(it);
+    for (PlaylistRecord &p : m_userLists) {
+        if (p.kind == 3)
+            p.items.removeAll(id);
+    }
+    markTracksDirty();
+    if (rel.startsWith(QLatin1String("Photos/"))) {
+        const QString abs = SafePath::resolveInside(m_folder + QStringLiteral("/Photos"), rel.mid(7));
+        if (!abs.isEmpty())
+            QFile::remove(abs);
+    }
+    return true;
+}

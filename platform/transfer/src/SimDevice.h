@@ -1,0 +1,168 @@
+#ifndef TRANSFER_SIMDEVICE_H
+#define TRANSFER_SIMDEVICE_H
+
+#include <transfer/IIPod.h>
+
+#include "DeviceConfig.h"
+#include "MediaRecords.h"
+#include "ObjectList.h"
+
+#include <QHash>
+#include <QMap>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QString>
+#include <atomic>
+
+class SimTrack;
+class SimPhoto;
+class SimCameraItem;
+class SimPlaylist;
+struct StreamFacts;
+
+// Ids of the built-in category lists.
+constexpr qint64 kCategoryIdBase = 0x7F000000LL;
+
+// A simulated device: a folder holding Device.ini, media files and the stored databases.
+// All state is guarded by one recursive lock; long work (copying, probing) runs outside it.
+class SimDevice final : public IIPod
+{
+public:
+    explicit SimDevice(const QString &folder);
+    ~SimDevice();
+
+    QString folder() const { return m_folder; }
+    DeviceConfig config() const;
+    bool loadConfig();
+
+    bool isAlive() const { return m_alive.load(); }
+    void markRemoved() { m_alive.store(false); }
+    void setPimLocked(bool locked) { m_pimLocked.store(locked); }
+    void setFeatureFlags(const unsigned char *flags) { m_featureFlags = flags; }
+    void setModelCodeOverride(int code);
+
+    // Opens the stored data without the listener (the tool and tests use it).
+    bool openOffline(DeviceDBStatus_st *status);
+
+    // IIPod
+    int reload(int out[3]) override;
+    bool checkVersionLimits(const char *data, int size, int limits[2]) override;
+    bool openDatabase(DeviceDBStatus_st *status, OpenDatabaseProgress progress, void *context) override;
+    int createPlaylist(const wchar_t *name, IIPodPlaylist **out, int kind, int reserved) override;
+    int renamePlaylist(IIPodPlaylist *playlist, const wchar_t *name, int reserved) override;
+    int deletePlaylist(IIPodPlaylist *playlist, bool withItems) override;
+    ObjectNode *playlists() override;
+    int updateTracks(ObjectNode *tracks, ObjectNode *targets, int reserved) override;
+    int updatePhotos(ObjectNode *photos, ObjectNode *albums, int reserved) override;
+    int updatePlaylistTracks(ObjectNode *tracks, IIPodPlaylist *from, ObjectNode *targets) override;
+    int updateAlbumPhotos(ObjectNode *photos, IIPodPlaylist *from, ObjectNode *targets) override;
+    int createPlaylistAndPutTracks(const wchar_t *name, ObjectNode *items, IIPodPlaylist **out, int kind) override;
+    bool deviceName(wchar_t *buffer, int len) override;
+    bool deviceType(wchar_t *buffer, int len) override;
+    bool serialNumber(wchar_t *buffer, int len) override;
+    bool diskFormat(wchar_t *buffer, int len) override;
+    bool extraInfo(wchar_t *buffer, int len) override;
+    bool osVersion(wchar_t *buffer, int len) override;
+    bool generation(wchar_t *buffer, int len) override;
+    bool deviceReport(char *buffer, int len) override;
+    int colorCode() override;
+    int modelCode() override;
+    double usedSpaceAudio() override;
+    double usedSpaceVideo() override;
+    double usedSpacePhotos() override;
+    double usedSpaceBooks() override;
+    double totalCapacity() override;
+    double freeSpace() override;
+    bool canCreatePhotoAlbum() override;
+    bool supportsRingtones() override;
+    bool supportsBooks() override;
+    bool takesContacts() override;
+    int commitStep1() override;
+    int commitStep2() override;
+    int commitStep3() override;
+    ObjectNode *allTracks() override;
+    bool reloadsAfterAlbumEdit() override;
+    bool messagesUnavailable() override;
+    bool contactsUnavailable() override;
+    bool callListUnavailable() override;
+    bool transferModeFlag() override;
+    int transferError() override;
+
+    // Used by the objects, the task engine and the tool.
+    QRecursiveMutex &mutex() const { return m_mutex; }
+    TrackRecord *trackRecord(qint64 id);   // caller holds the lock
+    PhotoRecord *photoRecord(qint64 id);   // caller holds the lock
+    PlaylistRecord *playlistRecord(qint64 id); // caller holds the lock
+    QString resolve(const QString &relPath) const; // absolute path inside the folder, or empty
+    void touch();                          // the model changed: lists are rebuilt on demand
+    void markTracksDirty();
+    ObjectNode *listOf(SimPlaylist *playlist, int which); // 0 tracks, 1 photos, 2 camera items
+    int itemCountOf(SimPlaylist *playlist);
+    QString playlistName(const SimPlaylist *playlist);
+    QString albumNameOfPhoto(qint64 photoId);
+    bool ownsObject(const void *object) const;
+    void setTransferError(int code) { m_transferError.store(code); }
+    int categoryCount() const;
+
+    // Import of a local file: reserve a destination, then register the copied file.
+    QString reserveMediaPath(const QString &sourcePath, QString *relPath);
+    QString reservePhotoPath(const QString &sourcePath, QString *relPath);
+    // Registers a copied media file; returns the new id or 0.
+    qint64 addMediaFile(const QString &relPath, int mediaKind, qint64 playlistId, const QString &originalName);
+    qint64 addPhotoFile(const QString &relPath, const QString &albumName, const QString &originalName);
+    bool deleteTrack(qint64 id);
+    bool deletePhoto(qint64 id, qint64 albumId);
+    // Writes whatever changed (all three artifacts).
+    bool commitAll();
+    double freeSpaceKB();
+
+    static int mediaKindForFile(const QString &path, const StreamFacts &facts, int itemKind, int typeBits);
+
+private:
+    void readStoredData(DeviceDBStatus_st *status);
+    void scanCamera();
+    void rebuildPlaylists();
+    SimTrack *trackObject(qint64 id);
+    SimPhoto *photoObject(qint64 id);
+    SimPlaylist *playlistObject(qint64 id, int kind);
+    SimPlaylist *userPlaylistFromHandle(IIPodPlaylist *handle);
+    qint64 nextId();
+    QList<SimTrack *> tracksOfCategory(int kind);
+    double usedKB(const QSet<int> &kinds);
+    bool addItemsTo(const QList<qint64> &ids, const QList<SimPlaylist *> &targets, bool photos);
+    QList<qint64> idsFromNodes(ObjectNode *nodes, bool photos);
+    QList<SimPlaylist *> playlistsFromNodes(ObjectNode *nodes, int kind);
+    QHash<QString, qint64> catalogue() const;
+
+    const QString m_folder;
+    mutable QRecursiveMutex m_mutex;
+    DeviceConfig m_config;
+    std::atomic<bool> m_alive{true};
+    std::atomic<bool> m_pimLocked{false};
+    std::atomic<int> m_transferError{0};
+    const unsigned char *m_featureFlags = nullptr;
+    int m_modelOverride = -1;
+
+    QMap<qint64, TrackRecord> m_tracks;     // by id; order = id order
+    QMap<qint64, PhotoRecord> m_photos;
+    QList<PlaylistRecord> m_userLists;      // user playlists and albums in stored order
+    QMap<QString, qint64> m_cameraRoll;     // relative path -> id
+    QMap<QString, qint64> m_cameraShots;
+
+    QHash<qint64, SimTrack *> m_trackObjects;
+    QHash<qint64, SimPhoto *> m_photoObjects;
+    QHash<qint64, SimPhoto *> m_cameraPhotoObjects;
+    QHash<qint64, SimCameraItem *> m_cameraObjects;
+    QHash<qint64, SimPlaylist *> m_playlistObjects;
+    QSet<const void *> m_owned;
+    QList<SimPlaylist *> m_visibleLists;
+
+    bool m_dirtySqdb = false, m_dirtyItdb = false, m_dirtyCatalogue = false;
+    quint64 m_generation = 1;
+    struct CachedList { quint64 generation = 0; ObjectNode *head = nullptr; };
+    QHash<QPair<const void *, int>, CachedList> m_listCache;
+    ObjectListArena m_arena;
+    qint64 m_lastId = 0;
+};
+
+#endif

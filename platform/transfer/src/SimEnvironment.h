@@ -1,0 +1,20 @@
+#ifndef TRANSFER_SIMENVIRONMENT_H
+#define TRANSFER_SIMENVIRONMENT_H
+
+#include <QString>
+
+// Where simulated devices and the simulated iTunes live.
+namespace SimEnvironment {
+
+// $CORVANE_SIMDEVICE_ROOT, else <generic data>/Corvane/SimulatedDevices.
+QString deviceRoot();
+// $CORVANE_ITUNES_DIR, else <generic data>/Corvane/SimulatedITunes.
+QString itunesFolder();
+// Folder where the model table is asked to be downloaded.
+QString configFolder();
+// Appends one line to $LOG_PATH_TRANSFER/log_ovbk.log (nothing when the variable is unset).
+void log(const QString &line);
+
+}
+
+#endif
