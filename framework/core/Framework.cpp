@@ -73,9 +73,11 @@ bool Framework::init(int argc, char** argv)
         }
     }
 
-    m_pNAM = new QNetworkAccessManager();
+    // A second init without uninit keeps the objects it already has.
+    if (!m_pNAM)
+        m_pNAM = new QNetworkAccessManager();
 
-    if (product->isSupportAutoUpdate()) {
+    if (product->isSupportAutoUpdate() && !m_pUpdater) {
         m_pUpdater = new OvApplicationUpdate();
         m_pUpdater->setNetworkAccessManager(m_pNAM);
     }

@@ -17,7 +17,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -159,6 +162,8 @@ private slots:
     void withoutNetworkManager();
     void timedCheckOnlyWhenDue_data();
     void timedCheckOnlyWhenDue();
+    void timerPeriodFromProduct_data();
+    void timerPeriodFromProduct();
     void nextCheckTime_data();
     void nextCheckTime();
     void diagnosticCopies();
@@ -488,6 +493,34 @@ void tst_OvApplicationUpdate::timedCheckOnlyWhenDue()
     }
     m_updater->stopTimingChecking();
     QVERIFY(!m_updater->isTimingChecking());
+}
+
+void tst_OvApplicationUpdate::timerPeriodFromProduct_data()
+{
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<int>("period");
+    QTest::addRow("two minutes") << "120" << 120000;
+    QTest::addRow("empty") << "" << 3600000;
+    QTest::addRow("not a number") << "hourly" << 3600000;
+    QTest::addRow("zero") << "0" << 3600000;
+    QTest::addRow("beyond the timer") << "99999999" << std::numeric_limits<int>::max();
+}
+
+void tst_OvApplicationUpdate::timerPeriodFromProduct()
+{
+    QFETCH(QString, seconds);
+    QFETCH(int, period);
+    OvCoreTestSupport::Product product = m_product;
+    product.timerSeconds = seconds;
+    QVERIFY(OvProductInfo::instance()->parseProductExtendInfoContent(product.extendXml()));
+    OvApplicationUpdate updater;
+    auto* timer = updater.findChild<QTimer*>();
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), period);
+    QVERIFY(!timer->isActive());
+    QVERIFY(!timer->isSingleShot());
+    QVERIFY(updater.startTimingChecking());
+    QVERIFY(timer->isActive());
 }
 
 void tst_OvApplicationUpdate::nextCheckTime_data()
