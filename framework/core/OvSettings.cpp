@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <iterator>
+
 OvSettings* OvSettings::m_pInstance = nullptr;
 
 namespace {
