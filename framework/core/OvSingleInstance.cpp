@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -30,10 +31,18 @@ const int maxSocketPathLength = 100;
 // built on the framework do not block each other, nor do users of one machine.
 QString instanceBaseName()
 {
-    QString name = OvProductInfo::instance()->productNativeName();
+    const QString nativeName = OvProductInfo::instance()->productNativeName();
+    QString name = nativeName;
     for (QChar& c : name) {
         if (!(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.'))
             c = u'_';
+    }
+    // Names that differ only in the characters replaced must not share a lock.
+    if (name != nativeName) {
+        name += QLatin1Char('-')
+            + QString::fromLatin1(QCryptographicHash::hash(nativeName.toUtf8(), QCryptographicHash::Sha1)
+                                      .toHex()
+                                      .left(8));
     }
     if (name.isEmpty())
         name = QStringLiteral("OvSingleInstance");

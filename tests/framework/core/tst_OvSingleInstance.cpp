@@ -185,8 +185,9 @@ void tst_OvSingleInstance::differentProductsRunSideBySide()
     QCOMPARE(a.firstLine(), QByteArray("runnable"));
     QCOMPARE(b.firstLine(), QByteArray("runnable"));
 
-    // And this process, a third product, runs beside them too.
-    useProduct(QStringLiteral("Corvane Guard E"));
+    // And this process, a third product whose name differs only in a blank, runs
+    // beside them too.
+    useProduct(QStringLiteral("Corvane Guard_C"));
     QVERIFY(OvSingleInstance::instance()->isAppRunnabled());
 
     QCOMPARE(a.quit(), QByteArray(""));
