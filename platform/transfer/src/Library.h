@@ -9,6 +9,8 @@ namespace Library {
 // pointer is not one of the library's devices (checked without dereferencing it).
 SimDevice *findDevice(const void *device);
 void registerDevice(SimDevice *device);
+// The device that owns a track, photo, camera item or playlist object, or null.
+SimDevice *ownerOf(const void *object);
 void unregisterDevice(SimDevice *device);
 
 }

@@ -41,6 +41,17 @@ void unregisterDevice(SimDevice *device)
     s_devices.remove(static_cast<const IIPod *>(device));
 }
 
+SimDevice *ownerOf(const void *object)
+{
+    std::lock_guard<std::mutex> lock(s_registryMutex);
+    for (const void *d : std::as_const(s_devices)) {
+        auto *device = static_cast<SimDevice *>(static_cast<IIPod *>(const_cast<void *>(d)));
+        if (device->ownsObject(object))
+            return device;
+    }
+    return nullptr;
+}
+
 SimDevice *findDevice(const void *device)
 {
     std::lock_guard<std::mutex> lock(s_registryMutex);

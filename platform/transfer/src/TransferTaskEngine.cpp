@@ -1,0 +1,390 @@
+#include "TransferTaskEngine.h"
+
+#include "ITunesSim.h"
+#include "Library.h"
+#include "MediaProbe.h"
+#include "SimDevice.h"
+#include "SimObjects.h"
+#include "SimEnvironment.h"
+#include "TextUtil.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kChunk = 1024 * 1024;
+constexpr qint64 kReportIntervalMs = 100;
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void storeStatus(taskitem_st *item, int status)
+{
+    __atomic_store_n(&item->status, status, __ATOMIC_RELEASE);
+}
+
+void storeProgress(taskitem_st *item, double percent)
+{
+    __atomic_store(&item->progress, &percent, __ATOMIC_RELEASE);
+}
+
+QString wide(const wchar_t *text)
+{
+    return TextUtil::fromWide(text);
+}
+
+}
+
+// ---------------------------------------------------------------------------------------
+// Public class
+
+TransferTask::TransferTask() : d(new TransferTaskEngine) {}
+TransferTask::~TransferTask() { delete d; }
+int TransferTask::StartTask(tasklist_st *head, TransferTaskCallback callback, void *user) { return d->start(head, callback, user); }
+void TransferTask::PauseTask() { d->pause(); }
+void TransferTask::RestartTask() { d->resume(); }
+void TransferTask::StopTask() { d->stop(); }
+bool TransferTask::isRunning() const { return d->isRunning(); }
+tasklist_st *TransferTask::tasks() const { return d->head(); }
+
+// ---------------------------------------------------------------------------------------
+
+TransferTaskEngine::~TransferTaskEngine()
+{
+    stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+int TransferTaskEngine::start(tasklist_st *head, TransferTaskCallback callback, void *user)
+{
+    if (m_running.load())
+        return -1;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (!head)
+        return 0; // nothing to do and nothing to report
+    m_head.store(head);
+    m_callback = callback;
+    m_user = user;
+    m_stop.store(false);
+    m_paused.store(false);
+    m_touched.clear();
+    m_running.store(true); // reported before the call returns
+    m_thread = std::thread([this] { run(); });
+    return 0;
+}
+
+void TransferTaskEngine::pause()
+{
+    m_paused.store(true);
+}
+
+void TransferTaskEngine::resume()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+        m_paused.store(false);
+    }
+    m_wake.notify_all();
+}
+
+void TransferTaskEngine::stop()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
+        m_stop.store(true);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+        m_paused.store(false);
+    }
+    m_wake.notify_all();
+}
+
+void TransferTaskEngine::report(int event, taskitem_st *item, double overall)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
+    if (m_stop.load() || !m_callback)
+        return;
+    callback_st info{};
+    info.event = event;
+    info.currentItem = item;
+    info.head = m_head.load();
+    info.overallPercent = qBound(0.0, overall, 100.0);
+    info.user = m_user;
+    m_callback(&info);
+}
+
+bool TransferTaskEngine::waitWhilePaused()
+{
+    std::unique_lock<std::mutex> lock(m_waitMutex);
+    m_wake.wait(lock, [this] { return !m_paused.load() || m_stop.load(); });
+    return !m_stop.load();
+}
+
+void TransferTaskEngine::setProgress(taskitem_st *item, double percent, int index, int count, bool force)
+{
+    storeProgress(item, qBound(0.0, percent, 100.0));
+    const qint64 now = nowMs();
+    if (!force && now - m_lastReportMs < kReportIntervalMs)
+        return;
+    m_lastReportMs = now;
+    report(TaskEventProgress, item, (index + percent / 100.0) * 100.0 / qMax(1, count));
+}
+
+bool TransferTaskEngine::copyFile(const QString &from, const QString &to, taskitem_st *item, int index, int count)
+{
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
+        return false; // never truncate the source onto itself
+    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    const int out = ::open(dst.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    const qint64 total = st.st_size;
+    qint64 done = 0;
+    bool ok = true;
+    bool kernelCopy = true;
+    std::vector<char> buffer;
+    QElapsedTimer timer;
+    timer.start();
+    while (done < total) {
+        if (!waitWhilePaused()) {
+            ok = false;
+            break;
+        }
+        const qint64 want = qMin(kChunk, total - done);
+        ssize_t n = -1;
+        if (kernelCopy) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, size_t(want), 0);
+            if (n < 0 && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) {
+                kernelCopy = false;
+                continue;
+            }
+        } else {
+            buffer.resize(size_t(kChunk));
+            n = ::read(in, buffer.data(), size_t(want));
+            if (n > 0) {
+                ssize_t written = 0;
+                while (written < n) {
+                    const ssize_t w = ::write(out, buffer.data() + written, size_t(n - written));
+                    if (w <= 0) {
+                        n = -1;
+                        break;
+                    }
+                    written += w;
+                }
+            }
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false; // read error, full disk, or the file shrank
+            break;
+        }
+        done += n;
+        setProgress(item, total > 0 ? 100.0 * double(done) / double(total) : 100.0, index, count, false);
+        if (m_throttleKBps > 0) {
+            const qint64 dueMs = done * 1000 / (qint64(m_throttleKBps) * 1024);
+            const qint64 waitMs = dueMs - timer.elapsed();
+            if (waitMs > 0) {
+                std::unique_lock<std::mutex> lock(m_waitMutex);
+                m_wake.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return m_stop.load(); });
+            }
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0)
+        ok = false;
+    if (!ok)
+        QFile::remove(to);
+    return ok;
+}
+
+bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int count)
+{
+    m_throttleKBps = 0;
+    switch (type) {
+    case TaskDeviceMediaToComputer:
+    case TaskPhotoToComputer:
+    case TaskCameraVideoToComputer:
+    case TaskCameraPhotoToComputer: {
+        SimDevice *device = Library::ownerOf(item->source);
+        if (!device || !device->isAlive())
+            return false;
+        m_throttleKBps = device->config().transferKBps;
+        QString from;
+        QString title = wide(item->name);
+        if (type == TaskDeviceMediaToComputer) {
+            auto *track = static_cast<SimTrack *>(static_cast<ITrackMetadata *>(item->source));
+            QMutexLocker lock(&device->mutex());
+            const TrackRecord *t = device->trackRecord(track->trackId());
+            if (!t)
+                return false;
+            from = device->resolve(t->path);
+            if (title.isEmpty())
+                title = t->title;
+        } else if (type == TaskPhotoToComputer) {
+            from = static_cast<SimPhoto *>(static_cast<IIPodPhoto *>(item->source))->filePath();
+        } else {
+            from = static_cast<SimCameraItem *>(static_cast<IIPodCameraItem *>(item->source))->filePath();
+        }
+        if (from.isEmpty())
+            return false;
+        QString to = TextUtil::fromUtf8(item->targetPath);
+        const bool toITunes = item->toITunes == 1;
+        if (toITunes && !ITunesSim::exists())
+            return false;
+        if (to.isEmpty() && toITunes)
+            to = ITunesSim::reserveMediaPath(QFileInfo(from).fileName());
+        if (to.isEmpty() || !copyFile(from, to, item, index, count))
+            return false;
+        if (toITunes)
+            ITunesSim::addToLibrary(to, title, item->mediaKind);
+        return true;
+    }
+    case TaskFileToDevice:
+    case TaskPictureToDeviceAlbum: {
+        SimDevice *device = Library::findDevice(item->device);
+        const QString from = TextUtil::fromUtf8(item->sourcePath);
+        if (!device || !device->isAlive() || !QFileInfo(from).isFile())
+            return false;
+        m_throttleKBps = device->config().transferKBps;
+        const qint64 size = QFileInfo(from).size();
+        if (double(size) / 1024.0 > device->freeSpaceKB()) {
+            device->setTransferError(4);
+            return false;
+        }
+        QString rel;
+        const QString to = type == TaskFileToDevice ? device->reserveMediaPath(from, &rel)
+                                                    : device->reservePhotoPath(from, &rel);
+        if (to.isEmpty())
+            return false;
+        if (!copyFile(from, to, item, index, count) || !device->isAlive()) {
+            QFile::remove(to);
+            return false;
+        }
+        qint64 id = 0;
+        if (type == TaskFileToDevice) {
+            const int kind = SimDevice::mediaKindForFile(from, MediaProbe::probe(to), item->mediaKind, item->mediaTypeBits);
+            id = device->addMediaFile(rel, kind, item->targetPlaylistId, QFileInfo(from).fileName());
+        } else {
+            id = device->addPhotoFile(rel, TextUtil::fromUtf8(item->albumName), QFileInfo(from).fileName());
+        }
+        if (!id) {
+            QFile::remove(to);
+            return false;
+        }
+        m_touched.insert(device);
+        return true;
+    }
+    case TaskDeleteMedia:
+    case TaskDeletePhoto: {
+        SimDevice *device = Library::findDevice(item->device);
+        if (!device || !device->isAlive())
+            return false;
+        const bool ok = type == TaskDeleteMedia ? device->deleteTrack(item->trackId)
+                                                : device->deletePhoto(item->trackId, item->playlistId);
+        if (ok)
+            m_touched.insert(device);
+        setProgress(item, 100.0, index, count, true);
+        return ok;
+    }
+    case TaskCacheFileToITunes: {
+        const QString from = wide(item->cacheFilePath);
+        if (!ITunesSim::exists() || !QFileInfo(from).isFile())
+            return false;
+        const QString target = wide(item->destinationFolder);
+        QString to;
+        if (target.isEmpty())
+            to = ITunesSim::reserveMediaPath(QFileInfo(from).fileName());
+        else if (QFileInfo(target).isDir())
+            to = QDir(target).filePath(QFileInfo(from).fileName());
+        else
+            to = target;
+        const bool same = QFileInfo(to).exists() && QFileInfo(to).canonicalFilePath() == QFileInfo(from).canonicalFilePath();
+        if (!same && !copyFile(from, to, item, index, count))
+            return false;
+        const QString title = wide(item->cacheTitle);
+        return ITunesSim::addToLibrary(to, title.isEmpty() ? QFileInfo(from).completeBaseName() : title, item->iTunesKind);
+    }
+    default:
+        // Contact tasks are carried out by the personal-data services.
+        return false;
+    }
+}
+
+void TransferTaskEngine::run()
+{
+    tasklist_st *head = m_head.load();
+    int count = 0;
+    for (tasklist_st *n = head; n; n = n->next)
+        ++count;
+
+    // A list that works on a device that is already gone fails as a whole.
+    const int firstType = head->type;
+    if ((firstType >= TaskFileToDevice && firstType <= TaskDeletePhoto) && head->item) {
+        SimDevice *device = Library::findDevice(head->item->device);
+        if (!device || !device->isAlive()) {
+            report(TaskEventFailed, head->item, 0.0);
+            m_running.store(false);
+            return;
+        }
+    }
+
+    int index = 0;
+    for (tasklist_st *n = head; n && !m_stop.load(); n = n->next, ++index) {
+        taskitem_st *item = n->item;
+        if (!item)
+            continue;
+        if (!waitWhilePaused())
+            break;
+        storeStatus(item, ItemRunning);
+        setProgress(item, 0.0, index, count, true);
+        const bool ok = runItem(n->type, item, index, count);
+        if (m_stop.load()) {
+            if (!ok)
+                storeStatus(item, ItemFailed);
+            else
+                storeStatus(item, ItemDone);
+            break;
+        }
+        if (ok)
+            storeProgress(item, 100.0);
+        storeStatus(item, ok ? ItemDone : ItemFailed);
+        SimEnvironment::log(QStringLiteral("task item %1 of type %2: %3").arg(index).arg(n->type).arg(ok ? "done" : "failed"));
+        report(TaskEventItemEnded, item, (index + 1) * 100.0 / qMax(1, count));
+    }
+    for (SimDevice *device : std::as_const(m_touched))
+        device->commitAll();
+    m_touched.clear();
+    if (!m_stop.load())
+        report(TaskEventListEnded, nullptr, 100.0);
+    m_running.store(false);
+}
