@@ -1,4 +1,5 @@
 #include "OvBackgroundWidget.h"
+#include "OvDialogBase.h"
 #include "OvDialogContainer.h"
 #include "OvDialogEx.h"
 
@@ -88,6 +89,20 @@ public:
     }
 };
 
+// An old-style framed dialog: it builds its layout, then asks for the frame.
+class LegacyDialog : public OvDialogBase
+{
+    Q_OBJECT
+public:
+    explicit LegacyDialog(bool withLayout)
+        : OvDialogBase(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    {
+        if (withLayout)
+            (new QVBoxLayout(this))->addWidget(new QLabel(QStringLiteral("Body"), this));
+        postCreateDerivedDialog();
+    }
+};
+
 class tst_OvDialogEx : public QObject
 {
     Q_OBJECT
@@ -108,6 +123,7 @@ private slots:
     void containerDeletesContentFirst();
     void refusedCloseKeepsFrameOpen();
     void windowHintsComeFromContent();
+    void legacyDialogGetsFrame();
 };
 
 void tst_OvDialogEx::frameTreeAndNames()
@@ -318,6 +334,26 @@ void tst_OvDialogEx::windowHintsComeFromContent()
     QVERIFY(plain.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!plain.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!plain.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void tst_OvDialogEx::legacyDialogGetsFrame()
+{
+    LegacyDialog dialog(true);
+    QCOMPARE(dialog.objectName(), QStringLiteral("ovDialogEx"));
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QWidget* bar = dialog.findChild<QWidget*>(QStringLiteral("OvWinTitleBar"));
+    QVERIFY(bar);
+    QCOMPARE(dialog.layout()->menuBar(), bar);
+    QVERIFY(dialog.findChild<OvBackgroundWidget*>(QStringLiteral("ovBackgroundFrame")));
+
+    // Without a layout of its own the dialog is framed but gets no title bar placed.
+    LegacyDialog bare(false);
+    QVERIFY(!bare.layout());
+    QVERIFY(bare.findChild<QWidget*>(QStringLiteral("OvWinTitleBar")));
 }
 
 QTEST_MAIN(tst_OvDialogEx)
