@@ -141,8 +141,21 @@ QVariantMap tst_Framework::installRecord()
 void tst_Framework::servicesComeUpAndGoDownInOrder()
 {
     writeProduct(true);
+    const Qt::UIEffect switchedOff[] = {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,
+                                        Qt::UI_AnimateTooltip, Qt::UI_FadeTooltip};
     for (int round = 0; round < 2; ++round) {
+        QApplication::setEffectEnabled(Qt::UI_General, true);
+        QApplication::setEffectEnabled(Qt::UI_AnimateToolBox, true);
+        for (Qt::UIEffect effect : switchedOff)
+            QApplication::setEffectEnabled(effect, true);
+
         QVERIFY(initWith({}));
+
+        for (Qt::UIEffect effect : switchedOff)
+            QVERIFY(!QApplication::isEffectEnabled(effect));
+        // The tool-box animation and the general switch are left alone.
+        QVERIFY(QApplication::isEffectEnabled(Qt::UI_General));
+        QVERIFY(QApplication::isEffectEnabled(Qt::UI_AnimateToolBox));
 
         // The product files were read before the settings store was named and before
         // the skins were filtered.
