@@ -207,9 +207,9 @@ QString canonicalOrPlanned(const QString& path)
 
 QString defaultArtworkPath(const QString& resourceRoot, int mediaKind, int wide)
 {
-    const QString pattern = wide == 1 ? QStringLiteral("%1/device_ico/%2169.png")
-                                      : QStringLiteral("%1/device_ico/%2.png");
-    return pattern.arg(resourceRoot, artworkBaseName(mediaKind));
+    // Joined, not formatted: "%2169" would read as the placeholder %21.
+    return resourceRoot + QStringLiteral("/device_ico/") + artworkBaseName(mediaKind)
+           + (wide == 1 ? QStringLiteral("169.png") : QStringLiteral(".png"));
 }
 
 QString safeFileName(const QString& name)
@@ -225,12 +225,12 @@ QString safeFileName(const QString& name)
         result.fill(QLatin1Char('_'));
 
     if (result.toUtf8().size() > maxNameBytes) {
-        const int dot = result.lastIndexOf(QLatin1Char('.'));
+        const int dot = int(result.lastIndexOf(QLatin1Char('.')));
         QString suffix;
         if (dot > 0 && result.size() - dot <= 9)
             suffix = result.mid(dot);
         result = cutToUtf8Bytes(result.left(result.size() - suffix.size()),
-                                maxNameBytes - suffix.toUtf8().size())
+                                maxNameBytes - int(suffix.toUtf8().size()))
                  + suffix;
     }
     return result;

@@ -4,6 +4,7 @@
 #include <transfer/TransferTypes.h>
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -18,6 +19,12 @@ class tst_SharedUtils : public QObject
     Q_OBJECT
 
 private slots:
+    void defaultArtwork_data();
+    void defaultArtwork();
+    void artworkFromPixels_data();
+    void artworkFromPixels();
+    void artworkRefused_data();
+    void artworkRefused();
     void safeFileName_data();
     void safeFileName();
     void appendPathPart_data();
@@ -64,6 +71,99 @@ QByteArray tst_SharedUtils::readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void tst_SharedUtils::defaultArtwork_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("picture");
+    const QList<QPair<int, QString>> rows{
+        {1, QStringLiteral("audio_back")},     {11, QStringLiteral("audio_back")},
+        {2, QStringLiteral("movie_back")},     {0, QStringLiteral("movie_back")},
+        {13, QStringLiteral("movie_back")},    {-3, QStringLiteral("movie_back")},
+        {3, QStringLiteral("ringtone_back")},  {4, QStringLiteral("itunsu_back")},
+        {5, QStringLiteral("podcasts_back")},  {6, QStringLiteral("tvshow_back")},
+        {7, QStringLiteral("record_back")},    {8, QStringLiteral("epub_book_back")},
+        {9, QStringLiteral("pdf_book_back")},  {10, QStringLiteral("audio_book_back")},
+        {12, QStringLiteral("picture_back")}};
+    for (const auto& row : rows)
+        QTest::addRow("kind %d", row.first) << row.first << row.second;
+}
+
+void tst_SharedUtils::defaultArtwork()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, picture);
+    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), kind, 0),
+             QStringLiteral("/root/device_ico/%1.png").arg(picture));
+    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), kind, 1),
+             QStringLiteral("/root/device_ico/") + picture + QStringLiteral("169.png"));
+    // Only 1 selects the wide form.
+    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), kind, 2),
+             QStringLiteral("/root/device_ico/%1.png").arg(picture));
+
+    // Without pixels there is always an image; a missing picture file gives a null one.
+    QScopedPointer<QImage> image(createArtworkImage(kind, nullptr, 0, 0, 0));
+    QVERIFY(image);
+    QVERIFY(image->isNull());
+}
+
+void tst_SharedUtils::artworkFromPixels_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bytesPerPixel");
+    QTest::addRow("music, odd width") << 1 << 5 << 3 << 3;
+    QTest::addRow("movie, width 4") << 2 << 4 << 2 << 3;
+    QTest::addRow("music video, one column") << 11 << 1 << 4 << 3;
+    QTest::addRow("epub, 32-bit") << 8 << 3 << 3 << 4;
+}
+
+void tst_SharedUtils::artworkFromPixels()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, bytesPerPixel);
+    QByteArray pixels(width * height * bytesPerPixel, '\0');
+    for (int i = 0; i < pixels.size(); ++i)
+        pixels[i] = char(i * 7 + 1);
+
+    QScopedPointer<QImage> image(createArtworkImage(
+        kind, reinterpret_cast<const unsigned char*>(pixels.constData()), width, height, 0));
+    QVERIFY(image);
+    QCOMPARE(image->size(), QSize(width, height));
+    QCOMPARE(image->format(), bytesPerPixel == 4 ? QImage::Format_RGB32 : QImage::Format_RGB888);
+    // Every row keeps its own pixels, whatever the padding of the image's rows.
+    for (int y = 0; y < height; ++y) {
+        const QByteArray expected = pixels.mid(y * width * bytesPerPixel, width * bytesPerPixel);
+        const QByteArray row(reinterpret_cast<const char*>(image->constScanLine(y)), width * bytesPerPixel);
+        QCOMPARE(row, expected);
+    }
+}
+
+void tst_SharedUtils::artworkRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addRow("pdf has no artwork") << 9 << 2 << 2;
+    QTest::addRow("picture kind") << 12 << 2 << 2;
+    QTest::addRow("no kind") << 0 << 2 << 2;
+    QTest::addRow("kind above 12") << 13 << 2 << 2;
+    QTest::addRow("zero width") << 1 << 0 << 2;
+    QTest::addRow("negative height") << 1 << 2 << -1;
+    QTest::addRow("absurd size") << 1 << 1000000 << 1000000;
+}
+
+void tst_SharedUtils::artworkRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const unsigned char pixels[16] = {};
+    QVERIFY(!createArtworkImage(kind, pixels, width, height, 0));
+}
+
 void tst_SharedUtils::safeFileName_data()
 {
     QTest::addColumn<QString>("name");
@@ -77,13 +177,29 @@ void tst_SharedUtils::safeFileName_data()
     QTest::addRow("this folder") << QStringLiteral(".") << QStringLiteral("_");
     QTest::addRow("dots inside kept") << QStringLiteral("a..b.mp3") << QStringLiteral("a..b.mp3");
     QTest::addRow("path climbing") << QStringLiteral("../../etc/passwd") << QStringLiteral(".._.._etc_passwd");
+    QTest::addRow("long name keeps its suffix") << QString(300, QLatin1Char('a')) + QStringLiteral(".mp3")
+                                                << QString(196, QLatin1Char('a')) + QStringLiteral(".mp3");
+    QTest::addRow("long name without suffix") << QString(300, QLatin1Char('b')) << QString(200, QLatin1Char('b'));
+    // Two bytes a letter in UTF-8: the cut never splits one.
+    QTest::addRow("long accented name") << QString(150, QChar(0xE9)) << QString(100, QChar(0xE9));
+    QTest::addRow("long name of emoji") << QString::fromUtf8("\xF0\x9F\x8E\xB5").repeated(60)
+                                        << QString::fromUtf8("\xF0\x9F\x8E\xB5").repeated(50);
 }
 
 void tst_SharedUtils::safeFileName()
 {
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    QCOMPARE(::safeFileName(name), expected);
+    const QString safe = ::safeFileName(name);
+    QCOMPARE(safe, expected);
+    QVERIFY(safe.toUtf8().size() <= 255);
+    // The result is one usable name inside a folder, never a way out of it.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(safe));
+    if (!safe.isEmpty()) {
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+        QCOMPARE(QFileInfo(file).absolutePath(), QDir(dir.path()).absolutePath());
+    }
 }
 
 void tst_SharedUtils::appendPathPart_data()

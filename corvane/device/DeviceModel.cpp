@@ -1,0 +1,387 @@
+#include "DeviceModel.h"
+
+#include "AbstractDevice.h"
+#include "AbstractPlaylist.h"
+#include "AbstractTrack.h"
+#include "AppleDevice.h"
+#include "CacheDevice.h"
+#include "CachePlaylist.h"
+#include "ContactModel.h"
+#include "DeviceItem.h"
+#include "DeviceItemModel.h"
+#include "MediaTrackModel.h"
+#include "PhotoTrackModel.h"
+#include "SmsChartModel.h"
+#include "TipDevice.h"
+
+#include <OvMessageBox.h>
+
+#include <transfer/IIPod.h>
+#include <transfer/IIPodMedium.h>
+#include <transfer/IPodBase.h>
+#include <transfer/TransferTypes.h>
+
+#include <velloric/FfVideoModel.h>
+
+#include <QMutexLocker>
+
+// The device-data network manager comes with the online device configuration; until
+// that is part of the build there is no such singleton to release.
+#if __has_include("NetworkManager.h")
+#include "NetworkManager.h"
+#define CORVANE_HAS_NETWORK_MANAGER 1
+#endif
+
+#include <cstring>
+
+std::atomic<DeviceModel*> DeviceModel::s_pInstance{nullptr};
+
+DeviceModel* DeviceModel::instance()
+{
+    DeviceModel* model = s_pInstance.load();
+    if (!model) {
+        model = new DeviceModel;
+        s_pInstance.store(model);
+    }
+    return model;
+}
+
+void DeviceModel::destroyInstance()
+{
+    DeviceModel* model = s_pInstance.load();
+    if (!model)
+        return;
+    delete model;
+    s_pInstance.store(nullptr);
+}
+
+DeviceModel* DeviceModel::existingInstance()
+{
+    return s_pInstance.load();
+}
+
+DeviceModel::DeviceModel()
+    : QObject(nullptr)
+{
+    // The hand-over signals carry these across threads.
+    qRegisterMetaType<IIPod*>("IIPod*");
+    qRegisterMetaType<DeviceDBStatus_st*>("DeviceDBStatus_st*");
+
+    m_pDeviceItemModel = new DeviceItemModel(this);
+    connect(this, &DeviceModel::deviceItemChanged, this, &DeviceModel::onGetCurStatusInfo);
+    connect(this, &DeviceModel::deviceItemBeforeChange, this, &DeviceModel::beforeDeviceItemChange);
+
+    m_pMediaTrackModel = new MediaTrackModel(this);
+    m_pMediaTrackModel->setHeaderLabels();
+    connect(m_pMediaTrackModel, &AbstractTrackModel::trackChanged, this, &DeviceModel::onGetCurStatusInfo);
+    connect(m_pMediaTrackModel, &AbstractTrackModel::modelChanged, this, &DeviceModel::onGetCurStatusInfo);
+
+    m_pPhotoTrackModel = new PhotoTrackModel(this);
+    m_pPhotoTrackModel->setHeaderLabels();
+    connect(m_pPhotoTrackModel, &AbstractTrackModel::trackChanged, this, &DeviceModel::onGetCurStatusInfo);
+    connect(m_pPhotoTrackModel, &AbstractTrackModel::modelChanged, this, &DeviceModel::onGetCurStatusInfo);
+    connect(this, &DeviceModel::deviceItemBeforeChange, m_pPhotoTrackModel, &PhotoTrackModel::stoploadphoto);
+
+    m_pSmsChartModel = new SmsChartModel(this);
+    m_pContactModel = new ContactModel(this);
+    connect(m_pContactModel, &ContactModel::itemChanged, this, &DeviceModel::onGetCurContactStatusInfo);
+    connect(m_pContactModel, &ContactModel::modelSourceChanged, this, &DeviceModel::onGetCurContactStatusInfo);
+
+    m_pTipDevice = new TipDevice(this);
+    m_devices.insert(TipDeviceKey, m_pTipDevice);
+    m_pDeviceItemModel->appendDevice(m_pTipDevice);
+
+    m_pCacheDevice = new CacheDevice(m_pMediaTrackModel, this);
+    m_devices.insert(CacheDeviceKey, m_pCacheDevice);
+
+    m_pDvdRipModel = new FfVideoModel(this);
+    m_pVideoConverterModel = new FfVideoModel(this);
+    m_pRingtoneModel = new FfVideoModel(this);
+
+    if (CachePlaylist* cache = m_pCacheDevice->cachePlaylist())
+        connect(cache, &CachePlaylist::CacheTracksLoadDone, this, &DeviceModel::CacheTrackLoadDone);
+
+    // The arrival hand-over and the connection prompts are served by the device
+    // engine's slots, joined by name once the engine provides them.
+    if (metaObject()->indexOfSlot("internalOnDeviceAdded(IIPod*,DeviceDBStatus_st*,bool)") >= 0)
+        connect(this, SIGNAL(internalDeviceAdded(IIPod*,DeviceDBStatus_st*,bool)),
+                this, SLOT(internalOnDeviceAdded(IIPod*,DeviceDBStatus_st*,bool)),
+                Qt::BlockingQueuedConnection);
+    connect(this, &DeviceModel::internalDeviceDeleting, this, &DeviceModel::internalOnDeviceDeleting,
+            Qt::BlockingQueuedConnection);
+    connect(this, &DeviceModel::deviceRefreshed, this, &DeviceModel::onDeviceRefreshed);
+    connect(this, &DeviceModel::aboutLoadDBMessage, this, &DeviceModel::aboutLoadDBMessageSlot);
+    if (metaObject()->indexOfSlot("aboutDeviceConnectMessageSlot(int)") >= 0)
+        connect(this, SIGNAL(aboutDeviceConnectMessage(int)), this, SLOT(aboutDeviceConnectMessageSlot(int)));
+}
+
+DeviceModel::~DeviceModel()
+{
+    // From here on a library thread that hands a device over is answered at once
+    // (the hand-over slots do nothing), so the library can end its threads.
+    m_bShuttingDown.store(true);
+    _Uninitialize_IPodBase();
+
+#ifdef CORVANE_HAS_NETWORK_MANAGER
+    NetworkManager::deleteInstance();
+#endif
+
+    delete m_pMediaTrackModel;
+    m_pMediaTrackModel = nullptr;
+    delete m_pDeviceItemModel;
+    m_pDeviceItemModel = nullptr;
+    delete m_pPhotoTrackModel;
+    m_pPhotoTrackModel = nullptr;
+    delete m_pSmsChartModel;
+    m_pSmsChartModel = nullptr;
+    delete m_pContactModel;
+    m_pContactModel = nullptr;
+
+    // QMap iterates in ascending key order: tip, backup, cache, then the devices.
+    for (auto it = m_devices.cbegin(); it != m_devices.cend(); ++it)
+        delete it.value();
+    m_devices.clear();
+    m_pTipDevice = nullptr;
+    m_pBackupDevice = nullptr;
+    m_pCacheDevice = nullptr;
+    m_pCurrentDevice = nullptr;
+    m_pCurrentPlaylist = nullptr;
+}
+
+FfVideoModel* DeviceModel::currentVideoModel() const
+{
+    switch (m_nCurrentItemType) {
+    case 34:
+        return m_pDvdRipModel;
+    case 35:
+        return m_pVideoConverterModel;
+    case 36:
+        return m_pRingtoneModel;
+    default:
+        return nullptr;
+    }
+}
+
+QList<AppleDevice*> DeviceModel::appleDevices() const
+{
+    QList<AppleDevice*> devices;
+    for (AbstractDevice* device : m_devices) {
+        if (auto* apple = qobject_cast<AppleDevice*>(device))
+            devices.append(apple);
+    }
+    return devices;
+}
+
+QModelIndex DeviceModel::indexOfDevice(AbstractDevice* device) const
+{
+    if (!device || !m_pDeviceItemModel)
+        return {};
+    for (int row = 0; row < m_pDeviceItemModel->rowCount(); ++row) {
+        auto* item = dynamic_cast<DeviceItem*>(m_pDeviceItemModel->item(row));
+        if (item && item->device() == device)
+            return item->index();
+    }
+    return {};
+}
+
+QString DeviceModel::productResourceRoot() const
+{
+    QMutexLocker locker(&m_rootMutex);
+    return m_productResourceRoot;
+}
+
+void DeviceModel::setProductResourceRoot(const QString& root)
+{
+    QMutexLocker locker(&m_rootMutex);
+    m_productResourceRoot = root;
+}
+
+void DeviceModel::setTrackPlayInfo(TrackSelectMsgData* data)
+{
+    m_pTrackPlayInfo = data;
+    emit trackPlayInfoChange(data);
+}
+
+void DeviceModel::emitUpdateCurrentPlayItem()
+{
+    emit updateCurrentPlayItem();
+}
+
+void DeviceModel::emitUpdatePlayPrevNextStatus(int previous, int next)
+{
+    emit updatePlayPrevNextStatus(previous, next);
+}
+
+bool DeviceModel::isPhotoLoading() const
+{
+    return m_pPhotoTrackModel && m_pPhotoTrackModel->isLoading();
+}
+
+int DeviceModel::checkedTrackCount() const
+{
+    if (!m_pCurrentPlaylist)
+        return 0;
+    AbstractTrackModel* model = m_pCurrentPlaylist->trackModel();
+    return model ? int(model->checkedIndexes().size()) : 0;
+}
+
+void DeviceModel::notify(int event, IIPod* device)
+{
+    const qint64 key = qint64(reinterpret_cast<quintptr>(device));
+    switch (event) {
+    case 0:
+        ++m_nPendingCount;
+        ++m_nDetectedCount;
+        emit deviceAdding();
+        break;
+    case 1: {
+        --m_nPendingCount;
+        DeviceDBStatus_st status;
+        std::memset(&status, 0, sizeof(status));
+        bool ok = false;
+        if (device)
+            ok = device->openDatabase(&status, &DeviceModel::openDatabaseProgress, this);
+        if (!m_bShuttingDown.load())
+            emit internalDeviceAdded(device, &status, ok);
+        // The map is read on this thread only after the GUI thread has finished with
+        // the hand-over, which the blocking connection guarantees.
+        AbstractDevice* node = m_bShuttingDown.load() ? nullptr : m_devices.value(key, nullptr);
+        emit deviceAdded(node);
+        if (!node && device) {
+            if (IIPodMedium* medium = _GetIPodMedium())
+                medium->releaseDevice(device);
+        }
+        break;
+    }
+    case 2:
+        if (!m_bShuttingDown.load())
+            emit internalDeviceDeleting(device);
+        emit deviceDeleting(qulonglong(key));
+        break;
+    case 3:
+        emit deviceDeleted();
+        break;
+    case 4:
+        --m_nPendingCount;
+        emit deviceAddFail();
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceModel::openDatabaseProgress(int type, void* context)
+{
+    auto* model = static_cast<DeviceModel*>(context);
+    if (!model)
+        return;
+    if (type == 1 || type == 2)
+        emit model->aboutLoadDBMessage(type);
+    else if (type == 4 || type == 5 || type == 6)
+        emit model->updateLoadingInfo(type);
+}
+
+void DeviceModel::beforeDeviceItemChange()
+{
+    if (m_pCurrentPlaylist) {
+        m_pCurrentPlaylist->saveCheckStates();
+        const int type = m_pCurrentPlaylist->itemType();
+        if (type != 14 && type != 15 && type != 33 && type != 37)
+            m_pCurrentPlaylist->clear();
+    }
+    m_pMediaTrackModel->clear();
+    m_pPhotoTrackModel->clear();
+}
+
+void DeviceModel::onGetCurStatusInfo()
+{
+    QList<qint64> numbers(6, -1);
+    if (m_pCurrentPlaylist) {
+        if (AbstractTrackModel* model = m_pCurrentPlaylist->trackModel()) {
+            const int type = m_pCurrentPlaylist->itemType();
+            if (type == 14 || type == 15 || type == 37) {
+                numbers[0] = model->rowCount();
+                numbers[3] = checkedTrackCount();
+            } else if (type != 20 && type != 21 && type != 22 && type != 38) {
+                numbers[0] = model->rowCount();
+                numbers[1] = model->totalSize();
+                numbers[2] = model->totalDuration();
+                numbers[3] = checkedTrackCount();
+                numbers[4] = model->checkedSize();
+                numbers[5] = model->checkedDuration();
+            }
+        }
+    }
+    emit UpdateStatusInfo(numbers);
+}
+
+void DeviceModel::onGetCurContactStatusInfo()
+{
+    if (!m_pCurrentPlaylist)
+        return;
+    const int type = m_pCurrentPlaylist->itemType();
+    if (type == 21 || type == 25 || type == 38)
+        emit updateContactStatusInfo(m_pContactModel->contactCount(),
+                                     qint32(m_pContactModel->checkedIndexes().size()));
+}
+
+void DeviceModel::internalOnDeviceDeleting(IIPod* device)
+{
+    if (m_bShuttingDown.load())
+        return;
+    const qint64 key = qint64(reinterpret_cast<quintptr>(device));
+    AbstractDevice* node = m_devices.value(key, nullptr);
+    if (!node || key == TipDeviceKey || key == BackupDeviceKey || key == CacheDeviceKey)
+        return;
+
+    const bool wasCurrent = node == m_pCurrentDevice;
+    if (wasCurrent) {
+        m_pCurrentDevice = nullptr;
+        m_pCurrentPlaylist = nullptr;
+        m_pPhotoTrackModel->stoploadphoto();
+    }
+    const int type = m_nCurrentItemType;
+    const bool keepView = type == 24 || type == 25 || type == 26 || type == 33 || type == 34
+                          || type == 35 || type == 36 || !wasCurrent;
+
+    --m_nDeviceCount;
+    m_bSelectionHandling = !keepView;
+    m_pDeviceItemModel->removeDevice(node);
+    m_bSelectionHandling = true;
+
+    m_devices.remove(key);
+    delete node;
+
+    const int rows = m_pDeviceItemModel->rowCount();
+    if ((m_pBackupDevice && rows <= 1) || (!m_pBackupDevice && rows == 0))
+        m_pDeviceItemModel->insertDevice(0, m_pTipDevice);
+
+    if (!keepView)
+        emit selectDeviceItem(m_pDeviceItemModel->item(0));
+}
+
+void DeviceModel::onDeviceRefreshed(AppleDevice* device)
+{
+    if (m_bShuttingDown.load() || !device)
+        return;
+    m_pDeviceItemModel->refreshDeviceItem(device);
+    m_pCurrentPlaylist = nullptr;
+    const QModelIndex index = indexOfDevice(device);
+    QStandardItem* row = index.isValid() ? m_pDeviceItemModel->itemFromIndex(index) : nullptr;
+    emit expandDeviceItem(row);
+    emit selectDeviceItem(row);
+}
+
+void DeviceModel::aboutLoadDBMessageSlot(int type)
+{
+    QString text;
+    if (type == 1)
+        text = tr("The device has been locked.If you want to operate the function of SMS and "
+                  "Contacts,<br>please enter the passcode on device to unlock it.<br>After then,"
+                  "you'd better disconnect the data line of device and connect it again.");
+    else if (type == 2)
+        text = tr("The contacts of the device is syncing by iCloud. Please close iCloud.");
+    else
+        return;
+    OvMessageBox::information(m_pDialogParent, tr("Information"), text, QDialogButtonBox::Ok);
+}

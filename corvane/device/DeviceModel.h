@@ -1,0 +1,208 @@
+#pragma once
+
+#include <transfer/IPodListener.h>
+
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+class AbstractDevice;
+class AbstractPlaylist;
+class AbstractTrack;
+class AppleDevice;
+class BackupDevice;
+class CacheDevice;
+class ContactModel;
+class DeviceItemModel;
+class FfVideoModel;
+class IIPod;
+class MediaTrackModel;
+class PMessageDlg;
+class PhotoTrackModel;
+class QDialog;
+class QStandardItem;
+class QWidget;
+class SmsChartModel;
+class TipDevice;
+struct DeviceDBStatus_st;
+struct TrackSelectMsgData;
+
+// The one controller between the device library and everything the user sees. It
+// owns the device tree model, the track, photo, message and contact models, the three
+// conversion-page models and every device node; it keeps the current selection and
+// carries out the commands of the shell. It lives on the GUI thread; the device
+// library reaches it only through the listener operation, which hands over to the
+// GUI thread.
+class DeviceModel : public QObject, public IPodListener
+{
+    Q_OBJECT
+public:
+    // Fixed keys of the device map; connected devices use their IIPod address.
+    enum FixedDeviceKey : qint64 {
+        TipDeviceKey = 1,
+        BackupDeviceKey = 2,
+        CacheDeviceKey = 3
+    };
+
+    static DeviceModel* instance();
+    static void destroyInstance();
+    // The object when it has been made, without making it: helpers that may run on
+    // worker threads (artwork) read the resource root through this.
+    static DeviceModel* existingInstance();
+
+    ~DeviceModel() override;
+
+    DeviceItemModel* deviceItemModel() const { return m_pDeviceItemModel; }
+    MediaTrackModel* mediaTrackModel() const { return m_pMediaTrackModel; }
+    PhotoTrackModel* photoTrackModel() const { return m_pPhotoTrackModel; }
+    SmsChartModel* smsChartModel() const { return m_pSmsChartModel; }
+    ContactModel* contactModel() const { return m_pContactModel; }
+    FfVideoModel* dvdRipModel() const { return m_pDvdRipModel; }
+    FfVideoModel* videoConverterModel() const { return m_pVideoConverterModel; }
+    FfVideoModel* ringtoneModel() const { return m_pRingtoneModel; }
+    FfVideoModel* currentVideoModel() const;
+
+    AbstractDevice* currentDevice() const { return m_pCurrentDevice; }
+    AbstractPlaylist* currentPlaylist() const { return m_pCurrentPlaylist; }
+    int currentItemType() const { return m_nCurrentItemType; }
+    int deviceCount() const { return m_nDeviceCount; }
+    int detectedDeviceCount() const { return m_nDetectedCount; }
+    bool hasPendingDevice() const { return m_nPendingCount != 0; }
+
+    QList<AppleDevice*> appleDevices() const;
+    QModelIndex indexOfDevice(AbstractDevice* device) const;
+
+    // The folder under which the "/device_ico" pictures lie. Read from worker threads
+    // too, so it is guarded.
+    QString productResourceRoot() const;
+    void setProductResourceRoot(const QString& root);
+
+    void setDialogParent(QWidget* parent) { m_pDialogParent = parent; }
+    QWidget* dialogParent() const { return m_pDialogParent; }
+
+    void setTrackPlayInfo(TrackSelectMsgData* data);
+    void emitUpdateCurrentPlayItem();
+    void emitUpdatePlayPrevNextStatus(int previous, int next);
+    bool isPhotoLoading() const;
+
+    // Checked rows of the current playlist's track model; 0 without playlist or model.
+    int checkedTrackCount() const;
+
+    // The device library's listener call, made on the library's threads.
+    void notify(int event, IIPod* device) override;
+    // Progress of opening a device's databases; context is the DeviceModel.
+    static void openDatabaseProgress(int type, void* context);
+
+signals:
+    void deviceAdding();
+    void deviceAdded(AbstractDevice* device);
+    void deviceAddFail();
+    void deviceAddNetWorkError();
+    void deviceAddHaveNewVersion();
+    void deviceAddNewViesionAutoUpdata();
+    void deviceDeleting(qulonglong deviceKey);
+    void deviceDeleted();
+    void deviceNeedRepair(IIPod* device, DeviceDBStatus_st* status, bool* startRepair);
+    void deviceItemBeforeChange();
+    void deviceItemChanged();
+    void updateNodeText();
+    void startEditing(QStandardItem* item);
+    void selectDeviceItem(QStandardItem* item);
+    void expandDeviceItem(QStandardItem* item);
+    void trackPlayInfoChange(TrackSelectMsgData* data);
+    void updateCurrentPlayItem();
+    void updatePlayPrevNextStatus(int previous, int next);
+    void stopPlayer();
+    void UpdateStatusInfo(QList<qint64>& numbers);
+    void updateContactStatusInfo(qint32 shown, qint32 checked);
+    void deviceCapacityChange();
+    void CacheTrackLoadDone();
+    void ConvertShowup(bool shown);
+    void canNotInput();
+    void canNotDoctor();
+    void loadItdbError();
+    void PreferencesChanged();
+    void ChangeDisplayPath4BOptionToolBar(QString path);
+    void MenuInputEditChanged(QString text, int attribute);
+    void MenuInputEditEnable(int enable);
+    void updateSubpartState(qint32 state);
+    void aboutLoadDBMessage(int type);
+    void updateLoadingInfo(int type);
+    void aboutDeviceConnectMessage(int type);
+    void aboutDeviceConnectMessageOver();
+    void internalDeviceAdded(IIPod* device, DeviceDBStatus_st* status, bool ok);
+    void internalDeviceDeleting(IIPod* device);
+    void deviceRefreshed(AppleDevice* device);
+    void ferrySignal2TrackMetaform(qint32 command);
+    void ferrySignal2trackphotoform(qint32 command);
+    void ferrySignal2VideoConverterForm(qint32 command);
+    void ferrySignal2DVDRipForm(qint32 command);
+    void ferrySignal2RingtoneMakerForm(qint32 command);
+    // Declared for the views that connect to them; nothing raises them.
+    void deviceCanNotSupportDevice(QString name);
+    void iTunesUpdateTip();
+    void AccessNetworkFail4ATHDev();
+    void devicePairing();
+    void clearBackupView();
+    void DevPasswordLockedTipsMsg();
+    void sig_notify(int event, uint device);
+
+public slots:
+    void beforeDeviceItemChange();
+    void onGetCurStatusInfo();
+    void onGetCurContactStatusInfo();
+    void internalOnDeviceDeleting(IIPod* device);
+    void onDeviceRefreshed(AppleDevice* device);
+    void aboutLoadDBMessageSlot(int type);
+
+private:
+    DeviceModel();
+
+    static std::atomic<DeviceModel*> s_pInstance;
+
+    // Set when the controller starts to shut down: listener calls from then on only
+    // count, and the hand-over slots do nothing, so a library thread that is still
+    // waiting in a hand-over is let go at once instead of holding up the shut-down.
+    std::atomic<bool> m_bShuttingDown{false};
+    mutable QMutex m_rootMutex;
+
+    DeviceItemModel* m_pDeviceItemModel = nullptr;
+    AbstractDevice* m_pCurrentDevice = nullptr;
+    AbstractPlaylist* m_pCurrentPlaylist = nullptr;
+    QModelIndex m_currentIndex;
+    int m_nCurrentItemType = 0;
+    bool m_bSelectionHandling = true;
+    MediaTrackModel* m_pMediaTrackModel = nullptr;
+    PhotoTrackModel* m_pPhotoTrackModel = nullptr;
+    TipDevice* m_pTipDevice = nullptr;
+    BackupDevice* m_pBackupDevice = nullptr;
+    CacheDevice* m_pCacheDevice = nullptr;
+    int m_nDeviceCount = 0;
+    QMap<qint64, AbstractDevice*> m_devices;
+    QWidget* m_pDialogParent = nullptr;
+    FfVideoModel* m_pDvdRipModel = nullptr;
+    FfVideoModel* m_pVideoConverterModel = nullptr;
+    FfVideoModel* m_pRingtoneModel = nullptr;
+    SmsChartModel* m_pSmsChartModel = nullptr;
+    ContactModel* m_pContactModel = nullptr;
+    TrackSelectMsgData* m_pTrackPlayInfo = nullptr;
+    std::atomic<int> m_nPendingCount{0};
+    std::atomic<int> m_nDetectedCount{0};
+    QDialog* m_pWaitDialog = nullptr;
+    PMessageDlg* m_pConnectionPrompt = nullptr;
+    PMessageDlg* m_pConnectionFailureBox = nullptr;
+    QString m_productResourceRoot;
+
+    // Export and import state.
+    bool m_bExportingByType = false;
+    int m_nExportMediaType = 0;
+    int m_nTargetMode = 4;
+    QStringList m_list;
+    QMap<QString, QString> m_outputNameMap;
+};

@@ -1,0 +1,41 @@
+// Object lists of tracks and photos for the device library; apart from the other
+// helpers because they know the track classes.
+#include "SharedUtils.h"
+
+#include "AbstractTrack.h"
+#include "PhotoTrack.h"
+
+#include <transfer/TransferTypes.h>
+
+ObjectNode* trackNodesFromList(const QList<AbstractTrack*>& tracks)
+{
+    ObjectNode* head = nullptr;
+    for (AbstractTrack* track : tracks) {
+        if (!track)
+            continue;
+        // A track without a library object (a cache file) has nothing to hand over.
+        void* object = track->metadata();
+        if (!object)
+            continue;
+        ObjectNode* node = appendObjectNode(&head);
+        if (!node)
+            break;
+        node->object = object;
+    }
+    return head;
+}
+
+ObjectNode* photoNodesFromList(const QList<AbstractTrack*>& photos)
+{
+    ObjectNode* head = nullptr;
+    for (AbstractTrack* track : photos) {
+        auto* photo = qobject_cast<PhotoTrack*>(track);
+        if (!photo || !photo->photo())
+            continue;
+        ObjectNode* node = appendObjectNode(&head);
+        if (!node)
+            break;
+        node->object = photo->photo();
+    }
+    return head;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "AbstractTrackItem.h"
+
+// A cell of the media track list.
+class MediaTrackItem : public AbstractTrackItem
+{
+public:
+    using AbstractTrackItem::AbstractTrackItem;
+};

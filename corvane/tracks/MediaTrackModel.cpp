@@ -1,0 +1,235 @@
+#include "MediaTrackModel.h"
+
+#include "AbstractDevice.h"
+#include "AbstractPlaylist.h"
+#include "MediaTrack.h"
+#include "MediaTrackFilterItem.h"
+#include "MediaTrackFilterItemModel.h"
+#include "MediaTrackFilterModel.h"
+#include "MediaTrackItem.h"
+
+#include <QIcon>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int SortRole = Qt::UserRole + 10;
+constexpr int FilterRole = Qt::UserRole + 11;
+
+} // namespace
+
+MediaTrackModel::MediaTrackModel(QObject* parent)
+    : AbstractTrackModel(parent)
+{
+    m_pSearch = new MediaTrackSearchModel(this);
+    m_pSearch->setSourceModel(itemModel());
+    m_pGenreStage = new MediaTrackFilterModel(2, this);
+    m_pGenreStage->setSourceModel(m_pSearch);
+    m_pArtistStage = new MediaTrackFilterModel(3, this);
+    m_pArtistStage->setSourceModel(m_pGenreStage);
+    m_pAlbumStage = new MediaTrackFilterModel(4, this);
+    m_pAlbumStage->setSourceModel(m_pArtistStage);
+    for (MediaTrackFilterModel* stage : {m_pGenreStage, m_pArtistStage, m_pAlbumStage}) {
+        stage->setAcceptAll();
+        stage->setFilterRole(FilterRole);
+    }
+    m_pAlbumStage->setSortLocaleAware(true);
+    m_pAlbumStage->setSortRole(SortRole);
+
+    m_pGenreList = new MediaTrackFilterItemModel(tr("Genres"), this);
+    m_pArtistList = new MediaTrackFilterItemModel(tr("Artists"), this);
+    m_pAlbumList = new MediaTrackFilterItemModel(tr("Albums"), this);
+}
+
+MediaTrackModel::~MediaTrackModel() = default;
+
+QAbstractItemModel* MediaTrackModel::model() const
+{
+    return m_pAlbumStage;
+}
+
+int MediaTrackModel::rowCount() const
+{
+    return m_pAlbumStage->rowCount();
+}
+
+void MediaTrackModel::setHeaderLabels()
+{
+    itemModel()->setHorizontalHeaderLabels({QString(), tr("Type"), tr("Title"), tr("Artist"), tr("Album"),
+                                            tr("Genre"), tr("Size"), tr("Duration"), QString()});
+}
+
+void MediaTrackModel::clear()
+{
+    itemModel()->removeRows(0, itemModel()->rowCount());
+}
+
+AbstractTrackItem* MediaTrackModel::itemFromIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != m_pAlbumStage)
+        return nullptr;
+    const QModelIndex source = m_pSearch->mapToSource(m_pGenreStage->mapToSource(
+        m_pArtistStage->mapToSource(m_pAlbumStage->mapToSource(index))));
+    if (!source.isValid())
+        return nullptr;
+    return dynamic_cast<AbstractTrackItem*>(itemModel()->itemFromIndex(source));
+}
+
+QList<QStandardItem*> MediaTrackModel::makeTextCells(AbstractTrack* track) const
+{
+    auto* media = qobject_cast<MediaTrack*>(track);
+    QList<QStandardItem*> cells;
+    const QString texts[] = {media->name(), media->artist(), media->album(), media->genre()};
+    for (int i = 0; i < 4; ++i) {
+        auto* cell = new MediaTrackItem(track);
+        cell->setText(texts[i]);
+        cell->setData(texts[i], SortRole);
+        if (i > 0)
+            cell->setData(texts[i].trimmed(), FilterRole);
+        cell->setEditable(i == 0);
+        cells.append(cell);
+    }
+    return cells;
+}
+
+void MediaTrackModel::load(AbstractPlaylist* playlist)
+{
+    emit modelSourcePreChanged();
+    if (playlist == m_pCurrentPlaylist)
+        emit reLoadData();
+    else
+        m_pCurrentPlaylist = playlist;
+
+    AbstractDevice* device = playlist ? playlist->device() : nullptr;
+    clear();
+    setHeaderLabels();
+    if (playlist) {
+        const QList<AbstractTrack*> tracks = playlist->tracks(true);
+        for (AbstractTrack* track : tracks) {
+            auto* media = qobject_cast<MediaTrack*>(track);
+            if (!media)
+                continue;
+            QList<QStandardItem*> row;
+            auto* check = new MediaTrackItem(track);
+            check->setCheckable(true);
+            check->setEditable(false);
+            check->setCheckState(static_cast<Qt::CheckState>(device ? device->savedCheckState(track) : 2));
+            check->setData(qulonglong(quintptr(track)), AbstractTrackItem::TrackRole);
+            row.append(check);
+
+            auto* type = new MediaTrackItem(track);
+            type->setIcon(QIcon(media->mediaKindIconPath()));
+            type->setEditable(false);
+            row.append(type);
+
+            row.append(makeTextCells(track));
+
+            auto* size = new MediaTrackItem(track);
+            size->setText(media->sizeText());
+            size->setData(media->fileSize(), SortRole);
+            size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            size->setEditable(false);
+            row.append(size);
+
+            auto* duration = new MediaTrackItem(track);
+            duration->setText(media->durationText());
+            duration->setData(media->duration(), SortRole);
+            duration->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            duration->setEditable(false);
+            row.append(duration);
+
+            auto* last = new MediaTrackItem(track);
+            last->setEditable(false);
+            row.append(last);
+            itemModel()->appendRow(row);
+        }
+    }
+
+    m_pSearch->setSearch(m_pSearch->attribute(), m_pSearch->text());
+    emit modelChanged();
+    refill(m_pGenreList, m_pSearch, 5);
+    emit genreFilterModelUpdated();
+    emit modelSourceChanged();
+}
+
+void MediaTrackModel::retitleLists()
+{
+    m_pGenreList->setTitle(tr("Genres"));
+    m_pArtistList->setTitle(tr("Artists"));
+    m_pAlbumList->setTitle(tr("Albums"));
+}
+
+void MediaTrackModel::refreshRow(const QModelIndex& index)
+{
+    AbstractTrackItem* item = itemFromIndex(index);
+    auto* media = item ? qobject_cast<MediaTrack*>(item->track()) : nullptr;
+    if (!media)
+        return;
+    const int row = item->row();
+    const QString genre = media->genre();
+    const QString album = media->album();
+    const QString artist = media->artist();
+    media->reloadInfo();
+    const QList<QStandardItem*> cells = makeTextCells(media);
+    for (int i = 0; i < cells.size(); ++i)
+        itemModel()->setItem(row, 2 + i, cells.at(i));
+    if (media->genre() != genre || media->album() != album || media->artist() != artist)
+        onSearchValueChanged(m_pSearch->attribute(), m_pSearch->text());
+}
+
+void MediaTrackModel::refill(MediaTrackFilterItemModel* list, QAbstractItemModel* stage, int column)
+{
+    QStringList values;
+    for (int row = 0; row < stage->rowCount(); ++row) {
+        const QString value = stage->index(row, column).data(Qt::DisplayRole).toString().trimmed();
+        if (!values.contains(value))
+            values.append(value);
+    }
+    list->fill(values);
+}
+
+void MediaTrackModel::choose(MediaTrackFilterItemModel* list, const QModelIndex& index, MediaTrackFilterModel* stage)
+{
+    auto* item = dynamic_cast<MediaTrackFilterItem*>(list->itemFromIndex(index));
+    if (!item)
+        return;
+    if (item->isAll())
+        stage->setAcceptAll();
+    else
+        stage->setFilterValue(item->value());
+    retitleLists();
+}
+
+void MediaTrackModel::onSearchValueChanged(FilterAttribute attribute, QString text)
+{
+    m_pSearch->setSearch(attribute, text);
+    emit modelChanged();
+    refill(m_pGenreList, m_pSearch, 5);
+    emit genreFilterModelUpdated();
+}
+
+void MediaTrackModel::onGenreItemSelected(const QModelIndex& current, const QModelIndex&)
+{
+    if (!current.isValid())
+        return;
+    choose(m_pGenreList, current, m_pGenreStage);
+    emit modelChanged();
+    refill(m_pArtistList, m_pGenreStage, 3);
+    emit artistFilterModelUpdated();
+}
+
+void MediaTrackModel::onArtistItemSelected(const QModelIndex& current, const QModelIndex&)
+{
+    if (!current.isValid())
+        return;
+    choose(m_pArtistList, current, m_pArtistStage);
+    emit modelChanged();
+    refill(m_pAlbumList, m_pArtistStage, 4);
+    emit albumFilterModelUpdated();
+}
+
+void MediaTrackModel::onAlbumItemSelected(const QModelIndex& current, const QModelIndex&)
+{
+    choose(m_pAlbumList, current, m_pAlbumStage);
+    emit modelChanged();
+}

@@ -1,0 +1,130 @@
+#include "PhotoPreviewThread.h"
+
+#include "ItemEditData.h"
+#include "PhotoTrack.h"
+
+#include <transfer/IIPodCameraItem.h>
+#include <transfer/IIPodPhoto.h>
+#include <transfer/TransferTypes.h>
+
+#include <QImage>
+#include <QTransform>
+
+#include <cstring>
+
+QSize fitSize(const QSize& size, const QSize& box)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return box;
+    const double scale = qMin(double(box.width()) / size.width(), double(box.height()) / size.height());
+    return QSize(int(size.width() * scale), int(size.height() * scale));
+}
+
+namespace {
+
+QImage* scaledThumbnail(const QImage& image)
+{
+    const QSize fitted = fitSize(image.size());
+    return new QImage(image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace
+
+PhotoPreviewThread::PhotoPreviewThread(const QList<AbstractTrack*>& tracks, int generation)
+    : QThread(nullptr)
+    , m_tracks(tracks)
+    , m_nGeneration(generation)
+{
+}
+
+void PhotoPreviewThread::run()
+{
+    for (int index = 0; index < m_tracks.size() && !m_bStop.load(); ++index) {
+        auto* track = qobject_cast<PhotoTrack*>(m_tracks.at(index));
+        if (!track)
+            continue;
+        ItemEditData* record = newItemEditData();
+        record->name = track->name();
+        bool ok = false;
+        if (track->photo()) {
+            record->kind = 0;
+            record->photo = track->photo();
+            ok = albumThumbnail(record);
+        }
+        if (track->cameraItem()) {
+            record->kind = 1;
+            record->cameraItem = track->cameraItem();
+            record->photo = nullptr;
+            delete record->thumbnail;
+            record->thumbnail = nullptr;
+            ok = cameraThumbnail(record);
+        }
+        if (ok)
+            emit addNewPhotoTrack(record, m_nGeneration, index);
+        else
+            freeItemEditData(record);
+    }
+}
+
+bool PhotoPreviewThread::albumThumbnail(ItemEditData* record)
+{
+    PhotoPictureInfo info;
+    std::memset(&info, 0, sizeof(info));
+    info.wantedWidth = 96;
+    info.wantedHeight = 64;
+    unsigned char* bytes = record->photo->pictureData(&info);
+    if (!bytes)
+        return false;
+    if (info.format == 0) {
+        // Packed rows of three bytes a pixel; checked against the byte count the
+        // library gives, so a short buffer is never read past its end.
+        const qint64 needed = qint64(info.width) * info.height * 3;
+        if (info.width > 0 && info.height > 0 && needed <= info.byteCount) {
+            QImage image(info.width, info.height, QImage::Format_RGB888);
+            if (!image.isNull()) {
+                for (int y = 0; y < info.height; ++y)
+                    std::memcpy(image.scanLine(y), bytes + qint64(y) * info.width * 3, size_t(info.width) * 3);
+                record->thumbnail = scaledThumbnail(image);
+            }
+        }
+    } else if (info.format == 1) {
+        QImage image;
+        if (info.byteCount > 0 && image.loadFromData(bytes, info.byteCount))
+            record->thumbnail = scaledThumbnail(image);
+    }
+    record->photo->freePictureData(bytes);
+    return true;
+}
+
+bool PhotoPreviewThread::cameraThumbnail(ItemEditData* record)
+{
+    CameraPictureInfo info;
+    std::memset(&info, 0, sizeof(info));
+    unsigned char* bytes = record->cameraItem->pictureData(&info);
+    if (!bytes)
+        return false;
+    QImage image;
+    if (info.byteCount <= 0 || !image.loadFromData(bytes, info.byteCount)) {
+        record->cameraItem->freePictureData(bytes);
+        return false;
+    }
+    int degrees = 0;
+    switch (info.orientation) {
+    case 3:
+        degrees = 180;
+        break;
+    case 6:
+        degrees = 90;
+        break;
+    case 8:
+        degrees = 270;
+        break;
+    default:
+        break;
+    }
+    if (degrees != 0)
+        image = image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+    record->thumbnail = scaledThumbnail(image);
+    record->cameraItem->freePictureData(bytes);
+    return true;
+}

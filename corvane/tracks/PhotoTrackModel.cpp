@@ -1,0 +1,139 @@
+#include "PhotoTrackModel.h"
+
+#include "AbstractDevice.h"
+#include "AbstractPlaylist.h"
+#include "ItemEditData.h"
+#include "PhotoPreviewThread.h"
+#include "PhotoTrackItem.h"
+
+#include <QStandardItemModel>
+
+PhotoTrackModel::PhotoTrackModel(QObject* parent)
+    : AbstractTrackModel(parent)
+{
+}
+
+PhotoTrackModel::~PhotoTrackModel()
+{
+    stoploadphoto();
+    for (QStandardItem* cell : std::as_const(m_pendingRows)) {
+        freeItemEditData(reinterpret_cast<ItemEditData*>(qintptr(cell->data(Qt::DisplayRole).toLongLong())));
+        delete cell;
+    }
+}
+
+void PhotoTrackModel::setHeaderLabels()
+{
+}
+
+void PhotoTrackModel::load(AbstractPlaylist* playlist)
+{
+    stoploadphoto();
+    m_pDevice = playlist ? playlist->device() : nullptr;
+    m_tracks = playlist ? playlist->tracks(true) : QList<AbstractTrack*>();
+    for (QStandardItem* cell : std::as_const(m_pendingRows)) {
+        freeItemEditData(reinterpret_cast<ItemEditData*>(qintptr(cell->data(Qt::DisplayRole).toLongLong())));
+        delete cell;
+    }
+    m_pendingRows.clear();
+    ++m_nGeneration;
+
+    m_pThread = new PhotoPreviewThread(m_tracks, m_nGeneration);
+    connect(m_pThread, &PhotoPreviewThread::addNewPhotoTrack, this, &PhotoTrackModel::onAddNewPhotoTrack);
+    connect(m_pThread, &QThread::finished, this, &PhotoTrackModel::loadFinished);
+    m_pThread->start(QThread::InheritPriority);
+}
+
+void PhotoTrackModel::clear()
+{
+    stoploadphoto();
+}
+
+AbstractTrackItem* PhotoTrackModel::itemFromIndex(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    return dynamic_cast<AbstractTrackItem*>(itemModel()->itemFromIndex(index));
+}
+
+bool PhotoTrackModel::isLoading() const
+{
+    return m_pThread && m_pThread->isRunning();
+}
+
+void PhotoTrackModel::stopPreviewThread()
+{
+    if (!m_pThread)
+        return;
+    if (m_pThread->isRunning()) {
+        m_pThread->stop();
+        m_pThread->wait();
+    }
+    delete m_pThread;
+    m_pThread = nullptr;
+}
+
+void PhotoTrackModel::stoploadphoto()
+{
+    if (m_pThread) {
+        if (m_pThread->isRunning()) {
+            m_pThread->disconnect();
+            m_pThread->stop();
+            m_pThread->wait();
+        }
+        // Records queued by a thread that ended on its own are dropped as well.
+        ++m_nGeneration;
+        delete m_pThread;
+        m_pThread = nullptr;
+    }
+    QStandardItemModel* rows = itemModel();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (QStandardItem* cell = rows->item(row))
+            freeItemEditData(reinterpret_cast<ItemEditData*>(qintptr(cell->data(Qt::DisplayRole).toLongLong())));
+    }
+    rows->removeRows(0, rows->rowCount());
+}
+
+void PhotoTrackModel::onAddNewPhotoTrack(ItemEditData* record, int generation, int index)
+{
+    if (generation != m_nGeneration || index < 0 || index >= m_tracks.size()) {
+        freeItemEditData(record);
+        return;
+    }
+    AbstractTrack* track = m_tracks.at(index);
+    auto* cell = new PhotoTrackItem(track);
+    cell->setFlags((cell->flags() & ~(Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled)) | Qt::ItemIsUserCheckable);
+    cell->setData(m_pDevice ? m_pDevice->savedCheckState(track) : 2, Qt::CheckStateRole);
+    cell->setData(qulonglong(quintptr(track)), AbstractTrackItem::TrackRole);
+    cell->setData(qlonglong(qintptr(record)), Qt::DisplayRole);
+
+    if (itemModel()->rowCount() < 36) {
+        itemModel()->appendRow(cell);
+        emit modelChanged();
+        return;
+    }
+    m_pendingRows.append(cell);
+    if (m_pendingRows.size() >= 12)
+        flushPending();
+}
+
+void PhotoTrackModel::flushPending()
+{
+    if (m_pendingRows.isEmpty())
+        return;
+    QStandardItemModel* rows = itemModel();
+    const int first = rows->rowCount();
+    rows->insertRows(first, int(m_pendingRows.size()));
+    for (int i = 0; i < m_pendingRows.size(); ++i)
+        rows->setItem(first + i, 0, m_pendingRows.at(i));
+    m_pendingRows.clear();
+    emit modelChanged();
+}
+
+void PhotoTrackModel::loadFinished()
+{
+    auto* thread = qobject_cast<PhotoPreviewThread*>(sender());
+    if (thread && thread->generation() == m_nGeneration)
+        flushPending();
+    emit loadPhotoFinished();
+}
