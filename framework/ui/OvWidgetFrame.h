@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameworkGlobal.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -16,7 +18,7 @@ class QTimer;
 //
 // Drag modes are the sum of the edges involved: left 1, top 2, right 4, bottom 8;
 // 15 moves the window.
-class OvWidgetFrame : public QWidget
+class FRAMEWORK_EXPORT OvWidgetFrame : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString maskImage READ maskImage WRITE setMaskImage)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameworkGlobal.h"
+
 #include <QFrame>
 
 class QHBoxLayout;
@@ -7,7 +9,7 @@ class QToolButton;
 
 // The row under the main window's title: the main window's menu bar on the left,
 // a widget of the program's choosing beside it, and the "Promotion" button.
-class OvWinMenuBarEx : public QFrame
+class FRAMEWORK_EXPORT OvWinMenuBarEx : public QFrame
 {
     Q_OBJECT
 

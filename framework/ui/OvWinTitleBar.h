@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameworkGlobal.h"
+
 #include <QFrame>
 #include <QIcon>
 #include <QString>
@@ -18,7 +20,7 @@ class QVBoxLayout;
 // bar besides: double-click to maximise, double-click on the icon to close, and the
 // system menu on the icon or a right click. Presses it does not use itself go on to
 // the window, whose frame then moves the window.
-class OvWinTitleBar : public QFrame
+class FRAMEWORK_EXPORT OvWinTitleBar : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(TitleAlign titleAlign READ titleAlign WRITE setTitleAlign)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameworkGlobal.h"
+
 #include <QFrame>
 #include <QSize>
 #include <QString>
@@ -12,7 +14,7 @@ class QVBoxLayout;
 // The taller title area of the framed main window: a title bar above the menu row,
 // and an optional large logo (the application's large icon, or a panel the skin
 // paints) in a square at the left end covering both rows.
-class OvWinTitleBarEx : public QFrame
+class FRAMEWORK_EXPORT OvWinTitleBarEx : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(LogoShowMode logoShowMode READ logoShowMode WRITE setLogoShowMode)
