@@ -4,6 +4,7 @@
 
 class AppleDevice;
 class IIPodPlaylist;
+struct ObjectNode;
 
 // One device list of tracks: a media category, a playlist, voice memos, camera shots,
 // or a messages, contacts or call list.
@@ -34,6 +35,9 @@ public:
     int split() const;
     // Item type of a device list kind (0 for unknown kinds).
     static int itemTypeForKind(int kind, bool readOnly);
+    // One node per device list (media or photo) with its library handle, in list order;
+    // the caller frees the nodes.
+    static ObjectNode* handleNodesFromList(const QList<AbstractPlaylist*>& playlists);
 
 private:
     IIPodPlaylist* m_pHandle = nullptr;

@@ -2,8 +2,6 @@
 
 #include "MediaTrack.h"
 
-class CachePlaylist;
-
 // One local file of the cache folder. Its texts come from the file itself: stream
 // facts from the media library, tags from the device library's tag functions. The
 // only transfer it offers is the one into iTunes.
@@ -11,7 +9,8 @@ class MediaTrackCache : public MediaTrack
 {
     Q_OBJECT
 public:
-    MediaTrackCache(CachePlaylist* owner, qint64 id, const QString& path, QObject* parent);
+    // owner: the cache list that made the track; id: given by that list.
+    MediaTrackCache(AbstractPlaylist* owner, qint64 id, const QString& path, QObject* parent);
     ~MediaTrackCache() override;
 
     int sourceKind() const override;

@@ -1,0 +1,60 @@
+#include "AbstractTrack.h"
+
+#include "AbstractPlaylist.h"
+#include "AppleDevice.h"
+#include "SharedUtils.h"
+
+AbstractTrack::AbstractTrack(AbstractPlaylist* owner, QObject* parent)
+    : QObject(parent)
+    , m_pOwner(owner)
+{
+}
+
+AbstractTrack::~AbstractTrack() = default;
+
+TrackSelectMsgData* AbstractTrack::previewData()
+{
+    return nullptr;
+}
+
+int AbstractTrack::mediaKind() const
+{
+    return 0;
+}
+
+ITrackMetadata* AbstractTrack::metadata() const
+{
+    return nullptr;
+}
+
+qint64 AbstractTrack::deviceId() const
+{
+    if (!m_pOwner)
+        return 0;
+    auto* device = qobject_cast<AppleDevice*>(m_pOwner->device());
+    if (!device)
+        return 0;
+    return qint64(reinterpret_cast<quintptr>(device->iPod()));
+}
+
+void AbstractTrack::setCheckState(int state)
+{
+    m_checkState = state;
+}
+
+int AbstractTrack::checkState() const
+{
+    return m_checkState;
+}
+
+AbstractPlaylist* AbstractTrack::ownerPlaylist() const
+{
+    return m_pOwner;
+}
+
+tasklist_st* AbstractTrack::appendTaskNode(tasklist_st** head)
+{
+    if (!head)
+        return nullptr;
+    return ::appendTaskNode(head);
+}

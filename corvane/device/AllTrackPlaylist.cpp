@@ -1,0 +1,73 @@
+#include "AllTrackPlaylist.h"
+
+#include "AppleDevice.h"
+#include "MediaPlaylist.h"
+#include "MediaTrackMeta.h"
+#include "SharedUtils.h"
+
+#include <QCoreApplication>
+
+#include <transfer/IIPod.h>
+#include <transfer/TransferTask.h>
+#include <transfer/TransferTypes.h>
+
+AllTrackPlaylist::AllTrackPlaylist(AppleDevice* device, AbstractTrackModel* trackModel)
+    : AbstractPlaylist(device, trackModel)
+    , m_pAppleDevice(device)
+{
+}
+
+AllTrackPlaylist::~AllTrackPlaylist() = default;
+
+int AllTrackPlaylist::itemType() const
+{
+    return AllTracks;
+}
+
+QString AllTrackPlaylist::displayName() const
+{
+    int count = 0;
+    if (IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr) {
+        for (ObjectNode* node = device->allTracks(); node; node = node->next) {
+            if (node->object)
+                ++count;
+        }
+    }
+    return QCoreApplication::translate("AllTrackPlaylist", "All") + QStringLiteral(" (%1)").arg(count);
+}
+
+qint64 AllTrackPlaylist::id() const
+{
+    return 0;
+}
+
+void AllTrackPlaylist::loadTracks()
+{
+    IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    if (!device)
+        return;
+    for (ObjectNode* node = device->allTracks(); node; node = node->next) {
+        if (auto* track = static_cast<ITrackMetadata*>(node->object))
+            m_tracks.append(new MediaTrackMeta(this, track, nullptr));
+    }
+}
+
+void AllTrackPlaylist::fillTaskItem(tasklist_st* node)
+{
+    if (!node || !node->item)
+        return;
+    node->item->device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    node->item->playlistId = id();
+}
+
+bool AllTrackPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
+                                        const QList<AbstractPlaylist*>& targets)
+{
+    IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    ObjectNode* trackNodes = trackNodesFromList(tracks);
+    ObjectNode* targetNodes = MediaPlaylist::handleNodesFromList(targets);
+    const bool done = device && device->updateTracks(trackNodes, targetNodes, 0) == 0;
+    freeObjectNodes(trackNodes);
+    freeObjectNodes(targetNodes);
+    return done;
+}

@@ -1,0 +1,371 @@
+#include "AppleDevice.h"
+
+#include "AllTrackPlaylist.h"
+#include "DeviceNodeHooks.h"
+#include "LogHelper.h"
+#include "MediaPlaylist.h"
+#include "PhotoPlaylist.h"
+#include "SharedUtils.h"
+#include "WideText.h"
+
+#include <QCoreApplication>
+
+#include <transfer/IIPod.h>
+#include <transfer/IIPodPlaylist.h>
+#include <transfer/IPodBase.h>
+#include <transfer/TransferTypes.h>
+
+#include <vector>
+
+namespace {
+
+// The library handle behind a device list node; null for other lists.
+IIPodPlaylist* handleOf(AbstractPlaylist* playlist)
+{
+    if (auto* media = qobject_cast<MediaPlaylist*>(playlist))
+        return media->handle();
+    if (auto* photo = qobject_cast<PhotoPlaylist*>(playlist))
+        return photo->handle();
+    return nullptr;
+}
+
+std::vector<wchar_t> wideCopy(const QString& text)
+{
+    std::vector<wchar_t> buffer(size_t(text.size()) * 2 + 1, 0);
+    const int length = text.toWCharArray(buffer.data());
+    buffer.resize(size_t(length) + 1);
+    buffer[size_t(length)] = 0;
+    return buffer;
+}
+
+} // namespace
+
+AppleDevice::AppleDevice(IIPod* device, MediaTrackModel* mediaModel, PhotoTrackModel* photoModel,
+                         QObject* parent)
+    : AbstractDevice(parent)
+    , m_pIPod(device)
+    , m_pMediaModel(mediaModel)
+    , m_pPhotoModel(photoModel)
+{
+    readNameAndPlaylists();
+}
+
+AppleDevice::~AppleDevice()
+{
+    clearPlaylists();
+}
+
+int AppleDevice::itemType() const
+{
+    return ConnectedDevice;
+}
+
+QString AppleDevice::iconPathForModel(int modelCode)
+{
+    switch (modelCode) {
+    case 20: case 23: case 30: case 32: case 36: case 41:
+        return QStringLiteral("/itouch_ico.png");
+    case 21: case 24: case 25: case 26: case 27: case 35: case 40: case 43: case 44:
+        return QStringLiteral("/iphone_ico.png");
+    case 31: case 34: case 37: case 38: case 39: case 45: case 46:
+        return QStringLiteral("/ipad_ico.png");
+    default:
+        return QStringLiteral("/ipod_ico.png");
+    }
+}
+
+QString AppleDevice::iconPath() const
+{
+    return iconPathForModel(m_pIPod ? m_pIPod->modelCode() : 0);
+}
+
+QList<AbstractPlaylist*> AppleDevice::playlists() const
+{
+    return m_playlists;
+}
+
+bool AppleDevice::deletePlaylist(AbstractPlaylist* playlist, bool withItems)
+{
+    if (!m_pIPod || !playlist)
+        return false;
+    const int type = playlist->itemType();
+    if (type != ReadOnlyPlaylist && type != UserPlaylist && type != PhotoAlbum)
+        return false;
+    IIPodPlaylist* handle = handleOf(playlist);
+    if (!handle)
+        return false;
+    return m_pIPod->deletePlaylist(handle, withItems) == 0;
+}
+
+bool AppleDevice::renamePlaylist(AbstractPlaylist* playlist, const QString& name)
+{
+    return DeviceNodeHooks::instance().renamePlaylistInThread(this, playlist, name);
+}
+
+bool AppleDevice::renamePlaylistOnDevice(AbstractPlaylist* playlist, const QString& name)
+{
+    if (!m_pIPod || !playlist)
+        return false;
+    const int type = playlist->itemType();
+    if (type != UserPlaylist && type != PhotoAlbum)
+        return false;
+    IIPodPlaylist* handle = handleOf(playlist);
+    if (!handle)
+        return false;
+    const std::vector<wchar_t> wide = wideCopy(name);
+    return m_pIPod->renamePlaylist(handle, wide.data(), 0) == 0;
+}
+
+QString AppleDevice::newPlaylistName(int type) const
+{
+    QString base;
+    int kind = 0;
+    if (type == UserPlaylist) {
+        base = QCoreApplication::translate("AppleDevice", "New Playlist");
+        kind = PlaylistKindUser;
+    } else if (type == PhotoAlbum) {
+        base = QCoreApplication::translate("AppleDevice", "New Album");
+        kind = PlaylistKindPhotoAlbum;
+    } else {
+        return QString();
+    }
+    QString name = base;
+    for (int n = 1; deviceHasPlaylistNamed(kind, name); ++n)
+        name = QStringLiteral("%1 %2").arg(base).arg(n);
+    return name;
+}
+
+AbstractPlaylist* AppleDevice::createPlaylist(int type)
+{
+    if ((type != UserPlaylist && type != PhotoAlbum) || !m_pIPod)
+        return nullptr;
+    const int kind = type == UserPlaylist ? PlaylistKindUser : PlaylistKindPhotoAlbum;
+    const std::vector<wchar_t> wide = wideCopy(newPlaylistName(type));
+
+    IIPodPlaylist* handle = nullptr;
+    AbstractPlaylist* created = nullptr;
+    if (m_pIPod->createPlaylist(wide.data(), &handle, kind, 0) == 0 && handle) {
+        writeLog(QStringLiteral(" re createPlaylist"));
+        DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
+        if (kind == PlaylistKindUser)
+            created = new MediaPlaylist(this, hooks.mediaModelBase(m_pMediaModel), handle, 0);
+        else
+            created = new PhotoPlaylist(this, m_pPhotoModel, handle);
+        m_playlists.append(created);
+    } else {
+        updatePlaylists();
+    }
+    writeLog(QStringLiteral(" re createPlaylist end"));
+    return created;
+}
+
+void AppleDevice::reload()
+{
+    readNameAndPlaylists();
+    m_smsLoadCount = 0;
+}
+
+QList<int> AppleDevice::playlistTypes()
+{
+    QList<int> types;
+    for (AbstractPlaylist* playlist : std::as_const(m_playlists)) {
+        const int type = playlist->itemType();
+        if (type == PhotoAlbum && playlist->isReadOnly())
+            continue;
+        const bool keptWhenEmpty = type == Messages || type == Contacts || type == CallList;
+        if (!keptWhenEmpty && playlist->tracks(false).isEmpty())
+            continue;
+        types.append(type);
+    }
+    return types;
+}
+
+bool AppleDevice::supportsRingtones() const
+{
+    return m_pIPod && m_pIPod->supportsRingtones();
+}
+
+bool AppleDevice::reloadsAfterAlbumEdit() const
+{
+    return m_pIPod && m_pIPod->reloadsAfterAlbumEdit();
+}
+
+double AppleDevice::freeSpace() const
+{
+    return m_pIPod ? m_pIPod->freeSpace() : -1.0;
+}
+
+void AppleDevice::removePlaylist(AbstractPlaylist* playlist)
+{
+    if (!playlist)
+        return;
+    m_playlists.removeAll(playlist);
+    delete playlist;
+    updatePlaylists();
+}
+
+AbstractPlaylist* AppleDevice::createPlaylistAndPutTracks(int type, const QList<AbstractTrack*>& items)
+{
+    if ((type != UserPlaylist && type != PhotoAlbum) || !m_pIPod)
+        return nullptr;
+    const std::vector<wchar_t> wide = wideCopy(newPlaylistName(type));
+    IIPodPlaylist* handle = nullptr;
+    AbstractPlaylist* created = nullptr;
+
+    if (type == UserPlaylist) {
+        ObjectNode* nodes = trackNodesFromList(items);
+        if (m_pIPod->createPlaylistAndPutTracks(wide.data(), nodes, &handle, PlaylistKindUser) == 0
+            && handle) {
+            writeLog(QStringLiteral(" re CreatePlaylistAndPutTracks"));
+            created = new MediaPlaylist(this, DeviceNodeHooks::instance().mediaModelBase(m_pMediaModel),
+                                        handle, 0);
+            m_playlists.append(created);
+        } else {
+            updatePlaylists();
+        }
+        writeLog(QStringLiteral(" re CreatePlaylistAndPutTracks end"));
+        freeObjectNodes(nodes);
+    } else {
+        ObjectNode* nodes = photoNodesFromList(items);
+        if (m_pIPod->createPlaylistAndPutTracks(wide.data(), nodes, &handle, PlaylistKindPhotoAlbum) == 0
+            && handle) {
+            created = new PhotoPlaylist(this, m_pPhotoModel, handle);
+            m_playlists.append(created);
+        }
+        freeObjectNodes(nodes);
+    }
+    return created;
+}
+
+int AppleDevice::needConvert(const char* utf8Path)
+{
+    if (!utf8Path)
+        return 1;
+    switch (isneedconvert(utf8Path, m_pIPod)) {
+    case 0: return 0;
+    case 1: return -1;
+    case 19: return 2;
+    default: return 1;
+    }
+}
+
+int AppleDevice::isValidProfile(const void* profile)
+{
+    if (!profile)
+        return 1;
+    return ::isValidProfile(profile, m_pIPod);
+}
+
+void AppleDevice::readNameAndPlaylists()
+{
+    if (IIPod* device = m_pIPod)
+        setName(readWideText<1024>([device](wchar_t* b, int n) { return device->deviceName(b, n); }));
+    updatePlaylists();
+}
+
+void AppleDevice::appendPlaylistsFor(IIPodPlaylist* handle)
+{
+    DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
+    const int kind = handle->kind();
+    if (kind == PlaylistKindPhotoAlbum || kind == PlaylistKindCameraRoll
+        || kind == PlaylistKindCameraRollPhotos) {
+        m_playlists.append(new PhotoPlaylist(this, m_pPhotoModel, handle));
+        return;
+    }
+    AbstractTrackModel* model = hooks.mediaModelBase(m_pMediaModel);
+    if (kind == PlaylistKindBooks && hooks.productType() == 5) {
+        m_playlists.append(new MediaPlaylist(this, model, handle, 1));
+        m_playlists.append(new MediaPlaylist(this, model, handle, 2));
+        return;
+    }
+    m_playlists.append(new MediaPlaylist(this, model, handle, 0));
+}
+
+void AppleDevice::updatePlaylists()
+{
+    writeLog(QStringLiteral(" re updatePlaylists"));
+    clearPlaylists();
+    m_playlists.append(new AllTrackPlaylist(this, DeviceNodeHooks::instance().mediaModelBase(m_pMediaModel)));
+    if (!m_pIPod)
+        return;
+    for (ObjectNode* node = m_pIPod->playlists(); node; node = node->next) {
+        if (auto* handle = static_cast<IIPodPlaylist*>(node->object))
+            appendPlaylistsFor(handle);
+    }
+}
+
+void AppleDevice::clearPlaylists()
+{
+    const QList<AbstractPlaylist*> old = m_playlists;
+    m_playlists.clear();
+    qDeleteAll(old);
+}
+
+bool AppleDevice::deviceHasPlaylistNamed(int kind, const QString& name) const
+{
+    if (!m_pIPod)
+        return false;
+    for (ObjectNode* node = m_pIPod->playlists(); node; node = node->next) {
+        auto* handle = static_cast<IIPodPlaylist*>(node->object);
+        if (!handle || handle->kind() != kind)
+            continue;
+        const QString listName = readWideText<1024>([handle](wchar_t* b, int n) { return handle->name(b, n); });
+        if (listName == name)
+            return true;
+    }
+    return false;
+}
+
+bool AppleDevice::hasIPod(IIPod* device) const
+{
+    return m_pIPod == device;
+}
+
+IIPod* AppleDevice::iPod() const
+{
+    return m_pIPod;
+}
+
+QString AppleDevice::deviceInfo(int key)
+{
+    if (key < 4 || key > 9)
+        return QString();
+    const auto cached = m_deviceInfo.constFind(key);
+    if (cached != m_deviceInfo.constEnd())
+        return *cached;
+    IIPod* device = m_pIPod;
+    if (!device)
+        return QString();
+    QString text;
+    switch (key) {
+    case 4: text = readWideText<260>([device](wchar_t* b, int n) { return device->deviceName(b, n); }); break;
+    case 5: text = readWideText<260>([device](wchar_t* b, int n) { return device->deviceInfo(0, b, n); }); break;
+    case 6: text = readWideText<260>([device](wchar_t* b, int n) { return device->osVersion(b, n); }); break;
+    case 7: text = readWideText<260>([device](wchar_t* b, int n) { return device->deviceInfo(1, b, n); }); break;
+    case 8: text = readWideText<260>([device](wchar_t* b, int n) { return device->deviceInfo(2, b, n); }); break;
+    case 9: text = readWideText<260>([device](wchar_t* b, int n) { return device->deviceInfo(3, b, n); }); break;
+    }
+    m_deviceInfo.insert(key, text);
+    return text;
+}
+
+void AppleDevice::setVersionLimits(int input, int doctor)
+{
+    m_inputLimit = input;
+    m_doctorLimit = doctor;
+}
+
+int AppleDevice::inputLimit() const
+{
+    return m_inputLimit;
+}
+
+int AppleDevice::doctorLimit() const
+{
+    return m_doctorLimit;
+}
+
+int AppleDevice::markSmsLoaded()
+{
+    return m_smsLoadCount++;
+}

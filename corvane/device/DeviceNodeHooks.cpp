@@ -1,0 +1,171 @@
+#include "DeviceNodeHooks.h"
+
+#include "AppleDevice.h"
+#include "UpdateID3Thread.h"
+
+#include "OvDialogContainer.h"
+#include "OvProductInfo.h"
+#include "OvResourceMgr.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <transfer/TransferTask.h>
+
+#if __has_include("MediaTrackModel.h")
+#include "MediaTrackModel.h"
+#define CORVANE_HAS_MEDIA_TRACK_MODEL 1
+#endif
+#if __has_include("PhotoTrackModel.h")
+#include "PhotoTrackModel.h"
+#define CORVANE_HAS_PHOTO_TRACK_MODEL 1
+#endif
+#if __has_include("TransferProgressForm.h")
+#include "TransferProgressForm.h"
+#define CORVANE_HAS_TRANSFER_PROGRESS_FORM 1
+#endif
+#if __has_include("ID3SaveProcessDialog.h")
+#include "ID3SaveProcessDialog.h"
+#define CORVANE_HAS_ID3_SAVE_DIALOG 1
+#endif
+#if __has_include("Attachment.h")
+#include "Attachment.h"
+#define CORVANE_HAS_ATTACHMENT 1
+#endif
+
+namespace {
+
+bool extendFlag(const QString& key)
+{
+    bool ok = false;
+    const int value = OvProductInfo::instance()->extendParam(key).toInt(&ok);
+    return ok && value == 1;
+}
+
+// Runs a task list through the device library's engine and returns when it ended,
+// keeping the GUI alive. Used when no progress form is part of the build.
+void runTaskListDirect(tasklist_st* head)
+{
+    if (!head)
+        return;
+    TransferTask task;
+    task.StartTask(head, [](callback_st*) { return 0; }, nullptr);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (!task.isRunning())
+            loop.quit();
+    });
+    poll.start(20);
+    if (task.isRunning())
+        loop.exec();
+}
+
+void runTaskListDefault(tasklist_st* head, QWidget* parent)
+{
+#ifdef CORVANE_HAS_TRANSFER_PROGRESS_FORM
+    OvDialogContainer<TransferProgressForm> dialog(parent, true);
+    dialog.setWindowTitle(QCoreApplication::translate("AbstractPlaylist", "Task Process"));
+    dialog.setModal(true);
+    dialog.m_pContent->startTask(head, false);
+    dialog.m_pContent->ensurePolished();
+    dialog.m_pContent->startProgressImage();
+    dialog.exec();
+#else
+    Q_UNUSED(parent);
+    runTaskListDirect(head);
+#endif
+}
+
+void runTitleThreadDefault(UpdateID3Thread* thread)
+{
+#ifdef CORVANE_HAS_ID3_SAVE_DIALOG
+    OvDialogContainer<ID3SaveProcessDialog> dialog(nullptr, true);
+    dialog.setModal(true);
+    // finished() arrives queued, inside exec(), even when the thread is quick.
+    QObject::connect(thread, &QThread::finished, &dialog, &QDialog::accept, Qt::QueuedConnection);
+    thread->start(QThread::InheritPriority);
+    dialog.exec();
+#else
+    QEventLoop loop;
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    thread->start(QThread::InheritPriority);
+    loop.exec();
+#endif
+    thread->wait();
+}
+
+bool renameInThreadDefault(AppleDevice* device, AbstractPlaylist* playlist, const QString& name)
+{
+#ifdef CORVANE_HAS_ATTACHMENT
+    Attachment attachment(nullptr);
+    return attachment.renamePlaylistInThread(device, playlist, name);
+#else
+    bool result = false;
+    QThread* worker = QThread::create([&]() {
+        result = device->renamePlaylistOnDevice(playlist, name);
+    });
+    QEventLoop loop;
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start(QThread::InheritPriority);
+    loop.exec();
+    worker->wait();
+    delete worker;
+    return result;
+#endif
+}
+
+void setDefaults(DeviceNodeHooks& hooks)
+{
+    hooks.resourceRoot = []() { return OvResourceMgr::instance()->productResourceRoot(); };
+    hooks.productType = []() {
+        return OvProductInfo::instance()->extendParam(QStringLiteral("ProductType")).toInt();
+    };
+    hooks.supportsPlaylistEditing = []() {
+        return extendFlag(QStringLiteral("isSupportOperatePlaylist"));
+    };
+    hooks.stopPhotoPreview = [](PhotoTrackModel* model) {
+#ifdef CORVANE_HAS_PHOTO_TRACK_MODEL
+        if (model)
+            model->stopPreviewThread();
+#else
+        Q_UNUSED(model);
+#endif
+    };
+    hooks.mediaModelBase = [](MediaTrackModel* model) -> AbstractTrackModel* {
+#ifdef CORVANE_HAS_MEDIA_TRACK_MODEL
+        return model;
+#else
+        return reinterpret_cast<AbstractTrackModel*>(model);
+#endif
+    };
+    hooks.photoModelBase = [](PhotoTrackModel* model) -> AbstractTrackModel* {
+#ifdef CORVANE_HAS_PHOTO_TRACK_MODEL
+        return model;
+#else
+        return reinterpret_cast<AbstractTrackModel*>(model);
+#endif
+    };
+    hooks.runTaskList = runTaskListDefault;
+    hooks.runTitleThread = runTitleThreadDefault;
+    hooks.renamePlaylistInThread = renameInThreadDefault;
+}
+
+} // namespace
+
+DeviceNodeHooks& DeviceNodeHooks::instance()
+{
+    static DeviceNodeHooks hooks = []() {
+        DeviceNodeHooks made;
+        setDefaults(made);
+        return made;
+    }();
+    return hooks;
+}
+
+void DeviceNodeHooks::restoreDefaults()
+{
+    setDefaults(instance());
+}

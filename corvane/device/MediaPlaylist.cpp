@@ -1,0 +1,217 @@
+#include "MediaPlaylist.h"
+
+#include "AppleDevice.h"
+#include "DeviceNodeHooks.h"
+#include "MediaTrackCamera.h"
+#include "MediaTrackMeta.h"
+#include "PhotoPlaylist.h"
+#include "SharedUtils.h"
+#include "WideText.h"
+
+#include <QCoreApplication>
+
+#include <transfer/IIPod.h>
+#include <transfer/IIPodPlaylist.h>
+#include <transfer/ITrackMetadata.h>
+#include <transfer/TransferTask.h>
+#include <transfer/TransferTypes.h>
+
+namespace {
+
+// The media kind a split list keeps: 8 ePub, 9 PDF, 0 everything.
+int splitKind(int split)
+{
+    return split == 1 ? 8 : (split == 2 ? 9 : 0);
+}
+
+} // namespace
+
+MediaPlaylist::MediaPlaylist(AppleDevice* device, AbstractTrackModel* trackModel,
+                             IIPodPlaylist* handle, int split)
+    : AbstractPlaylist(device, trackModel)
+    , m_pHandle(handle)
+    , m_pAppleDevice(device)
+    , m_split(split)
+{
+    if (handle)
+        m_name = readWideText<1024>([handle](wchar_t* b, int n) { return handle->name(b, n); });
+    if (split == 1)
+        m_name = QCoreApplication::translate("MediaPlaylist", "ePub");
+    else if (split == 2)
+        m_name = QCoreApplication::translate("MediaPlaylist", "PDF");
+}
+
+MediaPlaylist::~MediaPlaylist() = default;
+
+int MediaPlaylist::itemTypeForKind(int kind, bool readOnly)
+{
+    switch (kind) {
+    case 1: return Music;
+    case 2: return Movies;
+    case 3: return PhotoAlbum;
+    case 4: return Ringtones;
+    case 5: return ITunesU;
+    case 6: return Books;
+    case 7: return Podcasts;
+    case 8: return TVShows;
+    case 9: return CameraRoll;
+    case 10: return CameraShots;
+    case 11: return VoiceRecordings;
+    case 12: return Books;
+    case 13: return Messages;
+    case 14: return Contacts;
+    case 15: return CallList;
+    case 16: return readOnly ? ReadOnlyPlaylist : UserPlaylist;
+    case 17: return CameraRollPhotos;
+    case 18: return ContactEntries;
+    default: return NoItem;
+    }
+}
+
+int MediaPlaylist::itemType() const
+{
+    if (!m_pHandle)
+        return NoItem;
+    const int kind = m_pHandle->kind();
+    return itemTypeForKind(kind, kind == PlaylistKindUser && m_pHandle->isReadOnly());
+}
+
+bool MediaPlaylist::setName(const QString& name)
+{
+    if (name == m_name)
+        return true;
+    if (!m_pDevice || itemType() != UserPlaylist || m_pDevice->hasPlaylistNamed(name, UserPlaylist))
+        return false;
+    if (!m_pDevice->renamePlaylist(this, name))
+        return false;
+    AbstractDeviceItemData::setName(name);
+    return true;
+}
+
+QString MediaPlaylist::displayName() const
+{
+    const int type = itemType();
+    QString text = m_name;
+    if (type != ReadOnlyPlaylist && type != UserPlaylist)
+        text = QCoreApplication::translate("deviceitem_name", m_name.toUtf8().constData());
+    if (type == Messages || type == Contacts || type == CallList || type == ContactEntries)
+        return text;
+
+    int count = 0;
+    if (m_pHandle) {
+        if (m_split == 0) {
+            count = m_pHandle->itemCount();
+        } else {
+            const int wanted = splitKind(m_split);
+            for (ObjectNode* node = m_pHandle->tracks(); node; node = node->next) {
+                auto* track = static_cast<ITrackMetadata*>(node->object);
+                if (track && track->mediaKind() == wanted)
+                    ++count;
+            }
+        }
+    }
+    return text + QStringLiteral(" (%1)").arg(count);
+}
+
+bool MediaPlaylist::canRename() const
+{
+    return m_pHandle && DeviceNodeHooks::instance().supportsPlaylistEditing() && m_pHandle->canRename();
+}
+
+bool MediaPlaylist::canDelete() const
+{
+    return m_pHandle && m_pHandle->canDelete();
+}
+
+bool MediaPlaylist::isReadOnly() const
+{
+    return m_pHandle && m_pHandle->isReadOnly();
+}
+
+qint64 MediaPlaylist::id() const
+{
+    return m_pHandle ? m_pHandle->id() : 0;
+}
+
+void MediaPlaylist::loadTracks()
+{
+    if (!m_pHandle)
+        return;
+    if (itemType() == CameraShots) {
+        for (ObjectNode* node = m_pHandle->cameraItems(); node; node = node->next) {
+            if (auto* item = static_cast<IIPodCameraItem*>(node->object))
+                m_tracks.append(new MediaTrackCamera(this, item, nullptr));
+        }
+        return;
+    }
+    const int wanted = splitKind(m_split);
+    for (ObjectNode* node = m_pHandle->tracks(); node; node = node->next) {
+        auto* track = static_cast<ITrackMetadata*>(node->object);
+        if (!track || (wanted != 0 && track->mediaKind() != wanted))
+            continue;
+        m_tracks.append(new MediaTrackMeta(this, track, nullptr));
+    }
+}
+
+void MediaPlaylist::fillTaskItem(tasklist_st* node)
+{
+    if (!node || !node->item)
+        return;
+    node->item->device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    node->item->playlistId = id();
+}
+
+bool MediaPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
+                                     const QList<AbstractPlaylist*>& targets)
+{
+    IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    ObjectNode* trackNodes = trackNodesFromList(tracks);
+    ObjectNode* targetNodes = handleNodesFromList(targets);
+    const bool done = device && device->updateTracks(trackNodes, targetNodes, 0) == 0;
+    freeObjectNodes(trackNodes);
+    freeObjectNodes(targetNodes);
+    return done;
+}
+
+bool MediaPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
+                                             const QList<AbstractPlaylist*>& targets)
+{
+    IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    ObjectNode* trackNodes = trackNodesFromList(tracks);
+    ObjectNode* targetNodes = handleNodesFromList(targets);
+    const bool done = device && device->updatePlaylistTracks(trackNodes, m_pHandle, targetNodes) == 0;
+    freeObjectNodes(trackNodes);
+    freeObjectNodes(targetNodes);
+    return done;
+}
+
+IIPodPlaylist* MediaPlaylist::handle() const
+{
+    return m_pHandle;
+}
+
+int MediaPlaylist::split() const
+{
+    return m_split;
+}
+
+ObjectNode* MediaPlaylist::handleNodesFromList(const QList<AbstractPlaylist*>& playlists)
+{
+    ObjectNode* head = nullptr;
+    ObjectNode** tail = &head;
+    for (AbstractPlaylist* playlist : playlists) {
+        IIPodPlaylist* handle = nullptr;
+        if (auto* media = qobject_cast<MediaPlaylist*>(playlist))
+            handle = media->handle();
+        else if (auto* photo = qobject_cast<PhotoPlaylist*>(playlist))
+            handle = photo->handle();
+        if (!handle)
+            continue;
+        ObjectNode* node = appendObjectNode(tail);
+        if (!node)
+            break;
+        node->object = handle;
+        tail = &node->next;
+    }
+    return head;
+}

@@ -1,0 +1,221 @@
+#include "MediaTrack.h"
+
+#include "AbstractPlaylist.h"
+#include "AppleDevice.h"
+#include "DeviceNodeHooks.h"
+#include "SharedUtils.h"
+
+#include <transfer/TransferTask.h>
+
+namespace {
+
+struct KindText {
+    int kind;
+    const char* text;
+};
+
+struct KindNumber {
+    int kind;
+    int number;
+};
+
+struct KindFolder {
+    int kind;
+    const char* folder;
+    bool subFolders;
+};
+
+const KindText kindIcons[] = {
+    {1, "/device_ico/music_ico.png"},
+    {2, "/device_ico/movie_ico.png"},
+    {3, "/device_ico/ringtone_ico.png"},
+    {4, "/device_ico/itunes_ico.png"},
+    {5, "/device_ico/podcasts_ico.png"},
+    {6, "/device_ico/tv_shows_ico.png"},
+    {7, "/device_ico/record_ico.png"},
+    {8, "/device_ico/epub_ico.png"},
+    {9, "/device_ico/pdf_ico.png"},
+    {10, "/device_ico/audio_book_ico.png"},
+    {11, "/device_ico/music_video_ico.png"},
+    {12, "/device_ico/picture_ico.png"},
+};
+
+const KindNumber exportKinds[] = {
+    {1, 1}, {2, 2}, {3, 7}, {4, 6}, {5, 3}, {6, 4},
+    {7, 8}, {8, 5}, {9, 5}, {10, 5}, {11, 1}, {12, 0},
+};
+
+const KindFolder exportFolders[] = {
+    {1, "/Music", true},
+    {2, "/Movies", true},
+    {3, "/Ringtones", true},
+    {4, "/iTunes U", true},
+    {5, "/Podcasts", true},
+    {6, "/TV Shows", true},
+    {7, "/Voice Memos", false},
+    {8, "/Books", true},
+    {9, "/Books", true},
+    {10, "/Books", true},
+    {11, "/Music", true},
+};
+
+} // namespace
+
+MediaTrack::MediaTrack(AbstractPlaylist* owner, QObject* parent)
+    : AbstractTrack(owner, parent)
+{
+}
+
+MediaTrack::~MediaTrack() = default;
+
+qint64 MediaTrack::id() const
+{
+    return m_id;
+}
+
+const QString& MediaTrack::name() const
+{
+    return m_name;
+}
+
+qint64 MediaTrack::fileSize() const
+{
+    return m_fileSize;
+}
+
+qint64 MediaTrack::duration() const
+{
+    return m_duration;
+}
+
+int MediaTrack::mediaKind() const
+{
+    return m_mediaKind;
+}
+
+tasklist_st* MediaTrack::createDeleteTask(tasklist_st** head)
+{
+    tasklist_st* node = appendTaskNode(head);
+    if (!node)
+        return nullptr;
+    node->type = TaskDeleteMedia;
+    taskitem_st* item = node->item;
+    if (m_pOwner) {
+        if (auto* device = qobject_cast<AppleDevice*>(m_pOwner->device()))
+            item->device = device->iPod();
+        item->playlistId = m_pOwner->id();
+    }
+    item->name = toWCharDup(name());
+    item->trackId = id();
+    return node;
+}
+
+bool MediaTrack::setName(const QString& name)
+{
+    m_name = name;
+    return true;
+}
+
+const QString& MediaTrack::artist() const
+{
+    return m_artist;
+}
+
+const QString& MediaTrack::album() const
+{
+    return m_album;
+}
+
+const QString& MediaTrack::genre() const
+{
+    return m_genre;
+}
+
+QString MediaTrack::sizeText() const
+{
+    return m_sizeText;
+}
+
+QString MediaTrack::durationText() const
+{
+    return m_durationText;
+}
+
+QString MediaTrack::mediaKindIconPath() const
+{
+    for (const KindText& entry : kindIcons) {
+        if (entry.kind == m_mediaKind)
+            return DeviceNodeHooks::instance().resourceRoot() + QLatin1String(entry.text);
+    }
+    return QString();
+}
+
+int MediaTrack::exportKindOf(int mediaKind)
+{
+    for (const KindNumber& entry : exportKinds) {
+        if (entry.kind == mediaKind)
+            return entry.number;
+    }
+    return 0;
+}
+
+QString MediaTrack::exportFolderOf(int mediaKind, bool* subFolders)
+{
+    for (const KindFolder& entry : exportFolders) {
+        if (entry.kind == mediaKind) {
+            if (subFolders)
+                *subFolders = entry.subFolders;
+            return QLatin1String(entry.folder);
+        }
+    }
+    if (subFolders)
+        *subFolders = false;
+    return QString();
+}
+
+QString MediaTrack::formatDuration(qint64 milliseconds)
+{
+    if (milliseconds <= 0)
+        return QString();
+    // Rounded to the nearest second; hours keep counting past a day, so long audio
+    // books do not wrap to a short time.
+    const qint64 seconds = milliseconds / 1000 + (milliseconds % 1000 >= 500 ? 1 : 0);
+    return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+            .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString MediaTrack::formatSize(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1048576.0, 'f', 2) + QLatin1Char('M');
+}
+
+void MediaTrack::updateDisplayTexts()
+{
+    if (m_duration > 0)
+        m_durationText = formatDuration(m_duration);
+    m_sizeText = formatSize(m_fileSize);
+}
+
+QString MediaTrack::composeExportName(QString folder, const QString& extensionSource) const
+{
+    appendPathPart(folder, name(), QStringLiteral("Unknown"));
+    const QString extension = extensionSource.section(QLatin1Char('.'), -1);
+    if (extension.isEmpty())
+        folder += QLatin1String(".Unknown");
+    else
+        folder += QLatin1Char('.') + extension;
+    return folder;
+}
+
+QImage MediaTrack::artworkFromPixels(int mediaKind, const unsigned char* pixels, int width,
+                                     int height)
+{
+    if (!pixels)
+        return QImage();
+    QImage* made = createArtworkImage(mediaKind, pixels, width, height, 0);
+    QImage result = made ? *made : QImage();
+    delete made;
+    return result;
+}

@@ -1,0 +1,176 @@
+#include "MediaTrackCache.h"
+
+#include "SharedUtils.h"
+#include "TrackSelectMsgData.h"
+
+#include <mipsora/QFFPreviewWrapper.h>
+
+#include <transfer/TagInfo.h>
+#include <transfer/TransferTask.h>
+
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace {
+
+// The tag text of a handle, or nothing when the file has none.
+bool tagText(const char* text, QString& target)
+{
+    if (!text || !*text)
+        return false;
+    target = QString::fromUtf8(text);
+    return true;
+}
+
+} // namespace
+
+MediaTrackCache::MediaTrackCache(AbstractPlaylist* owner, qint64 id, const QString& path,
+                                 QObject* parent)
+    : MediaTrack(owner, parent)
+    , m_filePath(path)
+{
+    m_id = id;
+}
+
+MediaTrackCache::~MediaTrackCache() = default;
+
+int MediaTrackCache::sourceKind() const
+{
+    return LocalCacheFile;
+}
+
+void MediaTrackCache::loadInfo()
+{
+    readFileInfo();
+    m_infoLoaded = true;
+}
+
+bool MediaTrackCache::isInfoLoaded() const
+{
+    return m_infoLoaded;
+}
+
+void MediaTrackCache::reloadInfo()
+{
+    readFileInfo();
+}
+
+void MediaTrackCache::readFileInfo()
+{
+    AVFileMediaInfo info;
+    std::memset(&info, 0, sizeof(info));
+    QFFPreviewWrapper::GetFileInfo(m_filePath, &info);
+
+    const QFileInfo file(m_filePath);
+    const bool hasVideo = info.videoStreamCount != 0;
+    m_mediaKind = hasVideo ? 2 : 1;
+    if (!hasVideo && file.suffix() == QLatin1String("m4r"))
+        m_mediaKind = 3;
+    m_fileSize = file.size();
+    m_duration = qint64(info.duration * 1000.0);
+    m_name = file.fileName();
+
+    const QByteArray path = m_filePath.toUtf8();
+    if (const int handle = loadID3Info(path.constData())) {
+        tagText(gettitle(handle), m_name);
+        tagText(getalbum(handle), m_album);
+        tagText(getartist(handle), m_artist);
+        tagText(getgenre(handle), m_genre);
+        freeID3Info(handle);
+    }
+    updateDisplayTexts();
+}
+
+void MediaTrackCache::loadArtwork()
+{
+    if (m_artworkLoaded)
+        return;
+    QImage image;
+    int width = 0;
+    int height = 0;
+    const QByteArray path = m_filePath.toUtf8();
+    if (const int handle = loadID3Info(path.constData())) {
+        width = getartworkwidth(handle);
+        height = getartworkheight(handle);
+        // The pixels belong to the handle: the image is copied before it is freed.
+        if (const unsigned char* pixels = getartworkbuf(handle)) {
+            image = artworkFromPixels(m_mediaKind, pixels, width, height);
+            m_artworkValid = !image.isNull();
+        }
+        freeID3Info(handle);
+    }
+    m_artwork = image;
+    m_artworkWidth = image.isNull() ? 0 : width;
+    m_artworkHeight = image.isNull() ? 0 : height;
+    m_artworkLoaded = true;
+}
+
+TrackSelectMsgData* MediaTrackCache::previewData()
+{
+    loadArtwork();
+    auto* data = new TrackSelectMsgData;
+    data->mediaKind = m_mediaKind;
+    data->artwork = m_artwork;
+    data->artworkWidth = m_artworkWidth;
+    data->artworkHeight = m_artworkHeight;
+    data->path = QLatin1String("ufile:") + m_filePath;
+    return data;
+}
+
+QString MediaTrackCache::exportFileName()
+{
+    const QFileInfo file(m_filePath);
+    QString result;
+    // A track whose name went empty still exports under its file's name, never as a
+    // bare ".suffix".
+    appendPathPart(result, name(), file.completeBaseName());
+    return result + QLatin1Char('.') + file.suffix();
+}
+
+QString MediaTrackCache::filePath()
+{
+    return m_filePath;
+}
+
+tasklist_st* MediaTrackCache::createExportTask(tasklist_st** head, const QString& targetPath,
+                                               bool toITunes)
+{
+    if (!toITunes)
+        return nullptr;
+    tasklist_st* node = appendTaskNode(head);
+    if (!node)
+        return nullptr;
+    node->type = TaskCacheFileToITunes;
+    taskitem_st* item = node->item;
+    item->name = toWCharDup(name());
+    item->cacheFilePath = toWCharDup(m_filePath);
+    item->destinationFolder = toWCharDup(targetPath);
+    item->cacheTitle = toWCharDup(name());
+    item->durationMs = int(m_duration);
+    item->cacheDisplayName = toWCharDup(name());
+    item->iTunesKind = m_mediaKind == 2 ? 2 : (m_mediaKind == 3 ? 6 : 4);
+    item->cacheFileSize = m_fileSize;
+    return node;
+}
+
+tasklist_st* MediaTrackCache::createDeleteTask(tasklist_st**)
+{
+    return nullptr;
+}
+
+bool MediaTrackCache::isDeviceMediaItem() const
+{
+    return false;
+}
+
+QImage MediaTrackCache::artwork(int* width, int* height) const
+{
+    if (m_artwork.isNull() || !m_artworkValid)
+        return QImage();
+    if (width)
+        *width = m_artworkWidth;
+    if (height)
+        *height = m_artworkHeight;
+    return m_artwork;
+}

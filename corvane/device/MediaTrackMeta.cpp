@@ -1,0 +1,192 @@
+#include "MediaTrackMeta.h"
+
+#include "AbstractPlaylist.h"
+#include "AppleDevice.h"
+#include "DeviceNodeHooks.h"
+#include "PreferenceParams.h"
+#include "SharedUtils.h"
+#include "TrackSelectMsgData.h"
+#include "UpdateID3Thread.h"
+#include "UpdateTitle.h"
+#include "WideText.h"
+
+#include <transfer/ITrackMetadata.h>
+#include <transfer/TransferTask.h>
+
+#include <cstring>
+#include <random>
+
+MediaTrackMeta::MediaTrackMeta(AbstractPlaylist* owner, ITrackMetadata* track, QObject* parent)
+    : MediaTrack(owner, parent)
+    , m_pTrack(track)
+{
+    reloadInfo();
+}
+
+MediaTrackMeta::~MediaTrackMeta() = default;
+
+int MediaTrackMeta::sourceKind() const
+{
+    return DeviceMediaItem;
+}
+
+void MediaTrackMeta::reloadInfo()
+{
+    if (!m_pTrack)
+        return;
+    ITrackMetadata* track = m_pTrack;
+    m_id = track->id();
+    m_name = readWideText<500>([track](wchar_t* b, int n) { return track->title(b, n); });
+    m_genre = readWideText<500>([track](wchar_t* b, int n) { return track->genre(b, n); });
+    m_artist = readWideText<500>([track](wchar_t* b, int n) { return track->artist(b, n); });
+    m_album = readWideText<500>([track](wchar_t* b, int n) { return track->album(b, n); });
+    m_duration = qint64(track->duration());
+    m_fileSize = track->fileSize();
+    m_mediaKind = track->mediaKind();
+
+    // Voice memos may come without an id; one made from the object keeps the check
+    // state memory working for them.
+    if (m_mediaKind == 7 && m_id == 0) {
+        std::minstd_rand generator(std::minstd_rand::result_type(reinterpret_cast<quintptr>(track)));
+        m_id = qint64(generator());
+    }
+    updateDisplayTexts();
+}
+
+void MediaTrackMeta::loadArtwork()
+{
+    if (m_artworkLoaded || !m_pTrack)
+        return;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    m_pTrack->artwork(&pixels, &width, &height);
+    QImage image;
+    if (pixels) {
+        image = artworkFromPixels(m_mediaKind, pixels, width, height);
+        m_artworkValid = !image.isNull();
+    }
+    m_pTrack->freeArtwork(pixels);
+    m_artwork = image;
+    m_artworkWidth = image.isNull() ? 0 : width;
+    m_artworkHeight = image.isNull() ? 0 : height;
+    // Asked once, also when the track has no artwork.
+    m_artworkLoaded = true;
+}
+
+void MediaTrackMeta::onUpdatePreviewData(TrackSelectMsgData* data)
+{
+    if (!data)
+        return;
+    m_artwork = data->artwork;
+    m_artworkWidth = data->artworkWidth;
+    m_artworkHeight = data->artworkHeight;
+    if (!m_artwork.isNull())
+        m_artworkValid = true;
+}
+
+TrackSelectMsgData* MediaTrackMeta::previewData()
+{
+    if (!m_pTrack)
+        return nullptr;
+    ITrackMetadata* track = m_pTrack;
+    bool havePath = false;
+    const QString path = readWideText<1024>([track, &havePath](wchar_t* b, int n) {
+        havePath = track->devicePath(b, n);
+        return havePath;
+    });
+    if (!havePath)
+        return nullptr;
+    const int kind = track->mediaKind();
+    loadArtwork();
+
+    auto* data = new TrackSelectMsgData;
+    data->mediaKind = kind;
+    data->artwork = m_artwork;
+    data->artworkWidth = m_artworkWidth;
+    data->artworkHeight = m_artworkHeight;
+    data->path = path;
+    data->deviceId = deviceId();
+    return data;
+}
+
+ITrackMetadata* MediaTrackMeta::metadata() const
+{
+    return m_pTrack;
+}
+
+QString MediaTrackMeta::exportFileName()
+{
+    bool subFolders = false;
+    QString folder = exportFolderOf(m_mediaKind, &subFolders);
+    if (subFolders && currentPreferences.outputRule == 1) {
+        if (currentPreferences.subFolderRule[2])
+            appendPathPart(folder, m_genre, QString());
+        if (currentPreferences.subFolderRule[0])
+            appendPathPart(folder, m_artist, QString());
+        if (currentPreferences.subFolderRule[1])
+            appendPathPart(folder, m_album, QString());
+    }
+    QString extensionSource;
+    if (ITrackMetadata* track = m_pTrack)
+        extensionSource = readWideText<256>([track](wchar_t* b, int n) { return track->fileName(b, n); });
+    return composeExportName(folder, extensionSource);
+}
+
+QString MediaTrackMeta::filePath()
+{
+    if (!m_pTrack)
+        return QString();
+    ITrackMetadata* track = m_pTrack;
+    return readWideText<256>([track](wchar_t* b, int n) { return track->devicePath(b, n); });
+}
+
+tasklist_st* MediaTrackMeta::createExportTask(tasklist_st** head, const QString& targetPath,
+                                              bool toITunes)
+{
+    tasklist_st* node = appendTaskNode(head);
+    if (!node)
+        return nullptr;
+    node->type = TaskDeviceMediaToComputer;
+    taskitem_st* item = node->item;
+    item->name = toWCharDup(name());
+    item->mediaKind = exportKindOf(m_mediaKind);
+    item->targetPath = strdup(targetPath.toUtf8().constData());
+    item->toITunes = toITunes ? 1 : 0;
+    item->source = m_pTrack;
+    return node;
+}
+
+bool MediaTrackMeta::setName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (name == m_name)
+        return true;
+    auto* device = m_pOwner ? qobject_cast<AppleDevice*>(m_pOwner->device()) : nullptr;
+    if (!device)
+        return false;
+
+    UpdateID3Thread thread(new UpdateTitle(m_pTrack, device->iPod(), name));
+    DeviceNodeHooks::instance().runTitleThread(&thread);
+    const bool stored = thread.result();
+    if (stored)
+        MediaTrack::setName(name);
+    return stored;
+}
+
+bool MediaTrackMeta::isDeviceMediaItem() const
+{
+    return m_mediaKind != 8 && m_mediaKind != 9;
+}
+
+QImage MediaTrackMeta::artwork(int* width, int* height) const
+{
+    if (m_artwork.isNull() || !m_artworkValid)
+        return QImage();
+    if (width)
+        *width = m_artworkWidth;
+    if (height)
+        *height = m_artworkHeight;
+    return m_artwork;
+}

@@ -1,0 +1,173 @@
+#include "PhotoPlaylist.h"
+
+#include "AppleDevice.h"
+#include "DeviceNodeHooks.h"
+#include "MediaPlaylist.h"
+#include "PhotoTrack.h"
+#include "SharedUtils.h"
+#include "WideText.h"
+
+#include <QCoreApplication>
+
+#include <transfer/IIPod.h>
+#include <transfer/IIPodCameraItem.h>
+#include <transfer/IIPodPhoto.h>
+#include <transfer/IIPodPlaylist.h>
+#include <transfer/TransferTask.h>
+#include <transfer/TransferTypes.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+PhotoPlaylist::PhotoPlaylist(AppleDevice* device, PhotoTrackModel* photoModel, IIPodPlaylist* handle)
+    : AbstractPlaylist(device, DeviceNodeHooks::instance().photoModelBase(photoModel))
+    , m_pHandle(handle)
+    , m_pAppleDevice(device)
+    , m_pPhotoModel(photoModel)
+{
+    if (handle)
+        m_name = readWideText<1024>([handle](wchar_t* b, int n) { return handle->name(b, n); });
+}
+
+PhotoPlaylist::~PhotoPlaylist() = default;
+
+int PhotoPlaylist::itemTypeForKind(int kind)
+{
+    switch (kind) {
+    case PlaylistKindPhotoAlbum: return PhotoAlbum;
+    case PlaylistKindCameraRollPhotos: return CameraRollPhotos;
+    case PlaylistKindCameraRoll: return CameraRoll;
+    default: return NoItem;
+    }
+}
+
+int PhotoPlaylist::itemType() const
+{
+    return m_pHandle ? itemTypeForKind(m_pHandle->kind()) : NoItem;
+}
+
+bool PhotoPlaylist::setName(const QString& name)
+{
+    if (name == m_name)
+        return true;
+    if (!m_pDevice || m_pDevice->hasPlaylistNamed(name, PhotoAlbum))
+        return false;
+    // The thumbnail loader reads this album's photos; it must not run while the album changes.
+    DeviceNodeHooks::instance().stopPhotoPreview(m_pPhotoModel);
+    if (itemType() != PhotoAlbum || !m_pDevice->renamePlaylist(this, name))
+        return false;
+    for (AbstractTrack* track : std::as_const(m_tracks)) {
+        if (auto* photo = qobject_cast<PhotoTrack*>(track))
+            photo->setAlbumName(name);
+    }
+    AbstractDeviceItemData::setName(name);
+    return true;
+}
+
+QString PhotoPlaylist::displayName() const
+{
+    QString text = m_name;
+    if (itemType() != PhotoAlbum)
+        text = QCoreApplication::translate("deviceitem_name", m_name.toUtf8().constData());
+    const int count = m_pHandle ? m_pHandle->itemCount() : 0;
+    return text + QStringLiteral(" (%1)").arg(count);
+}
+
+bool PhotoPlaylist::canRename() const
+{
+    return m_pHandle && DeviceNodeHooks::instance().supportsPlaylistEditing() && m_pHandle->canRename();
+}
+
+bool PhotoPlaylist::canDelete() const
+{
+    return m_pHandle && m_pHandle->canDelete();
+}
+
+bool PhotoPlaylist::isReadOnly() const
+{
+    return m_pHandle && m_pHandle->isReadOnly();
+}
+
+qint64 PhotoPlaylist::id() const
+{
+    return m_pHandle ? m_pHandle->id() : 0;
+}
+
+void PhotoPlaylist::loadTracks()
+{
+    if (!m_pHandle)
+        return;
+    const int type = itemType();
+    if (type == PhotoAlbum || type == CameraRollPhotos) {
+        std::vector<std::pair<long long, PhotoTrack*>> keyed;
+        for (ObjectNode* node = m_pHandle->photos(); node; node = node->next) {
+            if (auto* photo = static_cast<IIPodPhoto*>(node->object))
+                keyed.emplace_back(photo->orderKey(), new PhotoTrack(this, photo, nullptr));
+        }
+        // Newest first.
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& entry : keyed)
+            m_tracks.append(entry.second);
+    } else if (type == CameraRoll) {
+        std::vector<std::pair<long long, PhotoTrack*>> keyed;
+        for (ObjectNode* node = m_pHandle->cameraItems(); node; node = node->next) {
+            if (auto* item = static_cast<IIPodCameraItem*>(node->object))
+                keyed.emplace_back(item->orderKey(), new PhotoTrack(this, item, nullptr));
+        }
+        // In the order they were taken.
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : keyed)
+            m_tracks.append(entry.second);
+    }
+}
+
+void PhotoPlaylist::fillTaskItem(tasklist_st* node)
+{
+    if (!node || !node->item)
+        return;
+    node->item->device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    std::free(node->item->albumName);
+    node->item->albumName = strdup(m_name.toUtf8().constData());
+}
+
+bool PhotoPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
+                                     const QList<AbstractPlaylist*>& targets)
+{
+    IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    if (!device || itemType() != PhotoAlbum)
+        return false;
+    ObjectNode* photoNodes = photoNodesFromList(tracks);
+    ObjectNode* targetNodes = MediaPlaylist::handleNodesFromList(targets);
+    const bool done = device->updatePhotos(photoNodes, targetNodes, 0) == 0;
+    freeObjectNodes(photoNodes);
+    freeObjectNodes(targetNodes);
+    return done;
+}
+
+bool PhotoPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
+                                             const QList<AbstractPlaylist*>& targets)
+{
+    IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
+    if (!device || itemType() != PhotoAlbum)
+        return false;
+    ObjectNode* photoNodes = photoNodesFromList(tracks);
+    ObjectNode* targetNodes = MediaPlaylist::handleNodesFromList(targets);
+    const bool done = device->updateAlbumPhotos(photoNodes, m_pHandle, targetNodes) == 0;
+    freeObjectNodes(photoNodes);
+    freeObjectNodes(targetNodes);
+    return done;
+}
+
+IIPodPlaylist* PhotoPlaylist::handle() const
+{
+    return m_pHandle;
+}
+
+PhotoTrackModel* PhotoPlaylist::photoModel() const
+{
+    return m_pPhotoModel;
+}
