@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <climits>
+
 namespace {
 // Writing systems are listed up to the first one the font database has no name for.
 const int kWritingSystemLimit = 34;
@@ -346,6 +348,19 @@ void OvFontDialog::updateStyles()
                 row = styles.indexOf(other);
             }
         }
+        if (row < 0) {
+            // No style of that name: the one closest in slant, then in weight.
+            const QString family = m_familyList->currentText();
+            int bestScore = INT_MAX;
+            for (int i = 0; i < styles.size(); ++i) {
+                const int score = (QFontDatabase::italic(family, styles.at(i)) != m_wantedItalic ? 10000 : 0)
+                    + qAbs(QFontDatabase::weight(family, styles.at(i)) - m_wantedWeight);
+                if (score < bestScore) {
+                    bestScore = score;
+                    row = i;
+                }
+            }
+        }
         m_styleList->setCurrentItem(row >= 0 ? row : 0);
         m_styleEdit->setText(m_styleList->currentText());
         if (selectsAssociatedText() && m_styleList->hasFocus())
@@ -431,6 +446,8 @@ void OvFontDialog::_q_styleHighlighted(int row)
     if (selectsAssociatedText() && m_styleList->hasFocus())
         m_styleEdit->selectAll();
     m_style = text;
+    m_wantedWeight = QFontDatabase::weight(m_familyList->currentText(), text);
+    m_wantedItalic = QFontDatabase::italic(m_familyList->currentText(), text);
     updateSizes();
 }
 
@@ -468,6 +485,8 @@ void OvFontDialog::setCurrentFont(const QFont& font)
 {
     m_family = font.families().value(0, font.family());
     m_style = QFontDatabase::styleString(font);
+    m_wantedWeight = font.weight();
+    m_wantedItalic = font.italic();
     m_size = font.pointSize();
     if (m_size == -1)
         m_size = QFontInfo(font).pointSize();

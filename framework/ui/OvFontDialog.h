@@ -90,6 +90,10 @@ private:
     QString m_style;
     int m_size = 0;
     bool m_smoothScalable = false;
+    // Weight and slant of the wanted style, for families that name their styles
+    // differently ("Regular", "Book", "Normal").
+    int m_wantedWeight = QFont::Normal;
+    bool m_wantedItalic = false;
     QFont m_selectedFont;
     QPointer<QObject> m_receiverToDisconnectOnClose;
     QByteArray m_memberToDisconnectOnClose;

@@ -477,6 +477,8 @@ void OvMainWindow::onAppUpdateCheckResult(bool bNewVersion, QString strReason)
 
     if (bNewVersion) {
         OvDialogContainer<OvUpdateDialog> dialog(this, true);
+        // Release notes get the room of the dialog's own form, not just its minimum.
+        dialog.setInitialSize(dialog.m_pContent->size());
         dialog.m_pContent->loadUpdateInfo(Framework::applicationUpdate());
         dialog.exec();
         // The address comes from the update server: only a web address is opened.

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <climits>
+
 class TestOvFontDialog : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ private slots:
     void parseFontName_data();
     void parseFontName();
     void initialFontIsShownAndReturned();
+    void styleFollowsWeightAndSlant_data();
+    void styleFollowsWeightAndSlant();
     void rejectGivesDefaultFont();
     void returnInFamilyListAccepts();
     void effectsChangeTheFont();
@@ -157,6 +161,51 @@ void TestOvFontDialog::initialFontIsShownAndReturned()
     QCOMPARE(selected.size(), 1);
     // The first accepted font differs from the (default) previous selection.
     QCOMPARE(changed.size(), 1);
+}
+
+void TestOvFontDialog::styleFollowsWeightAndSlant_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("italic");
+    QTest::addRow("regular") << int(QFont::Normal) << false;
+    QTest::addRow("bold") << int(QFont::Bold) << false;
+    QTest::addRow("italic") << int(QFont::Normal) << true;
+    QTest::addRow("bold italic") << int(QFont::Bold) << true;
+}
+
+void TestOvFontDialog::styleFollowsWeightAndSlant()
+{
+    QFETCH(int, weight);
+    QFETCH(bool, italic);
+
+    // A family with upright and slanted faces, whatever it calls them.
+    QString family;
+    qsizetype most = 0;
+    for (const QString& f : QFontDatabase::families()) {
+        const QStringList styles = QFontDatabase::styles(f);
+        bool upright = false;
+        bool slanted = false;
+        for (const QString& s : styles)
+            (QFontDatabase::italic(f, s) ? slanted : upright) = true;
+        if (upright && slanted && styles.size() > most) {
+            most = styles.size();
+            family = f;
+        }
+    }
+    if (family.isEmpty())
+        QSKIP("no font family with upright and slanted faces");
+
+    QFont wanted(family, 12, weight, italic);
+    OvFontDialog dlg(wanted);
+    const QString style = list(dlg, 1)->currentText();
+    QCOMPARE(QFontDatabase::italic(family, style), italic);
+    int nearest = INT_MAX;
+    for (const QString& s : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, s) == italic)
+            nearest = qMin(nearest, qAbs(QFontDatabase::weight(family, s) - weight));
+    }
+    QCOMPARE(qAbs(QFontDatabase::weight(family, style) - weight), nearest);
+    QCOMPARE(dlg.currentFont().italic(), italic);
 }
 
 void TestOvFontDialog::rejectGivesDefaultFont()
