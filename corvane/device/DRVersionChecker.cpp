@@ -1,0 +1,278 @@
+#include "DRVersionChecker.h"
+
+#include "LogHelper.h"
+
+#include <OvProductInfo.h>
+#include <OvResourceMgr.h>
+#include <OvSettings.h>
+
+#include <transfer/IIPod.h>
+#include <transfer/IPodBase.h>
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+const char kLimitsKey[] = "Transfer/DeviceVersionLimit";
+const char kPostPath[] = "/version/v1/1.0.0.php";
+const char kGetPath[] = "/version/v1/1.0.1.php";
+
+bool bothAllowed(const int limits[2])
+{
+    return limits[0] != 0 && limits[1] != 0;
+}
+
+bool sameLimits(const int a[2], const int b[2])
+{
+    return a[0] == b[0] && a[1] == b[1];
+}
+
+QString wideText(bool (IIPod::*getter)(wchar_t*, int), IIPod* device)
+{
+    wchar_t buffer[512] = {};
+    if (!(device->*getter)(buffer, 512))
+        return QString();
+    buffer[511] = 0;
+    return QString::fromWCharArray(buffer);
+}
+
+} // namespace
+
+std::atomic<int> DRVersionChecker::s_requestTimeoutMs{180000};
+
+DRVersionChecker::DRVersionChecker(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DRVersionChecker::~DRVersionChecker() = default;
+
+void DRVersionChecker::setRequestTimeout(int ms)
+{
+    s_requestTimeoutMs.store(ms > 0 ? ms : 180000);
+}
+
+int DRVersionChecker::requestTimeout()
+{
+    return s_requestTimeoutMs.load();
+}
+
+int DRVersionChecker::checkDevice(IIPod* device, int limits[2])
+{
+    DRVersionChecker checker;
+    return checker.checkVersion(device, limits);
+}
+
+QByteArray DRVersionChecker::builtInLimits()
+{
+    static const QByteArray document = [] {
+        QFile file(QStringLiteral(":/device/DeviceVersionLimits.plist"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return document;
+}
+
+QString DRVersionChecker::testFilePath()
+{
+    return OvResourceMgr::instance()->testOutputDir() + QStringLiteral("/test.plist");
+}
+
+bool DRVersionChecker::isXmlDocument(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return false;
+    QXmlStreamReader reader(data);
+    bool hasElement = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            hasElement = true;
+    }
+    return hasElement && !reader.hasError();
+}
+
+QByteArray DRVersionChecker::percentEncoded(const QString& text)
+{
+    return text.toUtf8().toPercentEncoding();
+}
+
+int DRVersionChecker::readLocalConfig(QByteArray& data, int source)
+{
+    data.clear();
+    QFile testFile(testFilePath());
+    if (testFile.exists() && testFile.open(QIODevice::ReadOnly))
+        data = testFile.readAll();
+    if (!data.isEmpty())
+        return isXmlDocument(data) ? source : 0;
+
+    if (source == StoredCopy)
+        data = OvSettings::instance()->applicationParam(QLatin1String(kLimitsKey), QByteArray()).toByteArray();
+    else if (source == BuiltInDefault)
+        data = builtInLimits();
+    return isXmlDocument(data) ? source : 1;
+}
+
+void DRVersionChecker::saveLocalConfig(const QByteArray& data)
+{
+    OvSettings::instance()->setApplicationParam(QLatin1String(kLimitsKey), data);
+    const QString path = testFilePath();
+    if (!QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(data);
+}
+
+void DRVersionChecker::sendRequest(bool post)
+{
+    QMutexLocker locker(&m_mutex);
+    auto* manager = new QNetworkAccessManager(this);
+    m_replyData.clear();
+
+    const QString base = OvProductInfo::instance()->extendParam(QStringLiteral("aboutTransferDataUrl"));
+    const QUrl url(base + QLatin1String(post ? kPostPath : kGetPath));
+    QNetworkRequest request(url);
+    if (post) {
+        // The body is a URL-encoded form; say so, as every form post does.
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        m_pReply = manager->post(request, m_requestBody);
+    } else {
+        m_pReply = manager->get(request);
+    }
+
+    QNetworkReply* reply = m_pReply;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // An answer far larger than any limits document is not one.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > maxReplyBytes)
+            reply->abort();
+    });
+    timer.start(requestTimeout());
+    if (!reply->isFinished())
+        loop.exec();
+    timer.stop();
+    // A request cut short by the time limit has only part of its answer: abort it, so
+    // it ends as a network error and nothing of it is used.
+    if (!reply->isFinished())
+        reply->abort();
+
+    onReplyFinished();
+    delete manager;
+}
+
+void DRVersionChecker::onReplyFinished()
+{
+    if (!m_pReply)
+        return;
+    if (m_pReply->error() != QNetworkReply::NoError) {
+        writeLog(QStringLiteral("QNetworkReply::NetworkError:%1").arg(int(m_pReply->error())));
+        m_replyData.clear();
+    } else {
+        m_replyData = m_pReply->readAll();
+    }
+    m_pReply->deleteLater();
+    m_pReply = nullptr;
+}
+
+int DRVersionChecker::checkLatestLimits(IIPod* device, int limits[2])
+{
+    if (!device || !limits)
+        return 7;
+    writeLog(QStringLiteral("networkAccess:1.0.1"));
+    sendRequest(false);
+    int result = 4;
+    if (isXmlDocument(m_replyData)) {
+        writeLog(QStringLiteral("networkAccess:1.0.1 reply finished"));
+        result = device->checkVersionLimits(m_replyData.constData(), int(m_replyData.size()), limits) ? 0 : 6;
+    }
+    writeLog(QStringLiteral("networkAccess:1.0.1 ret:%1").arg(result));
+    return result;
+}
+
+int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
+{
+    writeLog(QStringLiteral("begin CheckVersion"));
+    int code = 7;
+    if (!device || !limits) {
+        writeLog(QStringLiteral("NetworkAccess Final Result:%1").arg(code));
+        return code;
+    }
+
+    // Local passes: the stored copy first, then the built-in default (a test file
+    // stands in for both).
+    for (const int source : {int(StoredCopy), int(BuiltInDefault)}) {
+        QByteArray data;
+        const int r = readLocalConfig(data, source);
+        if (r == source) {
+            if (!device->checkVersionLimits(data.constData(), int(data.size()), limits)) {
+                code = 6;
+            } else if (bothAllowed(limits)) {
+                writeLog(QStringLiteral("getLocalConfig ret:SUCSSCE_CHECKVERSION"));
+                return 0;
+            } else {
+                code = 2;
+            }
+        }
+        if (r == 0)
+            break;
+    }
+    writeLog(QStringLiteral("get local config ret:%1").arg(code));
+
+    const char* dll = _DLLVersion();
+    QString version = dll ? QString::fromUtf8(dll) : QString();
+    version.replace(QLatin1Char('.'), QLatin1Char('_'));
+    writeLog(QStringLiteral("networkAccessManager dllVersion:%1").arg(version));
+    if (!version.isEmpty()) {
+        const QString generation = wideText(&IIPod::generation, device);
+        const QString os = wideText(&IIPod::osVersion, device);
+        m_requestBody = QByteArrayLiteral("dll_version=") + percentEncoded(version)
+            + QByteArrayLiteral("&generation=") + percentEncoded(generation)
+            + QByteArrayLiteral("&os_version=") + percentEncoded(os);
+        writeLog(QStringLiteral("generation:%1 os_version:%2").arg(generation, os));
+
+        sendRequest(true);
+        if (!isXmlDocument(m_replyData)) {
+            if (code == 6)
+                code = 4;
+            writeLog(QStringLiteral("networkret is false!"));
+        } else {
+            writeLog(QStringLiteral("network reply finished;set local config"));
+            const QByteArray answer = m_replyData;
+            saveLocalConfig(answer);
+            int fresh[2] = {0, 0};
+            if (device->checkVersionLimits(answer.constData(), int(answer.size()), fresh)) {
+                if (bothAllowed(fresh)) {
+                    limits[0] = fresh[0];
+                    limits[1] = fresh[1];
+                    writeLog(QStringLiteral("network return ret:SUCSSCE_CHECKVERSION_AFTERNETWORK"));
+                    return 1;
+                }
+                if (!sameLimits(fresh, limits))
+                    code = 3;
+                limits[0] = fresh[0];
+                limits[1] = fresh[1];
+            } else if (code != 2) {
+                code = 6;
+            }
+
+            int latest[2] = {0, 0};
+            if (checkLatestLimits(device, latest) == 0 && !sameLimits(latest, limits))
+                code = 5;
+        }
+    }
+    writeLog(QStringLiteral("NetworkAccess Final Result:%1").arg(code));
+    return code;
+}
