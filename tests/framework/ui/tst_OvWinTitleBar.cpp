@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,19 @@ public:
 Qt::WindowFlags HintContent::s_hints;
 
 using Box = OvDialogContainer<HintContent>;
+
+// A content that tells its frame when its window buttons change.
+class FlagReportingContent : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FlagReportingContent(QWidget* parent)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    {
+    }
+signals:
+    void windowFlagChange(Qt::WindowFlags flag);
+};
 
 namespace {
 
@@ -80,6 +94,7 @@ private slots:
     void buttonSet_data();
     void buttonSet();
     void buttonsDriveWindow();
+    void contentReportsNewButtons();
     void doubleClickOnTitle_data();
     void doubleClickOnTitle();
     void doubleClickOnIconCloses();
@@ -170,6 +185,22 @@ void tst_OvWinTitleBar::buttonsDriveWindow()
 
     button(&box, "btnClose")->click();
     QTRY_VERIFY(!box.isVisible());
+}
+
+void tst_OvWinTitleBar::contentReportsNewButtons()
+{
+    OvDialogContainer<FlagReportingContent> box(nullptr, true);
+    QVERIFY(button(&box, "btnMinimize")->isHidden());
+    QCOMPARE(button(&box, "btnClose")->property("singleButton").toString(), QStringLiteral("1"));
+
+    QSignalSpy relayed(&box, &OvDialogEx::windowFlagChange);
+    emit box.m_pContent->windowFlagChange(Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QCOMPARE(relayed.count(), 1);
+    QVERIFY(!button(&box, "btnMinimize")->isHidden());
+    QVERIFY(!button(&box, "btnMaximize")->isEnabled());
+    QCOMPARE(button(&box, "btnClose")->property("singleButton").toString(), QString());
+    // The frame's own flags stay as they were.
+    QVERIFY(!box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
 void tst_OvWinTitleBar::doubleClickOnTitle_data()
