@@ -179,7 +179,9 @@ bool TransferTaskEngine::copyFile(const QString &from, const QString &to, taskit
             ok = false;
             break;
         }
-        const qint64 want = qMin(kChunk, total - done);
+        // Throttled copies move in smaller steps so progress stays visible.
+        const qint64 step = m_throttleKBps > 0 ? qBound<qint64>(16 * 1024, qint64(m_throttleKBps) * 1024 / 10, kChunk) : kChunk;
+        const qint64 want = qMin(step, total - done);
         ssize_t n = -1;
         if (kernelCopy) {
             n = ::copy_file_range(in, nullptr, out, nullptr, size_t(want), 0);

@@ -1,0 +1,170 @@
+#ifndef TST_SIMDEVICEFIXTURE_H
+#define TST_SIMDEVICEFIXTURE_H
+
+// Shared helpers of the device library tests: a private device root, the tool, generated
+// media and a listener that records what the library announces.
+
+#include <transfer/transfer.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QList>
+#include <QMutex>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace SimFixture {
+
+inline QString toolPath()
+{
+    return qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvane-simdevice");
+}
+
+// Runs the tool; returns its exit code (-1 when it could not run).
+inline int tool(const QStringList &args, QString *output = nullptr)
+{
+    QProcess p;
+    p.start(toolPath(), args);
+    if (!p.waitForFinished(120000))
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+inline bool ffmpeg(const QStringList &args)
+{
+    QProcess p;
+    QStringList all = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")};
+    all << args;
+    p.start(QStringLiteral("ffmpeg"), all);
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+inline bool sine(const QString &path, int seconds = 2)
+{
+    QStringList args = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("sine=frequency=440:duration=%1").arg(seconds)};
+    if (path.endsWith(QLatin1String(".m4a")))
+        args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-f") << QStringLiteral("ipod");
+    args << path;
+    return ffmpeg(args);
+}
+
+inline bool picture(const QString &path)
+{
+    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=200x120:rate=1"),
+                   QStringLiteral("-frames:v"), QStringLiteral("1"), path});
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Event {
+    int event;
+    IIPod *device;
+    bool onMainThread;
+};
+
+// Records every notify; opens the database on "ready" as the application does.
+class Listener : public IPodListener
+{
+public:
+    void notify(int event, IIPod *device) override
+    {
+        const bool main = QThread::currentThread() == QCoreApplication::instance()->thread();
+        if (event == DeviceEventReady) {
+            DeviceDBStatus_st s{};
+            const bool ok = device->openDatabase(&s, &Listener::progress, this);
+            QMutexLocker lock(&mutex);
+            status = s;
+            opened = ok;
+        }
+        QMutexLocker lock(&mutex);
+        events.append({event, device, main});
+    }
+    static void progress(int type, void *context)
+    {
+        auto *self = static_cast<Listener *>(context);
+        QMutexLocker lock(&self->mutex);
+        self->progressTypes.append(type);
+    }
+    QList<int> codes()
+    {
+        QMutexLocker lock(&mutex);
+        QList<int> out;
+        for (const Event &e : events)
+            out.append(e.event);
+        return out;
+    }
+    IIPod *lastDevice()
+    {
+        QMutexLocker lock(&mutex);
+        return events.isEmpty() ? nullptr : events.last().device;
+    }
+
+    QMutex mutex;
+    QList<Event> events;
+    QList<int> progressTypes;
+    DeviceDBStatus_st status{};
+    bool opened = false;
+};
+
+// Starts the library over the current device root with the listener.
+inline bool startLibrary(Listener *listener, const IPodBaseCallbacks_st *callbacks = nullptr)
+{
+    IPodBaseCallbacks_st none{};
+    _Initialize_IPodBase(callbacks ? callbacks : &none);
+    IIPodMedium *medium = _GetIPodMedium();
+    if (!medium)
+        return false;
+    medium->setListener(listener);
+    return medium->startStep1() && medium->startStep2();
+}
+
+// Creates, fills and plugs a device, and waits until it is ready.
+inline IIPod *connectDevice(Listener *listener, const QString &name, const QString &preset = QStringLiteral("iphone"),
+                            const QStringList &extraSetup = {}, bool populate = true)
+{
+    if (tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0
+        || (populate && tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("3")}) != 0))
+        return nullptr;
+    if (!extraSetup.isEmpty() && tool(QStringList{QStringLiteral("set"), name} + extraSetup) != 0)
+        return nullptr;
+    const int before = int(listener->codes().count(DeviceEventReady));
+    if (tool({QStringLiteral("plug"), name}) != 0)
+        return nullptr;
+    for (int i = 0; i < 400 && listener->codes().count(DeviceEventReady) == before; ++i)
+        QTest::qWait(25);
+    return listener->codes().count(DeviceEventReady) > before ? listener->lastDevice() : nullptr;
+}
+
+template<typename T>
+QList<T *> objects(ObjectNode *head)
+{
+    QList<T *> out;
+    for (ObjectNode *n = head; n; n = n->next)
+        out.append(static_cast<T *>(n->object));
+    return out;
+}
+
+inline QString wideText(bool (IIPod::*getter)(wchar_t *, int), IIPod *device)
+{
+    wchar_t buffer[1024] = {};
+    return (device->*getter)(buffer, 1024) ? QString::fromWCharArray(buffer) : QString();
+}
+
+inline QString trackPath(ITrackMetadata *track)
+{
+    wchar_t buffer[1024] = {};
+    return track->devicePath(buffer, 1024) ? QString::fromWCharArray(buffer) : QString();
+}
+
+}
+
+#endif

@@ -1,0 +1,369 @@
+// The task engine: progress, final events, failures, stop, import and delete.
+#include "SimDeviceFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <memory>
+
+using namespace SimFixture;
+
+namespace {
+
+struct Record {
+    int event;
+    taskitem_st *item;
+    double itemProgress;
+    double overall;
+};
+
+struct Recorder {
+    QMutex mutex;
+    QList<Record> records;
+    std::atomic<bool> stopped{false};
+    std::atomic<int> afterStop{0};
+
+    QList<int> events()
+    {
+        QMutexLocker lock(&mutex);
+        QList<int> out;
+        for (const Record &r : records)
+            out.append(r.event);
+        return out;
+    }
+};
+
+int taskCallback(callback_st *info)
+{
+    auto *recorder = static_cast<Recorder *>(info->user);
+    if (recorder->stopped.load())
+        ++recorder->afterStop;
+    QMutexLocker lock(&recorder->mutex);
+    recorder->records.append({info->event, info->currentItem, info->currentItem ? info->currentItem->progress : -1.0,
+                              info->overallPercent});
+    return 0;
+}
+
+// Task lists are built the way the application builds them: zero-filled C heap records.
+class TaskList
+{
+public:
+    ~TaskList()
+    {
+        while (m_head) {
+            tasklist_st *next = m_head->next;
+            if (taskitem_st *item = m_head->item) {
+                std::free(item->name);
+                std::free(item->targetPath);
+                std::free(item->albumName);
+                std::free(item->sourcePath);
+                std::free(item);
+            }
+            std::free(m_head);
+            m_head = next;
+        }
+    }
+    taskitem_st *append(int type)
+    {
+        auto *node = static_cast<tasklist_st *>(std::calloc(1, sizeof(tasklist_st)));
+        auto *item = static_cast<taskitem_st *>(std::calloc(1, sizeof(taskitem_st)));
+        node->type = type;
+        node->item = item;
+        tasklist_st **tail = &m_head;
+        while (*tail)
+            tail = &(*tail)->next;
+        *tail = node;
+        return item;
+    }
+    tasklist_st *head() const { return m_head; }
+    QList<int> statuses() const
+    {
+        QList<int> out;
+        for (tasklist_st *n = m_head; n; n = n->next)
+            out.append(n->item->status);
+        return out;
+    }
+
+private:
+    tasklist_st *m_head = nullptr;
+};
+
+wchar_t *wideDup(const QString &text)
+{
+    const std::wstring w = text.toStdWString();
+    auto *out = static_cast<wchar_t *>(std::calloc(w.size() + 1, sizeof(wchar_t)));
+    std::wmemcpy(out, w.c_str(), w.size());
+    return out;
+}
+
+char *utf8Dup(const QString &text)
+{
+    return strdup(text.toUtf8().constData());
+}
+
+}
+
+class tst_TransferTask : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void exportReportsProgressAndEnds_data();
+    void exportReportsProgressAndEnds();
+    void stopSendsNothingMore();
+    void nullListReportsNothing();
+    void importAndDeleteChangeTheDevice();
+    void importRefusedWhenTheDeviceIsFull();
+
+private:
+    QList<ITrackMetadata *> tracks() { return objects<ITrackMetadata>(m_device->allTracks()); }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<QTemporaryDir> m_out;
+    Listener m_listener;
+    IIPod *m_device = nullptr;
+    IIPod *m_slow = nullptr;
+};
+
+void tst_TransferTask::initTestCase()
+{
+    m_root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/cvt-XXXXXX"));
+    qputenv("CORVANE_SIMDEVICE_ROOT", m_root->path().toUtf8());
+    qputenv("CORVANE_ITUNES_DIR", (m_root->path() + QStringLiteral("/itunes")).toUtf8());
+    QVERIFY(startLibrary(&m_listener));
+    m_device = connectDevice(&m_listener, QStringLiteral("phone"));
+    QVERIFY(m_device);
+
+    // A slow device holding one large file, so a copy can be stopped half way.
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("slow"), QStringLiteral("--preset"), QStringLiteral("classic")}), 0);
+    const QString big = m_root->filePath(QStringLiteral("big.mp3"));
+    QFile file(big);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray block(1024 * 1024, '\0');
+    for (int i = 0; i < 3; ++i) {
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        file.write(block);
+    }
+    file.close();
+    QCOMPARE(tool({QStringLiteral("add"), QStringLiteral("slow"), big, QStringLiteral("--kind"), QStringLiteral("music")}), 0);
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("slow"), QStringLiteral("TransferKBps=256")}), 0);
+    const int ready = int(m_listener.codes().count(DeviceEventReady));
+    QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("slow")}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_listener.codes().count(DeviceEventReady)), ready + 1, 10000);
+    m_slow = m_listener.lastDevice();
+}
+
+void tst_TransferTask::cleanupTestCase()
+{
+    _Uninitialize_IPodBase();
+}
+
+void tst_TransferTask::init()
+{
+    m_out = std::make_unique<QTemporaryDir>();
+}
+
+void tst_TransferTask::exportReportsProgressAndEnds_data()
+{
+    QTest::addColumn<QList<bool>>("targetUsable");
+    QTest::addRow("all items copied") << QList<bool>{true, true, true};
+    QTest::addRow("unwritable target in the middle") << QList<bool>{true, false, true};
+    QTest::addRow("only failures") << QList<bool>{false, false};
+}
+
+void tst_TransferTask::exportReportsProgressAndEnds()
+{
+    QFETCH(QList<bool>, targetUsable);
+    const QList<ITrackMetadata *> all = tracks();
+    QVERIFY(all.size() >= targetUsable.size());
+    TaskList list;
+    QStringList targets;
+    for (int i = 0; i < targetUsable.size(); ++i) {
+        taskitem_st *item = list.append(TaskDeviceMediaToComputer);
+        item->source = all[i];
+        item->name = wideDup(QStringLiteral("track %1").arg(i));
+        item->mediaKind = 1;
+        const QString target = targetUsable[i] ? m_out->filePath(QStringLiteral("music/out%1.bin").arg(i))
+                                               : m_out->filePath(QStringLiteral("file/out%1.bin").arg(i));
+        targets.append(target);
+        item->targetPath = utf8Dup(target);
+    }
+    // A plain file where a folder is needed makes the unusable targets fail.
+    QFile blocker(m_out->filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(list.head(), taskCallback, &recorder);
+    QVERIFY(task.isRunning());
+    QCOMPARE(task.tasks(), list.head());
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+
+    const QList<int> events = recorder.events();
+    QCOMPARE(events.last(), int(TaskEventListEnded));
+    QCOMPARE(events.count(TaskEventListEnded), 1);
+    QCOMPARE(events.count(TaskEventItemEnded), targetUsable.size());
+    QVERIFY(events.count(TaskEventProgress) >= targetUsable.size());
+    QList<int> expected;
+    for (int i = 0; i < targetUsable.size(); ++i) {
+        expected.append(targetUsable[i] ? ItemDone : ItemFailed);
+        if (targetUsable[i]) {
+            QCOMPARE(readAll(targets[i]), readAll(trackPath(all[i])));
+            QCOMPARE(list.head()->item->progress, 100.0);
+        } else {
+            QVERIFY(!QFileInfo::exists(targets[i]));
+        }
+    }
+    QCOMPARE(list.statuses(), expected);
+    // Overall progress never goes back.
+    double last = -1;
+    for (const Record &r : std::as_const(recorder.records)) {
+        QVERIFY(r.overall >= last);
+        last = r.overall;
+    }
+}
+
+void tst_TransferTask::stopSendsNothingMore()
+{
+    const QList<ITrackMetadata *> slowTracks = objects<ITrackMetadata>(m_slow->allTracks());
+    QCOMPARE(slowTracks.size(), 1);
+    TaskList list;
+    taskitem_st *item = list.append(TaskDeviceMediaToComputer);
+    item->source = slowTracks.first();
+    item->name = wideDup(QStringLiteral("big"));
+    const QString target = m_out->filePath(QStringLiteral("big.mp3"));
+    item->targetPath = utf8Dup(target);
+    list.append(TaskDeviceMediaToComputer)->source = slowTracks.first();
+
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(list.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.events().count(TaskEventProgress) >= 2, 10000);
+    task.PauseTask();
+    task.RestartTask();
+    task.StopTask();
+    recorder.stopped.store(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 10000);
+    QCOMPARE(recorder.afterStop.load(), 0);
+    QVERIFY(!recorder.events().contains(TaskEventListEnded));
+    QVERIFY(!QFileInfo::exists(target)); // the partial copy is removed
+    QCOMPARE(list.head()->next->item->status, int(ItemPending));
+}
+
+void tst_TransferTask::nullListReportsNothing()
+{
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(nullptr, taskCallback, &recorder);
+    QVERIFY(!task.isRunning());
+    QCOMPARE(task.tasks(), nullptr);
+    QVERIFY(recorder.events().isEmpty());
+}
+
+void tst_TransferTask::importAndDeleteChangeTheDevice()
+{
+    const QString song = m_out->filePath(QStringLiteral("New Song.m4a"));
+    const QString photo = m_out->filePath(QStringLiteral("Beach.jpg"));
+    QVERIFY(sine(song));
+    QVERIFY(picture(photo));
+    IIPodPlaylist *favourites = nullptr;
+    for (IIPodPlaylist *p : objects<IIPodPlaylist>(m_device->playlists())) {
+        wchar_t name[256] = {};
+        if (p->kind() == PlaylistKindUser && p->name(name, 256) && QString::fromWCharArray(name) == QLatin1String("Favourites"))
+            favourites = p;
+    }
+    QVERIFY(favourites);
+    const int before = int(tracks().size());
+    const int inPlaylist = favourites->itemCount();
+
+    TaskList imports;
+    taskitem_st *a = imports.append(TaskFileToDevice);
+    a->device = m_device;
+    a->sourcePath = utf8Dup(song);
+    a->name = wideDup(song);
+    a->mediaKind = 1;
+    a->mediaTypeBits = MediaBitAudio;
+    a->targetPlaylistId = favourites->id();
+    taskitem_st *b = imports.append(TaskPictureToDeviceAlbum);
+    b->device = m_device;
+    b->sourcePath = utf8Dup(photo);
+    b->albumName = utf8Dup(QStringLiteral("Trip"));
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(imports.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(imports.statuses(), (QList<int>{ItemDone, ItemDone}));
+
+    QCOMPARE(int(tracks().size()), before + 1);
+    QCOMPARE(favourites->itemCount(), inPlaylist + 1);
+    ITrackMetadata *added = objects<ITrackMetadata>(favourites->tracks()).last();
+    wchar_t title[500] = {};
+    QVERIFY(added->title(title, 500));
+    QCOMPARE(QString::fromWCharArray(title), QStringLiteral("New Song"));
+    QCOMPARE(added->mediaKind(), int(MediaKindMusic));
+    QVERIFY(added->duration() > 1500);
+    const QString stored = trackPath(added);
+    QVERIFY(stored.startsWith(m_root->path() + QStringLiteral("/phone/Media/")));
+    QCOMPARE(readAll(stored), readAll(song));
+    bool albumFound = false;
+    for (IIPodPlaylist *p : objects<IIPodPlaylist>(m_device->playlists())) {
+        wchar_t name[256] = {};
+        if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256) && QString::fromWCharArray(name) == QLatin1String("Trip"))
+            albumFound = p->itemCount() == 1;
+    }
+    QVERIFY(albumFound);
+
+    TaskList deletes;
+    taskitem_st *d = deletes.append(TaskDeleteMedia);
+    d->device = m_device;
+    d->trackId = added->id();
+    d->playlistId = favourites->id();
+    TransferTask deleting;
+    deleting.StartTask(deletes.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(!deleting.isRunning(), 20000);
+    QCOMPARE(deletes.statuses(), QList<int>{ItemDone});
+    QCOMPARE(int(tracks().size()), before);
+    QCOMPARE(favourites->itemCount(), inPlaylist);
+    QVERIFY(!QFileInfo::exists(stored));
+    QVERIFY(trackPath(added).isEmpty()); // the object stays, answering failure
+
+    // What was done is in the stored databases: a reload sees the same.
+    int counts[3] = {};
+    m_device->reload(counts);
+    QCOMPARE(counts[0], before);
+}
+
+void tst_TransferTask::importRefusedWhenTheDeviceIsFull()
+{
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("tiny"), QStringLiteral("--preset"), QStringLiteral("shuffle")}), 0);
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("tiny"), QStringLiteral("CapacityKB=4")}), 0);
+    const int ready = int(m_listener.codes().count(DeviceEventReady));
+    QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("tiny")}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_listener.codes().count(DeviceEventReady)), ready + 1, 10000);
+    IIPod *tiny = m_listener.lastDevice();
+    const QString song = m_out->filePath(QStringLiteral("long.mp3"));
+    QVERIFY(sine(song, 4));
+    TaskList list;
+    taskitem_st *item = list.append(TaskFileToDevice);
+    item->device = tiny;
+    item->sourcePath = utf8Dup(song);
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(list.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(list.statuses(), QList<int>{ItemFailed});
+    QCOMPARE(tiny->transferError(), 4);
+    QCOMPARE(recorder.events().last(), int(TaskEventListEnded));
+    QVERIFY(!tiny->allTracks());
+}
+
+QTEST_GUILESS_MAIN(tst_TransferTask)
+#include "tst_TransferTask.moc"
