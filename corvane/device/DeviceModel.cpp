@@ -23,7 +23,9 @@
 
 #include <velloric/FfVideoModel.h>
 
+#include <QCoreApplication>
 #include <QMutexLocker>
+#include <QThread>
 
 // The device-data network manager comes with the online device configuration; until
 // that is part of the build there is no such singleton to release.
@@ -117,9 +119,15 @@ DeviceModel::DeviceModel()
 
 DeviceModel::~DeviceModel()
 {
-    // From here on a library thread that hands a device over is answered at once
-    // (the hand-over slots do nothing), so the library can end its threads.
+    // A library thread may be waiting in a blocking hand-over that the ended event
+    // loop will never serve, while the library's shut-down waits for that thread.
+    // So: stop new hand-overs, then serve the ones under way (their slots do nothing
+    // now) until no listener call is left, and only then shut the library down.
     m_bShuttingDown.store(true);
+    while (m_nListenerCalls.load() > 0) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        QThread::yieldCurrentThread();
+    }
     _Uninitialize_IPodBase();
 
 #ifdef CORVANE_HAS_NETWORK_MANAGER
@@ -227,6 +235,15 @@ int DeviceModel::checkedTrackCount() const
 
 void DeviceModel::notify(int event, IIPod* device)
 {
+    // Counted before the shut-down flag is read, so the destructor either sees this
+    // call or this call sees the flag.
+    m_nListenerCalls.fetch_add(1);
+    struct CallEnd
+    {
+        std::atomic<int>& calls;
+        ~CallEnd() { calls.fetch_sub(1); }
+    } callEnd{m_nListenerCalls};
+
     const qint64 key = qint64(reinterpret_cast<quintptr>(device));
     switch (event) {
     case 0:

@@ -170,6 +170,8 @@ private:
     // count, and the hand-over slots do nothing, so a library thread that is still
     // waiting in a hand-over is let go at once instead of holding up the shut-down.
     std::atomic<bool> m_bShuttingDown{false};
+    // Listener calls in progress; the destructor serves their hand-overs until none is left.
+    std::atomic<int> m_nListenerCalls{0};
     mutable QMutex m_rootMutex;
 
     DeviceItemModel* m_pDeviceItemModel = nullptr;

@@ -19,12 +19,68 @@
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 
 #include <memory>
+
+// A device object of the library, enough for the listener: opening tells the test
+// that the library thread is inside the listener call.
+class FakeIPod : public IIPod
+{
+public:
+    QSemaphore opened;
+
+    int reload(int*) override { return 0; }
+    bool checkVersionLimits(const char*, int, int*) override { return false; }
+    bool openDatabase(DeviceDBStatus_st*, OpenDatabaseProgress, void*) override
+    {
+        opened.release();
+        return true;
+    }
+    int createPlaylist(const wchar_t *, IIPodPlaylist **, int, int) override { return 0; }
+    int renamePlaylist(IIPodPlaylist *, const wchar_t *, int) override { return 0; }
+    int deletePlaylist(IIPodPlaylist *, bool) override { return 0; }
+    ObjectNode * playlists() override { return nullptr; }
+    int updateTracks(ObjectNode *, ObjectNode *, int) override { return 0; }
+    int updatePhotos(ObjectNode *, ObjectNode *, int) override { return 0; }
+    int updatePlaylistTracks(ObjectNode *, IIPodPlaylist *, ObjectNode *) override { return 0; }
+    int updateAlbumPhotos(ObjectNode *, IIPodPlaylist *, ObjectNode *) override { return 0; }
+    int createPlaylistAndPutTracks(const wchar_t *, ObjectNode *, IIPodPlaylist **, int) override { return 0; }
+    bool deviceName(wchar_t *, int) override { return false; }
+    bool deviceType(wchar_t *, int) override { return false; }
+    bool serialNumber(wchar_t *, int) override { return false; }
+    bool diskFormat(wchar_t *, int) override { return false; }
+    bool extraInfo(wchar_t *, int) override { return false; }
+    bool osVersion(wchar_t *, int) override { return false; }
+    bool generation(wchar_t *, int) override { return false; }
+    bool deviceReport(char *, int) override { return false; }
+    int colorCode() override { return 0; }
+    int modelCode() override { return 0; }
+    double usedSpaceAudio() override { return 0; }
+    double usedSpaceVideo() override { return 0; }
+    double usedSpacePhotos() override { return 0; }
+    double usedSpaceBooks() override { return 0; }
+    double totalCapacity() override { return 0; }
+    double freeSpace() override { return 0; }
+    bool canCreatePhotoAlbum() override { return false; }
+    bool supportsRingtones() override { return false; }
+    bool supportsBooks() override { return false; }
+    bool takesContacts() override { return false; }
+    int commitStep1() override { return 0; }
+    int commitStep2() override { return 0; }
+    int commitStep3() override { return 0; }
+    ObjectNode * allTracks() override { return nullptr; }
+    bool reloadsAfterAlbumEdit() override { return false; }
+    bool messagesUnavailable() override { return false; }
+    bool contactsUnavailable() override { return false; }
+    bool callListUnavailable() override { return false; }
+    bool transferModeFlag() override { return false; }
+    int transferError() override { return 0; }
+};
 
 class tst_DeviceModel : public QObject
 {
@@ -40,6 +96,7 @@ private slots:
     void listenerCountsOnLibraryThread();
     void listenerNeverDeletesFixedNodes();
     void playInfoRelays();
+    void shutdownServesHandOverInProgress();
 
 private:
     // Runs the listener call on a thread of its own, as the device library does.
@@ -228,6 +285,30 @@ void tst_DeviceModel::playInfoRelays()
     emit model->deviceItemChanged();
     QCOMPARE(statuses.size(), 1);
     QCOMPARE(statuses.constFirst(), QList<qint64>(6, -1));
+}
+
+void tst_DeviceModel::shutdownServesHandOverInProgress()
+{
+    // A library thread is inside the listener, about to hand a ready device over
+    // through the blocking connection, while the GUI thread (whose event loop has
+    // ended) starts the shut-down. The shut-down must serve or refuse that hand-over,
+    // wait for the listener call to end, and only then free the controller.
+    DeviceModel* model = DeviceModel::instance();
+    int handOvers = 0;
+    connect(model, &DeviceModel::internalDeviceAdded, model,
+            [&](IIPod*, DeviceDBStatus_st*, bool) { ++handOvers; }, Qt::BlockingQueuedConnection);
+    QList<AbstractDevice*> added;
+    connect(model, &DeviceModel::deviceAdded, model, [&](AbstractDevice* node) { added.append(node); },
+            Qt::DirectConnection);
+
+    FakeIPod device;
+    std::unique_ptr<QThread> library(QThread::create([&] { model->notify(1, &device); }));
+    library->start();
+    device.opened.acquire();
+    DeviceModel::destroyInstance();
+    QVERIFY(library->wait());
+    QVERIFY(handOvers <= 1);
+    QCOMPARE(added, QList<AbstractDevice*>{nullptr});
 }
 
 QTEST_MAIN(tst_DeviceModel)
