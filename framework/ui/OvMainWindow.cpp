@@ -67,7 +67,7 @@ OvMainWindow::OvMainWindow(QWidget* parent)
 
     // The first look only records what is there; later looks report the changes.
     OvFileUtils::getCDDrivers(m_opticalRoots);
-    m_knownDevices = blockDeviceNames();
+    m_knownDevices = blockDeviceNames() + m_opticalRoots;
     m_pDevicePoll = new QTimer(this);
     m_pDevicePoll->setInterval(kDevicePollInterval);
     connect(m_pDevicePoll, &QTimer::timeout, this, &OvMainWindow::pollDeviceChanges);
@@ -568,7 +568,7 @@ void OvMainWindow::pollDeviceChanges()
     if (removed)
         emit DVDMoveComplete(removed);
 
-    const QStringList devices = blockDeviceNames();
+    const QStringList devices = blockDeviceNames() + roots;
     bool arrived = false;
     for (const QString& name : devices) {
         if (!m_knownDevices.contains(name)) {

@@ -9,6 +9,7 @@
 #include "OvSettings.h"
 #include "OvUpdateDialog.h"
 #include "OvApplicationUpdate.h"
+#include "OvFileUtils.h"
 
 #include "../core/OvCoreTestSupport.h"
 
@@ -154,6 +155,13 @@ public:
     QAction* options = nullptr;
 };
 
+// Looks for device changes when the test asks, not on its timer.
+class PollingWindow : public OvMainWindow
+{
+public:
+    using OvMainWindow::pollDeviceChanges;
+};
+
 class RefusingWindow : public QMainWindow
 {
 public:
@@ -193,6 +201,7 @@ private slots:
     void newVersionShowsUpdateDialog();
     void cancellingTheCheckDropsTheRequest();
     void disabledInteractionIgnoresResults();
+    void pluggedDriveIsReported();
 
 private:
     static QAction* menuAction(QMenuBar* bar, const QString& title);
@@ -721,6 +730,33 @@ void TestOvMainWindow::disabledInteractionIgnoresResults()
     window.setMainWindowInteractionEnabled(true);
     for (QAction* a : window.menuFile()->actions())
         QVERIFY(a->isEnabled());
+}
+
+void TestOvMainWindow::pluggedDriveIsReported()
+{
+    // The system's block devices as a fixture folder: one optical drive at first.
+    QTemporaryDir blocks;
+    QVERIFY(QDir(blocks.path()).mkdir(QStringLiteral("sr0")));
+    OvFileUtils::setBlockDeviceDir(blocks.path());
+
+    PollingWindow window;
+    QSignalSpy arrived(&window, &OvMainWindow::DeviecArriveal);
+    QSignalSpy discGone(&window, &OvMainWindow::DVDMoveComplete);
+    window.pollDeviceChanges();
+    QCOMPARE(arrived.size(), 0);
+
+    QVERIFY(QDir(blocks.path()).mkdir(QStringLiteral("sr1")));
+    window.pollDeviceChanges();
+    QCOMPARE(arrived.size(), 1);
+    window.pollDeviceChanges();
+    QCOMPARE(arrived.size(), 1);
+
+    // A drive without a mounted disc going away is no disc removal.
+    QVERIFY(QDir(blocks.path()).rmdir(QStringLiteral("sr1")));
+    window.pollDeviceChanges();
+    QCOMPARE(discGone.size(), 0);
+    QCOMPARE(arrived.size(), 1);
+    OvFileUtils::setBlockDeviceDir(QString());
 }
 
 // "--second-run <application folder>": a second program run that opens the main window
