@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPixmap>
 #include <QSpacerItem>
 #include <QStyle>
@@ -306,6 +307,9 @@ void OvWinTitleBar::onAppIconClicked()
         m_suppressIconClick = false;
         return;
     }
+    // The window may have been closed meanwhile in another way.
+    if (!m_window || !m_window->isVisible())
+        return;
     showSystemMenu(QPoint(0, height()));
 }
 
@@ -322,7 +326,10 @@ void OvWinTitleBar::showSystemMenu(const QPoint& pos)
     const bool minimized = m_window->isMinimized();
     const bool maximized = m_window->isMaximized();
 
-    QMenu menu(this);
+    // On the heap: the window (and this bar with it) may go while the menu runs.
+    QPointer<OvWinTitleBar> self(this);
+    QPointer<QMenu> menuGuard = new QMenu(this);
+    QMenu& menu = *menuGuard;
     menu.setObjectName(QStringLiteral("ovSystemMenu"));
     QAction* restore = menu.addAction(tr("&Restore"));
     restore->setEnabled(minimized || maximized);
@@ -341,26 +348,35 @@ void OvWinTitleBar::showSystemMenu(const QPoint& pos)
 
     const QPoint at(qMax(0, pos.x()), qMax(0, pos.y()));
     QAction* chosen = menu.exec(mapToGlobal(at));
+    if (!self)
+        return;
+    const bool isRestore = chosen == restore;
+    const bool isMinimize = chosen == minimize;
+    const bool isMaximize = chosen == maximize;
+    const bool isClose = chosen == close;
+    const bool isMove = chosen == move;
+    const bool isSize = chosen == size;
+    delete menuGuard.data();
     if (!chosen)
         return;
 
     // The command reaches the window after the menu has gone, as a system
     // command posted to it would.
     QWidget* window = m_window;
-    if (chosen == restore) {
+    if (isRestore) {
         QTimer::singleShot(0, window, &QWidget::showNormal);
-    } else if (chosen == minimize) {
+    } else if (isMinimize) {
         QTimer::singleShot(0, window, &QWidget::showMinimized);
-    } else if (chosen == maximize) {
+    } else if (isMaximize) {
         QTimer::singleShot(0, window, &QWidget::showMaximized);
-    } else if (chosen == close) {
+    } else if (isClose) {
         QTimer::singleShot(0, window, [window]() { window->close(); });
-    } else if (chosen == move) {
+    } else if (isMove) {
         QTimer::singleShot(0, window, [window]() {
             if (QWindow* handle = window->windowHandle())
                 handle->startSystemMove();
         });
-    } else if (chosen == size) {
+    } else if (isSize) {
         QTimer::singleShot(0, window, [window]() {
             if (QWindow* handle = window->windowHandle())
                 handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);

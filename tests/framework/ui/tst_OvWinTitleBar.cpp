@@ -72,12 +72,24 @@ public:
                     entries.insert(action->text(), action->isEnabled());
             }
             seen = true;
-            menu->close();
+            m_timer.stop(); // one menu per probe
+            QAction* wanted = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (!choose.isEmpty() && action->text() == choose)
+                    wanted = action;
+            }
+            if (wanted) {
+                menu->setActiveAction(wanted);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
         });
         m_timer.start(10);
     }
     QMap<QString, bool> entries;
     bool seen = false;
+    QString choose; // the entry to pick, else the menu is dismissed
 
 private:
     QTimer m_timer;
@@ -100,6 +112,7 @@ private slots:
     void doubleClickOnIconCloses();
     void clickOnIconOpensSystemMenu();
     void systemMenuOfMaximisedWindow();
+    void systemMenuCommands();
     void titleAlignment_data();
     void titleAlignment();
     void iconFollowsAboutSwitch();
@@ -294,6 +307,26 @@ void tst_OvWinTitleBar::systemMenuOfMaximisedWindow()
                       {}, QPoint(100, 5));
     QTest::qWait(50);
     QVERIFY(!none.seen);
+}
+
+void tst_OvWinTitleBar::systemMenuCommands()
+{
+    HintContent::s_hints = kAll;
+    Box box(nullptr, true);
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QWidget* bar = box.findChild<QWidget*>(QStringLiteral("OvWinTitleBar"));
+
+    MenuProbe maximise;
+    maximise.choose = QStringLiteral("Ma&ximize");
+    QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(100, 5));
+    QTRY_VERIFY(box.isMaximized());
+
+    MenuProbe close;
+    close.choose = QStringLiteral("&Close");
+    QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(100, 5));
+    QTRY_VERIFY(!box.isVisible());
 }
 
 void tst_OvWinTitleBar::titleAlignment_data()
