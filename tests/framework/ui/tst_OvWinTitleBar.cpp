@@ -297,8 +297,8 @@ void tst_OvWinTitleBar::systemMenuOfMaximisedWindow()
                                        {"Mi&nimize", true}, {"Ma&ximize", false}, {"&Close", true}};
     QCOMPARE(probe.entries, expected);
 
-    // No system menu without the system-menu hint.
-    HintContent::s_hints = Qt::WindowCloseButtonHint;
+    // No system menu without the system-menu hint (which any window button brings).
+    HintContent::s_hints = {};
     Box plain(nullptr, true);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
