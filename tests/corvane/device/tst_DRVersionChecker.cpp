@@ -4,6 +4,9 @@
 
 #include "DRVersionChecker.h"
 #include "DRVersionCheckerThread.h"
+#include "LogHelper.h"
+#include "LogHelperThread.h"
+#include "ProductConfiguration.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
@@ -12,6 +15,7 @@
 #include <transfer/IPodBase.h>
 
 #include <QCoreApplication>
+#include <QNetworkReply>
 #include <QDomDocument>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +60,7 @@ private slots:
     void readLocalConfig();
 
     void threadRunsOneCheckWithFixedInputs();
+    void logLines();
 
 private:
     QString testFile() const { return DRVersionChecker::testFilePath(); }
@@ -388,6 +393,45 @@ void tst_DRVersionChecker::threadRunsOneCheckWithFixedInputs()
     QCOMPARE(thread.resultCode(), 3);
     QCOMPARE(thread.inputLimit(), 0);
     QCOMPARE(thread.doctorLimit(), 1);
+}
+
+void tst_DRVersionChecker::logLines()
+{
+    const QString logFile = appDataPath() + QStringLiteral("/log/log.log");
+    QFile::remove(logFile);
+    m_server.setReply(kPost, StubHttpServer::Answer, QByteArray(), 503);
+    LimitsTestDevice device(QStringLiteral("FUTURE_1"), QStringLiteral("9.0"));
+    const DeviceDBStatus_st status = {0, 1, -1};
+    DRVersionCheckerThread thread;
+    QVERIFY(thread.setInputs(&device, status, false, nullptr));
+    thread.start();
+    QVERIFY(thread.wait(10000));
+
+    // Every line posted so far has reached the file once the log worker answers.
+    QMetaObject::invokeMethod(LogHelper::instance()->worker(), [] {}, Qt::BlockingQueuedConnection);
+    QFile file(logFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList texts;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const int at = line.indexOf("(UI LOG):    ");
+        if (at >= 0)
+            texts << QString::fromUtf8(line.mid(at + 13)).trimmed();
+    }
+    QByteArray version(_DLLVersion());
+    version.replace('.', '_');
+    const QStringList expected = {
+        QStringLiteral("begin CheckVersion"),
+        QStringLiteral("get local config ret:6"),
+        QStringLiteral("networkAccessManager dllVersion:") + QString::fromLatin1(version),
+        QStringLiteral("generation:FUTURE_1 os_version:9.0"),
+        QStringLiteral("QNetworkReply::NetworkError:%1").arg(int(QNetworkReply::ServiceUnavailableError)),
+        QStringLiteral("networkret is false!"),
+        QStringLiteral("NetworkAccess Final Result:4"),
+        QStringLiteral("DRVersionChecker::isloaditdb error"),
+        QStringLiteral("DRVersionChecker::itdbStatus:0 sqdbStatus:1 mediadirStatus:-1"),
+        QStringLiteral("DRVersionChecker::input_limit:0 doctor_limit:0"),
+    };
+    QCOMPARE(texts, expected);
 }
 
 int main(int argc, char** argv)
