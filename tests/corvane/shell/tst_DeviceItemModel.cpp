@@ -1,0 +1,213 @@
+#include "AbstractDevice.h"
+#include "AbstractPlaylist.h"
+#include "DeviceItem.h"
+#include "DeviceItemModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+namespace {
+
+class FakeDevice : public AbstractDevice
+{
+public:
+    explicit FakeDevice(int type, const QString& name = QString())
+        : m_type(type)
+    {
+        m_name = name;
+    }
+    int itemType() const override { return m_type; }
+    QList<AbstractPlaylist*> playlists() const override { return m_playlists; }
+    int reloads = 0;
+    void reload() override { ++reloads; }
+    QList<AbstractPlaylist*> m_playlists;
+
+private:
+    int m_type;
+};
+
+class FakePlaylist : public AbstractPlaylist
+{
+public:
+    FakePlaylist(FakeDevice* device, int type, qint64 id, const QString& name, bool renamable)
+        : AbstractPlaylist(device, nullptr)
+        , m_type(type)
+        , m_id(id)
+        , m_renamable(renamable)
+    {
+        m_name = name;
+        device->m_playlists.append(this);
+    }
+    int itemType() const override { return m_type; }
+    qint64 id() const override { return m_id; }
+    bool canRename() const override { return m_renamable; }
+    QString displayName() const override { return m_name + QStringLiteral(" (3)"); }
+    bool commitTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&) override { return false; }
+    void loadTracks() override {}
+
+private:
+    int m_type;
+    qint64 m_id;
+    bool m_renamable;
+};
+
+// Emits the signal the tree model listens to on its parent.
+class FakeController : public QObject
+{
+    Q_OBJECT
+signals:
+    void updateNodeText();
+};
+
+} // namespace
+
+class tst_DeviceItemModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void devicesInOrder();
+    void objectRows_data();
+    void objectRows();
+    void editGoesThroughTheNode();
+    void headerRows();
+    void findRows();
+    void textsFollowTheController();
+    void refreshReloadsTheDevice();
+};
+
+void tst_DeviceItemModel::devicesInOrder()
+{
+    DeviceItemModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    FakeDevice tip(27, QStringLiteral("No Device")), cache(32), apple(28, QStringLiteral("Phone"));
+    model.appendDevice(&tip);
+    model.appendDevice(&cache);
+    model.insertDevice(0, &apple);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(static_cast<DeviceItem*>(model.item(0))->device(), &apple);
+    QCOMPARE(static_cast<DeviceItem*>(model.item(1))->device(), &tip);
+
+    model.removeDevice(&tip);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(static_cast<DeviceItem*>(model.item(1))->device(), &cache);
+    QVERIFY(!tip.deviceItem()); // the node no longer points at a deleted row
+    model.removeDevice(&tip);   // no row: nothing happens
+    QCOMPARE(model.rowCount(), 2);
+}
+
+void tst_DeviceItemModel::objectRows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("connected device shows no text") << 28 << QString();
+    QTest::addRow("tip device") << 27 << QStringLiteral("No Device");
+}
+
+void tst_DeviceItemModel::objectRows()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    FakeDevice device(type, QStringLiteral("No Device"));
+    DeviceItem row(&device);
+    QCOMPARE(row.itemType(), type);
+    QCOMPARE(row.text(), text);
+    QCOMPARE(row.device(), &device);
+    QVERIFY(!row.playlist());
+    QVERIFY(!row.isEditable());
+    QCOMPARE(device.deviceItem(), &row);
+}
+
+void tst_DeviceItemModel::editGoesThroughTheNode()
+{
+    DeviceItemModel model;
+    FakeDevice apple(28);
+    FakePlaylist list(&apple, 12, 5, QStringLiteral("Road"), true);
+    auto* row = new DeviceItem(&list);
+    model.appendRow(row);
+    const QModelIndex index = row->index();
+    QVERIFY(row->isEditable());
+    QCOMPARE(row->playlist(), &list);
+    QCOMPARE(index.data(Qt::DisplayRole).toString(), QStringLiteral("Road (3)"));
+    // The editor starts from the bare name, not the text with the count.
+    QCOMPARE(index.data(Qt::EditRole).toString(), QStringLiteral("Road"));
+
+    QVERIFY(model.setData(index, QStringLiteral("Trip"), Qt::EditRole));
+    QCOMPARE(list.name(), QStringLiteral("Trip"));
+    model.setData(index, QString(), Qt::EditRole); // an empty name is ignored
+    QCOMPARE(list.name(), QStringLiteral("Trip"));
+
+    FakePlaylist fixed(&apple, 11, 6, QStringLiteral("Top 25"), false);
+    DeviceItem fixedRow(&fixed);
+    QVERIFY(!fixedRow.isEditable());
+}
+
+void tst_DeviceItemModel::headerRows()
+{
+    FakeDevice apple(28);
+    DeviceItem header(&apple, 10);
+    QCOMPARE(header.itemType(), 10);
+    QCOMPARE(header.text(), QStringLiteral("PLAYLISTS"));
+    QCOMPARE(header.device(), &apple);
+    QVERIFY(!header.playlist());
+    QVERIFY(!header.isEditable());
+}
+
+void tst_DeviceItemModel::findRows()
+{
+    DeviceItemModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    FakeDevice apple(28);
+    FakePlaylist music(&apple, 4, 11, QStringLiteral("Music"), false);
+    FakePlaylist albumA(&apple, 15, 0, QStringLiteral("New A"), true);
+    FakePlaylist albumB(&apple, 15, 0, QStringLiteral("New B"), true);
+    FakePlaylist albumC(&apple, 15, 40, QStringLiteral("Holidays"), true);
+    model.appendDevice(&apple);
+    QStandardItem* deviceRow = model.item(0);
+    auto* categories = new DeviceItem(&apple, 1);
+    categories->appendRow(new DeviceItem(&music));
+    auto* photos = new DeviceItem(&apple, 13);
+    photos->appendRow(new DeviceItem(&albumA));
+    photos->appendRow(new DeviceItem(&albumC));
+    photos->appendRow(new DeviceItem(&albumB));
+    deviceRow->appendRow(categories);
+    deviceRow->appendRow(photos);
+
+    QCOMPARE(model.findItemByType(deviceRow, 28), deviceRow);
+    QCOMPARE(model.findItemByType(deviceRow, 13), photos);
+    QCOMPARE(model.findItemByType(deviceRow, 99), nullptr);
+    QCOMPARE(model.findItemByType(nullptr, 28), nullptr);
+
+    QCOMPARE(static_cast<DeviceItem*>(DeviceItemModel::findPlaylistItem(deviceRow, 11, 4))->playlist(), &music);
+    QCOMPARE(static_cast<DeviceItem*>(DeviceItemModel::findPlaylistItem(deviceRow, 40, 15))->playlist(), &albumC);
+    // An album without a device id yet: the last one made.
+    QCOMPARE(static_cast<DeviceItem*>(DeviceItemModel::findPlaylistItem(deviceRow, 0, 15))->playlist(), &albumB);
+    QCOMPARE(DeviceItemModel::findPlaylistItem(deviceRow, 77, 4), nullptr);
+}
+
+void tst_DeviceItemModel::textsFollowTheController()
+{
+    FakeController controller;
+    auto* model = new DeviceItemModel(&controller);
+    FakeDevice apple(28);
+    FakePlaylist list(&apple, 12, 1, QStringLiteral("Old"), true);
+    auto* row = new DeviceItem(&list);
+    model->appendRow(row);
+    list.AbstractDeviceItemData::setName(QStringLiteral("New"));
+    emit controller.updateNodeText();
+    QCOMPARE(row->text(), QStringLiteral("New (3)"));
+}
+
+void tst_DeviceItemModel::refreshReloadsTheDevice()
+{
+    DeviceItemModel model;
+    FakeDevice apple(28);
+    model.appendDevice(&apple);
+    model.item(0)->appendRow(new DeviceItem(&apple, 1));
+    model.refreshDeviceItem(&apple);
+    QCOMPARE(apple.reloads, 1);
+    QCOMPARE(model.item(0)->rowCount(), 0);
+}
+
+QTEST_MAIN(tst_DeviceItemModel)
+#include "tst_DeviceItemModel.moc"
