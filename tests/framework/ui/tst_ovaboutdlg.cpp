@@ -10,6 +10,41 @@
 #include <QImage>
 #include <QLabel>
 #include <QtTest>
+#include <QProcess>
+
+
+// Runs the named test functions of this program again on a screen of the given size and
+// dots per inch (the offscreen platform's screen configuration, without Qt's own
+// high-DPI scaling, so the framework sees the DPI as the system reports it).
+static void runOnScreen(const QStringList& functions, int dpi, const QSize& size)
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                              "\"logicalDpi\":%3,\"dpr\":1}]}")
+                   .arg(size.width()).arg(size.height()).arg(dpi).toUtf8());
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+    env.insert(QStringLiteral("CORVANE_EXPECT_ZOOM"), QString::number(dpi / 96.0, 'g', 17));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), functions);
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+}
+
+// The scale a re-run on a configured screen was started for; 0 in a normal run.
+static double expectedZoom()
+{
+    return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble();
+}
 
 class TestOvAboutDlg : public QObject
 {
@@ -24,6 +59,7 @@ private slots:
     void linkColour();
     void nameAndVersionLayout();
     void imageKeepsItsAspectInsideTheScaledArea();
+    void imageAreaAtOneAndAHalf();
     void languageChangeRefillsTheTexts();
     void shownInAFrame();
 
@@ -133,6 +169,10 @@ void TestOvAboutDlg::imageKeepsItsAspectInsideTheScaledArea()
     OvAboutDlg dlg(nullptr);
     const double z = OvResourceMgr::getZoomDPI();
     const QSize area(int(476 * z), int(138 * z));
+    if (expectedZoom() > 0) {
+        QCOMPARE(z, expectedZoom());
+        QCOMPARE(area, QSize(714, 207));
+    }
     auto* image = dlg.findChild<QLabel*>(QStringLiteral("lblAboutImage"));
     QCOMPARE(image->minimumSize(), area);
     QCOMPARE(image->maximumSize(), area);
@@ -141,6 +181,11 @@ void TestOvAboutDlg::imageKeepsItsAspectInsideTheScaledArea()
     // 400 x 100 scaled into the area: the width is the limit at 4:1.
     QCOMPARE(shown.width(), qMin(area.width(), area.height() * 4));
     QCOMPARE(shown.height(), shown.width() / 4);
+}
+
+void TestOvAboutDlg::imageAreaAtOneAndAHalf()
+{
+    runOnScreen({QStringLiteral("imageKeepsItsAspectInsideTheScaledArea")}, 144, QSize(1280, 1024));
 }
 
 void TestOvAboutDlg::languageChangeRefillsTheTexts()

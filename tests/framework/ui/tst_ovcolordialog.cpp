@@ -1,7 +1,10 @@
 #include "OvColorDialog.h"
+#include "OvColorPicker.h"
 #include "OvColorWell.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
@@ -12,7 +15,43 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QFile>
+#include <QProcess>
 #include <QTimer>
+
+
+// Runs the named test functions of this program again on a screen of the given size and
+// dots per inch (the offscreen platform's screen configuration, without Qt's own
+// high-DPI scaling, so the framework sees the DPI as the system reports it).
+static void runOnScreen(const QStringList& functions, int dpi, const QSize& size)
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                              "\"logicalDpi\":%3,\"dpr\":1}]}")
+                   .arg(size.width()).arg(size.height()).arg(dpi).toUtf8());
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+    env.insert(QStringLiteral("CORVANE_EXPECT_ZOOM"), QString::number(dpi / 96.0, 'g', 17));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), functions);
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+}
+
+// The scale a re-run on a configured screen was started for; 0 in a normal run.
+static double expectedZoom()
+{
+    return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble();
+}
 
 // The custom colours are process-wide and, once a program sets one, stop following the
 // settings for the rest of the process; the test functions therefore run in the order
@@ -35,6 +74,8 @@ private slots:
     void openConnectsTheReceiverForOneRun();
     void droppedColorReplacesCustomCell();
     void skinFramesAndTexts();
+    void layoutFollowsTheScreen();
+    void tinyScreenHasNoWells();
     void customColorIndexBounds_data();
     void customColorIndexBounds();
     void colorsSetByCodeLeaveTheSettingsAlone();
@@ -310,6 +351,29 @@ void TestOvColorDialog::skinFramesAndTexts()
         texts << l->text();
     for (const char* t : {"&Basic colors", "&Custom colors", "Hu&e:", "&Sat:", "&Val:", "&Red:", "&Green:", "Bl&ue:"})
         QVERIFY2(texts.contains(QLatin1String(t)), t);
+}
+
+void TestOvColorDialog::layoutFollowsTheScreen()
+{
+    // Wells and a full-size field on a normal screen, none on a tiny one.
+    OvColorDialog dlg;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const bool tiny = screen.width() < 480 || screen.height() < 350;
+    QCOMPARE(dlg.findChildren<OvColorWell*>().size(), tiny ? 0 : 2);
+    QCOMPARE(buttonWithText(dlg, QStringLiteral("&Add to Custom Colors")) != nullptr, !tiny);
+    auto* picker = dlg.findChild<OvColorPicker*>();
+    QVERIFY(picker);
+    QCOMPARE(picker->fieldSize(), tiny ? QSize(150, 100) : QSize(220, 200));
+    if (expectedZoom() > 0)
+        QVERIFY(tiny);
+    // Picking still works without wells.
+    dlg.setCurrentColor(QColor(1, 2, 3));
+    QCOMPARE(dlg.currentColor(), QColor(1, 2, 3));
+}
+
+void TestOvColorDialog::tinyScreenHasNoWells()
+{
+    runOnScreen({QStringLiteral("layoutFollowsTheScreen")}, 96, QSize(400, 300));
 }
 
 void TestOvColorDialog::customColorIndexBounds_data()

@@ -12,10 +12,47 @@
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QProcess>
 #include <QTimer>
 #include <QValidator>
 
 #include <climits>
+
+
+// Runs the named test functions of this program again on a screen of the given size and
+// dots per inch (the offscreen platform's screen configuration, without Qt's own
+// high-DPI scaling, so the framework sees the DPI as the system reports it).
+static void runOnScreen(const QStringList& functions, int dpi, const QSize& size)
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                              "\"logicalDpi\":%3,\"dpr\":1}]}")
+                   .arg(size.width()).arg(size.height()).arg(dpi).toUtf8());
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+    env.insert(QStringLiteral("CORVANE_EXPECT_ZOOM"), QString::number(dpi / 96.0, 'g', 17));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), functions);
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+}
+
+// The scale a re-run on a configured screen was started for; 0 in a normal run.
+static double expectedZoom()
+{
+    return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble();
+}
 
 class TestOvFontDialog : public QObject
 {
@@ -25,6 +62,8 @@ private slots:
     void initTestCase();
 
     void windowHasFixedScaledSize();
+    void fixedSizeOnScaledScreens_data();
+    void fixedSizeOnScaledScreens();
     void sizeEditValidatesRange_data();
     void sizeEditValidatesRange();
     void parseFontName_data();
@@ -81,6 +120,16 @@ void TestOvFontDialog::windowHasFixedScaledSize()
     OvFontDialog dlg;
     const double zoom = OvResourceMgr::getZoomDPI();
     const QSize expected(int(500 * zoom), int(360 * zoom));
+    if (expectedZoom() > 0) {
+        QCOMPARE(zoom, expectedZoom());
+        // The sizes at these scales, fractions dropped.
+        if (qFuzzyCompare(zoom, 1.25))
+            QCOMPARE(expected, QSize(625, 450));
+        else if (qFuzzyCompare(zoom, 110.0 / 96))
+            QCOMPARE(expected, QSize(572, 412));
+        else
+            QFAIL("no expected size for this scale");
+    }
     QCOMPARE(dlg.size(), expected);
     QCOMPARE(dlg.minimumSize(), expected);
     QCOMPARE(dlg.maximumSize(), expected);
@@ -90,6 +139,19 @@ void TestOvFontDialog::windowHasFixedScaledSize()
     dlg.show();
     dlg.resize(800, 600);
     QCOMPARE(dlg.size(), expected);
+}
+
+void TestOvFontDialog::fixedSizeOnScaledScreens_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addRow("125 %") << 120;
+    QTest::addRow("110 dpi") << 110;
+}
+
+void TestOvFontDialog::fixedSizeOnScaledScreens()
+{
+    QFETCH(int, dpi);
+    runOnScreen({QStringLiteral("windowHasFixedScaledSize")}, dpi, QSize(1280, 1024));
 }
 
 void TestOvFontDialog::sizeEditValidatesRange_data()

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -170,6 +171,40 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+
+// Runs the named test functions of this program again on a screen of the given size and
+// dots per inch (the offscreen platform's screen configuration, without Qt's own
+// high-DPI scaling, so the framework sees the DPI as the system reports it).
+void runOnScreen(const QStringList& functions, int dpi, const QSize& size)
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                              "\"logicalDpi\":%3,\"dpr\":1}]}")
+                   .arg(size.width()).arg(size.height()).arg(dpi).toUtf8());
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+    env.insert(QStringLiteral("CORVANE_EXPECT_ZOOM"), QString::number(dpi / 96.0, 'g', 17));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), functions);
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+}
+
+// The scale a re-run on a configured screen was started for; 0 in a normal run.
+double expectedZoom()
+{
+    return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble();
+}
+
 } // namespace
 
 class TestOvMainWindow : public QObject
@@ -190,6 +225,7 @@ private slots:
     void languageSwitchAtRunTime();
     void positionIsRememberedPerScale();
     void positionSurvivesARestart();
+    void positionAtOneAndAHalf();
     void helpAddresses_data();
     void helpAddresses();
     void helpEntriesFollowTheProduct();
@@ -464,6 +500,10 @@ void TestOvMainWindow::positionIsRememberedPerScale()
 {
     const double zoom = OvResourceMgr::getZoomDPI();
     QCOMPARE(OvMainWindow::geometryKey(), QStringLiteral("Application/geometry/") + QString::number(zoom, 'g', 6));
+    if (expectedZoom() > 0) {
+        QCOMPARE(zoom, expectedZoom());
+        QCOMPARE(OvMainWindow::geometryKey(), QStringLiteral("Application/geometry/1.5"));
+    }
     OvSettings::instance()->setApplicationParam(OvMainWindow::geometryKey(), QVariant());
 
     // Nothing stored: centred at the natural size.
@@ -486,7 +526,8 @@ void TestOvMainWindow::positionIsRememberedPerScale()
     }
 
     // Another scale keeps a place of its own that does not disturb this one.
-    OvSettings::instance()->setApplicationParam(QStringLiteral("Application/geometry/1.5"), QByteArray("other"));
+    const QString otherKey = QStringLiteral("Application/geometry/") + (zoom == 1.5 ? QStringLiteral("1") : QStringLiteral("1.5"));
+    OvSettings::instance()->setApplicationParam(otherKey, QByteArray("other"));
     OvMainWndContainer<QMainWindow> again(nullptr, true);
     again.loadDefaultWindowPos(300, 200);
     QCOMPARE(again.geometry(), QRect(40, 50, 640, 480));
@@ -510,6 +551,11 @@ void TestOvMainWindow::positionSurvivesARestart()
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(QString::fromLatin1(second.readAllStandardOutput()).trimmed(), QStringLiteral("70 80 520 410"));
+}
+
+void TestOvMainWindow::positionAtOneAndAHalf()
+{
+    runOnScreen({QStringLiteral("positionIsRememberedPerScale")}, 144, QSize(1920, 1200));
 }
 
 void TestOvMainWindow::helpAddresses_data()

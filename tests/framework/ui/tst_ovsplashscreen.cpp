@@ -14,6 +14,40 @@
 
 #include <cmath>
 
+
+// Runs the named test functions of this program again on a screen of the given size and
+// dots per inch (the offscreen platform's screen configuration, without Qt's own
+// high-DPI scaling, so the framework sees the DPI as the system reports it).
+static void runOnScreen(const QStringList& functions, int dpi, const QSize& size)
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                              "\"logicalDpi\":%3,\"dpr\":1}]}")
+                   .arg(size.width()).arg(size.height()).arg(dpi).toUtf8());
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+    env.insert(QStringLiteral("CORVANE_EXPECT_ZOOM"), QString::number(dpi / 96.0, 'g', 17));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), functions);
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+}
+
+// The scale a re-run on a configured screen was started for; 0 in a normal run.
+static double expectedZoom()
+{
+    return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble();
+}
+
 // The splash reads "splashscreen.xml" from the application folder; each test gets its
 // own folder.
 class TestOvSplashScreen : public QObject
@@ -26,6 +60,8 @@ private slots:
 
     void withoutLayoutFileKeepsForm_data();
     void withoutLayoutFileKeepsForm();
+    void scaledScreens_data();
+    void scaledScreens();
     void layoutFilePlacesWindowAndLines();
     void alignments_data();
     void alignments();
@@ -80,6 +116,11 @@ void TestOvSplashScreen::withoutLayoutFileKeepsForm()
     OvSplashScreen splash;
     const double z = OvResourceMgr::getZoomDPI();
     QCOMPARE(splash.size(), QSize(int(std::round(513 * z)), int(std::round(288 * z))));
+    if (expectedZoom() > 0) {
+        QCOMPARE(z, expectedZoom());
+        QCOMPARE(z, 1.25);
+        QCOMPARE(splash.size(), QSize(641, 360)); // 641.25 and 360, rounded
+    }
     QCOMPARE(label(splash, "lblMessage")->geometry(), QRect(20, 250, 250, 16));
     QCOMPARE(label(splash, "lblCopyRight")->geometry(), QRect(15, 269, 500, 20));
     QCOMPARE(label(splash, "lblVersion")->geometry(), QRect(350, 220, 131, 20));
@@ -88,6 +129,21 @@ void TestOvSplashScreen::withoutLayoutFileKeepsForm()
     QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::SplashScreen);
+}
+
+void TestOvSplashScreen::scaledScreens_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("function");
+    QTest::addRow("layout at 150 %") << 144 << "layoutFilePlacesWindowAndLines";
+    QTest::addRow("no layout at 125 %") << 120 << "withoutLayoutFileKeepsForm";
+}
+
+void TestOvSplashScreen::scaledScreens()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, function);
+    runOnScreen({function}, dpi, QSize(1280, 1024));
 }
 
 void TestOvSplashScreen::layoutFilePlacesWindowAndLines()
@@ -109,6 +165,13 @@ void TestOvSplashScreen::layoutFilePlacesWindowAndLines()
     QCOMPARE(label(splash, "lblMessage")->geometry(), QRect(int(z * 21), int(z * 11), int(z * 101), int(z * 15)));
     QCOMPARE(label(splash, "lblVersion")->geometry(), QRect(int(z * 200), int(z * 100), int(z * 150), int(z * 20)));
     QCOMPARE(label(splash, "lblCopyRight")->geometry(), QRect(int(z * 5), int(z * 280), int(z * 390), int(z * 18)));
+    if (expectedZoom() > 0) {
+        QCOMPARE(z, expectedZoom());
+        QCOMPARE(z, 1.5);
+        QCOMPARE(splash.size(), QSize(600, 450));
+        QCOMPARE(splash.geometry(), QRect(339, 286, 600, 450)); // centred on the 1280 x 1024 screen
+        QCOMPARE(label(splash, "lblMessage")->geometry(), QRect(31, 16, 151, 22));
+    }
     QCOMPARE(splash.MessageColor(), QStringLiteral("#ff0000"));
     QCOMPARE(splash.VersionColor(), QStringLiteral("white"));
     QCOMPARE(splash.CopyRightColor(), QStringLiteral("#00ff00"));
