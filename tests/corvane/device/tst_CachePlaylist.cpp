@@ -1,0 +1,131 @@
+#include "CacheDevice.h"
+#include "CachePlaylist.h"
+#include "MediaTrackCache.h"
+#include "PreferenceParams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_CachePlaylist : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listsMediaFilesOfTheFolder();
+    void sameFolderDoesNotReload();
+    void announcedFileReplacesItsTrack();
+    void deleteRemovesTheFile();
+
+private:
+    static void writeFile(const QString& path, int size);
+    static QStringList fileNames(CachePlaylist* playlist);
+    static void waitForLoad(CachePlaylist* playlist);
+
+    QTemporaryDir m_dir;
+};
+
+void tst_CachePlaylist::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    writeFile(m_dir.filePath(QStringLiteral("song.mp3")), 64);
+    writeFile(m_dir.filePath(QStringLiteral("LOUD.MP3")), 32);
+    writeFile(m_dir.filePath(QStringLiteral("empty.mp3")), 0);
+    writeFile(m_dir.filePath(QStringLiteral("notes.txt")), 16);
+    writeFile(m_dir.filePath(QStringLiteral(".hidden.m4a")), 8);
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("song.mp3")), m_dir.filePath(QStringLiteral("link.mp3"))));
+}
+
+void tst_CachePlaylist::writeFile(const QString& path, int size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(size, 'x'));
+}
+
+QStringList tst_CachePlaylist::fileNames(CachePlaylist* playlist)
+{
+    QStringList names;
+    for (AbstractTrack* track : playlist->tracks(false))
+        names.append(QFileInfo(track->filePath()).fileName());
+    return names;
+}
+
+void tst_CachePlaylist::waitForLoad(CachePlaylist* playlist)
+{
+    QSignalSpy done(playlist, &CachePlaylist::CacheTracksLoadDone);
+    QVERIFY(done.wait(20000));
+}
+
+void tst_CachePlaylist::listsMediaFilesOfTheFolder()
+{
+    currentPreferences.cacheDirectory = m_dir.path();
+    CacheDevice device(nullptr);
+    CachePlaylist* playlist = device.cachePlaylist();
+    QCOMPARE(device.itemType(), 32);
+    QCOMPARE(playlist->itemType(), 33);
+    QCOMPARE(playlist->id(), -1);
+    waitForLoad(playlist);
+    // Smallest first; empty files, links and other kinds are left out; capital
+    // suffixes count; hidden files are listed.
+    QCOMPARE(fileNames(playlist), (QStringList{QStringLiteral(".hidden.m4a"), QStringLiteral("LOUD.MP3"),
+                                               QStringLiteral("song.mp3")}));
+}
+
+void tst_CachePlaylist::sameFolderDoesNotReload()
+{
+    currentPreferences.cacheDirectory = m_dir.path();
+    CacheDevice device(nullptr);
+    CachePlaylist* playlist = device.cachePlaylist();
+    waitForLoad(playlist);
+    QList<AbstractTrack*> before = playlist->tracks(false);
+    QSignalSpy done(playlist, &CachePlaylist::CacheTracksLoadDone);
+    playlist->applyCacheFolder();
+    QCoreApplication::processEvents();
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(playlist->tracks(false), before);
+}
+
+void tst_CachePlaylist::announcedFileReplacesItsTrack()
+{
+    currentPreferences.cacheDirectory = m_dir.path();
+    CacheDevice device(nullptr);
+    CachePlaylist* playlist = device.cachePlaylist();
+    waitForLoad(playlist);
+    const int count = int(playlist->tracks(false).size());
+    const qint64 lastId = playlist->tracks(false).constLast()->id();
+
+    const QString song = m_dir.filePath(QStringLiteral("song.mp3"));
+    playlist->onFindNewCacheFiles({song});
+    waitForLoad(playlist);
+    playlist->onFindNewCacheFiles({song});
+    waitForLoad(playlist);
+    QCOMPARE(playlist->tracks(false).size(), count);
+    QCOMPARE(fileNames(playlist).count(QStringLiteral("song.mp3")), 1);
+    QCOMPARE(playlist->newTracks().size(), 1);
+    // Ids keep growing; nothing starts again at 0.
+    QVERIFY(playlist->newTracks().constFirst()->id() > lastId);
+}
+
+void tst_CachePlaylist::deleteRemovesTheFile()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("gone.mp3")), 10);
+    currentPreferences.cacheDirectory = dir.path();
+    CacheDevice device(nullptr);
+    CachePlaylist* playlist = device.cachePlaylist();
+    waitForLoad(playlist);
+    QCOMPARE(playlist->tracks(false).size(), 1);
+    QVERIFY(playlist->deleteTracks(playlist->tracks(false), nullptr));
+    QVERIFY(playlist->tracks(false).isEmpty());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone.mp3"))));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_MAIN(tst_CachePlaylist)
+#include "tst_CachePlaylist.moc"
