@@ -144,7 +144,7 @@ void TestOvFontDialog::windowHasFixedScaledSize()
 void TestOvFontDialog::fixedSizeOnScaledScreens_data()
 {
     QTest::addColumn<int>("dpi");
-    QTest::addRow("125 %") << 120;
+    QTest::addRow("125 percent") << 120;
     QTest::addRow("110 dpi") << 110;
 }
 

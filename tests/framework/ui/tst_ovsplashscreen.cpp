@@ -135,8 +135,8 @@ void TestOvSplashScreen::scaledScreens_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QString>("function");
-    QTest::addRow("layout at 150 %") << 144 << "layoutFilePlacesWindowAndLines";
-    QTest::addRow("no layout at 125 %") << 120 << "withoutLayoutFileKeepsForm";
+    QTest::addRow("layout at 150 percent") << 144 << "layoutFilePlacesWindowAndLines";
+    QTest::addRow("no layout at 125 percent") << 120 << "withoutLayoutFileKeepsForm";
 }
 
 void TestOvSplashScreen::scaledScreens()
