@@ -3,8 +3,8 @@
 #include "OvBaseContainer.h"
 #include "OvMainWindow.h"
 
-// The program's main window (a QMainWindow content of type T) inside the framed
-// main window; built like OvDialogContainer, the content deleted first.
+// The framed main window around a content main window of type T (a QMainWindow): built
+// with the parent and true (title bar shown); the content is m_pContent.
 template <class T>
 class OvMainWndContainer : public OvBaseContainer<T, OvMainWindow>
 {
