@@ -2,6 +2,14 @@
 
 #include <QStandardPaths>
 
+ProductFeatureBlock ProductFeatures = {};
+int& ProductType = ProductFeatures.productType;
+
+bool skipsOnlineDeviceConfig()
+{
+    return ProductType == 0 || ProductType == 1 || ProductType == 2 || ProductType == 8;
+}
+
 QString appDataPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

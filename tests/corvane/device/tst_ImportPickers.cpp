@@ -1,0 +1,144 @@
+#include "LogHelper.h"
+#include "LogHelperThread.h"
+#include "ProductConfiguration.h"
+#include "SharedUtils.h"
+
+#include <OvSettings.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The pickers' dialogs are answered by a timer that finds the open file dialog.
+class tst_ImportPickers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void folderPicker_data();
+    void folderPicker();
+    void cancelledFolderPicker();
+    void filePickerRemembersAndLogs();
+
+private:
+    static void answerDialog(const std::function<void(QFileDialog*)>& answer);
+    static void writeFile(const QString& path);
+
+    QTemporaryDir m_dir;
+};
+
+void tst_ImportPickers::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir::setCurrent(m_dir.path())); // no "loghelper.dat" here
+    for (const char* name : {"a.mp3", "b.txt", "contacts.vcf", "sub/c.m4r", "sub/d.MKV"})
+        writeFile(m_dir.filePath(QString::fromLatin1(name)));
+}
+
+void tst_ImportPickers::writeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+void tst_ImportPickers::answerDialog(const std::function<void(QFileDialog*)>& answer)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (dialog && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                answer(dialog);
+                return;
+            }
+        }
+    });
+    timer->start(10);
+}
+
+void tst_ImportPickers::folderPicker_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<int>("modelCode");
+    QTest::addColumn<QStringList>("files");
+    QTest::addRow("music on a phone") << 4 << 26
+        << QStringList{QStringLiteral("a.mp3"), QStringLiteral("sub/c.m4r"), QStringLiteral("sub/d.MKV")};
+    QTest::addRow("no device") << 4 << -1 << QStringList{QStringLiteral("a.mp3"), QStringLiteral("sub/d.MKV")};
+    QTest::addRow("contacts") << 38 << 26 << QStringList{QStringLiteral("contacts.vcf")};
+}
+
+void tst_ImportPickers::folderPicker()
+{
+    QFETCH(int, itemType);
+    QFETCH(int, modelCode);
+    QFETCH(QStringList, files);
+    const QString folder = m_dir.path();
+    QString caption;
+    answerDialog([&](QFileDialog* dialog) {
+        caption = dialog->windowTitle();
+        dialog->setDirectory(folder);
+        dialog->selectFile(folder);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QStringList chosen = selectImportFolder(nullptr, itemType, modelCode);
+    QCOMPARE(caption, QStringLiteral("Select Folder"));
+    QStringList expected;
+    for (const QString& file : files)
+        expected.append(m_dir.filePath(file));
+    QCOMPARE(chosen, expected);
+    QCOMPARE(OvSettings::instance()->applicationParam(QStringLiteral("Edit/LastVideoFolder")).toString(), folder);
+}
+
+void tst_ImportPickers::cancelledFolderPicker()
+{
+    answerDialog([](QFileDialog* dialog) { dialog->reject(); });
+    QVERIFY(selectImportFolder(nullptr, 4, 26).isEmpty());
+}
+
+void tst_ImportPickers::filePickerRemembersAndLogs()
+{
+    const QString logFile = appDataPath() + QStringLiteral("/log/log.log");
+    QFile::remove(logFile);
+    const QString first = m_dir.filePath(QStringLiteral("a.mp3"));
+    QString caption;
+    answerDialog([&](QFileDialog* dialog) {
+        caption = dialog->windowTitle();
+        dialog->setDirectory(m_dir.path());
+        dialog->selectFile(first);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QStringList chosen = selectImportFiles(nullptr, 4, 26);
+    QCOMPARE(caption, QStringLiteral("Select File(s)"));
+    QCOMPARE(chosen, QStringList{first});
+    QCOMPARE(OvSettings::instance()->applicationParam(QStringLiteral("Edit/LastVideoFilePath")).toString(), first);
+
+    QMetaObject::invokeMethod(LogHelper::instance()->worker(), [] {}, Qt::BlockingQueuedConnection);
+    QFile file(logFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList texts;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            texts.append(QString::fromUtf8(line.mid(32)));
+    }
+    QCOMPARE(texts.size(), 4);
+    QCOMPARE(texts.at(0), QStringLiteral("begin add files"));
+    QVERIFY(texts.at(1).startsWith(QStringLiteral("filter string:All Support Files(")));
+    QVERIFY(texts.at(2).startsWith(QStringLiteral("select string:All Support Audio Files(")));
+    QCOMPARE(texts.at(3), QStringLiteral("end add files"));
+}
+
+QTEST_MAIN(tst_ImportPickers)
+#include "tst_ImportPickers.moc"
