@@ -1071,6 +1071,18 @@ bool SimDevice::deleteTrack(qint64 id)
 bool SimDevice::deletePhoto(qint64 id, qint64)
 {
     QMutexLocker lock(&m_mutex);
+    // Camera pictures are files of the camera folders, not database rows.
+    for (QMap<QString, qint64> *files : {&m_cameraRoll, &m_cameraShots}) {
+        for (auto c = files->begin(); c != files->end(); ++c) {
+            if (c.value() != id)
+                continue;
+            const QString abs = SafePath::resolveInside(m_folder + QStringLiteral("/DCIM"), c.key().mid(5));
+            const bool removed = !abs.isEmpty() && QFile::remove(abs);
+            files->erase(c);
+            ++m_generation;
+            return removed;
+        }
+    }
     const auto it = m_photos.find(id);
     if (it == m_photos.end())
         return false;

@@ -435,11 +435,16 @@ long long SimCameraItem::duration()
 {
     if (!isVideo())
         return 0;
-    if (m_durationMs < 0) {
-        const QString p = filePath();
-        m_durationMs = p.isEmpty() ? 0 : MediaProbe::probe(p).durationMs;
+    {
+        QMutexLocker lock(&m_device->mutex());
+        if (m_durationMs >= 0)
+            return m_durationMs;
     }
-    return m_durationMs;
+    const QString p = filePath();
+    const qint64 ms = p.isEmpty() ? 0 : MediaProbe::probe(p).durationMs;
+    QMutexLocker lock(&m_device->mutex());
+    m_durationMs = ms;
+    return ms;
 }
 
 bool SimCameraItem::fileName(wchar_t *buffer, int len)

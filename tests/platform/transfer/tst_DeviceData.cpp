@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <cstdlib>
@@ -70,6 +71,7 @@ private slots:
     void limitsDocumentIsEvaluated();
     void conversionNeed_data();
     void conversionNeed();
+    void cameraItemsGivePictures();
     void storedPathsStayInsideTheDevice();
     void importNamesStayInsideTheDevice();
 
@@ -263,6 +265,46 @@ void tst_DeviceData::conversionNeed()
     QVERIFY(shuffleDevice);
     QCOMPARE(isneedconvert(path.toUtf8().constData(), m_phone), phone);
     QCOMPARE(isneedconvert(path.toUtf8().constData(), shuffleDevice), shuffle);
+}
+
+void tst_DeviceData::cameraItemsGivePictures()
+{
+    IIPodPlaylist *roll = nullptr;
+    for (IIPodPlaylist *p : objects<IIPodPlaylist>(m_phone->playlists())) {
+        if (p->kind() == PlaylistKindCameraRoll)
+            roll = p;
+    }
+    QVERIFY(roll);
+    const QList<IIPodCameraItem *> items = objects<IIPodCameraItem>(roll->cameraItems());
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(roll->itemCount(), 3);
+    for (IIPodCameraItem *item : items) {
+        wchar_t name[500] = {};
+        QVERIFY(item->name(name, 500));
+        const QString text = QString::fromWCharArray(name);
+        QVERIFY2(text.contains(QLatin1Char('.')), "camera item names keep their extension");
+        CameraPictureInfo info{};
+        unsigned char *bytes = item->pictureData(&info);
+        QVERIFY(bytes);
+        QVERIFY(info.byteCount > 0);
+        QCOMPARE(info.orientation, 1);
+        QVERIFY(!QImage::fromData(bytes, info.byteCount).isNull());
+        item->freePictureData(bytes);
+        QCOMPARE(item->duration() > 0, text.endsWith(QLatin1String(".MOV")));
+    }
+    QVERIFY(items.first()->orderKey() <= items.last()->orderKey());
+
+    // Deleting a camera picture removes its file; the list follows.
+    wchar_t path[1024] = {};
+    QVERIFY(items.first()->path(path, 1024));
+    taskitem_st *item = nullptr;
+    tasklist_st *remove = node(TaskDeletePhoto, &item);
+    item->device = m_phone;
+    item->trackId = items.first()->id();
+    runTask(remove);
+    freeNode(remove);
+    QVERIFY(!QFileInfo::exists(QString::fromWCharArray(path)));
+    QCOMPARE(roll->itemCount(), 2);
 }
 
 void tst_DeviceData::storedPathsStayInsideTheDevice()
