@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -160,9 +161,19 @@ void DRVersionChecker::sendRequest(bool post)
         if (received > maxReplyBytes)
             reply->abort();
     });
+    // A check whose thread is asked to stop (its device left, or the program ends)
+    // gives up its request instead of waiting out the time limit.
+    QTimer watch;
+    watch.setInterval(100);
+    connect(&watch, &QTimer::timeout, &loop, [&loop] {
+        if (QThread::currentThread()->isInterruptionRequested())
+            loop.quit();
+    });
     timer.start(requestTimeout());
-    if (!reply->isFinished())
+    watch.start();
+    if (!reply->isFinished() && !QThread::currentThread()->isInterruptionRequested())
         loop.exec();
+    watch.stop();
     timer.stop();
     // A request cut short by the time limit has only part of its answer: abort it, so
     // it ends as a network error and nothing of it is used.
@@ -231,6 +242,10 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
     }
     writeLog(QStringLiteral("get local config ret:%1").arg(code));
 
+    if (QThread::currentThread()->isInterruptionRequested()) {
+        writeLog(QStringLiteral("NetworkAccess Final Result:%1").arg(code));
+        return code;
+    }
     const char* dll = _DLLVersion();
     QString version = dll ? QString::fromUtf8(dll) : QString();
     version.replace(QLatin1Char('.'), QLatin1Char('_'));
@@ -244,6 +259,10 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
         writeLog(QStringLiteral("generation:%1 os_version:%2").arg(generation, os));
 
         sendRequest(true);
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            // Asked to stop: the device may be gone, so it is not asked anything more.
+            m_replyData.clear();
+        }
         if (!isXmlDocument(m_replyData)) {
             if (code == 6)
                 code = 4;
@@ -269,7 +288,8 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
             }
 
             int latest[2] = {0, 0};
-            if (checkLatestLimits(device, latest) == 0 && !sameLimits(latest, limits))
+            if (!QThread::currentThread()->isInterruptionRequested()
+                && checkLatestLimits(device, latest) == 0 && !sameLimits(latest, limits))
                 code = 5;
         }
     }

@@ -10,6 +10,7 @@ DRVersionCheckerThread::DRVersionCheckerThread(QObject* parent)
 
 DRVersionCheckerThread::~DRVersionCheckerThread()
 {
+    requestInterruption();
     wait();
 }
 

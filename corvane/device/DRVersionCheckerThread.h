@@ -9,7 +9,9 @@ class IIPod;
 
 // Runs the support check of one device off the GUI thread. The inputs are given
 // before start() and stay fixed while the check runs (setInputs refuses then); the
-// outputs are read after checkVersionEnd() or finished().
+// outputs are read after checkVersionEnd() or finished(). requestInterruption() ends a
+// check early (its device has gone): the request under way is dropped and the device
+// is not asked anything more.
 class DRVersionCheckerThread : public QThread
 {
     Q_OBJECT

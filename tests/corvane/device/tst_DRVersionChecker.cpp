@@ -60,6 +60,7 @@ private slots:
     void readLocalConfig();
 
     void threadRunsOneCheckWithFixedInputs();
+    void interruptedCheckAsksTheDeviceNothingMore();
     void logLines();
 
 private:
@@ -393,6 +394,24 @@ void tst_DRVersionChecker::threadRunsOneCheckWithFixedInputs()
     QCOMPARE(thread.resultCode(), 3);
     QCOMPARE(thread.inputLimit(), 0);
     QCOMPARE(thread.doctorLimit(), 1);
+}
+
+void tst_DRVersionChecker::interruptedCheckAsksTheDeviceNothingMore()
+{
+    DRVersionChecker::setRequestTimeout(60000);
+    m_server.setReply(kPost, StubHttpServer::Stall, allowAll());
+    LimitsTestDevice device(QStringLiteral("FUTURE_1"), QStringLiteral("9.0"));
+    DRVersionCheckerThread thread;
+    QVERIFY(thread.setInputs(&device, DeviceDBStatus_st{1, 1, 1}, true, nullptr));
+    thread.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.count(kPost), 1, 10000);
+    const int asked = int(device.evaluated().size());
+    thread.requestInterruption();
+    QVERIFY(thread.wait(10000));
+    DRVersionChecker::setRequestTimeout(1500);
+    QCOMPARE(int(device.evaluated().size()), asked);
+    QCOMPARE(thread.resultCode(), 4);
+    QCOMPARE(m_server.count(kGet), 0);
 }
 
 void tst_DRVersionChecker::logLines()
