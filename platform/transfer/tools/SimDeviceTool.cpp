@@ -388,6 +388,25 @@ int SimDeviceTool::cmdPopulate(QStringList args)
         if (!nodes.isEmpty())
             device.updateTracks(&nodes[0], &targetNode, 0);
     }
+    // A read-only list, as smart playlists made elsewhere appear.
+    IIPodPlaylist *recent = nullptr;
+    const std::wstring recentName = L"Recently Added";
+    if (device.createPlaylist(recentName.c_str(), &recent, 16, 0) == 0 && recent) {
+        ObjectNode targetNode{recent, nullptr};
+        QList<ObjectNode> nodes;
+        for (ObjectNode *n = device.allTracks(); n; n = n->next)
+            nodes.append(ObjectNode{n->object, nullptr});
+        while (nodes.size() > 4)
+            nodes.removeFirst();
+        for (int i = 0; i + 1 < nodes.size(); ++i)
+            nodes[i].next = &nodes[i + 1];
+        if (!nodes.isEmpty())
+            device.updateTracks(&nodes[0], &targetNode, 0);
+        QMutexLocker lock(&device.mutex());
+        if (PlaylistRecord *record = device.playlistRecord(recent->id()))
+            record->readOnly = true;
+        device.markTracksDirty();
+    }
 
     if (c.contacts) {
         QList<PimStore::Contact> contacts;
