@@ -4,7 +4,9 @@
 #include "DeviceNodeHooks.h"
 #include "LogHelper.h"
 #include "MediaPlaylist.h"
+#include "MediaTrackModel.h"
 #include "PhotoPlaylist.h"
+#include "PhotoTrackModel.h"
 #include "SharedUtils.h"
 #include "WideText.h"
 
@@ -146,9 +148,8 @@ AbstractPlaylist* AppleDevice::createPlaylist(int type)
     AbstractPlaylist* created = nullptr;
     if (m_pIPod->createPlaylist(wide.data(), &handle, kind, 0) == 0 && handle) {
         writeLog(QStringLiteral(" re createPlaylist"));
-        DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
-        if (kind == PlaylistKindUser)
-            created = new MediaPlaylist(this, hooks.mediaModelBase(m_pMediaModel), handle, 0);
+            if (kind == PlaylistKindUser)
+            created = new MediaPlaylist(this, m_pMediaModel, handle, 0);
         else
             created = new PhotoPlaylist(this, m_pPhotoModel, handle);
         m_playlists.append(created);
@@ -217,7 +218,7 @@ AbstractPlaylist* AppleDevice::createPlaylistAndPutTracks(int type, const QList<
         if (m_pIPod->createPlaylistAndPutTracks(wide.data(), nodes, &handle, PlaylistKindUser) == 0
             && handle) {
             writeLog(QStringLiteral(" re CreatePlaylistAndPutTracks"));
-            created = new MediaPlaylist(this, DeviceNodeHooks::instance().mediaModelBase(m_pMediaModel),
+            created = new MediaPlaylist(this, m_pMediaModel,
                                         handle, 0);
             m_playlists.append(created);
         } else {
@@ -272,7 +273,7 @@ void AppleDevice::appendPlaylistsFor(IIPodPlaylist* handle)
         m_playlists.append(new PhotoPlaylist(this, m_pPhotoModel, handle));
         return;
     }
-    AbstractTrackModel* model = hooks.mediaModelBase(m_pMediaModel);
+    AbstractTrackModel* model = m_pMediaModel;
     if (kind == PlaylistKindBooks && hooks.productType() == 5) {
         m_playlists.append(new MediaPlaylist(this, model, handle, 1));
         m_playlists.append(new MediaPlaylist(this, model, handle, 2));
@@ -285,7 +286,7 @@ void AppleDevice::updatePlaylists()
 {
     writeLog(QStringLiteral(" re updatePlaylists"));
     clearPlaylists();
-    m_playlists.append(new AllTrackPlaylist(this, DeviceNodeHooks::instance().mediaModelBase(m_pMediaModel)));
+    m_playlists.append(new AllTrackPlaylist(this, m_pMediaModel));
     if (!m_pIPod)
         return;
     for (ObjectNode* node = m_pIPod->playlists(); node; node = node->next) {

@@ -1,10 +1,12 @@
 #include "DeviceNodeHooks.h"
 
 #include "AppleDevice.h"
+#include "DeviceModel.h"
+#include "PhotoTrackModel.h"
+#include "ProductConfiguration.h"
 #include "UpdateID3Thread.h"
 
 #include "OvDialogContainer.h"
-#include "OvProductInfo.h"
 #include "OvResourceMgr.h"
 
 #include <QCoreApplication>
@@ -14,14 +16,6 @@
 
 #include <transfer/TransferTask.h>
 
-#if __has_include("MediaTrackModel.h")
-#include "MediaTrackModel.h"
-#define CORVANE_HAS_MEDIA_TRACK_MODEL 1
-#endif
-#if __has_include("PhotoTrackModel.h")
-#include "PhotoTrackModel.h"
-#define CORVANE_HAS_PHOTO_TRACK_MODEL 1
-#endif
 #if __has_include("TransferProgressForm.h")
 #include "TransferProgressForm.h"
 #define CORVANE_HAS_TRANSFER_PROGRESS_FORM 1
@@ -36,13 +30,6 @@
 #endif
 
 namespace {
-
-bool extendFlag(const QString& key)
-{
-    bool ok = false;
-    const int value = OvProductInfo::instance()->extendParam(key).toInt(&ok);
-    return ok && value == 1;
-}
 
 // Runs a task list through the device library's engine and returns when it ended,
 // keeping the GUI alive. Used when no progress form is part of the build.
@@ -119,34 +106,21 @@ bool renameInThreadDefault(AppleDevice* device, AbstractPlaylist* playlist, cons
 
 void setDefaults(DeviceNodeHooks& hooks)
 {
-    hooks.resourceRoot = []() { return OvResourceMgr::instance()->productResourceRoot(); };
-    hooks.productType = []() {
-        return OvProductInfo::instance()->extendParam(QStringLiteral("ProductType")).toInt();
+    // The controller's root once the main window handed it over; before that (and
+    // while the controller is being built) the resource manager's, which it comes from.
+    hooks.resourceRoot = []() {
+        if (DeviceModel* model = DeviceModel::existingInstance()) {
+            const QString root = model->productResourceRoot();
+            if (!root.isEmpty())
+                return root;
+        }
+        return OvResourceMgr::instance()->productResourceRoot();
     };
-    hooks.supportsPlaylistEditing = []() {
-        return extendFlag(QStringLiteral("isSupportOperatePlaylist"));
-    };
+    hooks.productType = []() { return ProductType; };
+    hooks.supportsPlaylistEditing = []() { return ProductFeatures.isSupportOperatePlaylist == 1; };
     hooks.stopPhotoPreview = [](PhotoTrackModel* model) {
-#ifdef CORVANE_HAS_PHOTO_TRACK_MODEL
         if (model)
             model->stopPreviewThread();
-#else
-        Q_UNUSED(model);
-#endif
-    };
-    hooks.mediaModelBase = [](MediaTrackModel* model) -> AbstractTrackModel* {
-#ifdef CORVANE_HAS_MEDIA_TRACK_MODEL
-        return model;
-#else
-        return reinterpret_cast<AbstractTrackModel*>(model);
-#endif
-    };
-    hooks.photoModelBase = [](PhotoTrackModel* model) -> AbstractTrackModel* {
-#ifdef CORVANE_HAS_PHOTO_TRACK_MODEL
-        return model;
-#else
-        return reinterpret_cast<AbstractTrackModel*>(model);
-#endif
     };
     hooks.runTaskList = runTaskListDefault;
     hooks.runTitleThread = runTitleThreadDefault;

@@ -5,10 +5,7 @@
 #include <functional>
 
 class AbstractPlaylist;
-class AbstractTrack;
-class AbstractTrackModel;
 class AppleDevice;
-class MediaTrackModel;
 class PhotoTrackModel;
 class QWidget;
 class UpdateID3Thread;
@@ -28,8 +25,6 @@ struct DeviceNodeHooks
 
     // Track model services.
     std::function<void(PhotoTrackModel*)> stopPhotoPreview;
-    std::function<AbstractTrackModel*(MediaTrackModel*)> mediaModelBase;
-    std::function<AbstractTrackModel*(PhotoTrackModel*)> photoModelBase;
 
     // Runs a delete task list modally ("Task Process") and returns when it ended.
     std::function<void(tasklist_st*, QWidget*)> runTaskList;

@@ -4,6 +4,7 @@
 #include "DeviceNodeHooks.h"
 #include "MediaPlaylist.h"
 #include "PhotoTrack.h"
+#include "PhotoTrackModel.h"
 #include "SharedUtils.h"
 #include "WideText.h"
 
@@ -22,7 +23,7 @@
 #include <vector>
 
 PhotoPlaylist::PhotoPlaylist(AppleDevice* device, PhotoTrackModel* photoModel, IIPodPlaylist* handle)
-    : AbstractPlaylist(device, DeviceNodeHooks::instance().photoModelBase(photoModel))
+    : AbstractPlaylist(device, photoModel)
     , m_pHandle(handle)
     , m_pAppleDevice(device)
     , m_pPhotoModel(photoModel)

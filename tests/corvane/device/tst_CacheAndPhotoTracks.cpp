@@ -91,8 +91,6 @@ void tst_CacheAndPhotoTracks::init()
     DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
     hooks.resourceRoot = []() { return QStringLiteral("/res"); };
     hooks.productType = []() { return 0; };
-    hooks.mediaModelBase = [](MediaTrackModel*) -> AbstractTrackModel* { return nullptr; };
-    hooks.photoModelBase = [](PhotoTrackModel*) -> AbstractTrackModel* { return nullptr; };
 }
 
 void tst_CacheAndPhotoTracks::cleanupTestCase()

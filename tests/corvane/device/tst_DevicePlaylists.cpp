@@ -57,8 +57,6 @@ void tst_DevicePlaylists::init()
     hooks.resourceRoot = []() { return QStringLiteral("/res"); };
     hooks.productType = []() { return 0; };
     hooks.supportsPlaylistEditing = []() { return true; };
-    hooks.mediaModelBase = [](MediaTrackModel*) -> AbstractTrackModel* { return nullptr; };
-    hooks.photoModelBase = [](PhotoTrackModel*) -> AbstractTrackModel* { return nullptr; };
     m_stopCalls = 0;
     m_renameCalls = 0;
     hooks.stopPhotoPreview = [this](PhotoTrackModel*) { ++m_stopCalls; };

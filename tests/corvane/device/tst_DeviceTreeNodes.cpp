@@ -96,8 +96,6 @@ void tst_DeviceTreeNodes::init()
     g_productType = 0;
     hooks.productType = []() { return g_productType; };
     hooks.supportsPlaylistEditing = []() { return true; };
-    hooks.mediaModelBase = [](MediaTrackModel*) -> AbstractTrackModel* { return nullptr; };
-    hooks.photoModelBase = [](PhotoTrackModel*) -> AbstractTrackModel* { return nullptr; };
 }
 
 void tst_DeviceTreeNodes::cleanupTestCase()

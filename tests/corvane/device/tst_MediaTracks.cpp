@@ -70,8 +70,6 @@ void tst_MediaTracks::init()
     DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
     hooks.resourceRoot = []() { return QStringLiteral("/res"); };
     hooks.productType = []() { return 0; };
-    hooks.mediaModelBase = [](MediaTrackModel*) -> AbstractTrackModel* { return nullptr; };
-    hooks.photoModelBase = [](PhotoTrackModel*) -> AbstractTrackModel* { return nullptr; };
     currentPreferences = defaultPreferences;
 }
 

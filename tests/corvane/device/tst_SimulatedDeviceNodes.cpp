@@ -2,13 +2,13 @@
 // device nodes whose lists, counts, capacity and capabilities match what the device
 // holds; their tracks preview, export and delete real files and take new titles.
 
-#include "AbstractTrackModel.h"
 #include "AllTrackPlaylist.h"
 #include "AppleDevice.h"
 #include "DeviceNodeHooks.h"
 #include "MediaPlaylist.h"
 #include "MediaTrackCamera.h"
 #include "MediaTrackMeta.h"
+#include "MediaTrackModel.h"
 #include "PhotoPlaylist.h"
 #include "PhotoTrack.h"
 #include "SharedUtils.h"
@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,23 +73,6 @@ public:
 
     QMutex mutex;
     QList<IIPod*> ready;
-};
-
-class RowModel : public AbstractTrackModel
-{
-public:
-    QList<AbstractTrack*> rows;
-    void load(AbstractPlaylist* playlist) override
-    {
-        rows = playlist->tracks(true);
-        for (AbstractTrack* track : std::as_const(rows))
-            track->setCheckState(playlist->device()->savedCheckState(track));
-    }
-    void setHeaderLabels() override {}
-    int rowCount() const override { return int(rows.size()); }
-    AbstractTrack* trackAt(int row) const override { return rows.value(row); }
-    void clear() override { rows.clear(); }
-    AbstractTrackItem* itemFromIndex(const QModelIndex&) const override { return nullptr; }
 };
 
 // Runs a task list through the library's engine until it ended.
@@ -219,8 +203,6 @@ void tst_SimulatedDeviceNodes::init()
     DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
     hooks.productType = []() { return 0; };
     hooks.supportsPlaylistEditing = []() { return true; };
-    hooks.mediaModelBase = [](MediaTrackModel*) -> AbstractTrackModel* { return nullptr; };
-    hooks.photoModelBase = [](PhotoTrackModel*) -> AbstractTrackModel* { return nullptr; };
     hooks.runTaskList = [](tasklist_st* head, QWidget*) { runTasks(head); };
 }
 
@@ -279,31 +261,38 @@ void tst_SimulatedDeviceNodes::deviceNodeMatchesTheDevice()
 
 void tst_SimulatedDeviceNodes::checkStatesSurviveListSwitches()
 {
-    AppleDevice node(device(QStringLiteral("iphone")), nullptr, nullptr, nullptr);
-    RowModel model;
-    AllTrackPlaylist all(&node, &model);
-    MediaPlaylist* musicHandleList = qobject_cast<MediaPlaylist*>(node.playlistsOfType(4).value(0));
-    QVERIFY(musicHandleList);
-    MediaPlaylist music(&node, &model, musicHandleList->handle(), 0);
+    // The program's own track models show the lists; a row unchecked in one list stays
+    // unchecked when the same track shows up again in another.
+    MediaTrackModel model;
+    model.setHeaderLabels();
+    AppleDevice node(device(QStringLiteral("iphone")), &model, nullptr, nullptr);
+    AbstractPlaylist* all = node.playlists().value(0);
+    AbstractPlaylist* music = node.playlistsOfType(4).value(0);
+    QVERIFY(all && music);
+    QCOMPARE(music->trackModel(), &model);
 
-    music.loadIntoModel();
+    music->loadIntoModel();
     QVERIFY(model.rowCount() >= 2);
     const qint64 unchecked = model.trackAt(1)->id();
-    model.trackAt(1)->setCheckState(0);
-    music.saveCheckStates();
-
-    all.loadIntoModel();
-    bool seen = false;
-    for (AbstractTrack* track : std::as_const(model.rows)) {
-        QCOMPARE(track->checkState(), track->id() == unchecked ? 0 : 2);
-        seen = seen || track->id() == unchecked;
-    }
-    QVERIFY(seen);
-    all.saveCheckStates();
-    music.loadIntoModel();
+    model.itemModel()->item(1, 0)->setCheckState(Qt::Unchecked);
     QCOMPARE(model.trackAt(1)->checkState(), 0);
-    QCOMPARE(model.trackAt(0)->checkState(), 2);
-    model.rows.clear();
+    QCOMPARE(music->saveCheckStates(), model.rowCount());
+
+    all->loadIntoModel();
+    QCOMPARE(model.rowCount(), m_trackCounts.value(QStringLiteral("iphone")));
+    int uncheckedRows = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const bool isIt = model.trackAt(row)->id() == unchecked;
+        QCOMPARE(model.itemModel()->item(row, 0)->checkState(), isIt ? Qt::Unchecked : Qt::Checked);
+        uncheckedRows += isIt ? 1 : 0;
+    }
+    QCOMPARE(uncheckedRows, 1);
+    all->saveCheckStates();
+
+    music->loadIntoModel();
+    QCOMPARE(model.itemModel()->item(1, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(model.itemModel()->item(0, 0)->checkState(), Qt::Checked);
+    model.clear();
 }
 
 void tst_SimulatedDeviceNodes::tracksPreviewRealFiles()
