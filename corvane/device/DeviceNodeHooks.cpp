@@ -8,6 +8,7 @@
 
 #include "OvDialogContainer.h"
 #include "OvResourceMgr.h"
+#include "OvWaitingWidget.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -30,6 +31,18 @@
 #endif
 
 namespace {
+
+// Shows the modal waiting box until the thread has finished, then waits for it.
+void waitBehindBox(QThread* thread)
+{
+    OvWaitingWidget box(nullptr);
+    box.setModal(true);
+    // finished() arrives queued, inside exec(), even when the thread is quick.
+    QObject::connect(thread, &QThread::finished, &box, &OvWaitingWidget::closeDialog, Qt::QueuedConnection);
+    thread->start(QThread::InheritPriority);
+    box.exec();
+    thread->wait();
+}
 
 // Runs a task list through the device library's engine and returns when it ended,
 // keeping the GUI alive. Used when no progress form is part of the build.
@@ -75,13 +88,10 @@ void runTitleThreadDefault(UpdateID3Thread* thread)
     QObject::connect(thread, &QThread::finished, &dialog, &QDialog::accept, Qt::QueuedConnection);
     thread->start(QThread::InheritPriority);
     dialog.exec();
-#else
-    QEventLoop loop;
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    thread->start(QThread::InheritPriority);
-    loop.exec();
-#endif
     thread->wait();
+#else
+    waitBehindBox(thread);
+#endif
 }
 
 bool renameInThreadDefault(AppleDevice* device, AbstractPlaylist* playlist, const QString& name)
@@ -94,11 +104,7 @@ bool renameInThreadDefault(AppleDevice* device, AbstractPlaylist* playlist, cons
     QThread* worker = QThread::create([&]() {
         result = device->renamePlaylistOnDevice(playlist, name);
     });
-    QEventLoop loop;
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start(QThread::InheritPriority);
-    loop.exec();
-    worker->wait();
+    waitBehindBox(worker);
     delete worker;
     return result;
 #endif

@@ -114,6 +114,7 @@ private slots:
     void tracksPreviewRealFiles();
     void exportAndDeleteRealFiles();
     void titleChangeReachesTheDevice();
+    void playlistsAreMadeRenamedAndDeletedOnTheDevice();
 
 private:
     IIPod* device(const QString& preset) const { return m_devices.value(preset); }
@@ -383,6 +384,50 @@ void tst_SimulatedDeviceNodes::titleChangeReachesTheDevice()
         }
     }
     QVERIFY(found);
+}
+
+void tst_SimulatedDeviceNodes::playlistsAreMadeRenamedAndDeletedOnTheDevice()
+{
+    IIPod* touch = device(QStringLiteral("touch"));
+    auto node = std::make_unique<AppleDevice>(touch, nullptr, nullptr, nullptr);
+    const int userLists = node->playlistCount(12);
+    AbstractPlaylist* created = node->createPlaylist(12);
+    QVERIFY(created);
+    QCOMPARE(created->name(), QStringLiteral("New Playlist"));
+    AbstractPlaylist* second = node->createPlaylist(12);
+    QVERIFY(second);
+    QCOMPARE(second->name(), QStringLiteral("New Playlist 1"));
+
+    // Renamed through the default runner: a worker thread behind the waiting box.
+    QVERIFY(second->setName(QStringLiteral("Evening")));
+    QVERIFY(!created->setName(QStringLiteral("Evening")));
+
+    node = std::make_unique<AppleDevice>(touch, nullptr, nullptr, nullptr);
+    QCOMPARE(node->playlistCount(12), userLists + 2);
+    QVERIFY(node->hasPlaylistNamed(QStringLiteral("Evening"), 12));
+    QVERIFY(node->hasPlaylistNamed(QStringLiteral("New Playlist"), 12));
+
+    AbstractPlaylist* music = node->playlistsOfType(4).value(0);
+    AbstractPlaylist* fromSelection = node->createPlaylistAndPutTracks(12, music->tracks(false));
+    QVERIFY(fromSelection);
+    QCOMPARE(fromSelection->name(), QStringLiteral("New Playlist 1"));
+    QCOMPARE(fromSelection->tracks(false).size(), music->tracks(false).size());
+
+    for (AbstractPlaylist* list : node->playlistsOfType(12)) {
+        if (list->name() == QLatin1String("Evening"))
+            QVERIFY(node->deletePlaylist(list, false));
+    }
+    node->reload();
+    QVERIFY(!node->hasPlaylistNamed(QStringLiteral("Evening"), 12));
+    QCOMPARE(node->playlistCount(12), userLists + 2);
+    QCOMPARE(node->playlists()[0]->tracks(false).size(), m_trackCounts.value(QStringLiteral("touch")));
+
+    // Albums where the device has them.
+    AppleDevice classic(device(QStringLiteral("classic")), nullptr, nullptr, nullptr);
+    AbstractPlaylist* album = classic.createPlaylist(15);
+    QVERIFY(album);
+    QCOMPARE(album->itemType(), 15);
+    QCOMPARE(album->name(), QStringLiteral("New Album"));
 }
 
 QTEST_MAIN(tst_SimulatedDeviceNodes)
