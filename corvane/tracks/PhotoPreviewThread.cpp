@@ -14,10 +14,22 @@
 
 QSize fitSize(const QSize& size, const QSize& box)
 {
-    if (size.width() <= 0 || size.height() <= 0)
+    const int sourceWidth = size.width();
+    const int sourceHeight = size.height();
+    int width = box.width();
+    int height = box.height();
+    if (sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0)
         return box;
-    const double scale = qMin(double(box.width()) / size.width(), double(box.height()) / size.height());
-    return QSize(int(size.width() * scale), int(size.height() * scale));
+    // Whole-pixel arithmetic, the second side from the already truncated first, as the
+    // photo viewer fits its pictures.
+    if (double(width) * sourceHeight / (double(height) * sourceWidth) >= 1.0) {
+        width = int(qint64(height) * sourceWidth / sourceHeight);
+        height = int(qint64(width) * sourceHeight / sourceWidth);
+    } else {
+        height = int(qint64(width) * sourceHeight / sourceWidth);
+        width = int(qint64(height) * sourceWidth / sourceHeight);
+    }
+    return QSize(width, height);
 }
 
 namespace {
@@ -59,7 +71,8 @@ void PhotoPreviewThread::run()
             record->thumbnail = nullptr;
             ok = cameraThumbnail(record);
         }
-        if (ok)
+        // Once stopped, nobody waits for the record any more.
+        if (ok && !m_bStop.load())
             emit addNewPhotoTrack(record, m_nGeneration, index);
         else
             freeItemEditData(record);

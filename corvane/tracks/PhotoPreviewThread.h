@@ -11,7 +11,8 @@ class QImage;
 struct ItemEditData;
 
 // The size that fits a picture of the given size into the box keeping its aspect
-// ratio (whole pixels, rounded down); the box itself for an empty size.
+// ratio, in whole pixels as the photo viewer computes it; the box itself for an
+// empty size.
 QSize fitSize(const QSize& size, const QSize& box = QSize(96, 64));
 
 // Reads one small picture per photo of a list through the device library and hands

@@ -6,15 +6,29 @@
 #include "PhotoPreviewThread.h"
 #include "PhotoTrackItem.h"
 
+#include <QCoreApplication>
 #include <QStandardItemModel>
 
 PhotoTrackModel::PhotoTrackModel(QObject* parent)
     : AbstractTrackModel(parent)
 {
+    // The records travel from the thumbnail thread in queued signals.
+    qRegisterMetaType<ItemEditData*>("ItemEditData*");
 }
 
 PhotoTrackModel::~PhotoTrackModel()
 {
+    PhotoPreviewThread* thread = m_pThread;
+    m_pThread = nullptr;
+    if (thread) {
+        thread->stop();
+        thread->wait();
+    }
+    // Records still queued for us would die unread with the model: take them now.
+    // Their generation is old, so they are freed; the thread's end is ignored.
+    ++m_nGeneration;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    delete thread;
     stoploadphoto();
     for (QStandardItem* cell : std::as_const(m_pendingRows)) {
         freeItemEditData(reinterpret_cast<ItemEditData*>(qintptr(cell->data(Qt::DisplayRole).toLongLong())));
@@ -69,21 +83,26 @@ void PhotoTrackModel::stopPreviewThread()
         m_pThread->stop();
         m_pThread->wait();
     }
-    delete m_pThread;
+    m_pThread->deleteLater();
     m_pThread = nullptr;
 }
 
 void PhotoTrackModel::stoploadphoto()
 {
     if (m_pThread) {
+        // Stop first and disconnect only after the wait: a record the thread sends
+        // meanwhile still arrives (with an old generation) and is freed there, instead
+        // of going to no receiver and being lost.
         if (m_pThread->isRunning()) {
-            m_pThread->disconnect();
             m_pThread->stop();
             m_pThread->wait();
         }
+        m_pThread->disconnect();
         // Records queued by a thread that ended on its own are dropped as well.
         ++m_nGeneration;
-        delete m_pThread;
+        // Deleted once the events it already queued have been seen, so that its end
+        // can be told from the end of a later thread.
+        m_pThread->deleteLater();
         m_pThread = nullptr;
     }
     QStandardItemModel* rows = itemModel();
@@ -132,8 +151,11 @@ void PhotoTrackModel::flushPending()
 
 void PhotoTrackModel::loadFinished()
 {
+    // The end of a thread that was stopped for a newer load is no end of the load.
     auto* thread = qobject_cast<PhotoPreviewThread*>(sender());
-    if (thread && thread->generation() == m_nGeneration)
+    if (!thread || thread != m_pThread)
+        return;
+    if (thread->generation() == m_nGeneration)
         flushPending();
     emit loadPhotoFinished();
 }
