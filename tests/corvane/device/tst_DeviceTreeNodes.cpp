@@ -14,7 +14,11 @@
 #include "PhotoTrack.h"
 #include "TipDevice.h"
 
+#include "OvResourceMgr.h"
+
+#include <QImage>
 #include <QStandardItem>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -58,6 +62,7 @@ private slots:
     void categoryNames();
     void listIcons_data();
     void listIcons();
+    void iconsComeFromTheResourceRoot();
     void deviceIcons_data();
     void deviceIcons();
     void tipDevice();
@@ -167,6 +172,33 @@ void tst_DeviceTreeNodes::listIcons()
     QCOMPARE(node->itemType(), type);
     QCOMPARE(node->iconPath(), icon);
     QCOMPARE(device.playlists().first()->iconPath(), QStringLiteral("/all_ico.png"));
+}
+
+void tst_DeviceTreeNodes::iconsComeFromTheResourceRoot()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("device_ico"))));
+    QImage picture(64, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(root.filePath(QStringLiteral("device_ico/music_ico.png"))));
+    QVERIFY(picture.save(root.filePath(QStringLiteral("device_ico/iphone_ico.png"))));
+    const QString path = root.path();
+    DeviceNodeHooks::instance().resourceRoot = [path]() { return path; };
+
+    fake::Device library;
+    library.addList(1, QStringLiteral("Music"));
+    library.addList(2, QStringLiteral("Movies"));
+    AppleDevice device(&library, nullptr, nullptr, nullptr);
+
+    // A list icon is scaled into a square of 32 x zoom, keeping its shape.
+    const int side = int(32 * OvResourceMgr::getZoomDPI());
+    const QIcon music = device.playlists()[1]->icon();
+    QVERIFY(!music.isNull());
+    const QSize size = music.availableSizes().value(0);
+    QCOMPARE(size.width(), side);
+    QCOMPARE(size.height(), side * 48 / 64);
+    QVERIFY(device.playlists()[2]->icon().isNull());
+    QVERIFY(!device.icon().isNull());
 }
 
 void tst_DeviceTreeNodes::deviceIcons_data()
