@@ -264,8 +264,13 @@ QString OvResourceMgr::preferedLanguage() const
     return m_installLanguages.first();
 }
 
+// Skin names are translated at run time from the folder name; naming the shipped skins here
+// keeps them in the translation sources.
+static const char* const shippedSkinNames[] = {QT_TRANSLATE_NOOP("OvResourceMgr", "default")};
+
 QString OvResourceMgr::nativeSkinName(const QString& name) const
 {
+    Q_UNUSED(shippedSkinNames);
     const QByteArray source = name.toLatin1();
     return QCoreApplication::translate("OvResourceMgr", source.constData());
 }
