@@ -21,7 +21,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QThread>
+
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -332,16 +337,52 @@ int SimDeviceTool::cmdPopulate(QStringList args)
         items.append({QStringLiteral("mp4"), 6, {QStringLiteral("Pilot"), QStringLiteral("The Show"), QStringLiteral("The Show"), QString(), 1, 2022}, 2});
     }
 
-    int index = 0;
-    QList<qint64> firstTracks;
+    // Every generated file is made first, several ffmpeg runs at a time, then imported in order.
+    struct Job { QString kind; QString path; MediaGenerator::Tags tags; int seconds; int index; QString error; bool ok = false; };
+    QList<Job> jobs;
+    for (int i = 0; i < items.size(); ++i)
+        jobs.append({items[i].kind, temp.filePath(QStringLiteral("item%1.%2").arg(i).arg(items[i].kind)), items[i].tags,
+                     items[i].seconds, i, {}});
+    const bool photos = c.photoAlbums || c.camera || c.video;
+    const int photoStart = int(jobs.size());
+    if (photos) {
+        for (int i = 0; i < 3; ++i)
+            jobs.append({QStringLiteral("jpg"), temp.filePath(QStringLiteral("Photo %1.jpg").arg(i + 1)), {}, 1, i, {}});
+    }
+    const int cameraStart = int(jobs.size());
+    const QStringList cameraNames = {QStringLiteral("DCIM/100CAMERA/IMG_0001.JPG"), QStringLiteral("DCIM/100CAMERA/IMG_0002.JPG"),
+                                     QStringLiteral("DCIM/100CAMERA/IMG_0003.MOV"), QStringLiteral("DCIM/101SHOTS/IMG_0004.JPG")};
+    if (c.camera) {
+        for (int i = 0; i < cameraNames.size(); ++i) {
+            const QString kind = cameraNames[i].endsWith(QLatin1String(".MOV")) ? QStringLiteral("mov") : QStringLiteral("jpg");
+            jobs.append({kind, temp.filePath(QStringLiteral("camera%1.%2").arg(i).arg(kind)), {}, 2, i + 3, {}});
+        }
+    }
+    {
+        std::atomic<int> next{0};
+        std::vector<std::thread> workers;
+        const int threads = qBound(1, QThread::idealThreadCount(), 8);
+        Job *const all = jobs.data(); // detached once, before the workers share it
+        const int count = int(jobs.size());
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([all, count, &next] {
+                for (int j = next++; j < count; j = next++)
+                    all[j].ok = MediaGenerator::generate(all[j].kind, all[j].path, all[j].tags, all[j].seconds,
+                                                         all[j].index, &all[j].error);
+            });
+        }
+        for (std::thread &w : workers)
+            w.join();
+    }
+    for (const Job &job : std::as_const(jobs)) {
+        if (!job.ok)
+            return fail(job.error);
+    }
+
     QString err;
-    for (const Item &item : std::as_const(items)) {
-        const QString path = temp.filePath(QStringLiteral("item%1.%2").arg(index).arg(item.kind));
-        if (!MediaGenerator::generate(item.kind, path, item.tags, item.seconds, index, &err))
+    for (int i = 0; i < items.size(); ++i) {
+        if (!importFile(device, jobs[i].path, items[i].mediaKind, 0, QString(), &err))
             return fail(err);
-        if (!importFile(device, path, item.mediaKind, 0, QString(), &err))
-            return fail(err);
-        ++index;
     }
     if (c.books) {
         const QString epub = temp.filePath(QStringLiteral("A Generated Story.epub"));
@@ -350,29 +391,16 @@ int SimDeviceTool::cmdPopulate(QStringList args)
             || !importFile(device, epub, 8, 0, QString(), &err) || !importFile(device, pdf, 9, 0, QString(), &err))
             return fail(err.isEmpty() ? QStringLiteral("could not write the books") : err);
     }
-    const bool photos = c.photoAlbums || c.camera || c.video;
-    if (photos) {
-        for (int i = 0; i < 3; ++i) {
-            const QString path = temp.filePath(QStringLiteral("Photo %1.jpg").arg(i + 1));
-            if (!MediaGenerator::generate(QStringLiteral("jpg"), path, {}, 1, i, &err)
-                || !importFile(device, path, 12, 0, c.photoAlbums ? QStringLiteral("Holiday") : QString(), &err))
-                return fail(err);
-        }
+    for (int i = photoStart; i < cameraStart; ++i) {
+        if (!importFile(device, jobs[i].path, 12, 0, c.photoAlbums ? QStringLiteral("Holiday") : QString(), &err))
+            return fail(err);
     }
-    if (c.camera) {
-        const QStringList names = {QStringLiteral("DCIM/100CAMERA/IMG_0001.JPG"), QStringLiteral("DCIM/100CAMERA/IMG_0002.JPG"),
-                                   QStringLiteral("DCIM/100CAMERA/IMG_0003.MOV"), QStringLiteral("DCIM/101SHOTS/IMG_0004.JPG")};
-        for (int i = 0; i < names.size(); ++i) {
-            const QString target = folder + QLatin1Char('/') + names[i];
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            const QString kind = names[i].endsWith(QLatin1String(".MOV")) ? QStringLiteral("mov") : QStringLiteral("jpg");
-            const QString generated = temp.filePath(QStringLiteral("camera%1.%2").arg(i).arg(kind));
-            if (!MediaGenerator::generate(kind, generated, {}, 2, i + 3, &err))
-                return fail(err);
-            QFile::remove(target);
-            if (!QFile::copy(generated, target))
-                return fail(QStringLiteral("could not write %1").arg(target));
-        }
+    for (int i = cameraStart; i < jobs.size(); ++i) {
+        const QString target = folder + QLatin1Char('/') + cameraNames[i - cameraStart];
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        if (!QFile::copy(jobs[i].path, target))
+            return fail(QStringLiteral("could not write %1").arg(target));
     }
 
     // A playlist of the first tracks.
