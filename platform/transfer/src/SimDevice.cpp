@@ -347,6 +347,8 @@ int SimDevice::categoryCount() const
 
 ObjectNode *SimDevice::playlists()
 {
+    if (!isAlive())
+        return nullptr;
     QMutexLocker lock(&m_mutex);
     CachedList &cache = m_listCache[qMakePair(static_cast<const void *>(this), 0)];
     if (cache.generation != m_generation) {
@@ -361,6 +363,8 @@ ObjectNode *SimDevice::playlists()
 
 ObjectNode *SimDevice::allTracks()
 {
+    if (!isAlive())
+        return nullptr;
     QMutexLocker lock(&m_mutex);
     CachedList &cache = m_listCache[qMakePair(static_cast<const void *>(this), 1)];
     if (cache.generation != m_generation) {

@@ -72,6 +72,7 @@ private slots:
     void conversionNeed_data();
     void conversionNeed();
     void cameraItemsGivePictures();
+    void cameraRollInPhotoForm();
     void storedPathsStayInsideTheDevice();
     void importNamesStayInsideTheDevice();
 
@@ -101,7 +102,8 @@ void tst_DeviceData::cleanupTestCase()
 
 IIPod *tst_DeviceData::plugNew(const QString &name, const QString &preset, const QStringList &before)
 {
-    if (tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0)
+    const bool exists = QFileInfo::exists(m_root->filePath(name + QStringLiteral("/Device.ini")));
+    if (!exists && tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0)
         return nullptr;
     for (const QString &command : before) {
         if (tool(command.split(QLatin1Char(' ')).replaceInStrings(QStringLiteral("@"), name)) != 0)
@@ -305,6 +307,37 @@ void tst_DeviceData::cameraItemsGivePictures()
     freeNode(remove);
     QVERIFY(!QFileInfo::exists(QString::fromWCharArray(path)));
     QCOMPARE(roll->itemCount(), 2);
+}
+
+void tst_DeviceData::cameraRollInPhotoForm()
+{
+    // Feature byte 15 asks for the camera roll as photos.
+    static unsigned char features[43] = {};
+    features[15] = 1;
+    _GetIPodMedium()->setFeatureFlags(features);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("rollphotos"), QStringLiteral("--preset"), QStringLiteral("ipad")}), 0);
+    const QString roll = m_root->filePath(QStringLiteral("rollphotos/DCIM/100CAMERA"));
+    QVERIFY(picture(roll + QStringLiteral("/IMG_0001.JPG")));
+    QVERIFY(picture(roll + QStringLiteral("/IMG_0002.JPG")));
+    IIPod *device = plugNew(QStringLiteral("rollphotos"), QStringLiteral("ipad"));
+    _GetIPodMedium()->setFeatureFlags(nullptr);
+    QVERIFY(device);
+    IIPodPlaylist *photoRoll = nullptr;
+    for (IIPodPlaylist *p : objects<IIPodPlaylist>(device->playlists())) {
+        QVERIFY(p->kind() != PlaylistKindCameraRoll);
+        if (p->kind() == PlaylistKindCameraRollPhotos)
+            photoRoll = p;
+    }
+    QVERIFY(photoRoll);
+    const QList<IIPodPhoto *> photos = objects<IIPodPhoto>(photoRoll->photos());
+    QCOMPARE(photos.size(), 2);
+    QVERIFY(photos.first()->orderKey() >= photos.last()->orderKey());
+    PhotoPictureInfo info{};
+    unsigned char *bytes = photos.first()->pictureData(&info);
+    QVERIFY(bytes);
+    QCOMPARE(info.format, 1);
+    QVERIFY(!QImage::fromData(bytes, info.byteCount).isNull());
+    photos.first()->freePictureData(bytes);
 }
 
 void tst_DeviceData::storedPathsStayInsideTheDevice()

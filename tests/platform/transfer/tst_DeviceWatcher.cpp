@@ -59,6 +59,7 @@ private slots:
     void failedOpenIsReported();
     void promptsAskTheUser_data();
     void promptsAskTheUser();
+    void trustRequestOnTheDevice();
     void storedDataIsAskedAndGivenBack();
     void nothingAfterShutdown();
 
@@ -112,6 +113,8 @@ void tst_DeviceWatcher::arrivesOpensAndLeavesInOrder()
     // The removed device stays a valid object that answers failure.
     QCOMPARE(wideText(&IIPod::deviceName, device), QString());
     QCOMPARE(device->freeSpace(), 0.0);
+    QCOMPARE(device->allTracks(), nullptr);
+    QCOMPARE(device->playlists(), nullptr);
 }
 
 void tst_DeviceWatcher::deletedFolderLeaves()
@@ -171,6 +174,21 @@ void tst_DeviceWatcher::promptsAskTheUser()
         QSettings ini(m_root->path() + QStringLiteral("/ask/Device.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Behaviour/Trust")).toString(), QStringLiteral("trusted"));
     }
+}
+
+void tst_DeviceWatcher::trustRequestOnTheDevice()
+{
+    IPodBaseCallbacks_st callbacks{};
+    callbacks.connectMessage = recordMessage;
+    QVERIFY(startLibrary(m_listener.get(), &callbacks));
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("newer"), QStringLiteral("--preset"), QStringLiteral("ipad")}), 0);
+    QCOMPARE(tool({QStringLiteral("untrust"), QStringLiteral("newer"), QStringLiteral("--ios7")}), 0);
+    QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("newer")}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(messages(), QList<int>{ConnectMessageTrustPicture}, 10000);
+    QCOMPARE(m_listener->codes(), QList<int>{DeviceEventArriving}); // waits for the user at the device
+    QCOMPARE(tool({QStringLiteral("trust"), QStringLiteral("newer")}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_listener->codes(), (QList<int>{DeviceEventArriving, DeviceEventReady}), 10000);
+    QCOMPARE(messages(), (QList<int>{ConnectMessageTrustPicture, ConnectMessageClose}));
 }
 
 void tst_DeviceWatcher::storedDataIsAskedAndGivenBack()

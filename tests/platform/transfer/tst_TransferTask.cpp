@@ -121,6 +121,7 @@ private slots:
     void nullListReportsNothing();
     void importAndDeleteChangeTheDevice();
     void importRefusedWhenTheDeviceIsFull();
+    void exportsReachTheSimulatedITunes();
 
 private:
     QList<ITrackMetadata *> tracks() { return objects<ITrackMetadata>(m_device->allTracks()); }
@@ -363,6 +364,45 @@ void tst_TransferTask::importRefusedWhenTheDeviceIsFull()
     QCOMPARE(tiny->transferError(), 4);
     QCOMPARE(recorder.events().last(), int(TaskEventListEnded));
     QVERIFY(!tiny->allTracks());
+}
+
+void tst_TransferTask::exportsReachTheSimulatedITunes()
+{
+    const QString itunes = m_root->filePath(QStringLiteral("itunes"));
+    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("remove")}), 0);
+    QVERIFY(!_isiTunesExist());
+    QCOMPARE(_itunesVersion(), nullptr);
+    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"), QStringLiteral("10.5")}), 0);
+    QVERIFY(_isiTunesExist());
+    const char *version = _itunesVersion();
+    QCOMPARE(QByteArray(version), QByteArray("10.5"));
+    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"), QStringLiteral("12.1.2")}), 0);
+    QCOMPARE(QByteArray(_itunesVersion()), QByteArray("12.1.2"));
+    QCOMPARE(QByteArray(version), QByteArray("10.5")); // texts handed out stay valid
+
+    const QString cache = m_out->filePath(QStringLiteral("cached.mp3"));
+    QVERIFY(sine(cache));
+    TaskList list;
+    taskitem_st *track = list.append(TaskDeviceMediaToComputer);
+    track->source = tracks().first();
+    track->toITunes = 1;
+    taskitem_st *cached = list.append(TaskCacheFileToITunes);
+    cached->toITunes = 1;
+    cached->cacheFilePath = wideDup(cache);
+    cached->cacheTitle = wideDup(QStringLiteral("Cached Song"));
+    cached->iTunesKind = 4;
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(list.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(list.statuses(), (QList<int>{ItemDone, ItemDone}));
+    const QStringList media = QDir(itunes + QStringLiteral("/iTunes Media")).entryList(QDir::Files);
+    QCOMPARE(media.size(), 2);
+    const QByteArray library = readAll(itunes + QStringLiteral("/Library.json"));
+    QVERIFY(library.contains("Cached Song"));
+    std::free(cached->cacheFilePath);
+    std::free(cached->cacheTitle);
+    cached->cacheFilePath = cached->cacheTitle = nullptr;
 }
 
 QTEST_GUILESS_MAIN(tst_TransferTask)
