@@ -3,6 +3,9 @@
 #include "AbstractDevice.h"
 #include "AbstractPlaylist.h"
 #include "DeviceItem.h"
+#include "ProductConfiguration.h"
+
+#include <QMap>
 
 #include <functional>
 
@@ -47,14 +50,100 @@ void DeviceItemModel::removeDevice(AbstractDevice* device)
         removeRow(row->row());
 }
 
+namespace {
+
+struct CategoryEntry
+{
+    int header;
+    int itemType;
+    unsigned char ProductFeatureBlock::*flag;
+};
+
+// The rows under a connected device, in build order, with the feature that shows each.
+const CategoryEntry categoryTable[] = {
+    {1, 2, &ProductFeatureBlock::isContainAllmedia},
+    {1, 4, &ProductFeatureBlock::isContainMusic},
+    {1, 6, &ProductFeatureBlock::isContainMovies},
+    {1, 8, &ProductFeatureBlock::isContainTVShows},
+    {1, 3, &ProductFeatureBlock::isContainPodcats},
+    {1, 5, &ProductFeatureBlock::isContainiTunesU},
+    {1, 9, &ProductFeatureBlock::isContainRingtones},
+    {1, 7, &ProductFeatureBlock::isContainBooks},
+    {10, 11, &ProductFeatureBlock::isContainSmartPlaylist},
+    {10, 12, &ProductFeatureBlock::isContainCustomPlaylist},
+    {13, 14, &ProductFeatureBlock::isContainCameraRoll},
+    {13, 37, &ProductFeatureBlock::isContainCameraRoll2},
+    {13, 15, &ProductFeatureBlock::isContainPictures},
+    {16, 18, &ProductFeatureBlock::isContainVoiceMenos},
+    {16, 17, &ProductFeatureBlock::isContainCameraShot},
+    {19, 20, &ProductFeatureBlock::isContainSMS},
+    {19, 21, &ProductFeatureBlock::isContainContacts},
+    {19, 38, &ProductFeatureBlock::isContainContacts2},
+    {19, 22, &ProductFeatureBlock::isContainCalllist},
+};
+
+} // namespace
+
 void DeviceItemModel::rebuildDeviceItem(QStandardItem* row)
 {
     if (!row)
         return;
     if (row->rowCount() > 0)
         row->removeRows(0, row->rowCount());
-    // The sub-trees of connected devices and of the backup source are built by the
-    // device and backup code; the tip and cache rows stay leaves.
+    auto* item = dynamic_cast<DeviceItem*>(row);
+    AbstractDevice* device = item ? item->device() : nullptr;
+    if (!device)
+        return;
+    if (device->itemType() == 28) {
+        buildDeviceSubTree(item);
+        emit updateDeviceItemVisible();
+    } else if (device->itemType() == 23) {
+        // The backup folders are listed by the backup scan, which the backup source
+        // brings along; the wait flag is spent either way.
+        m_bShowWait = false;
+    }
+}
+
+void DeviceItemModel::buildDeviceSubTree(DeviceItem* row)
+{
+    AbstractDevice* device = row->device();
+    const int headerTypes[] = {1, 10, 13, 16, 19};
+    QMap<int, DeviceItem*> headers;
+    for (int type : headerTypes)
+        headers.insert(type, new DeviceItem(device, type));
+
+    const QList<AbstractPlaylist*> playlists = device->playlists();
+    for (const CategoryEntry& entry : categoryTable) {
+        if (!(ProductFeatures.*entry.flag))
+            continue;
+        for (AbstractPlaylist* playlist : playlists) {
+            if (!playlist || playlist->itemType() != entry.itemType)
+                continue;
+            DeviceItem* header = headers.value(entry.header);
+            auto* child = new DeviceItem(playlist);
+            if (ProductType == 8 && (entry.itemType == 21 || entry.itemType == 38))
+                header->insertRow(0, child);
+            else
+                header->appendRow(child);
+        }
+    }
+
+    // A single kind of media needs no separate all-tracks row.
+    DeviceItem* categories = headers.value(1);
+    if (categories->rowCount() == 1 || categories->rowCount() == 2)
+        categories->removeRow(0);
+
+    for (int type : headerTypes) {
+        DeviceItem* header = headers.value(type);
+        if (header->rowCount() == 0) {
+            delete header;
+            continue;
+        }
+        if (type == 19 && (ProductType == 2 || ProductType == 8))
+            row->insertRow(0, header);
+        else
+            row->appendRow(header);
+    }
 }
 
 void DeviceItemModel::refreshDeviceItem(AbstractDevice* device)

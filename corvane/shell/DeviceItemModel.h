@@ -37,6 +37,7 @@ public slots:
 
 private:
     DeviceItem* deviceRow(AbstractDevice* device) const;
+    void buildDeviceSubTree(DeviceItem* row);
 
     QModelIndex m_backupIndex;
     QString m_selectPath;

@@ -2,6 +2,9 @@
 #include "AbstractPlaylist.h"
 #include "DeviceItem.h"
 #include "DeviceItemModel.h"
+#include "ProductConfiguration.h"
+
+#include <QSignalSpy>
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -74,7 +77,76 @@ private slots:
     void findRows();
     void textsFollowTheController();
     void refreshReloadsTheDevice();
+    void deviceSubTree_data();
+    void deviceSubTree();
+
+private:
+    // The tree under a device row as "header: child, child | header: ...".
+    static QString shape(QStandardItem* deviceRow);
 };
+
+QString tst_DeviceItemModel::shape(QStandardItem* deviceRow)
+{
+    QStringList headers;
+    for (int h = 0; h < deviceRow->rowCount(); ++h) {
+        QStandardItem* header = deviceRow->child(h);
+        QStringList children;
+        for (int c = 0; c < header->rowCount(); ++c)
+            children.append(header->child(c)->text());
+        headers.append(header->text() + QStringLiteral(": ") + children.join(QStringLiteral(", ")));
+    }
+    return headers.join(QStringLiteral(" | "));
+}
+
+void tst_DeviceItemModel::deviceSubTree_data()
+{
+    QTest::addColumn<QList<int>>("lists");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<bool>("musicShown");
+    QTest::addColumn<QString>("tree");
+
+    QTest::addRow("all tracks and one kind") << QList<int>{2, 4} << 0 << true << QStringLiteral("CATEGORIES: 4");
+    QTest::addRow("all tracks alone") << QList<int>{2} << 0 << true << QString();
+    QTest::addRow("three kinds keep all tracks") << QList<int>{6, 2, 4} << 0 << true
+                                                 << QStringLiteral("CATEGORIES: 2, 4, 6");
+    QTest::addRow("music switched off") << QList<int>{2, 4, 6} << 0 << false << QStringLiteral("CATEGORIES: 6");
+    QTest::addRow("lists and phone data") << QList<int>{12, 20, 38, 15} << 0 << true
+                                          << QStringLiteral("PLAYLISTS: 12 | PHOTOS: 15 | IPHONES: 20, 38");
+    QTest::addRow("product 8: contacts first, phone data first") << QList<int>{12, 20, 38} << 8 << true
+                                                                 << QStringLiteral("IPHONES: 38, 20 | PLAYLISTS: 12");
+    QTest::addRow("product 2: phone data first, table order") << QList<int>{12, 20, 38} << 2 << true
+                                                              << QStringLiteral("IPHONES: 20, 38 | PLAYLISTS: 12");
+}
+
+void tst_DeviceItemModel::deviceSubTree()
+{
+    QFETCH(QList<int>, lists);
+    QFETCH(int, productType);
+    QFETCH(bool, musicShown);
+    QFETCH(QString, tree);
+
+    const ProductFeatureBlock saved = ProductFeatures;
+    ProductFeatures = ProductFeatureBlock{};
+    for (unsigned char* flag : {&ProductFeatures.isContainAllmedia, &ProductFeatures.isContainMovies,
+                                &ProductFeatures.isContainCustomPlaylist, &ProductFeatures.isContainPictures,
+                                &ProductFeatures.isContainSMS, &ProductFeatures.isContainContacts2})
+        *flag = 1;
+    ProductFeatures.isContainMusic = musicShown ? 1 : 0;
+    ProductType = productType;
+
+    DeviceItemModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy visible(&model, &DeviceItemModel::updateDeviceItemVisible);
+    FakeDevice apple(28);
+    QList<FakePlaylist*> playlists;
+    for (int type : lists)
+        playlists.append(new FakePlaylist(&apple, type, type, QString::number(type), false));
+    model.appendDevice(&apple);
+    QCOMPARE(visible.count(), 1);
+    QCOMPARE(shape(model.item(0)).remove(QStringLiteral(" (3)")), tree);
+
+    ProductFeatures = saved;
+}
 
 void tst_DeviceItemModel::devicesInOrder()
 {
@@ -206,7 +278,7 @@ void tst_DeviceItemModel::refreshReloadsTheDevice()
     model.item(0)->appendRow(new DeviceItem(&apple, 1));
     model.refreshDeviceItem(&apple);
     QCOMPARE(apple.reloads, 1);
-    QCOMPARE(model.item(0)->rowCount(), 0);
+    QCOMPARE(model.item(0)->rowCount(), 0); // a device without lists has no headers
 }
 
 QTEST_MAIN(tst_DeviceItemModel)
