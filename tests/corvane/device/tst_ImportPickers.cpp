@@ -37,8 +37,10 @@ private:
 
 void tst_ImportPickers::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // A home of our own: other tests that log must not write into our default log.
+    qputenv("HOME", QFile::encodeName(m_dir.path()));
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(QDir::setCurrent(m_dir.path())); // no "loghelper.dat" here
     for (const char* name : {"a.mp3", "b.txt", "contacts.vcf", "sub/c.m4r", "sub/d.MKV"})
         writeFile(m_dir.filePath(QString::fromLatin1(name)));

@@ -45,8 +45,10 @@ private:
 
 void tst_LogHelper::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_work.isValid());
+    // A home of our own: other tests that log must not write into our default log.
+    qputenv("HOME", QFile::encodeName(m_work.path()));
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(QDir::setCurrent(m_work.path()));
     m_defaultLog = appDataPath() + QStringLiteral("/log/log.log");
     QVERIFY(!appDataPath().isEmpty());
