@@ -146,9 +146,13 @@ DeviceModel::~DeviceModel()
     m_pContactModel = nullptr;
 
     // QMap iterates in ascending key order: tip, backup, cache, then the devices.
-    for (auto it = m_devices.cbegin(); it != m_devices.cend(); ++it)
+    QMap<qint64, AbstractDevice*> devices;
+    {
+        QMutexLocker locker(&m_devicesMutex);
+        devices.swap(m_devices);
+    }
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it)
         delete it.value();
-    m_devices.clear();
     m_pTipDevice = nullptr;
     m_pBackupDevice = nullptr;
     m_pCacheDevice = nullptr;
@@ -262,7 +266,11 @@ void DeviceModel::notify(int event, IIPod* device)
             emit internalDeviceAdded(device, &status, ok);
         // The map is read on this thread only after the GUI thread has finished with
         // the hand-over, which the blocking connection guarantees.
-        AbstractDevice* node = m_bShuttingDown.load() ? nullptr : m_devices.value(key, nullptr);
+        AbstractDevice* node = nullptr;
+        if (!m_bShuttingDown.load()) {
+            QMutexLocker locker(&m_devicesMutex);
+            node = m_devices.value(key, nullptr);
+        }
         emit deviceAdded(node);
         if (!node && device) {
             if (IIPodMedium* medium = _GetIPodMedium())
@@ -366,7 +374,10 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
     m_pDeviceItemModel->removeDevice(node);
     m_bSelectionHandling = true;
 
-    m_devices.remove(key);
+    {
+        QMutexLocker locker(&m_devicesMutex);
+        m_devices.remove(key);
+    }
     delete node;
 
     const int rows = m_pDeviceItemModel->rowCount();

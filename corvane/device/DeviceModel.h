@@ -173,6 +173,9 @@ private:
     // Listener calls in progress; the destructor serves their hand-overs until none is left.
     std::atomic<int> m_nListenerCalls{0};
     mutable QMutex m_rootMutex;
+    // The device map is changed on the GUI thread and read by the listener on the
+    // library's threads; changes and that read hold this lock.
+    mutable QMutex m_devicesMutex;
 
     DeviceItemModel* m_pDeviceItemModel = nullptr;
     AbstractDevice* m_pCurrentDevice = nullptr;
