@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,9 @@ struct Recorder {
     QList<Record> records;
     std::atomic<bool> stopped{false};
     std::atomic<int> afterStop{0};
+    TransferTask *task = nullptr;      // when set, isRunning is noted at every callback
+    QSemaphore *gate = nullptr;        // when set, the first callback waits for it
+    std::atomic<int> notRunningInCallback{0};
 
     QList<int> events()
     {
@@ -42,6 +46,12 @@ int taskCallback(callback_st *info)
     auto *recorder = static_cast<Recorder *>(info->user);
     if (recorder->stopped.load())
         ++recorder->afterStop;
+    if (recorder->task && !recorder->task->isRunning())
+        ++recorder->notRunningInCallback;
+    if (QSemaphore *gate = recorder->gate) {
+        recorder->gate = nullptr;
+        gate->acquire();
+    }
     QMutexLocker lock(&recorder->mutex);
     recorder->records.append({info->event, info->currentItem, info->currentItem ? info->currentItem->progress : -1.0,
                               info->overallPercent});
@@ -203,10 +213,15 @@ void tst_TransferTask::exportReportsProgressAndEnds()
 
     Recorder recorder;
     TransferTask task;
+    QSemaphore gate;
+    recorder.task = &task;
+    recorder.gate = &gate;
     task.StartTask(list.head(), taskCallback, &recorder);
-    QVERIFY(task.isRunning());
+    QVERIFY(task.isRunning()); // held in its first callback at the latest
     QCOMPARE(task.tasks(), list.head());
+    gate.release();
     QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(recorder.notRunningInCallback.load(), 0); // running until the last callback returned
 
     const QList<int> events = recorder.events();
     QCOMPARE(events.last(), int(TaskEventListEnded));
