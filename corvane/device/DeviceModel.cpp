@@ -10,6 +10,7 @@
 #include "DeviceItem.h"
 #include "DeviceItemModel.h"
 #include "MediaTrackModel.h"
+#include "NetworkManager.h"
 #include "PhotoTrackModel.h"
 #include "SmsChartModel.h"
 #include "TipDevice.h"
@@ -26,13 +27,6 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QThread>
-
-// The device-data network manager comes with the online device configuration; until
-// that is part of the build there is no such singleton to release.
-#if __has_include("NetworkManager.h")
-#include "NetworkManager.h"
-#define CORVANE_HAS_NETWORK_MANAGER 1
-#endif
 
 #include <cstring>
 
@@ -130,9 +124,7 @@ DeviceModel::~DeviceModel()
     }
     _Uninitialize_IPodBase();
 
-#ifdef CORVANE_HAS_NETWORK_MANAGER
     NetworkManager::deleteInstance();
-#endif
 
     delete m_pMediaTrackModel;
     m_pMediaTrackModel = nullptr;
