@@ -195,7 +195,7 @@ bool SimDeviceTool::takeDevice(QStringList &args, QString *name, QString *folder
     }
     *folder = deviceFolder(*name);
     if (mustExist && !QFileInfo::exists(*folder + QStringLiteral("/Device.ini"))) {
-        fail(QStringLiteral("there is no device \"%1\" in %2").arg(*name, m_root));
+        fail(QStringLiteral("there is no device \"%1\" in %2").arg(*name, m_root), 2);
         return false;
     }
     return true;

@@ -1,0 +1,139 @@
+// The corvane-simdevice command line: help, refusals of bad arguments, and the device folder it makes.
+#include "SimDeviceFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+using namespace SimFixture;
+
+class tst_SimDeviceTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void helpForEveryCommand_data();
+    void helpForEveryCommand();
+    void badArgumentsAreRefused_data();
+    void badArgumentsAreRefused();
+    void commandsChangeTheFolder();
+    void tooLongRootIsRefused();
+
+private:
+    QTemporaryDir m_root;
+};
+
+void tst_SimDeviceTool::initTestCase()
+{
+    qputenv("CORVANE_SIMDEVICE_ROOT", m_root.path().toUtf8());
+    qputenv("CORVANE_ITUNES_DIR", (m_root.path() + QStringLiteral("/itunes")).toUtf8());
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("dev"), QStringLiteral("--preset"), QStringLiteral("touch")}), 0);
+}
+
+void tst_SimDeviceTool::helpForEveryCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *c : {"list", "create", "populate", "add", "plug", "unplug", "lock", "unlock", "trust", "untrust",
+                          "damage", "itunes", "delete", "set"})
+        QTest::addRow("%s", c) << QString::fromLatin1(c);
+}
+
+void tst_SimDeviceTool::helpForEveryCommand()
+{
+    QFETCH(QString, command);
+    QString out;
+    QCOMPARE(tool({command, QStringLiteral("--help")}, &out), 0);
+    QVERIFY2(out.startsWith(QStringLiteral("Usage: corvane-simdevice ") + command), qPrintable(out));
+}
+
+void tst_SimDeviceTool::badArgumentsAreRefused_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command";
+    QTest::addRow("no name") << QStringList{"create", "--preset", "iphone"} << 2 << "a device name is needed";
+    QTest::addRow("name with a path") << QStringList{"create", "../escape", "--preset", "iphone"} << 2 << "is not a device name";
+    QTest::addRow("unknown preset") << QStringList{"create", "x", "--preset", "walkman"} << 2 << "unknown preset";
+    QTest::addRow("no preset") << QStringList{"create", "x"} << 2 << "--preset is needed";
+    QTest::addRow("preset without value") << QStringList{"create", "x", "--preset"} << 2 << "needs a value";
+    QTest::addRow("bad capacity") << QStringList{"create", "x", "--preset", "nano", "--capacity-gb", "lots"} << 2 << "--capacity-gb";
+    QTest::addRow("existing device") << QStringList{"create", "dev", "--preset", "nano"} << 1 << "already exists";
+    QTest::addRow("missing device") << QStringList{"plug", "ghost"} << 2 << "there is no device";
+    QTest::addRow("missing file") << QStringList{"add", "dev", "/no/such/file.mp3"} << 2 << "no such file";
+    QTest::addRow("unknown kind") << QStringList{"add", "dev", "--kind", "hologram", "/etc/hostname"} << 2 << "unknown kind";
+    QTest::addRow("damage without mode") << QStringList{"damage", "dev", "sqdb"} << 2 << "damage needs";
+    QTest::addRow("damage unknown artifact") << QStringList{"damage", "dev", "brain", "corrupt"} << 2 << "unknown artifact";
+    QTest::addRow("bad version") << QStringList{"itunes", "install", "--version", "new"} << 2 << "not a dotted version";
+    QTest::addRow("bad setting") << QStringList{"set", "dev", "Colour=red"} << 2 << "KEY=NUMBER";
+    QTest::addRow("unknown setting") << QStringList{"set", "dev", "Colour=1"} << 2 << "unknown key";
+    QTest::addRow("too many tracks") << QStringList{"populate", "dev", "--tracks", "100000"} << 2 << "--tracks";
+}
+
+void tst_SimDeviceTool::badArgumentsAreRefused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QString out;
+    QCOMPARE(tool(args, &out), code);
+    QVERIFY2(out.contains(message), qPrintable(out));
+    QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("x"))));
+    QVERIFY(!QFileInfo::exists(QDir::cleanPath(m_root.path() + QStringLiteral("/../escape"))));
+}
+
+void tst_SimDeviceTool::commandsChangeTheFolder()
+{
+    const QString folder = m_root.filePath(QStringLiteral("dev"));
+    QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("dev")}), 0);
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/CONNECTED")));
+    QString out;
+    QCOMPARE(tool({QStringLiteral("list")}, &out), 0);
+    QVERIFY2(out.startsWith(QStringLiteral("dev\tiPod touch (5th generation)\tplugged\t0 tracks")), qPrintable(out));
+    QCOMPARE(tool({QStringLiteral("unplug"), QStringLiteral("dev")}), 0);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/CONNECTED")));
+
+    QCOMPARE(tool({QStringLiteral("lock"), QStringLiteral("dev")}), 0);
+    QCOMPARE(tool({QStringLiteral("untrust"), QStringLiteral("dev"), QStringLiteral("--ios7")}), 0);
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("dev"), QStringLiteral("TransferKBps=64"), QStringLiteral("FailOpen=1")}), 0);
+    {
+        QSettings ini(folder + QStringLiteral("/Device.ini"), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Behaviour/Passcode")).toString(), QStringLiteral("locked"));
+        QCOMPARE(ini.value(QStringLiteral("Behaviour/Trust")).toString(), QStringLiteral("ios7"));
+        QCOMPARE(ini.value(QStringLiteral("Behaviour/TransferKBps")).toInt(), 64);
+        QCOMPARE(ini.value(QStringLiteral("Behaviour/FailOpen")).toBool(), true);
+        QCOMPARE(ini.value(QStringLiteral("Identity/ModelCode")).toInt(), 41);
+    }
+    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("dev"), QStringLiteral("sqdb"), QStringLiteral("corrupt")}), 0);
+    QCOMPARE(tool({QStringLiteral("list")}, &out), 0);
+    QVERIFY2(out.contains(QStringLiteral("database damaged")), qPrintable(out));
+    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("dev"), QStringLiteral("itdb"), QStringLiteral("missing")}), 0);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Databases/iTunesDB.json")));
+
+    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install")}), 0);
+    QCOMPARE(readAll(m_root.filePath(QStringLiteral("itunes/version.txt"))).trimmed(), QByteArray("12.1.2"));
+    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("remove")}), 0);
+    QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("itunes"))));
+
+    QCOMPARE(tool({QStringLiteral("delete"), QStringLiteral("dev")}), 0);
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void tst_SimDeviceTool::tooLongRootIsRefused()
+{
+    // Device paths are read into 256-character buffers: a root that leaves no room is refused.
+    const QString deep = m_root.path() + QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    QVERIFY(QDir().mkpath(deep));
+    const QByteArray saved = qgetenv("CORVANE_SIMDEVICE_ROOT");
+    qputenv("CORVANE_SIMDEVICE_ROOT", deep.toUtf8());
+    QString out;
+    const int code = tool({QStringLiteral("create"), QStringLiteral("long-device-name"), QStringLiteral("--preset"), QStringLiteral("nano")}, &out);
+    qputenv("CORVANE_SIMDEVICE_ROOT", saved);
+    QCOMPARE(code, 1);
+    QVERIFY2(out.contains(QStringLiteral("too long")), qPrintable(out));
+    QVERIFY(QDir(deep).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_SimDeviceTool)
+#include "tst_SimDeviceTool.moc"
