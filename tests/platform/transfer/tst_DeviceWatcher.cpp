@@ -1,7 +1,9 @@
 // Arrival and removal of simulated devices through the listener.
 #include "SimDeviceFixture.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +41,22 @@ void freeData(void *buffer)
     std::free(buffer);
 }
 
+QString s_tableKey;
+int modelTable(const char *key1, const char *, const char *folder)
+{
+    // The application downloads the table into <folder>/ovconfig/productType_plist.
+    QDir().mkpath(QString::fromUtf8(folder) + QStringLiteral("/ovconfig"));
+    QFile file(QString::fromUtf8(folder) + QStringLiteral("/ovconfig/productType_plist"));
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    file.write("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>");
+    file.write(key1);
+    file.write("</key><integer>27</integer></dict></plist>");
+    QMutexLocker lock(&s_messageMutex);
+    s_tableKey = QString::fromUtf8(key1);
+    return 1;
+}
+
 QList<int> messages()
 {
     QMutexLocker lock(&s_messageMutex);
@@ -61,6 +79,7 @@ private slots:
     void promptsAskTheUser();
     void trustRequestOnTheDevice();
     void storedDataIsAskedAndGivenBack();
+    void unknownModelAsksForTheModelTable();
     void nothingAfterShutdown();
 
 private:
@@ -201,6 +220,20 @@ void tst_DeviceWatcher::storedDataIsAskedAndGivenBack()
     QMutexLocker lock(&s_messageMutex);
     QCOMPARE(s_storedDataCalls, 1);
     QCOMPARE(s_freedBuffer, s_givenBuffer);
+}
+
+void tst_DeviceWatcher::unknownModelAsksForTheModelTable()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    IPodBaseCallbacks_st callbacks{};
+    callbacks.requestModelTable = modelTable;
+    QVERIFY(startLibrary(m_listener.get(), &callbacks));
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("unknown"), QStringLiteral("--preset"), QStringLiteral("iphone")}), 0);
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("unknown"), QStringLiteral("ModelCode=0")}), 0);
+    QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("unknown")}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_listener->codes(), (QList<int>{DeviceEventArriving, DeviceEventReady}), 10000);
+    QCOMPARE(s_tableKey, QStringLiteral("iPhone3,1"));
+    QCOMPARE(m_listener->lastDevice()->modelCode(), 27);
 }
 
 void tst_DeviceWatcher::nothingAfterShutdown()
