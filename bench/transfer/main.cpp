@@ -242,7 +242,7 @@ int main(int argc, char **argv)
     const double megabytes = double(copyFiles) * double(copySize) / (1024.0 * 1024.0);
     QTemporaryDir out(QDir::tempPath() + QStringLiteral("/cvb-out-XXXXXX"));
     double bestPlain = 1e9, bestTask = 1e9;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         bestPlain = qMin(bestPlain, plainCopy(copyAbs, out.path()));
         for (int i = 0; i < copyFiles; ++i)
             QFile::remove(out.filePath(QStringLiteral("plain%1.bin").arg(i)));

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr qint64 kChunk = 1024 * 1024;
+constexpr qint64 kChunk = 4 * 1024 * 1024;
 constexpr qint64 kReportIntervalMs = 100;
 
 qint64 nowMs()
