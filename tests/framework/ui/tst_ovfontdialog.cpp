@@ -1,6 +1,7 @@
 #include "OvFontDialog.h"
 #include "OvFontListView.h"
 #include "OvResourceMgr.h"
+#include "OvUiTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -20,39 +21,8 @@
 
 #include <climits>
 
-
-// Runs the named test functions of this program again on a screen of the given size and
-// dots per inch (the offscreen platform's screen configuration, without Qt's own
-// high-DPI scaling, so the framework sees the DPI as the system reports it).
-static void runOnScreen(const QStringList& functions, int dpi, const QSize& size)
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
-                              "\"logicalDpi\":%3,\"dpr\":1}]}")
-                   .arg(size.width()).arg(size.height()).arg(dpi).toUtf8());
-    file.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
-    env.insert(QStringLiteral("CORVANE_EXPECT_ZOOM"), QString::number(dpi / 96.0, 'g', 17));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), functions);
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-}
-
-// The scale a re-run on a configured screen was started for; 0 in a normal run.
-static double expectedZoom()
-{
-    return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble();
-}
+using OvUiTestSupport::expectedZoom;
+using OvUiTestSupport::runOnScreen;
 
 class TestOvFontDialog : public QObject
 {

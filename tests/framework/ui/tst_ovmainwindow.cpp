@@ -12,6 +12,7 @@
 #include "OvFileUtils.h"
 
 #include "../core/OvCoreTestSupport.h"
+#include "OvUiTestSupport.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -171,38 +172,17 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+using OvUiTestSupport::expectedZoom;
+using OvUiTestSupport::runOnScreen;
 
-// Runs the named test functions of this program again on a screen of the given size and
-// dots per inch (the offscreen platform's screen configuration, without Qt's own
-// high-DPI scaling, so the framework sees the DPI as the system reports it).
-void runOnScreen(const QStringList& functions, int dpi, const QSize& size)
+// The skin and language menus name their choices in the actions' data.
+QAction* actionWithData(QMenu* menu, const QString& data)
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
-                              "\"logicalDpi\":%3,\"dpr\":1}]}")
-                   .arg(size.width()).arg(size.height()).arg(dpi).toUtf8());
-    file.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
-    env.insert(QStringLiteral("CORVANE_EXPECT_ZOOM"), QString::number(dpi / 96.0, 'g', 17));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), functions);
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-}
-
-// The scale a re-run on a configured screen was started for; 0 in a normal run.
-double expectedZoom()
-{
-    return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble();
+    for (QAction* a : menu->actions()) {
+        if (a->data() == data)
+            return a;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -432,14 +412,8 @@ void TestOvMainWindow::skinSwitchAtRunTime()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QMenu* skinMenu = window.menuTools()->actions().at(0)->menu();
-    QAction* dark = nullptr;
-    QAction* standard = nullptr;
-    for (QAction* a : skinMenu->actions()) {
-        if (a->data() == QStringLiteral("dark"))
-            dark = a;
-        else if (a->data() == QStringLiteral("default"))
-            standard = a;
-    }
+    QAction* dark = actionWithData(skinMenu, QStringLiteral("dark"));
+    QAction* standard = actionWithData(skinMenu, QStringLiteral("default"));
     QVERIFY(dark && standard);
 
     QSignalSpy changed(OvResourceMgr::instance(), &OvResourceMgr::skinChanged);
@@ -463,14 +437,8 @@ void TestOvMainWindow::languageSwitchAtRunTime()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QMenu* langMenu = window.menuTools()->actions().at(1)->menu();
-    QAction* german = nullptr;
-    QAction* english = nullptr;
-    for (QAction* a : langMenu->actions()) {
-        if (a->data() == QStringLiteral("de"))
-            german = a;
-        else if (a->data() == QStringLiteral("en"))
-            english = a;
-    }
+    QAction* german = actionWithData(langMenu, QStringLiteral("de"));
+    QAction* english = actionWithData(langMenu, QStringLiteral("en"));
     QVERIFY(german && english);
 
     german->trigger();
