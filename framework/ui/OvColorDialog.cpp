@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,14 +71,14 @@ void writeCustomColors()
 } // namespace
 
 OvColorDialog::OvColorDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint
+    : OvPickerDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     init(Qt::white);
 }
 
 OvColorDialog::OvColorDialog(const QColor& initial, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint
+    : OvPickerDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     init(initial);
@@ -94,15 +95,8 @@ void OvColorDialog::init(const QColor& initial)
     setSizeGripEnabled(false);
     setWindowTitle(tr("Select Color"));
 
-    auto* mainLay = new QVBoxLayout(this);
-    mainLay->setObjectName(QStringLiteral("verticalLayout_2"));
-    mainLay->setSpacing(0);
-    mainLay->setContentsMargins(0, 0, 0, 0);
-    mainLay->setSizeConstraint(QLayout::SetNoConstraint);
-
-    auto* content = new QFrame(this);
-    content->setObjectName(QStringLiteral("frmFontDialogContent"));
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    QFrame* content = createContentFrame();
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     auto* contentLay = new QVBoxLayout(content);
     contentLay->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -178,18 +172,7 @@ void OvColorDialog::init(const QColor& initial)
     connect(m_cs, &OvColorShower::currentColorChanged, this, &OvColorDialog::currentColorChanged);
     rightLay->addWidget(m_cs);
 
-    mainLay->addWidget(content);
-
-    auto* buttonFrame = new QFrame(this);
-    buttonFrame->setObjectName(QStringLiteral("frmButtonBoxBackGround"));
-    buttonFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* buttonLay = new QVBoxLayout(buttonFrame);
-    buttonLay->setObjectName(QStringLiteral("verticalLayout"));
-    buttonLay->setSpacing(6);
-    buttonLay->setContentsMargins(0, 0, 0, 0);
-    m_buttons = new QDialogButtonBox(buttonFrame);
-    buttonLay->addWidget(m_buttons);
-    mainLay->addWidget(buttonFrame);
+    m_buttons = addButtonRow(content);
 
     m_ok = m_buttons->addButton(QDialogButtonBox::Ok);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -238,10 +221,7 @@ QColor OvColorDialog::selectedColor() const
 
 void OvColorDialog::open(QObject* receiver, const char* member)
 {
-    connect(this, SIGNAL(colorSelected(QColor)), receiver, member);
-    m_receiverToDisconnectOnClose = receiver;
-    m_memberToDisconnectOnClose = member;
-    QDialog::open();
+    openConnected(SIGNAL(colorSelected(QColor)), receiver, member);
 }
 
 void OvColorDialog::done(int result)
@@ -253,12 +233,7 @@ void OvColorDialog::done(int result)
     } else {
         m_selectedColor = QColor();
     }
-    if (m_receiverToDisconnectOnClose) {
-        disconnect(this, SIGNAL(colorSelected(QColor)), m_receiverToDisconnectOnClose,
-                   m_memberToDisconnectOnClose.constData());
-        m_receiverToDisconnectOnClose = nullptr;
-    }
-    m_memberToDisconnectOnClose.clear();
+    disconnectOpened();
 }
 
 int OvColorDialog::customCount()

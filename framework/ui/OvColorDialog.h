@@ -1,11 +1,10 @@
 #pragma once
 
 #include "FrameworkGlobal.h"
+#include "OvPickerDialog.h"
 
-#include <QByteArray>
 #include <QColor>
 #include <QDialog>
-#include <QPointer>
 
 class QDialogButtonBox;
 class QLabel;
@@ -22,7 +21,7 @@ class OvColorWell;
 // named "frmFontDialogContent" and "frmButtonBoxBackGround" for the skin's style sheet.
 // The 16 custom colours are shared by every dialog of the process and kept in the user's
 // settings until a program sets them itself.
-class FRAMEWORK_EXPORT OvColorDialog : public QDialog
+class FRAMEWORK_EXPORT OvColorDialog : public OvPickerDialog
 {
     Q_OBJECT
     Q_PROPERTY(QColor currentColor READ currentColor WRITE setCurrentColor NOTIFY currentColorChanged)
@@ -88,6 +87,4 @@ private:
     QColor m_selectedColor;
     int m_nextCust = 0;
     bool m_smallDisplay = false;
-    QPointer<QObject> m_receiverToDisconnectOnClose;
-    QByteArray m_memberToDisconnectOnClose;
 };

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFrame>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,13 +31,13 @@ const int kWritingSystemLimit = 34;
 }
 
 OvFontDialog::OvFontDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
+    : OvPickerDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
 {
     init();
 }
 
 OvFontDialog::OvFontDialog(const QFont& initial, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
+    : OvPickerDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
 {
     init();
     setCurrentFont(initial);
@@ -48,14 +49,7 @@ void OvFontDialog::init()
 {
     setWindowTitle(tr("Select Font"));
 
-    auto* mainLay = new QVBoxLayout(this);
-    mainLay->setObjectName(QStringLiteral("verticalLayout_2"));
-    mainLay->setSpacing(0);
-    mainLay->setContentsMargins(0, 0, 0, 0);
-
-    auto* content = new QFrame(this);
-    content->setObjectName(QStringLiteral("frmFontDialogContent"));
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    QFrame* content = createContentFrame();
 
     // Family column
     m_familyEdit = new QLineEdit(content);
@@ -163,18 +157,7 @@ void OvFontDialog::init()
     grid->addWidget(m_writingSystemAccel, 5, 0);
     grid->addWidget(m_writingSystemCombo, 7, 0);
 
-    mainLay->addWidget(content);
-
-    auto* buttonFrame = new QFrame(this);
-    buttonFrame->setObjectName(QStringLiteral("frmButtonBoxBackGround"));
-    buttonFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* buttonLay = new QVBoxLayout(buttonFrame);
-    buttonLay->setObjectName(QStringLiteral("verticalLayout"));
-    buttonLay->setSpacing(6);
-    buttonLay->setContentsMargins(0, 0, 0, 0);
-    m_buttonBox = new QDialogButtonBox(buttonFrame);
-    buttonLay->addWidget(m_buttonBox);
-    mainLay->addWidget(buttonFrame);
+    m_buttonBox = addButtonRow(content);
 
     m_buttonBox->addButton(QDialogButtonBox::Ok)->setDefault(true);
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -507,10 +490,7 @@ QFont OvFontDialog::selectedFont() const
 
 void OvFontDialog::open(QObject* receiver, const char* member)
 {
-    connect(this, SIGNAL(fontSelected(QFont)), receiver, member);
-    m_receiverToDisconnectOnClose = receiver;
-    m_memberToDisconnectOnClose = member;
-    QDialog::open();
+    openConnected(SIGNAL(fontSelected(QFont)), receiver, member);
 }
 
 void OvFontDialog::done(int result)
@@ -525,10 +505,5 @@ void OvFontDialog::done(int result)
     } else {
         m_selectedFont = QFont();
     }
-    if (m_receiverToDisconnectOnClose) {
-        disconnect(this, SIGNAL(fontSelected(QFont)), m_receiverToDisconnectOnClose,
-                   m_memberToDisconnectOnClose.constData());
-        m_receiverToDisconnectOnClose = nullptr;
-    }
-    m_memberToDisconnectOnClose.clear();
+    disconnectOpened();
 }

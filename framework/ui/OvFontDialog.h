@@ -1,12 +1,11 @@
 #pragma once
 
 #include "FrameworkGlobal.h"
+#include "OvPickerDialog.h"
 
-#include <QByteArray>
 #include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
-#include <QPointer>
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +19,7 @@ class OvFontListView;
 // a sample and the writing system, Ok and Cancel. The content and the button row sit in
 // frames named "frmFontDialogContent" and "frmButtonBoxBackGround" for the skin's style
 // sheet; the window has a fixed size that follows the screen's DPI.
-class FRAMEWORK_EXPORT OvFontDialog : public QDialog
+class FRAMEWORK_EXPORT OvFontDialog : public OvPickerDialog
 {
     Q_OBJECT
     Q_PROPERTY(QFont currentFont READ currentFont WRITE setCurrentFont NOTIFY currentFontChanged)
@@ -95,6 +94,4 @@ private:
     int m_wantedWeight = QFont::Normal;
     bool m_wantedItalic = false;
     QFont m_selectedFont;
-    QPointer<QObject> m_receiverToDisconnectOnClose;
-    QByteArray m_memberToDisconnectOnClose;
 };
