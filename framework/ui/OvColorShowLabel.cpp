@@ -1,12 +1,12 @@
 #include "OvColorShowLabel.h"
 
+#include "OvColorDrag.h"
+
 #include <QApplication>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
 OvColorShowLabel::OvColorShowLabel(QWidget* parent)
     : QFrame(parent)
@@ -36,21 +36,8 @@ void OvColorShowLabel::mouseMoveEvent(QMouseEvent* event)
         return;
     if ((m_pressPos - event->position().toPoint()).manhattanLength() <= QApplication::startDragDistance())
         return;
-    auto* mime = new QMimeData;
-    mime->setColorData(m_color);
-    mime->setText(m_color.name());
-    QPixmap pix(30, 20);
-    pix.fill(m_color);
-    {
-        QPainter painter(&pix);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, pix.width() - 1, pix.height() - 1);
-    }
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(pix);
     m_mousePressed = false;
-    drag->exec(Qt::CopyAction);
+    OvColorDrag::exec(this, m_color, QSize(30, 20));
 #endif
 }
 

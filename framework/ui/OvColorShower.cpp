@@ -96,11 +96,9 @@ void OvColorShower::hsvEd()
     updateQColor();
 }
 
-void OvColorShower::setRgb(QRgb rgb)
+// A colour set from outside shows in every spin box and in the sample.
+void OvColorShower::showSetColor()
 {
-    m_rgbOriginal = true;
-    m_curCol = rgb | 0xff000000u;
-    QColor::fromRgb(m_curCol).getHsv(&m_hue, &m_sat, &m_val);
     m_hEd->setValue(m_hue);
     m_sEd->setValue(m_sat);
     m_vEd->setValue(m_val);
@@ -109,6 +107,14 @@ void OvColorShower::setRgb(QRgb rgb)
     m_bEd->setValue(qBlue(m_curCol));
     showCurrentColor();
     updateQColor();
+}
+
+void OvColorShower::setRgb(QRgb rgb)
+{
+    m_rgbOriginal = true;
+    m_curCol = rgb | 0xff000000u;
+    QColor::fromRgb(m_curCol).getHsv(&m_hue, &m_sat, &m_val);
+    showSetColor();
 }
 
 void OvColorShower::setHsv(int h, int s, int v)
@@ -120,14 +126,7 @@ void OvColorShower::setHsv(int h, int s, int v)
     m_sat = s;
     m_val = v;
     m_curCol = QColor::fromHsv(qMax(0, h), s, v).rgb();
-    m_hEd->setValue(m_hue);
-    m_sEd->setValue(m_sat);
-    m_vEd->setValue(m_val);
-    m_rEd->setValue(qRed(m_curCol));
-    m_gEd->setValue(qGreen(m_curCol));
-    m_bEd->setValue(qBlue(m_curCol));
-    showCurrentColor();
-    updateQColor();
+    showSetColor();
 }
 
 void OvColorShower::setCurrentAlpha(int a)

@@ -42,6 +42,7 @@ signals:
 
 private:
     void showCurrentColor();
+    void showSetColor();
     void updateQColor();
 
     int m_hue = 0;

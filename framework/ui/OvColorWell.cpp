@@ -1,12 +1,12 @@
 #include "OvColorWell.h"
 
+#include "OvColorDrag.h"
+
 #include <QApplication>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
 OvColorWell::OvColorWell(QWidget* parent, int rows, int cols, QRgb* values)
     : OvWellArray(rows, cols, parent)
@@ -50,21 +50,8 @@ void OvColorWell::mouseMoveEvent(QMouseEvent* event)
     if (row < 0 || row >= numRows() || col < 0 || col >= numCols())
         return;
     const QColor color = QColor::fromRgb(m_values[indexAt(row, col)]);
-    auto* mime = new QMimeData;
-    mime->setColorData(color);
-    mime->setText(color.name());
-    QPixmap pix(cellWidth(), cellHeight());
-    pix.fill(color);
-    {
-        QPainter painter(&pix);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, pix.width() - 1, pix.height() - 1);
-    }
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(pix);
     m_mousePressed = false;
-    drag->exec(Qt::CopyAction);
+    OvColorDrag::exec(this, color, QSize(cellWidth(), cellHeight()));
 #endif
 }
 
