@@ -134,6 +134,28 @@ void whenModalShows(std::function<void(QWidget*, T*)> action)
     timer->start();
 }
 
+// For checks that nothing modal opens: while it lives, closes any modal window that
+// shows and remembers that one did.
+class NoModalGuard
+{
+public:
+    NoModalGuard()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                m_shown = true;
+                modal->close();
+            }
+        });
+        m_timer.start(5);
+    }
+    bool shown() const { return m_shown; }
+
+private:
+    QTimer m_timer;
+    bool m_shown = false;
+};
+
 // A content main window that brings its own File menu with Exit and its own tools.
 class OwnMenusWindow : public QMainWindow
 {
@@ -640,18 +662,10 @@ void TestOvMainWindow::manualCheckWithoutUpdateTellsTheReason()
 void TestOvMainWindow::automaticCheckWithoutUpdateShowsNothing()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
-    bool shown = false;
-    QTimer guard;
-    connect(&guard, &QTimer::timeout, [&shown] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            shown = true;
-            modal->close();
-        }
-    });
-    guard.start(5);
+    const NoModalGuard guard;
     emit Framework::applicationUpdate()->appUpdateCheckResult(false, QStringLiteral("No update available."));
     QCoreApplication::processEvents();
-    QVERIFY(!shown);
+    QVERIFY(!guard.shown());
 }
 
 void TestOvMainWindow::newVersionShowsUpdateDialog()
@@ -703,18 +717,10 @@ void TestOvMainWindow::cancellingTheCheckDropsTheRequest()
     QCOMPARE(m_server.requests, before + 1);
 
     // A later result of a new automatic check is not taken for the cancelled manual one.
-    bool shown = false;
-    QTimer guard;
-    connect(&guard, &QTimer::timeout, [&shown] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            shown = true;
-            modal->close();
-        }
-    });
-    guard.start(5);
+    const NoModalGuard guard;
     emit Framework::applicationUpdate()->appUpdateCheckResult(false, QStringLiteral("late"));
     QCoreApplication::processEvents();
-    QVERIFY(!shown);
+    QVERIFY(!guard.shown());
 }
 
 void TestOvMainWindow::disabledInteractionIgnoresResults()
@@ -730,17 +736,9 @@ void TestOvMainWindow::disabledInteractionIgnoresResults()
     disabled.sort();
     QCOMPARE(disabled, QStringList({"&About...", "E&xit", "Up&date..."}));
 
-    bool shown = false;
-    QTimer guard;
-    connect(&guard, &QTimer::timeout, [&shown] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            shown = true;
-            modal->close();
-        }
-    });
-    guard.start(5);
+    const NoModalGuard guard;
     window.onAppUpdateCheckResult(true, QString());
-    QVERIFY(!shown);
+    QVERIFY(!guard.shown());
     window.setMainWindowInteractionEnabled(true);
     for (QAction* a : window.menuFile()->actions())
         QVERIFY(a->isEnabled());
