@@ -5,12 +5,9 @@
 #include "OvWidgetFrame.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 namespace {
 const Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -90,27 +87,7 @@ bool OvDialogEx::setContentWindow(QWidget* content, bool showTitleBar)
 
     m_pWidgetFrame = new OvWidgetFrame(this);
     m_pWidgetFrame->attachWidget(this, false);
-    QWidget* titleBar = m_pWidgetFrame->titleBar();
-
-    auto* client = new QFrame(this);
-    client->setObjectName(QStringLiteral("ovDialogExClient"));
-    auto* clientLayout = new QVBoxLayout;
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->setSpacing(0);
-    if (showTitleBar)
-        clientLayout->addWidget(titleBar);
-    else
-        titleBar->hide();
-    clientLayout->addWidget(content);
-    client->setLayout(clientLayout);
-
-    auto* frameLayout = new QVBoxLayout;
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    frameLayout->setSpacing(0);
-    if (QLayout* contentLayout = content->layout())
-        frameLayout->setSizeConstraint(contentLayout->sizeConstraint());
-    frameLayout->addWidget(client);
-    setLayout(frameLayout);
+    m_pWidgetFrame->layOutContent(content, QStringLiteral("ovDialogExClient"), showTitleBar);
 
     setWindowTitle(content->windowTitle());
     setWindowIcon(content->windowIcon());

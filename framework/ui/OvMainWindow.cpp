@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFrame>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,7 +28,6 @@
 #include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -105,25 +103,8 @@ bool OvMainWindow::setContentWindow(QWidget* content, bool showTitleBar)
 
     m_pWidgetFrame = new OvWidgetFrame(this);
     m_pWidgetFrame->attachWidget(this, true);
+    m_pWidgetFrame->layOutContent(content, QStringLiteral("ovMainWindowClient"), showTitleBar);
     QWidget* titleBar = m_pWidgetFrame->titleBar();
-
-    auto* client = new QFrame(this);
-    client->setObjectName(QStringLiteral("ovMainWindowClient"));
-    auto* clientLayout = new QVBoxLayout(client);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->setSpacing(0);
-    if (showTitleBar)
-        clientLayout->addWidget(titleBar);
-    else
-        titleBar->hide();
-    clientLayout->addWidget(content);
-
-    auto* ownLayout = new QVBoxLayout(this);
-    ownLayout->setContentsMargins(0, 0, 0, 0);
-    ownLayout->setSpacing(0);
-    if (QLayout* contentLayout = content->layout())
-        ownLayout->setSizeConstraint(contentLayout->sizeConstraint());
-    ownLayout->addWidget(client);
 
     appendStandardMenus(content);
 

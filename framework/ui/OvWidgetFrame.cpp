@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
+#include <QFrame>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -90,6 +92,31 @@ bool OvWidgetFrame::attachWidget(QWidget* window, bool extendedTitleBar)
 QWidget* OvWidgetFrame::titleBar() const
 {
     return m_titleBar;
+}
+
+bool OvWidgetFrame::layOutContent(QWidget* content, const QString& clientName, bool showTitleBar)
+{
+    if (!m_window || !content)
+        return false;
+
+    auto* client = new QFrame(m_window);
+    client->setObjectName(clientName);
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    if (showTitleBar)
+        clientLayout->addWidget(m_titleBar);
+    else
+        m_titleBar->hide();
+    clientLayout->addWidget(content);
+
+    auto* windowLayout = new QVBoxLayout(m_window);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->setSpacing(0);
+    if (QLayout* contentLayout = content->layout())
+        windowLayout->setSizeConstraint(contentLayout->sizeConstraint());
+    windowLayout->addWidget(client);
+    return true;
 }
 
 QString OvWidgetFrame::maskImage() const

@@ -44,6 +44,10 @@ public:
     bool attachWidget(QWidget* window, bool extendedTitleBar);
     QWidget* titleBar() const;
     QWidget* attachedWindow() const { return m_window; }
+    // Fills the attached window edge to edge with a frame named `clientName` that holds
+    // the title bar (hidden instead when `showTitleBar` is false) above `content`; the
+    // window keeps to the content layout's size constraint. False before attachWidget().
+    bool layOutContent(QWidget* content, const QString& clientName, bool showTitleBar);
 
     // Paints the skin's mask, stretched to `size`, into `target`; false (target
     // untouched) while no mask image is set.

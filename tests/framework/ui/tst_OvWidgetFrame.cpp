@@ -1,13 +1,16 @@
 #include "OvDialogContainer.h"
+#include "OvWidgetFrame.h"
 
 #include <QApplication>
 #include <QBitmap>
+#include <QFrame>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 // A dialog content with the maximise hint, so that its frame may be resized.
 class ResizableContent : public QDialog
@@ -95,6 +98,8 @@ private slots:
     void marginTexts_data();
     void marginTexts();
     void maskFromSkin();
+    void contentFillsWindowUnderTitleBar_data();
+    void contentFillsWindowUnderTitleBar();
 };
 
 void tst_OvWidgetFrame::cleanup()
@@ -295,6 +300,42 @@ void tst_OvWidgetFrame::maskFromSkin()
     box.resize(420, 260);
     QTRY_COMPARE(box.size(), QSize(420, 260));
     checkCorners();
+}
+
+void tst_OvWidgetFrame::contentFillsWindowUnderTitleBar_data()
+{
+    QTest::addColumn<bool>("showTitleBar");
+    QTest::addRow("with title bar") << true;
+    QTest::addRow("without title bar") << false;
+}
+
+void tst_OvWidgetFrame::contentFillsWindowUnderTitleBar()
+{
+    QFETCH(bool, showTitleBar);
+    QWidget window;
+    auto* frame = new OvWidgetFrame(&window);
+    auto* content = new QWidget;
+    (new QVBoxLayout(content))->setSizeConstraint(QLayout::SetFixedSize);
+
+    // No window to lay out before the frame is attached.
+    QVERIFY(!frame->layOutContent(content, QStringLiteral("testClient"), showTitleBar));
+    QVERIFY(!window.layout());
+
+    QVERIFY(frame->attachWidget(&window, false));
+    QVERIFY(frame->layOutContent(content, QStringLiteral("testClient"), showTitleBar));
+    auto* client = window.findChild<QFrame*>(QStringLiteral("testClient"));
+    QVERIFY(client);
+    QCOMPARE(content->parentWidget(), client);
+    QCOMPARE(window.layout()->indexOf(client), 0);
+    QCOMPARE(window.layout()->contentsMargins(), QMargins());
+    QCOMPARE(client->layout()->contentsMargins(), QMargins());
+    QCOMPARE(window.layout()->sizeConstraint(), QLayout::SetFixedSize);
+
+    QWidget* titleBar = frame->titleBar();
+    QVERIFY(titleBar);
+    QCOMPARE(titleBar->isVisibleTo(&window), showTitleBar);
+    QCOMPARE(client->layout()->indexOf(titleBar), showTitleBar ? 0 : -1);
+    QCOMPARE(client->layout()->indexOf(content), showTitleBar ? 1 : 0);
 }
 
 QTEST_MAIN(tst_OvWidgetFrame)
