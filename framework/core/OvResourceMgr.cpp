@@ -65,6 +65,31 @@ QString mapRoot(const QString& resourcePath)
     return resourcePath.startsWith(QLatin1Char(':')) ? resourcePath.mid(1) : resourcePath;
 }
 
+// Mounts a compiled resource file at `root` and keeps it in `registered` for the
+// unmounting; `kind` names it in the warning when the file is no resource file.
+void registerResourceFile(const QString& file, const QString& root, QStringList& registered, const char* kind)
+{
+    if (QResource::registerResource(file, mapRoot(root)))
+        registered.append(file);
+    else
+        qWarning("OvResourceMgr: cannot register the %s file %s", kind, qPrintable(file));
+}
+
+// A skin or a language comes either as the compiled resource file <dir>/<name>.rcc,
+// mounted at `root`, or as the plain folder <dir>/<name>. Returns the folder to read
+// it from: `root`, that folder, or an empty string when there is neither.
+QString mountContent(const QString& dir, const QString& name, const QString& root, QStringList& registered,
+                     const char* kind)
+{
+    const QString resourceFile = dir + QLatin1Char('/') + name + QStringLiteral(".rcc");
+    if (QFileInfo::exists(resourceFile)) {
+        registerResourceFile(resourceFile, root, registered, kind);
+        return root;
+    }
+    const QString folder = dir + QLatin1Char('/') + name;
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
 QStringList sortedSubFolders(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -333,19 +358,9 @@ void OvResourceMgr::setCurrentSkin(const QString& name)
     m_currentSkin = name;
     m_skinResourceRoot = kSkinRootPrefix + name;
 
-    QString folder;
-    const QString resourceFile = m_skinDir + QLatin1Char('/') + name + QStringLiteral(".rcc");
-    if (QFileInfo::exists(resourceFile)) {
-        if (QResource::registerResource(resourceFile, mapRoot(m_skinResourceRoot)))
-            m_skinResources.append(resourceFile);
-        else
-            qWarning("OvResourceMgr: cannot register the skin file %s", qPrintable(resourceFile));
-        folder = m_skinResourceRoot;
-    } else if (QFileInfo(m_skinDir + QLatin1Char('/') + name).isDir()) {
-        folder = m_skinDir + QLatin1Char('/') + name;
-    } else {
+    const QString folder = mountContent(m_skinDir, name, m_skinResourceRoot, m_skinResources, "skin");
+    if (folder.isEmpty())
         return;
-    }
 
     QString css;
     makeUpCSS(folder, css);
@@ -376,19 +391,9 @@ void OvResourceMgr::setCurrentLanguage(const QString& code)
 
     m_currentLanguage = code;
 
-    QString folder;
-    const QString resourceFile = m_languageDir + QLatin1Char('/') + code + QStringLiteral(".rcc");
-    if (QFileInfo::exists(resourceFile)) {
-        if (QResource::registerResource(resourceFile, mapRoot(kLanguageRoot)))
-            m_languageResources.append(resourceFile);
-        else
-            qWarning("OvResourceMgr: cannot register the language file %s", qPrintable(resourceFile));
-        folder = kLanguageRoot;
-    } else if (QFileInfo(m_languageDir + QLatin1Char('/') + code).isDir()) {
-        folder = m_languageDir + QLatin1Char('/') + code;
-    } else {
+    const QString folder = mountContent(m_languageDir, code, kLanguageRoot, m_languageResources, "language");
+    if (folder.isEmpty())
         return;
-    }
 
     const QString absolute = QDir(folder).absolutePath();
     const QStringList files = sortedFiles(folder, QStringLiteral("*_") + code + QStringLiteral(".qm"));
@@ -434,10 +439,7 @@ void OvResourceMgr::makeUpCSS(const QString& folder, QString& css)
 
     for (const QString& file : sortedFiles(folder, QStringLiteral("*.rcc"))) {
         const QString path = folder + QLatin1Char('/') + file;
-        if (QResource::registerResource(path, mapRoot(m_skinResourceRoot)))
-            m_skinResources.append(path);
-        else
-            qWarning("OvResourceMgr: cannot register the skin file %s", qPrintable(path));
+        registerResourceFile(path, m_skinResourceRoot, m_skinResources, "skin");
         makeUpCSS(m_skinResourceRoot + QLatin1Char('/') + file.section(QLatin1Char('.'), 0, 0), css);
     }
 
