@@ -48,6 +48,25 @@ bool openWebAddress(const QString& address)
     return QDesktopServices::openUrl(url);
 }
 
+// The skin and language menus hold one checkable action a choice, named in its data.
+void tickCurrentChoice(QMenu* menu, const QString& current)
+{
+    if (!menu)
+        return;
+    for (QAction* action : menu->actions())
+        action->setChecked(action->data().toString() == current);
+}
+
+void checkChoice(QMenu* menu, const QString& choice)
+{
+    if (!menu)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (action->data().toString() == choice)
+            action->setChecked(true);
+    }
+}
+
 } // namespace
 
 OvMainWindow::OvMainWindow(QWidget* parent)
@@ -157,40 +176,34 @@ bool OvMainWindow::appendStandardMenus(QWidget* content)
     }
     QAction* firstTool = m_pMenuTools->actions().value(0, nullptr);
 
+    // A submenu of exclusive choices, one checkable action a value.
+    auto addChoiceMenu = [this, content, firstTool](const QStringList& values, QAction*& menuAction,
+                                                    void (OvMainWindow::*aboutToShow)(),
+                                                    void (OvMainWindow::*chosen)()) {
+        auto* menu = new QMenu(m_pMenuTools);
+        menuAction = m_pMenuTools->insertMenu(firstTool, menu);
+        connect(menu, &QMenu::aboutToShow, this, aboutToShow);
+        auto* group = new QActionGroup(content);
+        group->setExclusive(true);
+        for (const QString& value : values) {
+            auto* action = new QAction(content);
+            action->setData(value);
+            action->setCheckable(true);
+            group->addAction(action);
+            menu->addAction(action);
+            connect(action, &QAction::triggered, this, chosen);
+        }
+        return menu;
+    };
     OvResourceMgr* resources = OvResourceMgr::instance();
     const QStringList skins = resources->installSkins();
-    if (!skins.isEmpty()) {
-        m_pMenuSkin = new QMenu(m_pMenuTools);
-        m_pMenuSkinAction = m_pMenuTools->insertMenu(firstTool, m_pMenuSkin);
-        connect(m_pMenuSkin, &QMenu::aboutToShow, this, &OvMainWindow::onMenuToolsSkinAboutToShow);
-        auto* group = new QActionGroup(content);
-        group->setExclusive(true);
-        for (const QString& skin : skins) {
-            auto* action = new QAction(content);
-            action->setData(skin);
-            action->setCheckable(true);
-            group->addAction(action);
-            m_pMenuSkin->addAction(action);
-            connect(action, &QAction::triggered, this, &OvMainWindow::on_changeSkin);
-        }
-    }
-
+    if (!skins.isEmpty())
+        m_pMenuSkin = addChoiceMenu(skins, m_pMenuSkinAction, &OvMainWindow::onMenuToolsSkinAboutToShow,
+                                    &OvMainWindow::on_changeSkin);
     const QStringList languages = resources->installLanguages();
-    if (!languages.isEmpty()) {
-        m_pMenuLang = new QMenu(m_pMenuTools);
-        m_pMenuLangAction = m_pMenuTools->insertMenu(firstTool, m_pMenuLang);
-        connect(m_pMenuLang, &QMenu::aboutToShow, this, &OvMainWindow::onMenuToolsLangAboutToShow);
-        auto* group = new QActionGroup(content);
-        group->setExclusive(true);
-        for (const QString& language : languages) {
-            auto* action = new QAction(content);
-            action->setData(language);
-            action->setCheckable(true);
-            group->addAction(action);
-            m_pMenuLang->addAction(action);
-            connect(action, &QAction::triggered, this, &OvMainWindow::on_changeLang);
-        }
-    }
+    if (!languages.isEmpty())
+        m_pMenuLang = addChoiceMenu(languages, m_pMenuLangAction, &OvMainWindow::onMenuToolsLangAboutToShow,
+                                    &OvMainWindow::on_changeLang);
     if (firstTool && (m_pMenuSkin || m_pMenuLang))
         m_pMenuTools->insertSeparator(firstTool);
 
@@ -473,20 +486,12 @@ void OvMainWindow::onAppUpdateCheckResult(bool bNewVersion, QString strReason)
 
 void OvMainWindow::onMenuToolsSkinAboutToShow()
 {
-    if (!m_pMenuSkin)
-        return;
-    const QString current = OvResourceMgr::instance()->currentSkin();
-    for (QAction* action : m_pMenuSkin->actions())
-        action->setChecked(action->data().toString() == current);
+    tickCurrentChoice(m_pMenuSkin, OvResourceMgr::instance()->currentSkin());
 }
 
 void OvMainWindow::onMenuToolsLangAboutToShow()
 {
-    if (!m_pMenuLang)
-        return;
-    const QString current = OvResourceMgr::instance()->currentLanguage();
-    for (QAction* action : m_pMenuLang->actions())
-        action->setChecked(action->data().toString() == current);
+    tickCurrentChoice(m_pMenuLang, OvResourceMgr::instance()->currentLanguage());
 }
 
 void OvMainWindow::onMenuHelpToShow()
@@ -501,23 +506,13 @@ void OvMainWindow::onMenuHelpToShow()
 void OvMainWindow::on_skinChanged(QString strSkinName)
 {
     updateWindowMask();
-    if (m_pMenuSkin) {
-        for (QAction* action : m_pMenuSkin->actions()) {
-            if (action->data().toString() == strSkinName)
-                action->setChecked(true);
-        }
-    }
+    checkChoice(m_pMenuSkin, strSkinName);
     OvSettings::instance()->setCurrentSkin(strSkinName);
 }
 
 void OvMainWindow::on_languageChanged(QString strLangName)
 {
-    if (m_pMenuLang) {
-        for (QAction* action : m_pMenuLang->actions()) {
-            if (action->data().toString() == strLangName)
-                action->setChecked(true);
-        }
-    }
+    checkChoice(m_pMenuLang, strLangName);
     OvSettings::instance()->setCurrentLanguage(strLangName);
 }
 
