@@ -7,6 +7,7 @@
 #include "CacheDevice.h"
 #include "CachePlaylist.h"
 #include "ContactModel.h"
+#include "DRVersionCheckerThread.h"
 #include "DeviceItem.h"
 #include "DeviceItemModel.h"
 #include "MediaTrackModel.h"
@@ -118,6 +119,10 @@ DeviceModel::~DeviceModel()
     // So: stop new hand-overs, then serve the ones under way (their slots do nothing
     // now) until no listener call is left, and only then shut the library down.
     m_bShuttingDown.store(true);
+    // A library thread held by a connect message is let go, and the support checks,
+    // which ask their devices, end before the library takes the devices down.
+    emit aboutDeviceConnectMessageOver();
+    stopVersionChecks();
     while (m_nListenerCalls.load() > 0) {
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         QThread::yieldCurrentThread();
@@ -351,11 +356,20 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
     if (!node || key == TipDeviceKey || key == BackupDeviceKey || key == CacheDeviceKey)
         return;
 
+    // A check still running for this device asks it nothing more.
+    for (DRVersionCheckerThread* check : std::as_const(m_versionChecks)) {
+        if (check->device() == device)
+            check->requestInterruption();
+    }
+
     const bool wasCurrent = node == m_pCurrentDevice;
     if (wasCurrent) {
         m_pCurrentDevice = nullptr;
         m_pCurrentPlaylist = nullptr;
         m_pPhotoTrackModel->stoploadphoto();
+        // The models show tracks of this device, which go with its node.
+        m_pMediaTrackModel->clear();
+        m_pPhotoTrackModel->clear();
     }
     const int type = m_nCurrentItemType;
     const bool keepView = type == 24 || type == 25 || type == 26 || type == 33 || type == 34

@@ -18,7 +18,10 @@ class AbstractTrack;
 class AppleDevice;
 class BackupDevice;
 class CacheDevice;
+class AbstractTrackModel;
 class ContactModel;
+class DRVersionCheckerThread;
+class DeviceItem;
 class DeviceItemModel;
 class FfVideoModel;
 class IIPod;
@@ -31,6 +34,7 @@ class QWidget;
 class SmsChartModel;
 class TipDevice;
 struct DeviceDBStatus_st;
+struct tasklist_st;
 struct TrackSelectMsgData;
 
 // The one controller between the device library and everything the user sees. It
@@ -93,6 +97,53 @@ public:
 
     // Checked rows of the current playlist's track model; 0 without playlist or model.
     int checkedTrackCount() const;
+
+    // Device engine: starts the device library once, after the main window is shown.
+    // False when the library offers no device support.
+    bool initDeviceEngine();
+    // Removal asked for by the user (eject); the device only leaves the program's view.
+    void removeDevice(AppleDevice* device);
+    // First step of every command that touches a device: waits (behind "Processing")
+    // while the support check of the current device still runs.
+    void waitForVersionCheck();
+    bool checkITunesInstalled();
+    // Body of the library's connect-message callback, on the library's thread: shows
+    // the message and, for types 1 and 4, waits until the user confirmed it.
+    void waitForConnectMessage(int type);
+    // How long a connect message may hold the library's thread (1,200,000 ms).
+    static void setConnectMessageWaitTime(int ms);
+    // True when the device may be shown by this product (the books rule).
+    bool checkBooksSupport(IIPod* device) const;
+    // The support checks still running, one per device.
+    QList<DRVersionCheckerThread*> runningVersionChecks() const { return m_versionChecks; }
+
+    // Selection, routing and command enabling.
+    void applyPreferences();
+    void dispatchMenuCommand(int code);
+    void runDeviceCommand(int code);
+    bool buildConvertItemList(const QString& text, bool flag, QList<QModelIndex>& items, double& total);
+    int selectedTrackCount() const;
+    bool canPlay() const;
+    bool canEditID3() const;
+    bool canDeletePlaylist() const;
+    bool canDeleteAlbum() const;
+    bool canCreatePlaylist() const;
+    bool canRenamePlaylist() const;
+    bool canRenameAlbum() const;
+    bool hasPhoneData() const;
+    bool isCurrentPlaylistReadOnly() const;
+    bool isMediaCategorySelected() const;
+    int checkedContactCount() const;
+    bool currentListHasItems() const;
+    bool canMoveSelectedToPlaylist() const;
+    bool canAddSelectedToAlbum() const;
+    bool canMoveSelectedToAlbum() const;
+    bool canCreateAlbumWithSelected() const;
+    bool canSetAlbumCover() const;
+    TrackSelectMsgData* trackPlayInfo() const { return m_pTrackPlayInfo; }
+    BackupDevice* backupDevice() const { return m_pBackupDevice; }
+    CacheDevice* cacheDevice() const { return m_pCacheDevice; }
+    TipDevice* tipDevice() const { return m_pTipDevice; }
 
     // The device library's listener call, made on the library's threads.
     void notify(int event, IIPod* device) override;
@@ -161,8 +212,78 @@ public slots:
     void onDeviceRefreshed(AppleDevice* device);
     void aboutLoadDBMessageSlot(int type);
 
+    // Device engine
+    void internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status, bool ok);
+    void onRemoveDevice(IIPod* device);
+    void onRemoveCurDevice();
+    void DRVersionCheckerThreadEnd();
+    void onEndWaitDlg();
+    void DevNotSupportBookTips();
+    void aboutDeviceConnectMessageSlot(int type);
+
+    // Selection
+    void onDeviceItemSelected(const QModelIndex& index);
+    void onCacheListSelected();
+    void onDVDRipSelected();
+    void onVideoConverterSelected();
+    void onRingtoneMakerSelected();
+    void onLoadRingtone(AbstractDevice* device);
+    void onUpdateBackupNodes(const QString& path);
+    void onRefreshPlaylist();
+    void onDeleteInvalidDevItem(const QModelIndex& index);
+
+    // Check states
+    void onCheckAll();
+    void onUncheckAll();
+    void onCheckSelected();
+    void onUncheckSelected();
+    void onCheckAllContact();
+    void onUncheckAllContact();
+    void onCheckSelectedContact();
+    void onUncheckSelectedContact();
+
+    // Contact display
+    void onUpdateContactFilter(const QString& text);
+    void onDisplayOrderFirst();
+    void onDisplayOrderLast();
+    void onSortOrderFirst();
+    void onSortOrderLast();
+
+    // Menu commands
+    void on_Play();
+    void on_AddFile();
+    void on_AddFolder();
+    void on_LoadDVDRom();
+    void on_LoadDVDFolder();
+    void on_LoadDVDIfos();
+    void on_LoadBDImpl();
+    void on_LoadBDFolder();
+    void on_SelectAll();
+    void on_SelectInvert();
+    void on_CheckAll();
+    void on_UnCheckAll();
+    void on_DeleteSelected();
+    void on_DeleteChecked();
+    void on_ModifyID3Info();
+    void on_Artwork();
+
+    // Preview stepping
+    void onPlayNext(TrackSelectMsgData* record);
+    void onPlayPrevious(TrackSelectMsgData* record);
+
+    void freeImportedTaskList(tasklist_st* head);
+
 private:
     DeviceModel();
+
+    void startVersionCheck(IIPod* device, const DeviceDBStatus_st* status, bool ok, AppleDevice* node);
+    DRVersionCheckerThread* versionCheckOf(IIPod* device) const;
+    void stopVersionChecks();
+    void saveAllCheckStates();
+    void applyDeviceItem(DeviceItem* item);
+    void selectPage(int pageType);
+    AbstractTrackModel* currentTrackModel() const;
+    void stepPreview(TrackSelectMsgData* record, bool next);
 
     static std::atomic<DeviceModel*> s_pInstance;
 
@@ -202,6 +323,10 @@ private:
     QDialog* m_pWaitDialog = nullptr;
     PMessageDlg* m_pConnectionPrompt = nullptr;
     PMessageDlg* m_pConnectionFailureBox = nullptr;
+    // One support check per device, each with inputs of its own.
+    QList<DRVersionCheckerThread*> m_versionChecks;
+    // The check a "Processing" wait is for; other checks ending do not end it.
+    DRVersionCheckerThread* m_pAwaitedCheck = nullptr;
     QString m_productResourceRoot;
 
     // Export and import state.

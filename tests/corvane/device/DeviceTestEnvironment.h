@@ -24,10 +24,12 @@ inline QString isolateUserFolders()
         {"XDG_DATA_HOME", "home/.local/share"},
         {"XDG_CACHE_HOME", "home/.cache"},
         {"TMPDIR", "tmp"},
+        {"XDG_RUNTIME_DIR", "runtime"},
     };
     for (const auto& entry : folders) {
         const QString path = base + QLatin1Char('/') + QLatin1String(entry.folder);
         QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv(entry.variable, QFile::encodeName(path));
     }
     // The test-output folder exists only when a test makes it.

@@ -1,0 +1,399 @@
+// The device engine of DeviceModel: starting the device library with its callbacks,
+// turning a ready device into a tree node, the support check of each device, removal
+// requested by the user, and the library's connection and database messages.
+
+#include "DeviceModel.h"
+
+#include "AppleDevice.h"
+#include "BackupDevice.h"
+#include "DRVersionCheckerThread.h"
+#include "DeviceItem.h"
+#include "DeviceItemModel.h"
+#include "LogHelper.h"
+#include "MediaTrackModel.h"
+#include "NetworkManager.h"
+#include "PMessageDlg.h"
+#include "PhotoTrackModel.h"
+#include "ProductConfiguration.h"
+#include "TipDevice.h"
+
+#include <OvDialogContainer.h>
+#include <OvMessageBox.h>
+#include <OvProductInfo.h>
+#include <OvSettings.h>
+#include <OvWaitingWidget.h>
+
+#include <transfer/IIPod.h>
+#include <transfer/IIPodMedium.h>
+#include <transfer/IPodBase.h>
+#include <transfer/TransferTypes.h>
+
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::atomic<int> g_connectMessageWaitMs{1200000};
+
+qint64 keyOf(IIPod* device)
+{
+    return qint64(reinterpret_cast<quintptr>(device));
+}
+
+// Callback 1: the data document kept from the last download, in a C-heap buffer
+// that the library hands back through callback 3.
+int getStoredDataCallback(void** outBuffer, int* outSize)
+{
+    if (!outBuffer || !outSize)
+        return 0;
+    const QByteArray data = OvSettings::instance()
+                                ->applicationParam(QStringLiteral("Transfer/testloaddata"), QByteArray())
+                                .toByteArray();
+    if (data.isEmpty()) {
+        writeLog(QStringLiteral("FunFoundHashlocal isEmpty"));
+        return 0;
+    }
+    void* buffer = std::malloc(size_t(data.size()));
+    if (!buffer)
+        return 0;
+    std::memset(buffer, 0, size_t(data.size()));
+    std::memcpy(buffer, data.constData(), size_t(data.size()));
+    *outBuffer = buffer;
+    *outSize = int(data.size());
+    return 1;
+}
+
+// Callback 2: a fresh download first. The library calls it on a thread of its own,
+// which waits for the download (a running one, or the one it starts), so the answer
+// speaks of this download and never of an earlier one.
+int fetchStoredDataCallback(void** outBuffer, int* outSize)
+{
+    NetworkManager* network = NetworkManager::instance();
+    network->getHash(true);
+    if (network->lastResult() == 0)
+        return 0;
+    return getStoredDataCallback(outBuffer, outSize);
+}
+
+void freeDataCallback(void* buffer)
+{
+    if (buffer)
+        std::free(buffer);
+}
+
+int requestModelTableCallback(const char* key1, const char* key2, const char* folder)
+{
+    return NetworkManager::instance()->getModelTable(key1, key2, folder);
+}
+
+int connectMessageCallback(int type)
+{
+    if (DeviceModel* model = DeviceModel::existingInstance())
+        model->waitForConnectMessage(type);
+    return type;
+}
+
+} // namespace
+
+void DeviceModel::setConnectMessageWaitTime(int ms)
+{
+    g_connectMessageWaitMs.store(ms > 0 ? ms : 1200000);
+}
+
+bool DeviceModel::initDeviceEngine()
+{
+    if (ProductFeatures.isContainIPhones) {
+        m_pBackupDevice = new BackupDevice(this);
+        {
+            QMutexLocker locker(&m_devicesMutex);
+            m_devices.insert(BackupDeviceKey, m_pBackupDevice);
+        }
+        m_pDeviceItemModel->appendDevice(m_pBackupDevice);
+        emit expandDeviceItem(m_pDeviceItemModel->item(m_pDeviceItemModel->rowCount() - 1));
+    }
+    const QModelIndex tip = indexOfDevice(m_pTipDevice);
+    emit selectDeviceItem(tip.isValid() ? m_pDeviceItemModel->itemFromIndex(tip) : nullptr);
+
+    IPodBaseCallbacks_st callbacks;
+    std::memset(&callbacks, 0, sizeof(callbacks));
+    if (!skipsOnlineDeviceConfig()) {
+        callbacks.getStoredData = &getStoredDataCallback;
+        callbacks.fetchStoredData = &fetchStoredDataCallback;
+        callbacks.freeData = &freeDataCallback;
+    }
+    callbacks.requestModelTable = &requestModelTableCallback;
+    callbacks.connectMessage = &connectMessageCallback;
+    _Initialize_IPodBase(&callbacks);
+
+    IIPodMedium* medium = _GetIPodMedium();
+    if (!medium)
+        return false;
+    medium->setFeatureFlags(reinterpret_cast<const unsigned char*>(&ProductFeatures));
+    medium->setListener(this);
+    const bool first = medium->startStep1();
+    const bool second = medium->startStep2();
+    if (!first || !second)
+        return false;
+    NetworkManager::instance()->getHash();
+    return true;
+}
+
+bool DeviceModel::checkBooksSupport(IIPod* device) const
+{
+    if (ProductType != 5 || !device)
+        return true;
+    if (!device->supportsBooks())
+        return false;
+    const int model = device->modelCode();
+    return model != 14 && model != 15 && model != 22 && model != 29 && model != 33;
+}
+
+void DeviceModel::internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status, bool ok)
+{
+    if (m_bShuttingDown.load())
+        return;
+    if (!checkBooksSupport(device)) {
+        QTimer::singleShot(500, this, &DeviceModel::DevNotSupportBookTips);
+        return;
+    }
+    if (!device)
+        return;
+    const qint64 key = keyOf(device);
+    if (m_devices.contains(key))
+        return;
+
+    auto* node = new AppleDevice(device, m_pMediaTrackModel, m_pPhotoTrackModel, this);
+    NetworkManager::instance()->postDeviceInfo(device);
+    if (!skipsOnlineDeviceConfig())
+        startVersionCheck(device, status, ok, node);
+
+    {
+        QMutexLocker locker(&m_devicesMutex);
+        m_devices.insert(key, node);
+    }
+    ++m_nDeviceCount;
+    m_pDeviceItemModel->removeDevice(m_pTipDevice);
+    const int rows = m_pDeviceItemModel->rowCount();
+    m_pDeviceItemModel->insertDevice(rows > 0 ? rows - 1 : 0, node);
+}
+
+void DeviceModel::startVersionCheck(IIPod* device, const DeviceDBStatus_st* status, bool ok, AppleDevice* node)
+{
+    // Each device gets a check of its own: a check keeps its inputs for its whole run,
+    // so a device arriving while another is checked never changes that check.
+    DeviceDBStatus_st copy;
+    std::memset(&copy, 0, sizeof(copy));
+    if (status)
+        copy = *status;
+    auto* check = new DRVersionCheckerThread;
+    check->setInputs(device, copy, ok, node);
+    connect(check, &DRVersionCheckerThread::checkVersionEnd, this, &DeviceModel::DRVersionCheckerThreadEnd);
+    connect(check, &QThread::finished, this, &DeviceModel::onEndWaitDlg);
+    connect(check, &QThread::finished, this, [this, check] {
+        m_versionChecks.removeOne(check);
+        check->wait();
+        check->deleteLater();
+    });
+    m_versionChecks.append(check);
+    check->start(QThread::InheritPriority);
+}
+
+DRVersionCheckerThread* DeviceModel::versionCheckOf(IIPod* device) const
+{
+    for (DRVersionCheckerThread* check : m_versionChecks) {
+        if (check->device() == device)
+            return check;
+    }
+    return nullptr;
+}
+
+void DeviceModel::stopVersionChecks()
+{
+    for (DRVersionCheckerThread* check : std::as_const(m_versionChecks))
+        check->requestInterruption();
+    for (DRVersionCheckerThread* check : std::as_const(m_versionChecks)) {
+        check->disconnect(this);
+        check->wait();
+        delete check;
+    }
+    m_versionChecks.clear();
+}
+
+void DeviceModel::DRVersionCheckerThreadEnd()
+{
+    auto* check = qobject_cast<DRVersionCheckerThread*>(sender());
+    if (!check || !m_versionChecks.contains(check))
+        return;
+    // The device may have left while it was checked; then nothing is stored.
+    auto* node = qobject_cast<AppleDevice*>(m_devices.value(keyOf(check->device()), nullptr));
+    if (!node || node != check->deviceNode())
+        return;
+
+    DeviceDBStatus_st status = check->dbStatus();
+    const bool usable = check->isDatabaseOpened() && status.itdbStatus != 0;
+    if (!usable && ProductType != 2 && ProductType != 8) {
+        if (check->doctorLimit() == 0) {
+            emit loadItdbError();
+            return;
+        }
+        bool chosen = false;
+        emit deviceNeedRepair(check->device(), &status, &chosen);
+        if (!chosen)
+            return;
+    }
+    node->setVersionLimits(check->inputLimit(), check->doctorLimit());
+    switch (check->resultCode()) {
+    case 1:
+    case 3:
+        emit deviceAddNewViesionAutoUpdata();
+        break;
+    case 4:
+        emit deviceAddNetWorkError();
+        break;
+    case 5:
+        emit deviceAddHaveNewVersion();
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceModel::waitForVersionCheck()
+{
+    DRVersionCheckerThread* check = nullptr;
+    if (auto* apple = qobject_cast<AppleDevice*>(m_pCurrentDevice))
+        check = versionCheckOf(apple->iPod());
+    if (!check || !check->isRunning() || m_pWaitDialog)
+        return;
+    m_pAwaitedCheck = check;
+    OvDialogContainer<OvWaitingWidget> wait(m_pDialogParent, true);
+    wait.m_pContent->setWindowTitle(tr("Processing"));
+    wait.setModal(true);
+    m_pWaitDialog = wait.m_pContent;
+    // The check may have ended meanwhile; its end was queued and closes the wait.
+    if (check->isRunning() || !check->isFinished())
+        wait.exec();
+    m_pWaitDialog = nullptr;
+    m_pAwaitedCheck = nullptr;
+}
+
+void DeviceModel::onEndWaitDlg()
+{
+    // Another device's check ending does not end the wait for this one.
+    auto* check = qobject_cast<DRVersionCheckerThread*>(sender());
+    if (check && m_pAwaitedCheck && check != m_pAwaitedCheck)
+        return;
+    if (!m_pWaitDialog)
+        return;
+    if (auto* waiting = qobject_cast<OvWaitingWidget*>(m_pWaitDialog))
+        waiting->closeDialog();
+    else
+        m_pWaitDialog->accept();
+    m_pWaitDialog = nullptr;
+}
+
+void DeviceModel::onRemoveDevice(IIPod* device)
+{
+    if (!device)
+        return;
+    internalOnDeviceDeleting(device);
+    emit deviceDeleting(qulonglong(keyOf(device)));
+    emit deviceDeleted();
+}
+
+void DeviceModel::onRemoveCurDevice()
+{
+    if (auto* apple = qobject_cast<AppleDevice*>(m_pCurrentDevice))
+        onRemoveDevice(apple->iPod());
+}
+
+void DeviceModel::removeDevice(AppleDevice* device)
+{
+    if (device && appleDevices().contains(device))
+        onRemoveDevice(device->iPod());
+}
+
+bool DeviceModel::checkITunesInstalled()
+{
+    const bool installed = _isiTunesExist();
+    if (!installed)
+        OvMessageBox::information(m_pDialogParent, tr("Information"), tr("Please install iTunes first."),
+                                  QDialogButtonBox::Ok);
+    return installed;
+}
+
+void DeviceModel::DevNotSupportBookTips()
+{
+    OvMessageBox::information(m_pDialogParent, tr("Information"),
+                              tr("The device connected does not support Books. Please connect the support one."),
+                              QDialogButtonBox::Ok);
+}
+
+void DeviceModel::waitForConnectMessage(int type)
+{
+    const bool waits = type == 1 || type == 4;
+    if (!waits) {
+        emit aboutDeviceConnectMessage(type);
+        return;
+    }
+    // The loop and its connections exist before the message goes out, so an OK that
+    // comes at once is not missed.
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(this, &DeviceModel::aboutDeviceConnectMessageOver, &loop, &QEventLoop::quit);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(g_connectMessageWaitMs.load());
+    emit aboutDeviceConnectMessage(type);
+    if (!m_bShuttingDown.load())
+        loop.exec();
+    timer.stop();
+}
+
+void DeviceModel::aboutDeviceConnectMessageSlot(int type)
+{
+    if (m_bShuttingDown.load())
+        return;
+    if (type == 0 || type == 6 || type == 7) {
+        if (m_pConnectionPrompt)
+            m_pConnectionPrompt->accept();
+        if (m_pConnectionFailureBox)
+            m_pConnectionFailureBox->accept();
+        m_pConnectionPrompt = nullptr;
+        m_pConnectionFailureBox = nullptr;
+        return;
+    }
+    if (type == 4 && m_pConnectionPrompt) {
+        m_pConnectionPrompt->rearmPasscodePrompt(4);
+        return;
+    }
+    if (m_pConnectionPrompt || (type != 1 && type != 4 && type != 8))
+        return;
+
+    int result = 0;
+    {
+        OvDialogContainer<PMessageDlg> prompt(m_pDialogParent, true);
+        prompt.m_pContent->setWindowTitle(OvProductInfo::instance()->productName());
+        prompt.m_pContent->setMessageType(type);
+        connect(prompt.m_pContent, &PMessageDlg::btnOkClicked, this, &DeviceModel::aboutDeviceConnectMessageOver);
+        prompt.setModal(true);
+        m_pConnectionPrompt = prompt.m_pContent;
+        result = prompt.exec();
+        m_pConnectionPrompt = nullptr;
+    }
+    if (result != PMessageDlg::CountdownExpired || m_bShuttingDown.load())
+        return;
+    OvDialogContainer<PMessageDlg> failure(m_pDialogParent, true);
+    failure.m_pContent->setWindowTitle(tr("Information"));
+    failure.m_pContent->showMessage(tr("Connection failed, please disconnect data line and connect your device "
+                                       "again or run iTunes to complete connecting."));
+    failure.setModal(true);
+    m_pConnectionFailureBox = failure.m_pContent;
+    failure.exec();
+    m_pConnectionFailureBox = nullptr;
+}

@@ -1,0 +1,162 @@
+#include "PMessageDlg.h"
+#include "ui_PMessageDlg.h"
+
+#include "DeviceModel.h"
+
+#include <OvResourceMgr.h>
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTimerEvent>
+
+bool PMessageDlg::s_applyToAllRemembered = false;
+
+namespace {
+constexpr int kCountdownSeconds = 15;
+}
+
+PMessageDlg::PMessageDlg(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::PMessageDlg)
+{
+    ui->setupUi(this);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &PMessageDlg::onCancel);
+    connect(ui->btnSkip, &QPushButton::clicked, this, &PMessageDlg::onSkip);
+    if (s_applyToAllRemembered)
+        ui->yestoallcheckBox->setChecked(true);
+    ui->frmInfoFrame->hide();
+}
+
+PMessageDlg::~PMessageDlg()
+{
+    if (m_countdownTimerId)
+        killTimer(m_countdownTimerId);
+    delete ui;
+}
+
+bool PMessageDlg::applyToAllRemembered()
+{
+    return s_applyToAllRemembered;
+}
+
+bool PMessageDlg::isConnectionPrompt() const
+{
+    return m_messageType == 1 || m_messageType == 4 || m_messageType == 8;
+}
+
+void PMessageDlg::setMessageType(int type)
+{
+    ui->btnCancel->hide();
+    ui->yestoallcheckBox->hide();
+    m_messageType = type;
+    ui->btnSkip->setText(tr("OK"));
+    if (type == 8) {
+        ui->replacedlgframe->hide();
+        ui->frmInfoFrame->show();
+    }
+    fillContent(type);
+}
+
+void PMessageDlg::rearmPasscodePrompt(int type)
+{
+    if (m_messageType != 4)
+        return;
+    ui->btnSkip->setEnabled(true);
+    if (m_countdownTimerId)
+        killTimer(m_countdownTimerId);
+    m_countdownTimerId = 0;
+    m_remainingSeconds = 0;
+    fillContent(type);
+}
+
+void PMessageDlg::setInfoText(const QString& text)
+{
+    ui->infoTextBrowser->setText(text);
+}
+
+void PMessageDlg::showMessage(const QString& text)
+{
+    ui->btnCancel->hide();
+    ui->yestoallcheckBox->hide();
+    ui->btnSkip->setText(tr("OK"));
+    ui->infoTextBrowser->setText(text);
+}
+
+void PMessageDlg::fillContent(int type)
+{
+    if (type == 8) {
+        const QString root = DeviceModel::existingInstance() ? DeviceModel::existingInstance()->productResourceRoot()
+                                                             : QString();
+        const QString path = root + QStringLiteral("/ios7load_") + OvResourceMgr::instance()->currentLanguage()
+            + QStringLiteral(".png");
+        QPixmap picture;
+        if (!root.isEmpty() && QFileInfo::exists(path))
+            picture.load(path);
+        ui->lblpic->setPixmap(picture);
+        adjustSize();
+        return;
+    }
+    if (type == 4)
+        ui->infoTextBrowser->setText(tr("Your device is password protected. Please follow the steps below to continue:\n"
+                                        "1. Enter the passcode on your device\n2. Click the OK button again"));
+    else
+        ui->infoTextBrowser->setText(tr("Your device has not trusted this computer yet. Please click \"Trust\" button on "
+                                        "your device and then click \"OK\"."));
+}
+
+void PMessageDlg::showCountdown()
+{
+    ui->infoTextBrowser->setText(tr("Device connecting, remaining time: %1s.").arg(m_remainingSeconds));
+}
+
+void PMessageDlg::onSkip()
+{
+    if (isConnectionPrompt()) {
+        if (m_remainingSeconds != 0)
+            return;
+        m_remainingSeconds = kCountdownSeconds;
+        showCountdown();
+        ui->frmInfoFrame->hide();
+        ui->replacedlgframe->show();
+        adjustSize();
+        if (!m_countdownTimerId)
+            m_countdownTimerId = startTimer(1000);
+        emit btnOkClicked();
+        ui->btnSkip->setEnabled(false);
+        return;
+    }
+    int result = 1;
+    if (ui->yestoallcheckBox->isChecked()) {
+        s_applyToAllRemembered = true;
+        result = 2;
+    }
+    done(result);
+}
+
+void PMessageDlg::onCancel()
+{
+    done(0);
+}
+
+void PMessageDlg::closeEvent(QCloseEvent* event)
+{
+    emit btnOkClicked();
+    done(0);
+    event->accept();
+}
+
+void PMessageDlg::timerEvent(QTimerEvent* event)
+{
+    if (m_countdownTimerId && event->timerId() == m_countdownTimerId) {
+        --m_remainingSeconds;
+        showCountdown();
+        if (m_remainingSeconds <= 0) {
+            killTimer(m_countdownTimerId);
+            m_countdownTimerId = 0;
+            m_remainingSeconds = 0;
+            done(CountdownExpired);
+        }
+    }
+    QDialog::timerEvent(event);
+}
