@@ -150,21 +150,19 @@ void DeviceModel::saveAllCheckStates()
 
 void DeviceModel::applyDeviceItem(DeviceItem* item)
 {
-    const int type = item->itemType();
-    const bool list = item->playlist() != nullptr;
-    const bool deviceOrHeader = !list && item->device() != nullptr;
-    if (list || deviceOrHeader) {
-        saveAllCheckStates();
-        if (list) {
-            m_pCurrentPlaylist = item->playlist();
-            m_pCurrentDevice = item->device();
-            m_pCurrentPlaylist->loadIntoModel();
-        } else {
-            m_pCurrentDevice = item->device();
-            m_pCurrentPlaylist = nullptr;
-        }
+    AbstractPlaylist* list = item->playlist();
+    AbstractDevice* device = list ? list->device() : item->device();
+    if (!list && !device)
+        return;
+    saveAllCheckStates();
+    if (list) {
+        m_pCurrentPlaylist = list;
+        m_pCurrentDevice = device;
+        m_pCurrentPlaylist->loadIntoModel();
+    } else {
+        m_pCurrentDevice = device;
+        m_pCurrentPlaylist = nullptr;
     }
-    Q_UNUSED(type);
 }
 
 void DeviceModel::onDeviceItemSelected(const QModelIndex& index)
