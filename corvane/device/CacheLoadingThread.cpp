@@ -1,6 +1,10 @@
 #include "CacheLoadingThread.h"
 
+#include "CachePlaylist.h"
 #include "MediaTrackCache.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 CacheLoadingThread::CacheLoadingThread(const QList<MediaTrackCache*>& tracks, QObject* parent)
     : QThread(parent)
@@ -8,8 +12,38 @@ CacheLoadingThread::CacheLoadingThread(const QList<MediaTrackCache*>& tracks, QO
 {
 }
 
+CacheLoadingThread::CacheLoadingThread(const QString& folder, QObject* parent)
+    : QThread(parent)
+    , m_folder(folder)
+    , m_bListing(true)
+{
+}
+
+QStringList CacheLoadingThread::listCacheFiles(const QString& folder)
+{
+    QStringList paths;
+    if (folder.isEmpty())
+        return paths;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Size | QDir::Reversed);
+    for (const QFileInfo& entry : entries) {
+        if (entry.size() <= 0)
+            continue;
+        // Suffixes written in capitals (SONG.MP3) are the same kind of file.
+        if (CachePlaylist::cacheSuffixes().contains(entry.suffix(), Qt::CaseInsensitive))
+            paths.append(entry.filePath());
+    }
+    return paths;
+}
+
 void CacheLoadingThread::run()
 {
+    if (m_bListing) {
+        const QStringList paths = listCacheFiles(m_folder);
+        if (!m_bStop.load())
+            emit cacheFilesFound(paths);
+        return;
+    }
     while (!m_bStop.load() && !m_tracks.isEmpty()) {
         MediaTrackCache* track = m_tracks.takeFirst();
         track->loadInfo();

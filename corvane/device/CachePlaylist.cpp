@@ -76,28 +76,39 @@ void CachePlaylist::applyCacheFolder()
 void CachePlaylist::loadTracks()
 {
     clear();
-    const QFileInfoList entries = QDir(m_folder).entryInfoList(
-        QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Size | QDir::Reversed);
+    // The folder is listed on the loader's thread; its tracks follow from there.
+    stopLoader();
+    m_pLoader = new CacheLoadingThread(m_folder, this);
+    connect(m_pLoader, &CacheLoadingThread::cacheFilesFound, this, &CachePlaylist::onCacheFilesFound,
+            Qt::QueuedConnection);
+    m_pLoader->start(QThread::InheritPriority);
+}
+
+void CachePlaylist::onCacheFilesFound(QStringList paths)
+{
+    // A listing overtaken by a newer load or an announcement is of no use any more.
+    if (!m_pLoader || sender() != m_pLoader)
+        return;
     QList<MediaTrackCache*> found;
-    for (const QFileInfo& entry : entries) {
-        if (entry.size() <= 0)
-            continue;
-        // Suffixes written in capitals (SONG.MP3) are the same kind of file.
-        if (!cacheSuffixes().contains(entry.suffix(), Qt::CaseInsensitive))
-            continue;
-        found.append(new MediaTrackCache(this, m_nNextId++, entry.filePath(), this));
-    }
+    for (const QString& path : std::as_const(paths))
+        found.append(new MediaTrackCache(this, m_nNextId++, path, this));
     startLoading(found);
+}
+
+void CachePlaylist::stopLoader()
+{
+    if (!m_pLoader)
+        return;
+    // Tracks it handed over before it stopped are still on their way and are taken.
+    m_pLoader->stop();
+    m_pLoader->wait();
+    delete m_pLoader;
+    m_pLoader = nullptr;
 }
 
 void CachePlaylist::startLoading(const QList<MediaTrackCache*>& tracks)
 {
-    if (m_pLoader) {
-        m_pLoader->stop();
-        m_pLoader->wait();
-        delete m_pLoader;
-        m_pLoader = nullptr;
-    }
+    stopLoader();
     m_pLoader = new CacheLoadingThread(tracks, this);
     connect(m_pLoader, &CacheLoadingThread::gotNewCacheTrack, this, &CachePlaylist::onGotCacheTrack,
             Qt::QueuedConnection);

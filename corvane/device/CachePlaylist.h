@@ -43,11 +43,13 @@ public slots:
     void onFindNewCacheFiles(QStringList files);
 
 private slots:
+    void onCacheFilesFound(QStringList paths);
     void onGotCacheTrack(MediaTrackCache* track);
     void onLoadingDone();
 
 private:
     bool isShown() const;
+    void stopLoader();
 
     QString m_folder;
     CacheLoadingThread* m_pLoader = nullptr;
