@@ -74,7 +74,11 @@ int getStoredDataCallback(void** outBuffer, int* outSize)
 int fetchStoredDataCallback(void** outBuffer, int* outSize)
 {
     NetworkManager* network = NetworkManager::instance();
-    network->getHash(true);
+    const int state = network->getHash(true);
+    // Called on the GUI thread, nothing waits: while the download is under way there
+    // is nothing new to hand out, and an earlier download's result is no answer.
+    if (state == NetworkManager::HashStarted || state == NetworkManager::HashPending)
+        return 0;
     if (network->lastResult() == 0)
         return 0;
     return getStoredDataCallback(outBuffer, outSize);

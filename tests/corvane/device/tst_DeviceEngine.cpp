@@ -14,6 +14,8 @@
 #include "ProductConfiguration.h"
 #include "TipDevice.h"
 
+#include <OvSettings.h>
+
 #include <transfer/IIPod.h>
 
 #include <QAbstractItemModelTester>
@@ -131,8 +133,18 @@ void tst_DeviceEngine::initTestCase()
     connect(m_model, &DeviceModel::deviceAddFail, this, [this] { ++m_failed; });
     connect(m_model, &DeviceModel::deviceDeleting, this, [this](qulonglong key) { m_deleting << key; });
     connect(m_model, &DeviceModel::selectDeviceItem, this, [this](QStandardItem* item) { m_selected << item; });
+    // The library asks for its stored data at start and gets the kept document.
+    const QByteArray stored = "<?xml version=\"1.0\"?><plist version=\"1.0\"><string>kept</string></plist>";
+    OvSettings::instance()->setApplicationParam(QStringLiteral("Transfer/testloaddata"), stored);
     QVERIFY(m_model->initDeviceEngine());
     QCOMPARE(treeRows(m_model), (QStringList{QStringLiteral("tip"), QStringLiteral("backup")}));
+    const QString libraryLog = qEnvironmentVariable("LOG_PATH_TRANSFER") + QStringLiteral("/log_ovbk.log");
+    const QString expected = QStringLiteral("stored data received (%1 bytes)").arg(stored.size());
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8([&] {
+                                 QFile file(libraryLog);
+                                 return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                             }()).contains(expected),
+                             10000);
 }
 
 void tst_DeviceEngine::cleanupTestCase()
@@ -350,6 +362,7 @@ int main(int argc, char** argv)
     qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
     qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
     QDir().mkpath(base + QStringLiteral("/devices"));
+    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(base + QStringLiteral("/transfer-log")));
     QApplication app(argc, argv);
     tst_DeviceEngine test;
     return QTest::qExec(&test, argc, argv);
