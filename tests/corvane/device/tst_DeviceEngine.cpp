@@ -15,6 +15,7 @@
 #include "TipDevice.h"
 
 #include <OvSettings.h>
+#include <OvWaitingWidget.h>
 
 #include <transfer/IIPod.h>
 
@@ -95,6 +96,7 @@ private slots:
     void unplugWhileOpening();
     void trustPromptReleasesTheLibrary();
     void damagedDatabaseOffersRepair();
+    void commandsWaitForTheSupportCheck();
 
 private:
     bool create(const QString& name, const QString& preset);
@@ -354,6 +356,48 @@ void tst_DeviceEngine::damagedDatabaseOffersRepair()
     QCOMPARE(node->doctorLimit(), 0);
     disconnect(connection);
     QVERIFY(unplugAndWait(QStringLiteral("broken")));
+}
+
+void tst_DeviceEngine::commandsWaitForTheSupportCheck()
+{
+    // A test document that refuses the device sends the check to the server, which
+    // stalls until the request's time limit.
+    QVERIFY(QDir().mkpath(qEnvironmentVariable("CORVANE_TEST_OUTPUT_DIR")));
+    const QString testFile = DRVersionChecker::testFilePath();
+    {
+        QFile file(testFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Infomations</key><array/></dict></plist>");
+    }
+    DRVersionChecker::setRequestTimeout(1500);
+    m_server.setReply("/version/v1/1.0.0.php", StubHttpServer::Stall, QByteArray("<plist>"));
+
+    QVERIFY(create(QStringLiteral("patient"), QStringLiteral("ipad")));
+    QVERIFY(plugAndWait(QStringLiteral("patient")));
+    AppleDevice* node = deviceNamed(m_model, QStringLiteral("patient"));
+    m_model->onDeviceItemSelected(m_model->indexOfDevice(node));
+    QCOMPARE(m_model->runningVersionChecks().size(), 1);
+
+    bool waitShown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->findChild<OvWaitingWidget*>())
+                waitShown = true;
+        }
+    });
+    poll.start(20);
+    m_model->waitForVersionCheck();
+    poll.stop();
+    QVERIFY(waitShown);
+    QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 5000);
+    // Refused locally, no answer from the server.
+    QCOMPARE(node->inputLimit(), 0);
+
+    QFile::remove(testFile);
+    DRVersionChecker::setRequestTimeout(500);
+    m_server.setReply("/version/v1/1.0.0.php", StubHttpServer::Answer, QByteArray(), 500);
+    QVERIFY(unplugAndWait(QStringLiteral("patient")));
 }
 
 int main(int argc, char** argv)
