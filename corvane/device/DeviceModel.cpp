@@ -98,18 +98,15 @@ DeviceModel::DeviceModel()
     if (CachePlaylist* cache = m_pCacheDevice->cachePlaylist())
         connect(cache, &CachePlaylist::CacheTracksLoadDone, this, &DeviceModel::CacheTrackLoadDone);
 
-    // The arrival hand-over and the connection prompts are served by the device
-    // engine's slots, joined by name once the engine provides them.
-    if (metaObject()->indexOfSlot("internalOnDeviceAdded(IIPod*,DeviceDBStatus_st*,bool)") >= 0)
-        connect(this, SIGNAL(internalDeviceAdded(IIPod*,DeviceDBStatus_st*,bool)),
-                this, SLOT(internalOnDeviceAdded(IIPod*,DeviceDBStatus_st*,bool)),
-                Qt::BlockingQueuedConnection);
+    // Device objects and tree rows change only on the GUI thread: the listener hands
+    // arrival and removal over and waits until they are served.
+    connect(this, &DeviceModel::internalDeviceAdded, this, &DeviceModel::internalOnDeviceAdded,
+            Qt::BlockingQueuedConnection);
     connect(this, &DeviceModel::internalDeviceDeleting, this, &DeviceModel::internalOnDeviceDeleting,
             Qt::BlockingQueuedConnection);
     connect(this, &DeviceModel::deviceRefreshed, this, &DeviceModel::onDeviceRefreshed);
     connect(this, &DeviceModel::aboutLoadDBMessage, this, &DeviceModel::aboutLoadDBMessageSlot);
-    if (metaObject()->indexOfSlot("aboutDeviceConnectMessageSlot(int)") >= 0)
-        connect(this, SIGNAL(aboutDeviceConnectMessage(int)), this, SLOT(aboutDeviceConnectMessageSlot(int)));
+    connect(this, &DeviceModel::aboutDeviceConnectMessage, this, &DeviceModel::aboutDeviceConnectMessageSlot);
 }
 
 DeviceModel::~DeviceModel()
