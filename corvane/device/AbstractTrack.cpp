@@ -4,6 +4,8 @@
 #include "AppleDevice.h"
 #include "SharedUtils.h"
 
+#include <transfer/TransferTask.h>
+
 AbstractTrack::AbstractTrack(AbstractPlaylist* owner, QObject* parent)
     : QObject(parent)
     , m_pOwner(owner)
@@ -57,4 +59,21 @@ tasklist_st* AbstractTrack::appendTaskNode(tasklist_st** head)
     if (!head)
         return nullptr;
     return ::appendTaskNode(head);
+}
+
+tasklist_st* AbstractTrack::appendDeleteTask(tasklist_st** head, int taskType)
+{
+    tasklist_st* node = appendTaskNode(head);
+    if (!node)
+        return nullptr;
+    node->type = taskType;
+    taskitem_st* item = node->item;
+    if (m_pOwner) {
+        if (auto* device = qobject_cast<AppleDevice*>(m_pOwner->device()))
+            item->device = device->iPod();
+        item->playlistId = m_pOwner->id();
+    }
+    item->name = toWCharDup(name());
+    item->trackId = id();
+    return node;
 }

@@ -54,6 +54,10 @@ public:
     tasklist_st* appendTaskNode(tasklist_st** head);
 
 protected:
+    // Appends a delete node of the given type for this track, addressed to the owning
+    // list and its device; null when memory runs out.
+    tasklist_st* appendDeleteTask(tasklist_st** head, int taskType);
+
     AbstractPlaylist* m_pOwner = nullptr;
     int m_checkState = 2;
 };

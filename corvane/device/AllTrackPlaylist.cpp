@@ -64,10 +64,8 @@ bool AllTrackPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
                                         const QList<AbstractPlaylist*>& targets)
 {
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
-    ObjectNode* trackNodes = trackNodesFromList(tracks);
-    ObjectNode* targetNodes = MediaPlaylist::handleNodesFromList(targets);
-    const bool done = device && device->updateTracks(trackNodes, targetNodes, 0) == 0;
-    freeObjectNodes(trackNodes);
-    freeObjectNodes(targetNodes);
-    return done;
+    return callWithObjectNodes(trackNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
+                               [device](ObjectNode* items, ObjectNode* lists) {
+                                   return device && device->updateTracks(items, lists, 0) == 0;
+                               });
 }

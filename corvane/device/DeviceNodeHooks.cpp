@@ -4,6 +4,7 @@
 #include "DeviceModel.h"
 #include "PhotoTrackModel.h"
 #include "ProductConfiguration.h"
+#include "SharedUtils.h"
 #include "UpdateID3Thread.h"
 
 #include "OvDialogContainer.h"
@@ -11,9 +12,7 @@
 #include "OvWaitingWidget.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QThread>
-#include <QTimer>
 
 #include <transfer/TransferTask.h>
 
@@ -44,25 +43,6 @@ void waitBehindBox(QThread* thread)
     thread->wait();
 }
 
-// Runs a task list through the device library's engine and returns when it ended,
-// keeping the GUI alive. Used when no progress form is part of the build.
-void runTaskListDirect(tasklist_st* head)
-{
-    if (!head)
-        return;
-    TransferTask task;
-    task.StartTask(head, [](callback_st*) { return 0; }, nullptr);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
-        if (!task.isRunning())
-            loop.quit();
-    });
-    poll.start(20);
-    if (task.isRunning())
-        loop.exec();
-}
-
 void runTaskListDefault(tasklist_st* head, QWidget* parent)
 {
 #ifdef CORVANE_HAS_TRANSFER_PROGRESS_FORM
@@ -75,7 +55,7 @@ void runTaskListDefault(tasklist_st* head, QWidget* parent)
     dialog.exec();
 #else
     Q_UNUSED(parent);
-    runTaskListDirect(head);
+    runTaskListUntilEnded(head);
 #endif
 }
 

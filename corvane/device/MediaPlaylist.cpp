@@ -165,24 +165,20 @@ bool MediaPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
                                      const QList<AbstractPlaylist*>& targets)
 {
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
-    ObjectNode* trackNodes = trackNodesFromList(tracks);
-    ObjectNode* targetNodes = handleNodesFromList(targets);
-    const bool done = device && device->updateTracks(trackNodes, targetNodes, 0) == 0;
-    freeObjectNodes(trackNodes);
-    freeObjectNodes(targetNodes);
-    return done;
+    return callWithObjectNodes(trackNodesFromList(tracks), handleNodesFromList(targets),
+                               [device](ObjectNode* items, ObjectNode* lists) {
+                                   return device && device->updateTracks(items, lists, 0) == 0;
+                               });
 }
 
 bool MediaPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
                                              const QList<AbstractPlaylist*>& targets)
 {
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
-    ObjectNode* trackNodes = trackNodesFromList(tracks);
-    ObjectNode* targetNodes = handleNodesFromList(targets);
-    const bool done = device && device->updatePlaylistTracks(trackNodes, m_pHandle, targetNodes) == 0;
-    freeObjectNodes(trackNodes);
-    freeObjectNodes(targetNodes);
-    return done;
+    return callWithObjectNodes(trackNodesFromList(tracks), handleNodesFromList(targets),
+                               [device, this](ObjectNode* items, ObjectNode* lists) {
+                                   return device && device->updatePlaylistTracks(items, m_pHandle, lists) == 0;
+                               });
 }
 
 IIPodPlaylist* MediaPlaylist::handle() const

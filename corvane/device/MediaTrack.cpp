@@ -4,8 +4,11 @@
 #include "AppleDevice.h"
 #include "DeviceNodeHooks.h"
 #include "SharedUtils.h"
+#include "TrackSelectMsgData.h"
 
 #include <transfer/TransferTask.h>
+
+#include <cstring>
 
 namespace {
 
@@ -95,19 +98,7 @@ int MediaTrack::mediaKind() const
 
 tasklist_st* MediaTrack::createDeleteTask(tasklist_st** head)
 {
-    tasklist_st* node = appendTaskNode(head);
-    if (!node)
-        return nullptr;
-    node->type = TaskDeleteMedia;
-    taskitem_st* item = node->item;
-    if (m_pOwner) {
-        if (auto* device = qobject_cast<AppleDevice*>(m_pOwner->device()))
-            item->device = device->iPod();
-        item->playlistId = m_pOwner->id();
-    }
-    item->name = toWCharDup(name());
-    item->trackId = id();
-    return node;
+    return appendDeleteTask(head, TaskDeleteMedia);
 }
 
 bool MediaTrack::setName(const QString& name)
@@ -218,4 +209,42 @@ QImage MediaTrack::artworkFromPixels(int mediaKind, const unsigned char* pixels,
     QImage result = made ? *made : QImage();
     delete made;
     return result;
+}
+
+QImage MediaTrack::artwork(int* width, int* height) const
+{
+    if (m_artwork.isNull() || !m_artworkValid)
+        return QImage();
+    if (width)
+        *width = m_artworkWidth;
+    if (height)
+        *height = m_artworkHeight;
+    return m_artwork;
+}
+
+TrackSelectMsgData* MediaTrack::newPreviewData(int kind, const QString& path) const
+{
+    auto* data = new TrackSelectMsgData;
+    data->mediaKind = kind;
+    data->artwork = m_artwork;
+    data->artworkWidth = m_artworkWidth;
+    data->artworkHeight = m_artworkHeight;
+    data->path = path;
+    return data;
+}
+
+tasklist_st* MediaTrack::appendExportTask(tasklist_st** head, int taskType, int itemKind,
+                                          const QString& targetPath, bool toITunes, void* source)
+{
+    tasklist_st* node = appendTaskNode(head);
+    if (!node)
+        return nullptr;
+    node->type = taskType;
+    taskitem_st* item = node->item;
+    item->name = toWCharDup(name());
+    item->mediaKind = itemKind;
+    item->targetPath = strdup(targetPath.toUtf8().constData());
+    item->toITunes = toITunes ? 1 : 0;
+    item->source = source;
+    return node;
 }

@@ -25,7 +25,7 @@ public:
     virtual void reloadInfo() = 0;
     virtual bool isDeviceMediaItem() const = 0;
     // The artwork with its size, or a null image when none is known.
-    virtual QImage artwork(int* width, int* height) const = 0;
+    virtual QImage artwork(int* width, int* height) const;
 
     const QString& artist() const;
     const QString& album() const;
@@ -52,6 +52,11 @@ protected:
     // The artwork as the track keeps it: a deep copy made from the library's pixels.
     static QImage artworkFromPixels(int mediaKind, const unsigned char* pixels, int width,
                                     int height);
+    // A preview of the track at path, with its kind and the artwork as the track keeps it.
+    TrackSelectMsgData* newPreviewData(int kind, const QString& path) const;
+    // Appends an export task of the given type for one item of the device library.
+    tasklist_st* appendExportTask(tasklist_st** head, int taskType, int itemKind,
+                                  const QString& targetPath, bool toITunes, void* source);
 
     qint64 m_id = 0;
     int m_mediaKind = 0;
@@ -64,4 +69,7 @@ protected:
     qint64 m_duration = 0;
     QString m_durationText;
     bool m_artworkValid = false;
+    QImage m_artwork;
+    int m_artworkWidth = 0;
+    int m_artworkHeight = 0;
 };

@@ -109,13 +109,7 @@ void MediaTrackCache::loadArtwork()
 TrackSelectMsgData* MediaTrackCache::previewData()
 {
     loadArtwork();
-    auto* data = new TrackSelectMsgData;
-    data->mediaKind = m_mediaKind;
-    data->artwork = m_artwork;
-    data->artworkWidth = m_artworkWidth;
-    data->artworkHeight = m_artworkHeight;
-    data->path = QLatin1String("ufile:") + m_filePath;
-    return data;
+    return newPreviewData(m_mediaKind, QLatin1String("ufile:") + m_filePath);
 }
 
 QString MediaTrackCache::exportFileName()
@@ -162,15 +156,4 @@ tasklist_st* MediaTrackCache::createDeleteTask(tasklist_st**)
 bool MediaTrackCache::isDeviceMediaItem() const
 {
     return false;
-}
-
-QImage MediaTrackCache::artwork(int* width, int* height) const
-{
-    if (m_artwork.isNull() || !m_artworkValid)
-        return QImage();
-    if (width)
-        *width = m_artworkWidth;
-    if (height)
-        *height = m_artworkHeight;
-    return m_artwork;
 }

@@ -22,7 +22,6 @@ public:
     tasklist_st* createDeleteTask(tasklist_st** head) override;
     void reloadInfo() override;
     bool isDeviceMediaItem() const override;
-    QImage artwork(int* width, int* height) const override;
 
     // Reads file information and tags; run by the cache loading thread before the
     // track is shown.
@@ -36,7 +35,4 @@ private:
     bool m_infoLoaded = false;
     QString m_filePath;
     bool m_artworkLoaded = false;
-    QImage m_artwork;
-    int m_artworkWidth = 0;
-    int m_artworkHeight = 0;
 };

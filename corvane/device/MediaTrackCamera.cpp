@@ -43,12 +43,7 @@ TrackSelectMsgData* MediaTrackCamera::previewData()
     });
     if (!havePath)
         return nullptr;
-    auto* data = new TrackSelectMsgData;
-    data->mediaKind = 2;
-    data->artwork = m_artwork;
-    data->artworkWidth = m_artworkWidth;
-    data->artworkHeight = m_artworkHeight;
-    data->path = path;
+    TrackSelectMsgData* data = newPreviewData(2, path);
     data->deviceId = deviceId();
     return data;
 }
@@ -76,17 +71,7 @@ QString MediaTrackCamera::filePath()
 tasklist_st* MediaTrackCamera::createExportTask(tasklist_st** head, const QString& targetPath,
                                                 bool toITunes)
 {
-    tasklist_st* node = appendTaskNode(head);
-    if (!node)
-        return nullptr;
-    node->type = TaskCameraVideoToComputer;
-    taskitem_st* item = node->item;
-    item->name = toWCharDup(name());
-    item->mediaKind = 10;
-    item->targetPath = strdup(targetPath.toUtf8().constData());
-    item->toITunes = toITunes ? 1 : 0;
-    item->source = m_pItem;
-    return node;
+    return appendExportTask(head, TaskCameraVideoToComputer, 10, targetPath, toITunes, m_pItem);
 }
 
 void MediaTrackCamera::reloadInfo()
@@ -96,17 +81,6 @@ void MediaTrackCamera::reloadInfo()
 bool MediaTrackCamera::isDeviceMediaItem() const
 {
     return false;
-}
-
-QImage MediaTrackCamera::artwork(int* width, int* height) const
-{
-    if (m_artwork.isNull() || !m_artworkValid)
-        return QImage();
-    if (width)
-        *width = m_artworkWidth;
-    if (height)
-        *height = m_artworkHeight;
-    return m_artwork;
 }
 
 IIPodCameraItem* MediaTrackCamera::cameraItem() const

@@ -21,14 +21,10 @@ public:
                                   bool toITunes) override;
     void reloadInfo() override;
     bool isDeviceMediaItem() const override;
-    QImage artwork(int* width, int* height) const override;
 
     IIPodCameraItem* cameraItem() const;
+    // A camera video shows no artwork: nothing fills the base class's artwork.
 
 private:
-    // Nothing fills it: a camera video shows no artwork.
-    QImage m_artwork;
-    int m_artworkWidth = 0;
-    int m_artworkHeight = 0;
     IIPodCameraItem* m_pItem = nullptr;
 };

@@ -100,12 +100,7 @@ TrackSelectMsgData* MediaTrackMeta::previewData()
     const int kind = track->mediaKind();
     loadArtwork();
 
-    auto* data = new TrackSelectMsgData;
-    data->mediaKind = kind;
-    data->artwork = m_artwork;
-    data->artworkWidth = m_artworkWidth;
-    data->artworkHeight = m_artworkHeight;
-    data->path = path;
+    TrackSelectMsgData* data = newPreviewData(kind, path);
     data->deviceId = deviceId();
     return data;
 }
@@ -144,17 +139,8 @@ QString MediaTrackMeta::filePath()
 tasklist_st* MediaTrackMeta::createExportTask(tasklist_st** head, const QString& targetPath,
                                               bool toITunes)
 {
-    tasklist_st* node = appendTaskNode(head);
-    if (!node)
-        return nullptr;
-    node->type = TaskDeviceMediaToComputer;
-    taskitem_st* item = node->item;
-    item->name = toWCharDup(name());
-    item->mediaKind = exportKindOf(m_mediaKind);
-    item->targetPath = strdup(targetPath.toUtf8().constData());
-    item->toITunes = toITunes ? 1 : 0;
-    item->source = m_pTrack;
-    return node;
+    return appendExportTask(head, TaskDeviceMediaToComputer, exportKindOf(m_mediaKind), targetPath,
+                            toITunes, m_pTrack);
 }
 
 bool MediaTrackMeta::setName(const QString& name)
@@ -178,15 +164,4 @@ bool MediaTrackMeta::setName(const QString& name)
 bool MediaTrackMeta::isDeviceMediaItem() const
 {
     return m_mediaKind != 8 && m_mediaKind != 9;
-}
-
-QImage MediaTrackMeta::artwork(int* width, int* height) const
-{
-    if (m_artwork.isNull() || !m_artworkValid)
-        return QImage();
-    if (width)
-        *width = m_artworkWidth;
-    if (height)
-        *height = m_artworkHeight;
-    return m_artwork;
 }

@@ -25,7 +25,6 @@ public:
     bool setName(const QString& name) override;
     void reloadInfo() override;
     bool isDeviceMediaItem() const override;
-    QImage artwork(int* width, int* height) const override;
 
 public slots:
     // Takes the artwork a preview reader found for this track.
@@ -36,7 +35,4 @@ private:
 
     ITrackMetadata* m_pTrack = nullptr;
     bool m_artworkLoaded = false;
-    QImage m_artwork;
-    int m_artworkWidth = 0;
-    int m_artworkHeight = 0;
 };

@@ -141,12 +141,10 @@ bool PhotoPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
     if (!device || itemType() != PhotoAlbum)
         return false;
-    ObjectNode* photoNodes = photoNodesFromList(tracks);
-    ObjectNode* targetNodes = MediaPlaylist::handleNodesFromList(targets);
-    const bool done = device->updatePhotos(photoNodes, targetNodes, 0) == 0;
-    freeObjectNodes(photoNodes);
-    freeObjectNodes(targetNodes);
-    return done;
+    return callWithObjectNodes(photoNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
+                               [device](ObjectNode* photos, ObjectNode* albums) {
+                                   return device->updatePhotos(photos, albums, 0) == 0;
+                               });
 }
 
 bool PhotoPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
@@ -155,12 +153,10 @@ bool PhotoPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
     if (!device || itemType() != PhotoAlbum)
         return false;
-    ObjectNode* photoNodes = photoNodesFromList(tracks);
-    ObjectNode* targetNodes = MediaPlaylist::handleNodesFromList(targets);
-    const bool done = device->updateAlbumPhotos(photoNodes, m_pHandle, targetNodes) == 0;
-    freeObjectNodes(photoNodes);
-    freeObjectNodes(targetNodes);
-    return done;
+    return callWithObjectNodes(photoNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
+                               [device, this](ObjectNode* photos, ObjectNode* albums) {
+                                   return device->updateAlbumPhotos(photos, m_pHandle, albums) == 0;
+                               });
 }
 
 IIPodPlaylist* PhotoPlaylist::handle() const

@@ -123,19 +123,9 @@ tasklist_st* PhotoTrack::createExportTask(tasklist_st** head, const QString& tar
 
 tasklist_st* PhotoTrack::createDeleteTask(tasklist_st** head)
 {
-    tasklist_st* node = appendTaskNode(head);
-    if (!node)
-        return nullptr;
-    node->type = TaskDeletePhoto;
-    taskitem_st* item = node->item;
-    if (m_pOwner) {
-        if (auto* device = qobject_cast<AppleDevice*>(m_pOwner->device()))
-            item->device = device->iPod();
-        item->playlistId = m_pOwner->id();
-        item->deleteAlbumName = strdup(m_pOwner->name().toUtf8().constData());
-    }
-    item->name = toWCharDup(m_name);
-    item->trackId = m_id;
+    tasklist_st* node = appendDeleteTask(head, TaskDeletePhoto);
+    if (node && m_pOwner)
+        node->item->deleteAlbumName = strdup(m_pOwner->name().toUtf8().constData());
     return node;
 }
 

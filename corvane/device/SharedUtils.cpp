@@ -8,10 +8,12 @@
 #include <transfer/TransferTask.h>
 #include <transfer/TransferTypes.h>
 
+#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -246,6 +248,23 @@ QString& appendPathPart(QString& base, const QString& name, const QString& fallb
     return base;
 }
 
+QModelIndexList mergeSelectionRows(QItemSelection& kept, const QItemSelection& selected,
+                                   const QItemSelection& deselected)
+{
+    kept.merge(selected, QItemSelectionModel::Select);
+    kept.merge(deselected, QItemSelectionModel::Deselect);
+    QModelIndexList result;
+    QSet<int> rows;
+    const QModelIndexList indexes = kept.indexes();
+    for (const QModelIndex& index : indexes) {
+        if (rows.contains(index.row()))
+            continue;
+        rows.insert(index.row());
+        result.append(index);
+    }
+    return result;
+}
+
 tasklist_st* appendTaskNode(tasklist_st** head)
 {
     auto* node = static_cast<tasklist_st*>(std::calloc(1, sizeof(tasklist_st)));
@@ -296,6 +315,23 @@ int freeTaskList(tasklist_st* head)
     return 0;
 }
 
+void runTaskListUntilEnded(tasklist_st* head)
+{
+    if (!head)
+        return;
+    TransferTask task;
+    task.StartTask(head, [](callback_st*) { return 0; }, nullptr);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (!task.isRunning())
+            loop.quit();
+    });
+    poll.start(20);
+    if (task.isRunning())
+        loop.exec();
+}
+
 ObjectNode* appendObjectNode(ObjectNode** head)
 {
     auto* node = static_cast<ObjectNode*>(std::calloc(1, sizeof(ObjectNode)));
@@ -320,6 +356,15 @@ ObjectNode* freeObjectNodes(ObjectNode* head)
         head = next;
     }
     return nullptr;
+}
+
+bool callWithObjectNodes(ObjectNode* items, ObjectNode* targets,
+                         const std::function<bool(ObjectNode* items, ObjectNode* targets)>& call)
+{
+    const bool result = call(items, targets);
+    freeObjectNodes(items);
+    freeObjectNodes(targets);
+    return result;
 }
 
 qint64 freeDiskSpace(const QString& path)

@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QItemSelection>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
+#include <functional>
 
 class AbstractTrack;
 class IIPod;
@@ -45,16 +47,28 @@ QString safeFileName(const QString& name);
 // (when the fallback is not empty); otherwise base is unchanged. Returns base.
 QString& appendPathPart(QString& base, const QString& name, const QString& fallback);
 
+// Folds a selection change into the kept selection; returns the kept selection's first
+// index of each row, in selection order.
+QModelIndexList mergeSelectionRows(QItemSelection& kept, const QItemSelection& selected,
+                                   const QItemSelection& deselected);
+
 // Appends a new zero-filled task node with a zero-filled item (status 0) to the list
 // and returns it; null when memory runs out (the list is then unchanged).
 tasklist_st* appendTaskNode(tasklist_st** head);
 // Frees every node, its item and the item's strings. Always 0.
 int freeTaskList(tasklist_st* head);
+// Runs a task list through the device library's engine and returns when it ended,
+// keeping the event loop going meanwhile. Does nothing for an empty list.
+void runTaskListUntilEnded(tasklist_st* head);
 
 // Appends a zero-filled object node; null when memory runs out.
 ObjectNode* appendObjectNode(ObjectNode** head);
 // Frees the nodes (never the objects). Returns null.
 ObjectNode* freeObjectNodes(ObjectNode* head);
+// Hands a list of item nodes and a list of target nodes to one library call, then frees
+// both lists; returns what the call returned.
+bool callWithObjectNodes(ObjectNode* items, ObjectNode* targets,
+                         const std::function<bool(ObjectNode* items, ObjectNode* targets)>& call);
 // One node per non-null track with its library object, in list order.
 ObjectNode* trackNodesFromList(const QList<AbstractTrack*>& tracks);
 // One node per non-null photo track with its library photo object, in list order.

@@ -1,7 +1,8 @@
 #include "SmsChartModel.h"
 
+#include "SharedUtils.h"
+
 #include <QItemSelectionModel>
-#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -102,17 +103,7 @@ void SmsChartModel::onCurrentChanged(const QModelIndex& current, const QModelInd
 
 void SmsChartModel::onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    m_selection.merge(selected, QItemSelectionModel::Select);
-    m_selection.merge(deselected, QItemSelectionModel::Deselect);
-    m_selectedIndexes.clear();
-    QSet<int> rows;
-    const QModelIndexList indexes = m_selection.indexes();
-    for (const QModelIndex& index : indexes) {
-        if (rows.contains(index.row()))
-            continue;
-        rows.insert(index.row());
-        m_selectedIndexes.append(index);
-    }
+    m_selectedIndexes = mergeSelectionRows(m_selection, selected, deselected);
     emit selectedItemChanged();
 }
 

@@ -2,9 +2,9 @@
 
 #include "AbstractTrack.h"
 #include "AbstractTrackItem.h"
+#include "SharedUtils.h"
 
 #include <QItemSelectionModel>
-#include <QSet>
 #include <QStandardItemModel>
 
 AbstractTrackModel::AbstractTrackModel(QObject* parent)
@@ -176,16 +176,6 @@ void AbstractTrackModel::onCurrentChanged(const QModelIndex& current, const QMod
 
 void AbstractTrackModel::onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    m_keptSelection.merge(selected, QItemSelectionModel::Select);
-    m_keptSelection.merge(deselected, QItemSelectionModel::Deselect);
-    m_selectedRows.clear();
-    QSet<int> rows;
-    const QModelIndexList indexes = m_keptSelection.indexes();
-    for (const QModelIndex& index : indexes) {
-        if (rows.contains(index.row()))
-            continue;
-        rows.insert(index.row());
-        m_selectedRows.append(index);
-    }
+    m_selectedRows = mergeSelectionRows(m_keptSelection, selected, deselected);
     emit trackSelectionChanged();
 }

@@ -1,6 +1,7 @@
 #include "MediaStore.h"
 
-#include <QAtomicInt>
+#include "SqliteConnection.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,32 +33,11 @@ QString cataloguePath(const QString &deviceFolder)
     return deviceFolder + QStringLiteral("/Media/Catalogue.json");
 }
 
-// Each use gets a connection of its own: the library is called from many threads.
-class Connection
+// Each use gets a connection of its own.
+class Connection : public SqliteConnection
 {
 public:
-    explicit Connection(const QString &file)
-    {
-        static QAtomicInt counter;
-        m_name = QStringLiteral("transfer-db-%1").arg(counter.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        m_ok = db.open();
-    }
-    ~Connection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    bool ok() const { return m_ok; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    QString m_name;
-    bool m_ok = false;
+    explicit Connection(const QString &file) : SqliteConnection(file, QStringLiteral("transfer-db")) {}
 };
 
 static const char *const kTrackColumns =

@@ -1,8 +1,8 @@
 #include "PimStore.h"
 
 #include "SafePath.h"
+#include "SqliteConnection.h"
 
-#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,36 +14,10 @@ namespace PimStore {
 
 namespace {
 
-class Db
+class Db : public SqliteConnection
 {
 public:
-    explicit Db(const QString &file)
-    {
-        static QAtomicInt counter;
-        m_name = QStringLiteral("transfer-pim-%1").arg(counter.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        m_ok = db.open();
-    }
-    ~Db()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    bool ok() const { return m_ok; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-    bool exec(const QString &sql)
-    {
-        QSqlQuery q(db());
-        return q.exec(sql);
-    }
-
-private:
-    QString m_name;
-    bool m_ok = false;
+    explicit Db(const QString &file) : SqliteConnection(file, QStringLiteral("transfer-pim")) {}
 };
 
 bool createSchema(const QString &file, const QStringList &statements)

@@ -660,12 +660,12 @@ int SimDevice::updatePhotos(ObjectNode *photos, ObjectNode *albums, int)
     return commitAll() ? 0 : 3;
 }
 
-int SimDevice::updatePlaylistTracks(ObjectNode *tracks, IIPodPlaylist *from, ObjectNode *targets)
+int SimDevice::moveItems(ObjectNode *items, IIPodPlaylist *from, ObjectNode *targets, bool photos)
 {
     QMutexLocker lock(&m_mutex);
     SimPlaylist *source = isAlive() ? userPlaylistFromHandle(from) : nullptr;
-    const QList<qint64> ids = idsFromNodes(tracks, false);
-    if (!source || !addItemsTo(ids, playlistsFromNodes(targets, 16), false))
+    const QList<qint64> ids = idsFromNodes(items, photos);
+    if (!source || !addItemsTo(ids, playlistsFromNodes(targets, photos ? 3 : 16), photos))
         return 1;
     PlaylistRecord *p = playlistRecord(source->playlistId());
     for (qint64 id : ids)
@@ -674,18 +674,14 @@ int SimDevice::updatePlaylistTracks(ObjectNode *tracks, IIPodPlaylist *from, Obj
     return commitAll() ? 0 : 3;
 }
 
+int SimDevice::updatePlaylistTracks(ObjectNode *tracks, IIPodPlaylist *from, ObjectNode *targets)
+{
+    return moveItems(tracks, from, targets, false);
+}
+
 int SimDevice::updateAlbumPhotos(ObjectNode *photos, IIPodPlaylist *from, ObjectNode *targets)
 {
-    QMutexLocker lock(&m_mutex);
-    SimPlaylist *source = isAlive() ? userPlaylistFromHandle(from) : nullptr;
-    const QList<qint64> ids = idsFromNodes(photos, true);
-    if (!source || !addItemsTo(ids, playlistsFromNodes(targets, 3), true))
-        return 1;
-    PlaylistRecord *p = playlistRecord(source->playlistId());
-    for (qint64 id : ids)
-        p->items.removeAll(id);
-    markTracksDirty();
-    return commitAll() ? 0 : 3;
+    return moveItems(photos, from, targets, true);
 }
 
 int SimDevice::createPlaylistAndPutTracks(const wchar_t *name, ObjectNode *items, IIPodPlaylist **out, int kind)
@@ -846,43 +842,40 @@ static MediaLibraryData snapshot(const QMap<qint64, TrackRecord> &tracks, const 
     return data;
 }
 
+// One stored artifact: nothing to do when it is clean; 1 device gone, 2 write failed.
+template <typename Write>
+static int commitArtifact(bool alive, bool &dirty, Write write)
+{
+    if (!alive)
+        return 1;
+    if (!dirty)
+        return 0;
+    if (!write())
+        return 2;
+    dirty = false;
+    return 0;
+}
+
 int SimDevice::commitStep1()
 {
     QMutexLocker lock(&m_mutex);
-    if (!isAlive())
-        return 1;
-    if (!m_dirtySqdb)
-        return 0;
-    if (!MediaStore::writeDeviceDatabase(m_folder, snapshot(m_tracks, m_photos, m_userLists)))
-        return 2;
-    m_dirtySqdb = false;
-    return 0;
+    return commitArtifact(isAlive(), m_dirtySqdb, [this] {
+        return MediaStore::writeDeviceDatabase(m_folder, snapshot(m_tracks, m_photos, m_userLists));
+    });
 }
 
 int SimDevice::commitStep2()
 {
     QMutexLocker lock(&m_mutex);
-    if (!isAlive())
-        return 1;
-    if (!m_dirtyItdb)
-        return 0;
-    if (!MediaStore::writeITunesDatabase(m_folder, snapshot(m_tracks, m_photos, m_userLists)))
-        return 2;
-    m_dirtyItdb = false;
-    return 0;
+    return commitArtifact(isAlive(), m_dirtyItdb, [this] {
+        return MediaStore::writeITunesDatabase(m_folder, snapshot(m_tracks, m_photos, m_userLists));
+    });
 }
 
 int SimDevice::commitStep3()
 {
     QMutexLocker lock(&m_mutex);
-    if (!isAlive())
-        return 1;
-    if (!m_dirtyCatalogue)
-        return 0;
-    if (!MediaStore::writeCatalogue(m_folder, catalogue()))
-        return 2;
-    m_dirtyCatalogue = false;
-    return 0;
+    return commitArtifact(isAlive(), m_dirtyCatalogue, [this] { return MediaStore::writeCatalogue(m_folder, catalogue()); });
 }
 
 bool SimDevice::commitAll()
@@ -896,15 +889,11 @@ bool SimDevice::commitAll()
 // ---------------------------------------------------------------------------------------
 // Import and delete
 
-QString SimDevice::reserveMediaPath(const QString &sourcePath, QString *relPath)
+QString SimDevice::reserveUniquePath(const std::function<QString()> &makeRelPath, QString *relPath)
 {
-    const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString rel = QStringLiteral("Media/F%1/%2%3")
-                                .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
-                                .arg(randomName(4), ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
-        const QString abs = m_folder + QLatin1Char('/') + rel;
-        QDir().mkpath(QFileInfo(abs).absolutePath());
+        const QString rel = makeRelPath();
+        QDir().mkpath(QFileInfo(m_folder + QLatin1Char('/') + rel).absolutePath());
         const QString safe = resolve(rel);
         if (safe.isEmpty())
             return QString();
@@ -918,25 +907,24 @@ QString SimDevice::reserveMediaPath(const QString &sourcePath, QString *relPath)
     return QString();
 }
 
+QString SimDevice::reserveMediaPath(const QString &sourcePath, QString *relPath)
+{
+    const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
+    return reserveUniquePath([&ext] {
+        return QStringLiteral("Media/F%1/%2%3")
+            .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
+            .arg(randomName(4), ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
+    }, relPath);
+}
+
 QString SimDevice::reservePhotoPath(const QString &sourcePath, QString *relPath)
 {
     const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString rel = QStringLiteral("Photos/P%1/IMG_%2%3")
-                                .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
-                                .arg(randomName(6), ext.isEmpty() ? QStringLiteral(".jpg") : QLatin1Char('.') + ext);
-        QDir().mkpath(QFileInfo(m_folder + QLatin1Char('/') + rel).absolutePath());
-        const QString safe = resolve(rel);
-        if (safe.isEmpty())
-            return QString();
-        QFile file(safe);
-        if (file.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
-            file.close();
-            *relPath = rel;
-            return safe;
-        }
-    }
-    return QString();
+    return reserveUniquePath([&ext] {
+        return QStringLiteral("Photos/P%1/IMG_%2%3")
+            .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
+            .arg(randomName(6), ext.isEmpty() ? QStringLiteral(".jpg") : QLatin1Char('.') + ext);
+    }, relPath);
 }
 
 int SimDevice::mediaKindForFile(const QString &path, const StreamFacts &facts, int itemKind, int typeBits)
@@ -1050,6 +1038,22 @@ qint64 SimDevice::addPhotoFile(const QString &relPath, const QString &albumName,
     return p.id;
 }
 
+void SimDevice::forgetStoredItem(qint64 id, int listKind, const QString &relPath, const QString &folder)
+{
+    for (PlaylistRecord &p : m_userLists) {
+        if (p.kind == listKind)
+            p.items.removeAll(id);
+    }
+    markTracksDirty();
+    // Only files inside the item's own folder are ever removed, whatever the database says.
+    const QString prefix = folder + QLatin1Char('/');
+    if (relPath.startsWith(prefix)) {
+        const QString abs = SafePath::resolveInside(m_folder + QLatin1Char('/') + folder, relPath.mid(prefix.size()));
+        if (!abs.isEmpty())
+            QFile::remove(abs);
+    }
+}
+
 bool SimDevice::deleteTrack(qint64 id)
 {
     QMutexLocker lock(&m_mutex);
@@ -1058,17 +1062,7 @@ bool SimDevice::deleteTrack(qint64 id)
         return false;
     const QString rel = it->path;
     m_tracks.erase(it);
-    for (PlaylistRecord &p : m_userLists) {
-        if (p.kind == 16)
-            p.items.removeAll(id);
-    }
-    markTracksDirty();
-    // Only files inside the media folder are ever removed, whatever the database says.
-    if (rel.startsWith(QLatin1String("Media/"))) {
-        const QString abs = SafePath::resolveInside(m_folder + QStringLiteral("/Media"), rel.mid(6));
-        if (!abs.isEmpty())
-            QFile::remove(abs);
-    }
+    forgetStoredItem(id, 16, rel, QStringLiteral("Media"));
     return true;
 }
 
@@ -1092,15 +1086,6 @@ bool SimDevice::deletePhoto(qint64 id, qint64)
         return false;
     const QString rel = it->path;
     m_photos.erase(it);
-    for (PlaylistRecord &p : m_userLists) {
-        if (p.kind == 3)
-            p.items.removeAll(id);
-    }
-    markTracksDirty();
-    if (rel.startsWith(QLatin1String("Photos/"))) {
-        const QString abs = SafePath::resolveInside(m_folder + QStringLiteral("/Photos"), rel.mid(7));
-        if (!abs.isEmpty())
-            QFile::remove(abs);
-    }
+    forgetStoredItem(id, 3, rel, QStringLiteral("Photos"));
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <atomic>
+#include <functional>
 
 class SimTrack;
 class SimPhoto;
@@ -133,6 +134,12 @@ private:
     QList<qint64> idsFromNodes(ObjectNode *nodes, bool photos);
     QList<SimPlaylist *> playlistsFromNodes(ObjectNode *nodes, int kind);
     QHash<QString, qint64> catalogue() const;
+    // Creates an empty file at a fresh relative path drawn by makeRelPath; returns its absolute path.
+    QString reserveUniquePath(const std::function<QString()> &makeRelPath, QString *relPath);
+    // Moves items out of a user list into the target lists (photos into albums).
+    int moveItems(ObjectNode *items, IIPodPlaylist *from, ObjectNode *targets, bool photos);
+    // After an item's row is gone: drops it from user lists of that kind and removes its file.
+    void forgetStoredItem(qint64 id, int listKind, const QString &relPath, const QString &folder);
 
     const QString m_folder;
     mutable QRecursiveMutex m_mutex;

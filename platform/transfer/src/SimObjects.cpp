@@ -42,6 +42,14 @@ unsigned char *packedPixels(const QImage &image, int bytesPerPixel)
 
 }
 
+// An empty path (the file is gone) leaves an empty text and answers false.
+static bool putFilePath(const QString &path, wchar_t *buffer, int len)
+{
+    if (buffer && len > 0)
+        buffer[0] = L'\0';
+    return !path.isEmpty() && TextUtil::putWide(path, buffer, len);
+}
+
 // ---------------------------------------------------------------------------------------
 // SimTrack
 
@@ -348,10 +356,7 @@ bool SimPhoto::isBitmap()
 
 bool SimPhoto::path(wchar_t *buffer, int len)
 {
-    if (buffer && len > 0)
-        buffer[0] = L'\0';
-    const QString p = filePath();
-    return !p.isEmpty() && TextUtil::putWide(p, buffer, len);
+    return putFilePath(filePath(), buffer, len);
 }
 
 long long SimPhoto::orderKey()
@@ -460,10 +465,7 @@ long long SimCameraItem::fileSize()
 
 bool SimCameraItem::path(wchar_t *buffer, int len)
 {
-    if (buffer && len > 0)
-        buffer[0] = L'\0';
-    const QString p = filePath();
-    return !p.isEmpty() && TextUtil::putWide(p, buffer, len);
+    return putFilePath(filePath(), buffer, len);
 }
 
 long long SimCameraItem::orderKey()

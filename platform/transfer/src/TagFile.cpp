@@ -48,6 +48,29 @@ static const char *mimeOf(const QByteArray &picture)
     return picture.startsWith("\x89PNG") ? "image/png" : "image/jpeg";
 }
 
+// The text tags that are read and written under one property name each.
+struct TextTag
+{
+    const char *key;
+    QString TagData::*field;
+};
+
+static const TextTag kTextTags[] = {
+    {"TITLE", &TagData::title},
+    {"ARTIST", &TagData::artist},
+    {"ALBUM", &TagData::album},
+    {"GENRE", &TagData::genre},
+    {"ALBUMARTIST", &TagData::albumArtist},
+    {"COMPOSER", &TagData::composer},
+    {"COMMENT", &TagData::comments},
+    {"TITLESORT", &TagData::sortName},
+    {"ARTISTSORT", &TagData::sortArtist},
+    {"ALBUMSORT", &TagData::sortAlbum},
+    {"ALBUMARTISTSORT", &TagData::sortAlbumArtist},
+    {"COMPOSERSORT", &TagData::sortComposer},
+    {"LYRICS", &TagData::lyrics},
+};
+
 bool read(const QString &path, TagData *out)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -56,22 +79,11 @@ bool read(const QString &path, TagData *out)
         return false;
     TagData t;
     const TagLib::PropertyMap map = ref.file()->properties();
-    t.title = first(map, "TITLE");
-    t.artist = first(map, "ARTIST");
-    t.album = first(map, "ALBUM");
-    t.genre = first(map, "GENRE");
-    t.albumArtist = first(map, "ALBUMARTIST");
-    t.composer = first(map, "COMPOSER");
+    for (const TextTag &tag : kTextTags)
+        t.*tag.field = first(map, tag.key);
     t.grouping = first(map, "GROUPING");
     if (t.grouping.isEmpty())
         t.grouping = first(map, "CONTENTGROUP");
-    t.comments = first(map, "COMMENT");
-    t.sortName = first(map, "TITLESORT");
-    t.sortArtist = first(map, "ARTISTSORT");
-    t.sortAlbum = first(map, "ALBUMSORT");
-    t.sortAlbumArtist = first(map, "ALBUMARTISTSORT");
-    t.sortComposer = first(map, "COMPOSERSORT");
-    t.lyrics = first(map, "LYRICS");
     t.encodedWith = first(map, "ENCODEDBY");
     if (t.encodedWith.isEmpty())
         t.encodedWith = first(map, "ENCODING");
@@ -130,21 +142,10 @@ bool write(const QString &path, const TagData &t, ArtworkChange artwork)
     if (ref.isNull() || !ref.file()->isValid() || ref.file()->readOnly())
         return false;
     TagLib::PropertyMap map = ref.file()->properties();
-    put(map, "TITLE", t.title);
-    put(map, "ARTIST", t.artist);
-    put(map, "ALBUM", t.album);
-    put(map, "GENRE", t.genre);
-    put(map, "ALBUMARTIST", t.albumArtist);
-    put(map, "COMPOSER", t.composer);
+    for (const TextTag &tag : kTextTags)
+        put(map, tag.key, t.*tag.field);
     map.erase("CONTENTGROUP");
     put(map, "GROUPING", t.grouping);
-    put(map, "COMMENT", t.comments);
-    put(map, "TITLESORT", t.sortName);
-    put(map, "ARTISTSORT", t.sortArtist);
-    put(map, "ALBUMSORT", t.sortAlbum);
-    put(map, "ALBUMARTISTSORT", t.sortAlbumArtist);
-    put(map, "COMPOSERSORT", t.sortComposer);
-    put(map, "LYRICS", t.lyrics);
     put(map, "DATE", t.year > 0 ? QString::number(t.year) : QString());
     put(map, "TRACKNUMBER", pair(t.trackNumber, t.trackCount));
     put(map, "DISCNUMBER", pair(t.discNumber, t.discCount));

@@ -4,37 +4,17 @@
 // test process (call isolateUserFolders() in main before the application exists), and
 // a product whose device-data server is the test's own.
 
+#include "TestUserFolders.h"
+
 #include <OvProductInfo.h>
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace DeviceTestEnvironment {
 
 inline QString isolateUserFolders()
 {
-    static QTemporaryDir root(QDir::tempPath() + QStringLiteral("/corvane-device-test-XXXXXX"));
-    const QString base = root.path();
-    const struct { const char* variable; const char* folder; } folders[] = {
-        {"HOME", "home"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"TMPDIR", "tmp"},
-        {"XDG_RUNTIME_DIR", "runtime"},
-    };
-    for (const auto& entry : folders) {
-        const QString path = base + QLatin1Char('/') + QLatin1String(entry.folder);
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv(entry.variable, QFile::encodeName(path));
-    }
-    // The test-output folder exists only when a test makes it.
-    qputenv("CORVANE_TEST_OUTPUT_DIR", QFile::encodeName(base + QStringLiteral("/test-output")));
-    return base;
+    return TestUserFolders::isolate(QStringLiteral("corvane-device-test"), QStringLiteral("test-output"));
 }
 
 // The product "Corvane Test" with the given device-data address.

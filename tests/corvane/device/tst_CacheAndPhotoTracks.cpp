@@ -2,6 +2,7 @@
 // tags and artwork through the device library's tag functions), and photo tracks over a
 // scripted device library.
 
+#include "NodeTestHooks.h"
 #include "fakedevicelibrary.h"
 
 #include "AppleDevice.h"
@@ -87,10 +88,7 @@ void tst_CacheAndPhotoTracks::initTestCase()
 
 void tst_CacheAndPhotoTracks::init()
 {
-    DeviceNodeHooks::restoreDefaults();
-    DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
-    hooks.resourceRoot = []() { return QStringLiteral("/res"); };
-    hooks.productType = []() { return 0; };
+    resetNodeTestHooks();
 }
 
 void tst_CacheAndPhotoTracks::cleanupTestCase()

@@ -6,6 +6,7 @@
 #include "DeviceItem.h"
 #include "DeviceItemModel.h"
 #include "DeviceModel.h"
+#include "InertTestDevice.h"
 #include "MediaTrackModel.h"
 #include "PhotoTrackModel.h"
 #include "PreferenceParams.h"
@@ -29,57 +30,17 @@
 
 // A device object of the library, enough for the listener: opening tells the test
 // that the library thread is inside the listener call.
-class FakeIPod : public IIPod
+class FakeIPod : public InertTestDevice
 {
 public:
     QSemaphore opened;
 
     int reload(int*) override { return 0; }
-    bool checkVersionLimits(const char*, int, int*) override { return false; }
     bool openDatabase(DeviceDBStatus_st*, OpenDatabaseProgress, void*) override
     {
         opened.release();
         return true;
     }
-    int createPlaylist(const wchar_t *, IIPodPlaylist **, int, int) override { return 0; }
-    int renamePlaylist(IIPodPlaylist *, const wchar_t *, int) override { return 0; }
-    int deletePlaylist(IIPodPlaylist *, bool) override { return 0; }
-    ObjectNode * playlists() override { return nullptr; }
-    int updateTracks(ObjectNode *, ObjectNode *, int) override { return 0; }
-    int updatePhotos(ObjectNode *, ObjectNode *, int) override { return 0; }
-    int updatePlaylistTracks(ObjectNode *, IIPodPlaylist *, ObjectNode *) override { return 0; }
-    int updateAlbumPhotos(ObjectNode *, IIPodPlaylist *, ObjectNode *) override { return 0; }
-    int createPlaylistAndPutTracks(const wchar_t *, ObjectNode *, IIPodPlaylist **, int) override { return 0; }
-    bool deviceName(wchar_t *, int) override { return false; }
-    bool deviceType(wchar_t *, int) override { return false; }
-    bool serialNumber(wchar_t *, int) override { return false; }
-    bool diskFormat(wchar_t *, int) override { return false; }
-    bool extraInfo(wchar_t *, int) override { return false; }
-    bool osVersion(wchar_t *, int) override { return false; }
-    bool generation(wchar_t *, int) override { return false; }
-    bool deviceReport(char *, int) override { return false; }
-    int colorCode() override { return 0; }
-    int modelCode() override { return 0; }
-    double usedSpaceAudio() override { return 0; }
-    double usedSpaceVideo() override { return 0; }
-    double usedSpacePhotos() override { return 0; }
-    double usedSpaceBooks() override { return 0; }
-    double totalCapacity() override { return 0; }
-    double freeSpace() override { return 0; }
-    bool canCreatePhotoAlbum() override { return false; }
-    bool supportsRingtones() override { return false; }
-    bool supportsBooks() override { return false; }
-    bool takesContacts() override { return false; }
-    int commitStep1() override { return 0; }
-    int commitStep2() override { return 0; }
-    int commitStep3() override { return 0; }
-    ObjectNode * allTracks() override { return nullptr; }
-    bool reloadsAfterAlbumEdit() override { return false; }
-    bool messagesUnavailable() override { return false; }
-    bool contactsUnavailable() override { return false; }
-    bool callListUnavailable() override { return false; }
-    bool transferModeFlag() override { return false; }
-    int transferError() override { return 0; }
 };
 
 class tst_DeviceModel : public QObject

@@ -2,6 +2,7 @@
 // counts, renaming rules, track loading and photo order, task items and the commits
 // that add or move tracks between lists.
 
+#include "NodeTestHooks.h"
 #include "fakedevicelibrary.h"
 
 #include "AllTrackPlaylist.h"
@@ -52,10 +53,7 @@ void tst_DevicePlaylists::initTestCase()
 
 void tst_DevicePlaylists::init()
 {
-    DeviceNodeHooks::restoreDefaults();
-    DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
-    hooks.resourceRoot = []() { return QStringLiteral("/res"); };
-    hooks.productType = []() { return 0; };
+    DeviceNodeHooks& hooks = resetNodeTestHooks();
     hooks.supportsPlaylistEditing = []() { return true; };
     m_stopCalls = 0;
     m_renameCalls = 0;

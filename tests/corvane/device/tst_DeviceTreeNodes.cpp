@@ -2,6 +2,7 @@
 // scripted device library: item types, icons, names of new lists, list building,
 // capabilities, device information and the check-state memory.
 
+#include "NodeTestHooks.h"
 #include "fakedevicelibrary.h"
 
 #include "AbstractTrackModel.h"
@@ -95,9 +96,7 @@ void tst_DeviceTreeNodes::initTestCase()
 
 void tst_DeviceTreeNodes::init()
 {
-    DeviceNodeHooks::restoreDefaults();
-    DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
-    hooks.resourceRoot = []() { return QStringLiteral("/res"); };
+    DeviceNodeHooks& hooks = resetNodeTestHooks();
     g_productType = 0;
     hooks.productType = []() { return g_productType; };
     hooks.supportsPlaylistEditing = []() { return true; };

@@ -1,6 +1,7 @@
 // Device media tracks and camera videos over a scripted device library: the texts they
 // show, their export names, preview records, artwork, task nodes and title changes.
 
+#include "NodeTestHooks.h"
 #include "fakedevicelibrary.h"
 
 #include "AppleDevice.h"
@@ -66,10 +67,7 @@ void tst_MediaTracks::initTestCase()
 
 void tst_MediaTracks::init()
 {
-    DeviceNodeHooks::restoreDefaults();
-    DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
-    hooks.resourceRoot = []() { return QStringLiteral("/res"); };
-    hooks.productType = []() { return 0; };
+    resetNodeTestHooks();
     currentPreferences = defaultPreferences;
 }
 

@@ -14,14 +14,12 @@
 #include "SharedUtils.h"
 #include "TrackSelectMsgData.h"
 
-#include <QEventLoop>
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <transfer/transfer.h>
@@ -74,22 +72,6 @@ public:
     QMutex mutex;
     QList<IIPod*> ready;
 };
-
-// Runs a task list through the library's engine until it ended.
-void runTasks(tasklist_st* head)
-{
-    TransferTask task;
-    task.StartTask(head, [](callback_st*) { return 0; }, nullptr);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
-        if (!task.isRunning())
-            loop.quit();
-    });
-    poll.start(10);
-    if (task.isRunning())
-        loop.exec();
-}
 
 QString wideName(IIPod* device)
 {
@@ -204,7 +186,7 @@ void tst_SimulatedDeviceNodes::init()
     DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
     hooks.productType = []() { return 0; };
     hooks.supportsPlaylistEditing = []() { return true; };
-    hooks.runTaskList = [](tasklist_st* head, QWidget*) { runTasks(head); };
+    hooks.runTaskList = [](tasklist_st* head, QWidget*) { runTaskListUntilEnded(head); };
 }
 
 void tst_SimulatedDeviceNodes::deviceNodeMatchesTheDevice_data()
@@ -334,7 +316,7 @@ void tst_SimulatedDeviceNodes::exportAndDeleteRealFiles()
     tasklist_st* head = nullptr;
     const QString target = m_out.filePath(QStringLiteral("export") + tracks[0]->exportFileName());
     QVERIFY(tracks[0]->createExportTask(&head, target, false));
-    runTasks(head);
+    runTaskListUntilEnded(head);
     QCOMPARE(head->item->status, 3);
     freeTaskList(head);
     QCOMPARE(QFileInfo(target).size(), tracks[0]->fileSize());

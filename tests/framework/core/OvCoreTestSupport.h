@@ -4,12 +4,13 @@
 // data, runtime and temporary folders, so no test ever sees or changes the user's
 // real settings, and a product folder can be laid out from a few values.
 
+#include "TestUserFolders.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace OvCoreTestSupport {
@@ -17,25 +18,8 @@ namespace OvCoreTestSupport {
 // Call first thing in main(), before the application object exists.
 inline QString isolateUserFolders()
 {
-    static QTemporaryDir root(QDir::tempPath() + QStringLiteral("/corvane-test-XXXXXX"));
-    const QString base = root.path();
-    const struct { const char* variable; const char* folder; } folders[] = {
-        {"HOME", "home"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"XDG_RUNTIME_DIR", "runtime"},
-        {"TMPDIR", "tmp"},
-    };
-    for (const auto& entry : folders) {
-        const QString path = base + QLatin1Char('/') + QLatin1String(entry.folder);
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv(entry.variable, QFile::encodeName(path));
-    }
     // No diagnostic copies unless a test asks for them.
-    qputenv("CORVANE_TEST_OUTPUT_DIR", QFile::encodeName(base + QStringLiteral("/no-diagnostics")));
-    return base;
+    return TestUserFolders::isolate(QStringLiteral("corvane-test"), QStringLiteral("no-diagnostics"));
 }
 
 struct Product
