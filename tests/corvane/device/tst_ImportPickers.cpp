@@ -91,8 +91,10 @@ void tst_ImportPickers::folderPicker()
     QString caption;
     answerDialog([&](QFileDialog* dialog) {
         caption = dialog->windowTitle();
+        // With nothing typed, a folder dialog answers the folder it shows; selecting the
+        // folder by name would instead depend on how far the dialog has read its parent.
         dialog->setDirectory(folder);
-        dialog->selectFile(folder);
+        dialog->selectFile(QString());
         QMetaObject::invokeMethod(dialog, "accept");
     });
     const QStringList chosen = selectImportFolder(nullptr, itemType, modelCode);
