@@ -642,22 +642,23 @@ int SimDevice::deletePlaylist(IIPodPlaylist *playlist, bool withItems)
     return commitAll() ? 0 : 3;
 }
 
-int SimDevice::updateTracks(ObjectNode *tracks, ObjectNode *targets, int)
+int SimDevice::addToLists(ObjectNode *items, ObjectNode *targets, bool photos)
 {
     QMutexLocker lock(&m_mutex);
-    if (!isAlive() || !addItemsTo(idsFromNodes(tracks, false), playlistsFromNodes(targets, 16), false))
+    if (!isAlive() || !addItemsTo(idsFromNodes(items, photos), playlistsFromNodes(targets, photos ? 3 : 16), photos))
         return 1;
     markTracksDirty();
     return commitAll() ? 0 : 3;
 }
 
+int SimDevice::updateTracks(ObjectNode *tracks, ObjectNode *targets, int)
+{
+    return addToLists(tracks, targets, false);
+}
+
 int SimDevice::updatePhotos(ObjectNode *photos, ObjectNode *albums, int)
 {
-    QMutexLocker lock(&m_mutex);
-    if (!isAlive() || !addItemsTo(idsFromNodes(photos, true), playlistsFromNodes(albums, 3), true))
-        return 1;
-    markTracksDirty();
-    return commitAll() ? 0 : 3;
+    return addToLists(photos, albums, true);
 }
 
 int SimDevice::moveItems(ObjectNode *items, IIPodPlaylist *from, ObjectNode *targets, bool photos)

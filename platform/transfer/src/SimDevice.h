@@ -136,6 +136,8 @@ private:
     QHash<QString, qint64> catalogue() const;
     // Creates an empty file at a fresh relative path drawn by makeRelPath; returns its absolute path.
     QString reserveUniquePath(const std::function<QString()> &makeRelPath, QString *relPath);
+    // Adds items to the target lists (photos to albums).
+    int addToLists(ObjectNode *items, ObjectNode *targets, bool photos);
     // Moves items out of a user list into the target lists (photos into albums).
     int moveItems(ObjectNode *items, IIPodPlaylist *from, ObjectNode *targets, bool photos);
     // After an item's row is gone: drops it from user lists of that kind and removes its file.

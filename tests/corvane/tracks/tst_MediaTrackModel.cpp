@@ -1,6 +1,7 @@
 #include "AbstractDevice.h"
 #include "AbstractPlaylist.h"
 #include "AbstractTrackItem.h"
+#include "HeldTrackList.h"
 #include "MediaTrack.h"
 #include "MediaTrackFilterItem.h"
 #include "MediaTrackFilterItemModel.h"
@@ -41,29 +42,6 @@ public:
     QImage artwork(int*, int*) const override { return QImage(); }
 };
 
-class FakeDevice : public AbstractDevice
-{
-public:
-    int itemType() const override { return 28; }
-    QList<AbstractPlaylist*> playlists() const override { return {}; }
-};
-
-class FakePlaylist : public AbstractPlaylist
-{
-public:
-    FakePlaylist(AbstractDevice* device, AbstractTrackModel* model)
-        : AbstractPlaylist(device, model)
-    {
-    }
-    int itemType() const override { return 4; }
-    qint64 id() const override { return 7; }
-    bool commitTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&) override { return false; }
-    // The list keeps the tracks the test gave it; a reload changes nothing.
-    QList<AbstractTrack*>& tracks(bool) override { return m_tracks; }
-    void loadTracks() override {}
-    void add(FakeTrack* track) { m_tracks.append(track); }
-};
-
 } // namespace
 
 class tst_MediaTrackModel : public QObject
@@ -87,8 +65,8 @@ private:
     QStringList shownTitles() const;
     void chooseGenre(const QString& value);
 
-    FakeDevice* m_device = nullptr;
-    FakePlaylist* m_playlist = nullptr;
+    ListlessTestDevice* m_device = nullptr;
+    HeldTrackList* m_playlist = nullptr;
     MediaTrackModel* m_model = nullptr;
     QList<QAbstractItemModelTester*> m_testers;
 };
@@ -97,8 +75,8 @@ void tst_MediaTrackModel::init()
 {
     m_model = new MediaTrackModel;
     m_model->setHeaderLabels();
-    m_device = new FakeDevice;
-    m_playlist = new FakePlaylist(m_device, m_model);
+    m_device = new ListlessTestDevice;
+    m_playlist = new HeldTrackList(m_device, m_model, 4, 7);
     const struct
     {
         const char* title;

@@ -1,5 +1,6 @@
 #include "AbstractDevice.h"
 #include "AbstractPlaylist.h"
+#include "HeldTrackList.h"
 #include "ItemEditData.h"
 #include "PhotoPreviewThread.h"
 #include "PhotoTrack.h"
@@ -93,26 +94,11 @@ private:
     QByteArray m_bytes;
 };
 
-class FakeDevice : public AbstractDevice
+// A photo album of the test's own photos.
+class FakeAlbum : public HeldTrackList
 {
 public:
-    int itemType() const override { return 28; }
-    QList<AbstractPlaylist*> playlists() const override { return {}; }
-};
-
-class FakeAlbum : public AbstractPlaylist
-{
-public:
-    FakeAlbum(AbstractDevice* device, AbstractTrackModel* model)
-        : AbstractPlaylist(device, model)
-    {
-    }
-    int itemType() const override { return 15; }
-    qint64 id() const override { return 3; }
-    bool commitTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&) override { return false; }
-    QList<AbstractTrack*>& tracks(bool) override { return m_tracks; }
-    void loadTracks() override {}
-    void add(AbstractTrack* track) { m_tracks.append(track); }
+    FakeAlbum(AbstractDevice* device, AbstractTrackModel* model) : HeldTrackList(device, model, 15, 3) {}
 };
 
 } // namespace
@@ -156,7 +142,7 @@ void tst_PhotoTrackModel::rowsArriveOneByOneThenInGroups()
 {
     PhotoTrackModel model;
     QAbstractItemModelTester tester(model.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    FakeDevice device;
+    ListlessTestDevice device;
     auto* album = new FakeAlbum(&device, &model);
     QList<FakePhoto*> photos;
     for (int i = 0; i < 100; ++i) {
@@ -182,7 +168,7 @@ void tst_PhotoTrackModel::rowsArriveOneByOneThenInGroups()
 void tst_PhotoTrackModel::thumbnails()
 {
     PhotoTrackModel model;
-    FakeDevice device;
+    ListlessTestDevice device;
     auto* album = new FakeAlbum(&device, &model);
     FakePhoto packed(1, 0), undecodable(2, 1);
     FakeCameraItem turned(6, true), broken(1, false);
@@ -205,7 +191,7 @@ void tst_PhotoTrackModel::thumbnails()
 void tst_PhotoTrackModel::aNewLoadDropsTheOldOne()
 {
     PhotoTrackModel model;
-    FakeDevice device;
+    ListlessTestDevice device;
     auto* first = new FakeAlbum(&device, &model);
     auto* second = new FakeAlbum(&device, &model);
     QList<FakePhoto*> photos;
