@@ -1,12 +1,9 @@
 #include "MediaPlaylist.h"
 
 #include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
 #include "MediaTrackCamera.h"
 #include "MediaTrackMeta.h"
-#include "PhotoPlaylist.h"
 #include "SharedUtils.h"
-#include "WideText.h"
 
 #include <QCoreApplication>
 
@@ -28,13 +25,9 @@ int splitKind(int split)
 
 MediaPlaylist::MediaPlaylist(AppleDevice* device, AbstractTrackModel* trackModel,
                              IIPodPlaylist* handle, int split)
-    : AbstractPlaylist(device, trackModel)
-    , m_pHandle(handle)
-    , m_pAppleDevice(device)
+    : DevicePlaylist(device, trackModel, handle)
     , m_split(split)
 {
-    if (handle)
-        m_name = readWideText<1024>([handle](wchar_t* b, int n) { return handle->name(b, n); });
     if (split == 1)
         m_name = QCoreApplication::translate("MediaPlaylist", "ePub");
     else if (split == 2)
@@ -113,26 +106,6 @@ QString MediaPlaylist::displayName() const
     return text + QStringLiteral(" (%1)").arg(count);
 }
 
-bool MediaPlaylist::canRename() const
-{
-    return m_pHandle && DeviceNodeHooks::instance().supportsPlaylistEditing() && m_pHandle->canRename();
-}
-
-bool MediaPlaylist::canDelete() const
-{
-    return m_pHandle && m_pHandle->canDelete();
-}
-
-bool MediaPlaylist::isReadOnly() const
-{
-    return m_pHandle && m_pHandle->isReadOnly();
-}
-
-qint64 MediaPlaylist::id() const
-{
-    return m_pHandle ? m_pHandle->id() : 0;
-}
-
 void MediaPlaylist::loadTracks()
 {
     if (!m_pHandle)
@@ -181,11 +154,6 @@ bool MediaPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks
                                });
 }
 
-IIPodPlaylist* MediaPlaylist::handle() const
-{
-    return m_pHandle;
-}
-
 int MediaPlaylist::split() const
 {
     return m_split;
@@ -196,11 +164,8 @@ ObjectNode* MediaPlaylist::handleNodesFromList(const QList<AbstractPlaylist*>& p
     ObjectNode* head = nullptr;
     ObjectNode** tail = &head;
     for (AbstractPlaylist* playlist : playlists) {
-        IIPodPlaylist* handle = nullptr;
-        if (auto* media = qobject_cast<MediaPlaylist*>(playlist))
-            handle = media->handle();
-        else if (auto* photo = qobject_cast<PhotoPlaylist*>(playlist))
-            handle = photo->handle();
+        auto* list = qobject_cast<DevicePlaylist*>(playlist);
+        IIPodPlaylist* handle = list ? list->handle() : nullptr;
         if (!handle)
             continue;
         ObjectNode* node = appendObjectNode(tail);

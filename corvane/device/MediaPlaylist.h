@@ -1,14 +1,13 @@
 #pragma once
 
-#include "AbstractPlaylist.h"
+#include "DevicePlaylist.h"
 
 class AppleDevice;
-class IIPodPlaylist;
 struct ObjectNode;
 
 // One device list of tracks: a media category, a playlist, voice memos, camera shots,
 // or a messages, contacts or call list.
-class MediaPlaylist : public AbstractPlaylist
+class MediaPlaylist : public DevicePlaylist
 {
     Q_OBJECT
 public:
@@ -20,10 +19,6 @@ public:
     int itemType() const override;
     bool setName(const QString& name) override;
     QString displayName() const override;
-    bool canRename() const override;
-    bool canDelete() const override;
-    bool isReadOnly() const override;
-    qint64 id() const override;
     void loadTracks() override;
     void fillTaskItem(tasklist_st* node) override;
     bool commitTrackLists(const QList<AbstractTrack*>& tracks,
@@ -31,7 +26,6 @@ public:
     bool commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
                                   const QList<AbstractPlaylist*>& targets) override;
 
-    IIPodPlaylist* handle() const;
     int split() const;
     // Item type of a device list kind (0 for unknown kinds).
     static int itemTypeForKind(int kind, bool readOnly);
@@ -40,7 +34,5 @@ public:
     static ObjectNode* handleNodesFromList(const QList<AbstractPlaylist*>& playlists);
 
 private:
-    IIPodPlaylist* m_pHandle = nullptr;
-    AppleDevice* m_pAppleDevice = nullptr;
     int m_split = 0;
 };

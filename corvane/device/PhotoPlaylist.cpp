@@ -6,7 +6,6 @@
 #include "PhotoTrack.h"
 #include "PhotoTrackModel.h"
 #include "SharedUtils.h"
-#include "WideText.h"
 
 #include <QCoreApplication>
 
@@ -23,13 +22,9 @@
 #include <vector>
 
 PhotoPlaylist::PhotoPlaylist(AppleDevice* device, PhotoTrackModel* photoModel, IIPodPlaylist* handle)
-    : AbstractPlaylist(device, photoModel)
-    , m_pHandle(handle)
-    , m_pAppleDevice(device)
+    : DevicePlaylist(device, photoModel, handle)
     , m_pPhotoModel(photoModel)
 {
-    if (handle)
-        m_name = readWideText<1024>([handle](wchar_t* b, int n) { return handle->name(b, n); });
 }
 
 PhotoPlaylist::~PhotoPlaylist() = default;
@@ -74,26 +69,6 @@ QString PhotoPlaylist::displayName() const
         text = QCoreApplication::translate("deviceitem_name", m_name.toUtf8().constData());
     const int count = m_pHandle ? m_pHandle->itemCount() : 0;
     return text + QStringLiteral(" (%1)").arg(count);
-}
-
-bool PhotoPlaylist::canRename() const
-{
-    return m_pHandle && DeviceNodeHooks::instance().supportsPlaylistEditing() && m_pHandle->canRename();
-}
-
-bool PhotoPlaylist::canDelete() const
-{
-    return m_pHandle && m_pHandle->canDelete();
-}
-
-bool PhotoPlaylist::isReadOnly() const
-{
-    return m_pHandle && m_pHandle->isReadOnly();
-}
-
-qint64 PhotoPlaylist::id() const
-{
-    return m_pHandle ? m_pHandle->id() : 0;
 }
 
 void PhotoPlaylist::loadTracks()
@@ -157,11 +132,6 @@ bool PhotoPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks
                                [device, this](ObjectNode* photos, ObjectNode* albums) {
                                    return device->updateAlbumPhotos(photos, m_pHandle, albums) == 0;
                                });
-}
-
-IIPodPlaylist* PhotoPlaylist::handle() const
-{
-    return m_pHandle;
 }
 
 PhotoTrackModel* PhotoPlaylist::photoModel() const
