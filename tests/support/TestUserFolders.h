@@ -12,8 +12,9 @@
 
 namespace TestUserFolders {
 
-// rootPrefix names the process's temporary root; outputFolder is where diagnostic copies
-// would go: it exists only when a test makes it. Returns the root.
+// rootPrefix names the process's temporary root, made on the first call and kept for the
+// whole process; outputFolder is where diagnostic copies would go: it exists only when a
+// test makes it. Returns the root.
 inline QString isolate(const QString& rootPrefix, const QString& outputFolder)
 {
     static QTemporaryDir root(QDir::tempPath() + QLatin1Char('/') + rootPrefix + QStringLiteral("-XXXXXX"));
