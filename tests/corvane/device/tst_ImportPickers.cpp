@@ -9,12 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // The pickers' dialogs are answered by a timer that finds the open file dialog.
 class tst_ImportPickers : public QObject
@@ -29,7 +33,7 @@ private slots:
     void filePickerRemembersAndLogs();
 
 private:
-    static void answerDialog(const std::function<void(QFileDialog*)>& answer);
+    static std::unique_ptr<QTimer> answerDialog(const std::function<void(QFileDialog*)>& answer);
     static void writeFile(const QString& path);
 
     QTemporaryDir m_dir;
@@ -54,21 +58,29 @@ void tst_ImportPickers::writeFile(const QString& path)
     file.write("x");
 }
 
-void tst_ImportPickers::answerDialog(const std::function<void(QFileDialog*)>& answer)
+// Answers the file dialog for as long as the returned timer lives. A dialog that has not
+// finished reading its folder may refuse an answer (and warn in a message box), so the
+// answer, which must be safe to give twice, is repeated until the dialog has gone.
+std::unique_ptr<QTimer> tst_ImportPickers::answerDialog(const std::function<void(QFileDialog*)>& answer)
 {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(widget);
-            if (dialog && dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
+    auto timer = std::make_unique<QTimer>();
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [answer] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* widget : windows) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                box->close();
+                return;
+            }
+        }
+        for (QWidget* widget : windows) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
                 answer(dialog);
                 return;
             }
         }
     });
-    timer->start(10);
+    timer->start(50);
+    return timer;
 }
 
 void tst_ImportPickers::folderPicker_data()
@@ -89,7 +101,7 @@ void tst_ImportPickers::folderPicker()
     QFETCH(QStringList, files);
     const QString folder = m_dir.path();
     QString caption;
-    answerDialog([&](QFileDialog* dialog) {
+    const auto answering = answerDialog([&](QFileDialog* dialog) {
         caption = dialog->windowTitle();
         // With nothing typed, a folder dialog answers the folder it shows; selecting the
         // folder by name would instead depend on how far the dialog has read its parent.
@@ -108,7 +120,7 @@ void tst_ImportPickers::folderPicker()
 
 void tst_ImportPickers::cancelledFolderPicker()
 {
-    answerDialog([](QFileDialog* dialog) { dialog->reject(); });
+    const auto answering = answerDialog([](QFileDialog* dialog) { dialog->reject(); });
     QVERIFY(selectImportFolder(nullptr, 4, 26).isEmpty());
 }
 
@@ -118,10 +130,17 @@ void tst_ImportPickers::filePickerRemembersAndLogs()
     QFile::remove(logFile);
     const QString first = m_dir.filePath(QStringLiteral("a.mp3"));
     QString caption;
-    answerDialog([&](QFileDialog* dialog) {
+    const auto answering = answerDialog([&](QFileDialog* dialog) {
         caption = dialog->windowTitle();
         dialog->setDirectory(m_dir.path());
-        dialog->selectFile(first);
+        // A file dialog ignores selectFile() while its name field has the focus, so the
+        // name is typed into that field, as a user would.
+        auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameField) {
+            dialog->reject(); // the comparison below then fails instead of the test hanging
+            return;
+        }
+        nameField->setText(QFileInfo(first).fileName());
         QMetaObject::invokeMethod(dialog, "accept");
     });
     const QStringList chosen = selectImportFiles(nullptr, 4, 26);
