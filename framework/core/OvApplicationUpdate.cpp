@@ -4,10 +4,8 @@
 #include "OvResourceMgr.h"
 #include "OvSettings.h"
 
-#include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -183,7 +181,7 @@ bool OvApplicationUpdate::sendRequest(QString& error)
     m_pReply = m_pNAM->post(request, body);
     connect(m_pReply, &QNetworkReply::finished, this, &OvApplicationUpdate::onReplyFinished);
 
-    writeDiagnosticFile(QStringLiteral("update_req"), body);
+    OvResourceMgr::instance()->writeTestOutput(QStringLiteral("update_req"), body);
     return true;
 }
 
@@ -205,7 +203,7 @@ void OvApplicationUpdate::onReplyFinished()
             + QLatin1Char('\n') + tr("Error code: %1.").arg(int(reply->error()));
     } else {
         const QByteArray content = reply->readAll();
-        writeDiagnosticFile(QStringLiteral("update"), content);
+        OvResourceMgr::instance()->writeTestOutput(QStringLiteral("update"), content);
 
         QDomDocument document;
         if (!document.setContent(content)) {
@@ -251,14 +249,4 @@ void OvApplicationUpdate::onReplyFinished()
     m_pReply = nullptr;
     reply->deleteLater();
     emit appUpdateCheckResult(available, message);
-}
-
-void OvApplicationUpdate::writeDiagnosticFile(const QString& name, const QByteArray& content)
-{
-    const QString folder = OvResourceMgr::instance()->testOutputDir();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return;
-    QFile file(folder + QLatin1Char('/') + name);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content);
 }

@@ -60,7 +60,6 @@ private slots:
 
 private:
     bool sendRequest(QString& error);
-    static void writeDiagnosticFile(const QString& name, const QByteArray& content);
 
     QNetworkAccessManager* m_pNAM = nullptr;
     QNetworkReply* m_pReply = nullptr;

@@ -2,11 +2,8 @@
 
 #include "OvResourceMgr.h"
 
-#include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QFile>
-#include <QFileInfo>
 
 OvProductInfo* OvProductInfo::m_pInstance = nullptr;
 
@@ -155,7 +152,7 @@ bool OvProductInfo::parseProductInfoContent(const QString& xml)
             }
         }
     }
-    writeDiagnosticCopy(QStringLiteral("/product.xml"), xml);
+    OvResourceMgr::instance()->writeTestOutput(QStringLiteral("product.xml"), xml.toUtf8());
     return ok;
 }
 
@@ -172,19 +169,8 @@ bool OvProductInfo::parseProductExtendInfoContent(const QString& xml)
                 m_languageParams.insert(e.attribute(QStringLiteral("lang")), readParams(e, {}));
         }
     }
-    writeDiagnosticCopy(QStringLiteral("/product_extend.xml"), xml);
+    OvResourceMgr::instance()->writeTestOutput(QStringLiteral("product_extend.xml"), xml.toUtf8());
     return ok;
-}
-
-void OvProductInfo::writeDiagnosticCopy(const QString& fileName, const QString& text)
-{
-    const QString dir = OvResourceMgr::instance()->testOutputDir();
-    if (!QFileInfo(dir).isDir())
-        return;
-    QFile file(dir + fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    file.write(text.toUtf8());
 }
 
 QString OvProductInfo::companyTitle() const { return m_companyTitle; }

@@ -73,7 +73,6 @@ private:
     const ProductLanguageInfo* currentRecord() const;
     const ProductLanguageInfo* localeRecord() const;
     bool extendFlag(const QString& name) const;
-    static void writeDiagnosticCopy(const QString& fileName, const QString& text);
 
     QString m_companyTitle;
     QString m_companyFullName;

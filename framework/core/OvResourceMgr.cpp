@@ -208,6 +208,16 @@ QString OvResourceMgr::testOutputDir() const
     return dir;
 }
 
+void OvResourceMgr::writeTestOutput(const QString& name, const QByteArray& content) const
+{
+    const QString folder = testOutputDir();
+    if (!QFileInfo(folder).isDir())
+        return;
+    QFile file(folder + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+}
+
 QString OvResourceMgr::applicationIconPath()
 {
     const QString png = applicationDir() + QStringLiteral("/app.png");

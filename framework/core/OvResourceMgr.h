@@ -43,6 +43,9 @@ public:
     // else ~/corvane_test_output, followed by "/" + product native name. The product
     // sub-folder is made only when the base folder already exists.
     QString testOutputDir() const;
+    // Writes content to testOutputDir()/name when that folder exists; silently does
+    // nothing otherwise (the copies are a developers' aid, never needed).
+    void writeTestOutput(const QString& name, const QByteArray& content) const;
     static QString applicationIconPath();
     static QString applicationLargeIconPath();
     static QString splashScreenImagePath(const QString& language);
