@@ -20,17 +20,17 @@
 
 namespace {
 
-// Margin texts are "top,right,bottom,left"; anything but four parts is refused.
-bool parseMargins(const QString& text, int& top, int& right, int& bottom, int& left)
+// Margin texts are "top,right,bottom,left"; anything but four parts (an empty text
+// included) is refused and leaves the margins as they were.
+void readMargins(const QString& text, int& top, int& right, int& bottom, int& left)
 {
     const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
     if (parts.size() != 4)
-        return false;
+        return;
     top = parts.at(0).trimmed().toInt();
     right = parts.at(1).trimmed().toInt();
     bottom = parts.at(2).trimmed().toInt();
     left = parts.at(3).trimmed().toInt();
-    return true;
 }
 
 QString joinMargins(int top, int right, int bottom, int left)
@@ -140,15 +140,7 @@ QString OvWidgetFrame::maskMargin() const
 
 void OvWidgetFrame::setMaskMargin(const QString& text)
 {
-    if (text.isEmpty() || text == maskMargin())
-        return;
-    int top, right, bottom, left;
-    if (!parseMargins(text, top, right, bottom, left))
-        return;
-    m_maskTop = top;
-    m_maskRight = right;
-    m_maskBottom = bottom;
-    m_maskLeft = left;
+    readMargins(text, m_maskTop, m_maskRight, m_maskBottom, m_maskLeft);
 }
 
 bool OvWidgetFrame::resizeWidgetFrame() const
@@ -168,15 +160,7 @@ QString OvWidgetFrame::frameResizeMargin() const
 
 void OvWidgetFrame::setFrameResizeMargin(const QString& text)
 {
-    if (text.isEmpty() || text == frameResizeMargin())
-        return;
-    int top, right, bottom, left;
-    if (!parseMargins(text, top, right, bottom, left))
-        return;
-    m_resizeTop = top;
-    m_resizeRight = right;
-    m_resizeBottom = bottom;
-    m_resizeLeft = left;
+    readMargins(text, m_resizeTop, m_resizeRight, m_resizeBottom, m_resizeLeft);
 }
 
 bool OvWidgetFrame::paintMask(QPixmap& target, const QSize& size)
