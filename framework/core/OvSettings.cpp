@@ -113,6 +113,14 @@ QString OvSettings::folderValue(const QString& key, const QString& defaultPath) 
     return path;
 }
 
+QString OvSettings::outputSubDir(const QString& key, const QString& name) const
+{
+    // The root is asked for (and so made) only when no folder of its own is stored.
+    const QString fallback =
+        storedValue(key).isValid() ? QString() : outputRootDir() + QLatin1Char('/') + name;
+    return folderValue(key, fallback);
+}
+
 QString OvSettings::stringValue(const QString& key, const QString& defaultValue) const
 {
     const QVariant stored = storedValue(key);
@@ -137,9 +145,7 @@ void OvSettings::setOutputRootDir(const QString& dir)
 
 QString OvSettings::outputVideoDir() const
 {
-    if (storedValue(QLatin1String(keyOutputVideo)).isValid())
-        return folderValue(QLatin1String(keyOutputVideo), QString());
-    return folderValue(QLatin1String(keyOutputVideo), outputRootDir() + QLatin1String("/Video"));
+    return outputSubDir(QLatin1String(keyOutputVideo), QStringLiteral("Video"));
 }
 
 void OvSettings::setOutputVideoDir(const QString& dir)
@@ -149,9 +155,7 @@ void OvSettings::setOutputVideoDir(const QString& dir)
 
 QString OvSettings::outputAudioDir() const
 {
-    if (storedValue(QLatin1String(keyOutputAudio)).isValid())
-        return folderValue(QLatin1String(keyOutputAudio), QString());
-    return folderValue(QLatin1String(keyOutputAudio), outputRootDir() + QLatin1String("/Audio"));
+    return outputSubDir(QLatin1String(keyOutputAudio), QStringLiteral("Audio"));
 }
 
 void OvSettings::setOutputAudioDir(const QString& dir)
@@ -161,9 +165,7 @@ void OvSettings::setOutputAudioDir(const QString& dir)
 
 QString OvSettings::outputPictureDir() const
 {
-    if (storedValue(QLatin1String(keyOutputPicture)).isValid())
-        return folderValue(QLatin1String(keyOutputPicture), QString());
-    return folderValue(QLatin1String(keyOutputPicture), outputRootDir() + QLatin1String("/Picture"));
+    return outputSubDir(QLatin1String(keyOutputPicture), QStringLiteral("Picture"));
 }
 
 void OvSettings::setOutputPictureDir(const QString& dir)
@@ -173,9 +175,7 @@ void OvSettings::setOutputPictureDir(const QString& dir)
 
 QString OvSettings::outputDocumentDir() const
 {
-    if (storedValue(QLatin1String(keyOutputDocument)).isValid())
-        return folderValue(QLatin1String(keyOutputDocument), QString());
-    return folderValue(QLatin1String(keyOutputDocument), outputRootDir() + QLatin1String("/Document"));
+    return outputSubDir(QLatin1String(keyOutputDocument), QStringLiteral("Document"));
 }
 
 void OvSettings::setOutputDocumentDir(const QString& dir)
@@ -185,9 +185,7 @@ void OvSettings::setOutputDocumentDir(const QString& dir)
 
 QString OvSettings::outputFlashDir() const
 {
-    if (storedValue(QLatin1String(keyOutputFlash)).isValid())
-        return folderValue(QLatin1String(keyOutputFlash), QString());
-    return folderValue(QLatin1String(keyOutputFlash), outputRootDir() + QLatin1String("/Flash"));
+    return outputSubDir(QLatin1String(keyOutputFlash), QStringLiteral("Flash"));
 }
 
 void OvSettings::setOutputFlashDir(const QString& dir)
@@ -218,9 +216,7 @@ QString OvSettings::defaultSnapshotDir() const
 QString OvSettings::snapshotDir() const
 {
     // The default follows the stored root, unlike defaultSnapshotDir().
-    if (storedValue(QLatin1String(keySnapshotPath)).isValid())
-        return folderValue(QLatin1String(keySnapshotPath), QString());
-    return folderValue(QLatin1String(keySnapshotPath), outputRootDir() + QLatin1String("/Snapshot"));
+    return outputSubDir(QLatin1String(keySnapshotPath), QStringLiteral("Snapshot"));
 }
 
 void OvSettings::setSnapshotDir(const QString& dir)

@@ -103,6 +103,8 @@ private:
     explicit OvSettings(QObject* parent = nullptr);
 
     QString folderValue(const QString& key, const QString& defaultPath) const;
+    // A folder below the output root named name, unless key stores one of its own.
+    QString outputSubDir(const QString& key, const QString& name) const;
     QString stringValue(const QString& key, const QString& defaultValue) const;
 
     bool m_mode = false;
