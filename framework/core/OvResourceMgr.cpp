@@ -106,6 +106,13 @@ QString ensured(const QString& path)
     return path;
 }
 
+// base + "_" + language + ".png" when the language has a picture of its own, else base + ".png".
+QString localisedPicture(const QString& base, const QString& language)
+{
+    const QString localised = base + QLatin1Char('_') + language + QStringLiteral(".png");
+    return QFileInfo::exists(localised) ? localised : base + QStringLiteral(".png");
+}
+
 } // namespace
 
 OvResourceMgr* OvResourceMgr::instance()
@@ -233,18 +240,12 @@ QString OvResourceMgr::applicationLargeIconPath()
 
 QString OvResourceMgr::splashScreenImagePath(const QString& language)
 {
-    const QString localised = applicationDir() + QStringLiteral("/splashscreen_") + language + QStringLiteral(".png");
-    if (QFileInfo::exists(localised))
-        return localised;
-    return applicationDir() + QStringLiteral("/splashscreen.png");
+    return localisedPicture(applicationDir() + QStringLiteral("/splashscreen"), language);
 }
 
 QString OvResourceMgr::aboutImagePath() const
 {
-    const QString localised = m_productResourceRoot + QStringLiteral("/about_") + m_currentLanguage + QStringLiteral(".png");
-    if (QFileInfo::exists(localised))
-        return localised;
-    return m_productResourceRoot + QStringLiteral("/about.png");
+    return localisedPicture(m_productResourceRoot + QStringLiteral("/about"), m_currentLanguage);
 }
 
 QString OvResourceMgr::profileFilePath() const { return m_productDir + QStringLiteral("/profile.data"); }
