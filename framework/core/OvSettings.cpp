@@ -71,6 +71,17 @@ void readString(const QSettings& settings, const char* key, QString& value)
         value = stored.toString();
 }
 
+// The stored skin or language when it is still installed, else the fallback.
+QString installedChoice(const QString& key, const QString& fallback,
+                        bool (OvResourceMgr::*isInstalled)(const QString&) const)
+{
+    const QVariant stored = storedValue(key);
+    if (!stored.isValid())
+        return fallback;
+    const QString choice = stored.toString().trimmed();
+    return (OvResourceMgr::instance()->*isInstalled)(choice) ? choice : fallback;
+}
+
 int versionPart(const QString& part)
 {
     bool ok = false;
@@ -236,11 +247,7 @@ void OvSettings::setSnapshotFormat(const QString& format)
 
 QString OvSettings::currentSkin(const QString& defaultSkin) const
 {
-    const QVariant stored = storedValue(QLatin1String(keySkin));
-    if (!stored.isValid())
-        return defaultSkin;
-    const QString skin = stored.toString().trimmed();
-    return OvResourceMgr::instance()->isSkinInstalled(skin) ? skin : defaultSkin;
+    return installedChoice(QLatin1String(keySkin), defaultSkin, &OvResourceMgr::isSkinInstalled);
 }
 
 void OvSettings::setCurrentSkin(const QString& skin)
@@ -250,11 +257,7 @@ void OvSettings::setCurrentSkin(const QString& skin)
 
 QString OvSettings::currentLanguage(const QString& defaultLanguage) const
 {
-    const QVariant stored = storedValue(QLatin1String(keyLanguage));
-    if (!stored.isValid())
-        return defaultLanguage;
-    const QString language = stored.toString().trimmed();
-    return OvResourceMgr::instance()->isLanguageInstalled(language) ? language : defaultLanguage;
+    return installedChoice(QLatin1String(keyLanguage), defaultLanguage, &OvResourceMgr::isLanguageInstalled);
 }
 
 void OvSettings::setCurrentLanguage(const QString& language)
