@@ -6,6 +6,8 @@
 
 #include <transfer/TransferTask.h>
 
+#include <cstring>
+
 AbstractTrack::AbstractTrack(AbstractPlaylist* owner, QObject* parent)
     : QObject(parent)
     , m_pOwner(owner)
@@ -75,5 +77,21 @@ tasklist_st* AbstractTrack::appendDeleteTask(tasklist_st** head, int taskType)
     }
     item->name = toWCharDup(name());
     item->trackId = id();
+    return node;
+}
+
+tasklist_st* AbstractTrack::appendExportTask(tasklist_st** head, int taskType, int itemKind,
+                                            const QString& targetPath, bool toITunes, void* source)
+{
+    tasklist_st* node = appendTaskNode(head);
+    if (!node)
+        return nullptr;
+    node->type = taskType;
+    taskitem_st* item = node->item;
+    item->name = toWCharDup(name());
+    item->mediaKind = itemKind;
+    item->targetPath = strdup(targetPath.toUtf8().constData());
+    item->toITunes = toITunes ? 1 : 0;
+    item->source = source;
     return node;
 }

@@ -57,6 +57,10 @@ protected:
     // Appends a delete node of the given type for this track, addressed to the owning
     // list and its device; null when memory runs out.
     tasklist_st* appendDeleteTask(tasklist_st** head, int taskType);
+    // Appends an export node of the given type for one object of the device library;
+    // null when memory runs out.
+    tasklist_st* appendExportTask(tasklist_st** head, int taskType, int itemKind,
+                                  const QString& targetPath, bool toITunes, void* source);
 
     AbstractPlaylist* m_pOwner = nullptr;
     int m_checkState = 2;

@@ -8,8 +8,6 @@
 
 #include <transfer/TransferTask.h>
 
-#include <cstring>
-
 namespace {
 
 struct KindText {
@@ -231,20 +229,4 @@ TrackSelectMsgData* MediaTrack::newPreviewData(int kind, const QString& path) co
     data->artworkHeight = m_artworkHeight;
     data->path = path;
     return data;
-}
-
-tasklist_st* MediaTrack::appendExportTask(tasklist_st** head, int taskType, int itemKind,
-                                          const QString& targetPath, bool toITunes, void* source)
-{
-    tasklist_st* node = appendTaskNode(head);
-    if (!node)
-        return nullptr;
-    node->type = taskType;
-    taskitem_st* item = node->item;
-    item->name = toWCharDup(name());
-    item->mediaKind = itemKind;
-    item->targetPath = strdup(targetPath.toUtf8().constData());
-    item->toITunes = toITunes ? 1 : 0;
-    item->source = source;
-    return node;
 }

@@ -54,9 +54,6 @@ protected:
                                     int height);
     // A preview of the track at path, with its kind and the artwork as the track keeps it.
     TrackSelectMsgData* newPreviewData(int kind, const QString& path) const;
-    // Appends an export task of the given type for one item of the device library.
-    tasklist_st* appendExportTask(tasklist_st** head, int taskType, int itemKind,
-                                  const QString& targetPath, bool toITunes, void* source);
 
     qint64 m_id = 0;
     int m_mediaKind = 0;

@@ -109,16 +109,9 @@ tasklist_st* PhotoTrack::createExportTask(tasklist_st** head, const QString& tar
 {
     if (toITunes || (!m_pPhoto && !m_pCameraItem))
         return nullptr;
-    tasklist_st* node = appendTaskNode(head);
-    if (!node)
-        return nullptr;
-    node->type = m_pPhoto ? TaskPhotoToComputer : TaskCameraPhotoToComputer;
-    taskitem_st* item = node->item;
-    item->name = toWCharDup(m_name);
-    item->mediaKind = m_pPhoto ? 9 : 11;
-    item->targetPath = strdup(targetPath.toUtf8().constData());
-    item->source = m_pPhoto ? static_cast<void*>(m_pPhoto) : static_cast<void*>(m_pCameraItem);
-    return node;
+    void* source = m_pPhoto ? static_cast<void*>(m_pPhoto) : static_cast<void*>(m_pCameraItem);
+    return appendExportTask(head, m_pPhoto ? TaskPhotoToComputer : TaskCameraPhotoToComputer,
+                            m_pPhoto ? 9 : 11, targetPath, false, source);
 }
 
 tasklist_st* PhotoTrack::createDeleteTask(tasklist_st** head)
