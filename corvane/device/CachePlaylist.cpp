@@ -23,14 +23,10 @@ CachePlaylist::CachePlaylist(AbstractDevice* device, AbstractTrackModel* model)
 
 CachePlaylist::~CachePlaylist()
 {
-    if (m_pLoader) {
+    // Nothing it still hands over may reach a list that is going away.
+    if (m_pLoader)
         m_pLoader->disconnect(this);
-        m_pLoader->stop();
-        m_pLoader->wait();
-        delete m_pLoader;
-        m_pLoader = nullptr;
-    }
-    m_newTracks.clear();
+    stopLoader();
 }
 
 const QStringList& CachePlaylist::cacheSuffixes()
