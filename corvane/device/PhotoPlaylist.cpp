@@ -71,34 +71,38 @@ QString PhotoPlaylist::displayName() const
     return text + QStringLiteral(" (%1)").arg(count);
 }
 
+namespace {
+
+// Tracks for the library objects of a node list (photos or camera items), sorted by
+// their order key; among equal keys the list's own order stays.
+template <typename Object>
+void appendByOrderKey(PhotoPlaylist* owner, ObjectNode* nodes, bool newestFirst,
+                      QList<AbstractTrack*>& tracks)
+{
+    std::vector<std::pair<long long, PhotoTrack*>> keyed;
+    for (ObjectNode* node = nodes; node; node = node->next) {
+        if (auto* object = static_cast<Object*>(node->object))
+            keyed.emplace_back(object->orderKey(), new PhotoTrack(owner, object, nullptr));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [newestFirst](const auto& a, const auto& b) {
+        return newestFirst ? a.first > b.first : a.first < b.first;
+    });
+    for (const auto& entry : keyed)
+        tracks.append(entry.second);
+}
+
+} // namespace
+
 void PhotoPlaylist::loadTracks()
 {
     if (!m_pHandle)
         return;
     const int type = itemType();
-    if (type == PhotoAlbum || type == CameraRollPhotos) {
-        std::vector<std::pair<long long, PhotoTrack*>> keyed;
-        for (ObjectNode* node = m_pHandle->photos(); node; node = node->next) {
-            if (auto* photo = static_cast<IIPodPhoto*>(node->object))
-                keyed.emplace_back(photo->orderKey(), new PhotoTrack(this, photo, nullptr));
-        }
-        // Newest first.
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& entry : keyed)
-            m_tracks.append(entry.second);
-    } else if (type == CameraRoll) {
-        std::vector<std::pair<long long, PhotoTrack*>> keyed;
-        for (ObjectNode* node = m_pHandle->cameraItems(); node; node = node->next) {
-            if (auto* item = static_cast<IIPodCameraItem*>(node->object))
-                keyed.emplace_back(item->orderKey(), new PhotoTrack(this, item, nullptr));
-        }
-        // In the order they were taken.
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& entry : keyed)
-            m_tracks.append(entry.second);
-    }
+    // Photos newest first; camera items in the order they were taken.
+    if (type == PhotoAlbum || type == CameraRollPhotos)
+        appendByOrderKey<IIPodPhoto>(this, m_pHandle->photos(), true, m_tracks);
+    else if (type == CameraRoll)
+        appendByOrderKey<IIPodCameraItem>(this, m_pHandle->cameraItems(), false, m_tracks);
 }
 
 void PhotoPlaylist::fillTaskItem(tasklist_st* node)
