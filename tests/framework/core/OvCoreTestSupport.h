@@ -22,6 +22,13 @@ inline QString isolateUserFolders()
     return TestUserFolders::isolate(QStringLiteral("corvane-test"), QStringLiteral("no-diagnostics"));
 }
 
+// Writes text as UTF-8 to path, replacing what was there.
+inline bool writeTextFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+}
+
 struct Product
 {
     QString company = QStringLiteral("Test Company Ltd");
@@ -66,12 +73,8 @@ struct Product
             return false;
         for (const QString& skin : skins)
             QDir().mkpath(appDir + QStringLiteral("/skin/") + skin);
-        const auto write = [](const QString& path, const QString& text) {
-            QFile file(path);
-            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
-        };
-        return write(appDir + QStringLiteral("/product/product.xml"), productXml())
-            && write(appDir + QStringLiteral("/product/product_extend.xml"), extendXml());
+        return writeTextFile(appDir + QStringLiteral("/product/product.xml"), productXml())
+            && writeTextFile(appDir + QStringLiteral("/product/product_extend.xml"), extendXml());
     }
 };
 

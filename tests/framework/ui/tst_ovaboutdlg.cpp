@@ -44,9 +44,7 @@ void TestOvAboutDlg::initTestCase()
     QVERIFY(m_appDir.isValid());
     const QString dir = m_appDir.path();
     QVERIFY(QDir().mkpath(dir + QStringLiteral("/product")));
-    QFile product(dir + QStringLiteral("/product/product.xml"));
-    QVERIFY(product.open(QIODevice::WriteOnly));
-    product.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+    QVERIFY(OvCoreTestSupport::writeTextFile(dir + QStringLiteral("/product/product.xml"), QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <ProductInformation>
   <Company><Title>Ab</Title><FullName>About Tests &amp; Sons</FullName><FoundYear>2011</FoundYear><ToYear>2026</ToYear></Company>
   <Program><Name>abtest</Name><Version>4.5.6</Version></Program>
@@ -54,12 +52,9 @@ void TestOvAboutDlg::initTestCase()
     <Language lang="en"><Name>About Test</Name><HomePage>http://127.0.0.1/home</HomePage>
       <SupportUrl>http://127.0.0.1/support</SupportUrl></Language>
   </Product>
-</ProductInformation>)");
-    product.close();
-    QFile extend(dir + QStringLiteral("/product/product_extend.xml"));
-    QVERIFY(extend.open(QIODevice::WriteOnly));
-    extend.write("<?xml version=\"1.0\"?><ProductExtend/>");
-    extend.close();
+</ProductInformation>)")));
+    QVERIFY(OvCoreTestSupport::writeTextFile(dir + QStringLiteral("/product/product_extend.xml"),
+                                             QStringLiteral("<?xml version=\"1.0\"?><ProductExtend/>")));
 
     OvResourceMgr::setApplicationDir(dir);
     char name[] = "tst_ovaboutdlg";

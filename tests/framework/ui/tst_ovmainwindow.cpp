@@ -271,12 +271,8 @@ QString TestOvMainWindow::writeApplicationFolder(const QString& dir)
     QDir().mkpath(dir + QStringLiteral("/product"));
     for (const char* folder : {"skin/default", "skin/dark", "language/en", "language/de"})
         QDir().mkpath(dir + QLatin1Char('/') + QLatin1String(folder));
-    auto write = [](const QString& path, const QString& text) {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
-    };
-    if (!write(dir + QStringLiteral("/product/product.xml"), product)
-        || !write(dir + QStringLiteral("/product/product_extend.xml"), extend))
+    if (!OvCoreTestSupport::writeTextFile(dir + QStringLiteral("/product/product.xml"), product)
+        || !OvCoreTestSupport::writeTextFile(dir + QStringLiteral("/product/product_extend.xml"), extend))
         return QString();
     return dir;
 }
