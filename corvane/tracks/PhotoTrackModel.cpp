@@ -30,11 +30,16 @@ PhotoTrackModel::~PhotoTrackModel()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete thread;
     stoploadphoto();
-    for (QStandardItem* cell : std::as_const(m_pendingRows)) {
-        freeItemEditData(reinterpret_cast<ItemEditData*>(qintptr(cell->data(Qt::DisplayRole).toLongLong())));
-        delete cell;
-    }
 }
+
+namespace {
+
+ItemEditData* recordOf(const QStandardItem* cell)
+{
+    return reinterpret_cast<ItemEditData*>(qintptr(cell->data(Qt::DisplayRole).toLongLong()));
+}
+
+} // namespace
 
 void PhotoTrackModel::setHeaderLabels()
 {
@@ -45,11 +50,6 @@ void PhotoTrackModel::load(AbstractPlaylist* playlist)
     stoploadphoto();
     m_pDevice = playlist ? playlist->device() : nullptr;
     m_tracks = playlist ? playlist->tracks(true) : QList<AbstractTrack*>();
-    for (QStandardItem* cell : std::as_const(m_pendingRows)) {
-        freeItemEditData(reinterpret_cast<ItemEditData*>(qintptr(cell->data(Qt::DisplayRole).toLongLong())));
-        delete cell;
-    }
-    m_pendingRows.clear();
     ++m_nGeneration;
 
     m_pThread = new PhotoPreviewThread(m_tracks, m_nGeneration);
@@ -108,9 +108,15 @@ void PhotoTrackModel::stoploadphoto()
     QStandardItemModel* rows = itemModel();
     for (int row = 0; row < rows->rowCount(); ++row) {
         if (QStandardItem* cell = rows->item(row))
-            freeItemEditData(reinterpret_cast<ItemEditData*>(qintptr(cell->data(Qt::DisplayRole).toLongLong())));
+            freeItemEditData(recordOf(cell));
     }
     rows->removeRows(0, rows->rowCount());
+    // Rows held back for the next group never reach the list once the load is stopped.
+    for (QStandardItem* cell : std::as_const(m_pendingRows)) {
+        freeItemEditData(recordOf(cell));
+        delete cell;
+    }
+    m_pendingRows.clear();
 }
 
 void PhotoTrackModel::onAddNewPhotoTrack(ItemEditData* record, int generation, int index)
