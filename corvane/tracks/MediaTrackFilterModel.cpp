@@ -31,7 +31,6 @@ void MediaTrackFilterModel::setFilterValue(const QString& value)
 {
     m_bAcceptAll = false;
     m_value = value;
-    setFilterFixedString(value);
     invalidateFilter();
 }
 
