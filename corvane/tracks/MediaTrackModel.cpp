@@ -9,6 +9,7 @@
 #include "MediaTrackItem.h"
 
 #include <QIcon>
+#include <QSet>
 #include <QStandardItemModel>
 
 namespace {
@@ -180,10 +181,13 @@ void MediaTrackModel::refreshRow(const QModelIndex& index)
 void MediaTrackModel::refill(MediaTrackFilterItemModel* list, QAbstractItemModel* stage, int column)
 {
     QStringList values;
+    QSet<QString> seen;
     for (int row = 0; row < stage->rowCount(); ++row) {
         const QString value = stage->index(row, column).data(Qt::DisplayRole).toString().trimmed();
-        if (!values.contains(value))
+        if (!seen.contains(value)) {
+            seen.insert(value);
             values.append(value);
+        }
     }
     list->fill(values);
 }
