@@ -14,20 +14,17 @@ void MediaTrackFilterItemModel::fill(const QStringList& values)
 {
     removeRows(0, rowCount());
     setHorizontalHeaderLabels({m_title});
+    auto* all = new MediaTrackFilterItem(true);
+    all->setText(QStringLiteral("%1 (%2 %3)").arg(tr("All")).arg(values.size()).arg(m_title));
+    QList<QStandardItem*> rows{all};
     for (const QString& value : values) {
         auto* item = new MediaTrackFilterItem;
         item->setText(value.isEmpty() ? tr("(Null)") : value);
         item->setData(value, MediaTrackFilterItem::ValueRole);
-        appendRow(item);
+        rows.append(item);
     }
-    auto* all = new MediaTrackFilterItem(true);
-    all->setText(QStringLiteral("%1 (%2 %3)").arg(tr("All")).arg(values.size()).arg(m_title));
-    insertRow(0, all);
     m_nCount = int(values.size());
-    // A stable sort keeps equal values in the order they were met.
-    QList<QStandardItem*> rows;
-    while (rowCount() > 0)
-        rows.append(takeRow(0).constFirst());
+    // Sorted before they enter the model; a stable sort keeps equal values in the order they were met.
     std::stable_sort(rows.begin(), rows.end(), [](QStandardItem* a, QStandardItem* b) { return *a < *b; });
     for (QStandardItem* row : rows)
         appendRow(row);
