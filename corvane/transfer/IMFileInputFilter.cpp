@@ -26,23 +26,20 @@ IMFileInputFilter::IMFileInputFilter(QObject* parent)
     : QObject(parent)
 {
     // Repeats are part of the tables and show in the patterns.
-    m_videoExtensions = listOf({".ts", ".mts", ".m2ts", ".trp", ".tp", ".mpg", ".mpeg", ".mpeg2", ".vob",
-                                ".dat", ".mpg", ".mpeg", ".mp4", ".m4v", ".mp4", ".ts", ".trp", ".tp", ".rm",
-                                ".rmvb", ".wmv", ".asf", ".wmv", ".mkv", ".avi", ".3gp", ".3g2", ".flv", ".swf",
-                                ".f4v", ".mpv", ".mod", ".tod", ".qt", ".mov", ".mov", ".dv", ".dif", ".mjpg",
-                                ".mjpeg", ".webm"});
-    m_audioExtensions = listOf({".mp3", ".mp2", ".aac", ".ac3", ".wav", ".wma", ".m4a", ".ra", ".ram", ".ogg",
-                                ".au", ".aif", ".aiff", ".ape", ".flac", ".cue"});
-    m_imageExtensions = listOf({".jpg", ".png", ".bmp", ".gif", ".jpeg", ".tiff", ".pcx", ".ras", ".tga",
-                                ".wbmp", ".xbm", ".xpm"});
-    m_bookExtensions = listOf({".pdf", ".epub"});
-    m_ringtoneExtensions = listOf({".m4r"});
+    m_extensions[Video] = listOf({".ts", ".mts", ".m2ts", ".trp", ".tp", ".mpg", ".mpeg", ".mpeg2", ".vob",
+                                  ".dat", ".mpg", ".mpeg", ".mp4", ".m4v", ".mp4", ".ts", ".trp", ".tp", ".rm",
+                                  ".rmvb", ".wmv", ".asf", ".wmv", ".mkv", ".avi", ".3gp", ".3g2", ".flv", ".swf",
+                                  ".f4v", ".mpv", ".mod", ".tod", ".qt", ".mov", ".mov", ".dv", ".dif", ".mjpg",
+                                  ".mjpeg", ".webm"});
+    m_extensions[Audio] = listOf({".mp3", ".mp2", ".aac", ".ac3", ".wav", ".wma", ".m4a", ".ra", ".ram", ".ogg",
+                                  ".au", ".aif", ".aiff", ".ape", ".flac", ".cue"});
+    m_extensions[Image] = listOf({".jpg", ".png", ".bmp", ".gif", ".jpeg", ".tiff", ".pcx", ".ras", ".tga",
+                                  ".wbmp", ".xbm", ".xpm"});
+    m_extensions[Book] = listOf({".pdf", ".epub"});
+    m_extensions[Ringtone] = listOf({".m4r"});
 
-    m_videoPattern = patternOf(m_videoExtensions);
-    m_audioPattern = patternOf(m_audioExtensions);
-    m_imagePattern = patternOf(m_imageExtensions);
-    m_bookPattern = patternOf(m_bookExtensions);
-    m_ringtonePattern = patternOf(m_ringtoneExtensions);
+    for (int list = 0; list < ListCount; ++list)
+        m_patterns[list] = patternOf(m_extensions[list]);
 }
 
 int IMFileInputFilter::importKind(int modelCode) const
@@ -104,43 +101,34 @@ QList<IMFileInputFilter::List> IMFileInputFilter::listsOfKind(int kind) const
 QStringList IMFileInputFilter::extensionsForKind(int kind) const
 {
     QStringList extensions;
-    for (List list : listsOfKind(kind)) {
-        switch (list) {
-        case Video:
-            extensions += m_videoExtensions;
-            break;
-        case Audio:
-            extensions += m_audioExtensions;
-            break;
-        case Image:
-            extensions += m_imageExtensions;
-            break;
-        case Book:
-            extensions += m_bookExtensions;
-            break;
-        case Ringtone:
-            extensions += m_ringtoneExtensions;
-            break;
-        }
-    }
+    for (List list : listsOfKind(kind))
+        extensions += m_extensions[list];
     return extensions;
 }
 
 QString IMFileInputFilter::entryOf(List list) const
 {
+    QString title;
     switch (list) {
     case Video:
-        return tr("All Support Video Files") + QLatin1Char('(') + m_videoPattern + QLatin1Char(')');
+        title = tr("All Support Video Files");
+        break;
     case Audio:
-        return tr("All Support Audio Files") + QLatin1Char('(') + m_audioPattern + QLatin1Char(')');
+        title = tr("All Support Audio Files");
+        break;
     case Image:
-        return tr("All Support Image Files") + QLatin1Char('(') + m_imagePattern + QLatin1Char(')');
+        title = tr("All Support Image Files");
+        break;
     case Book:
-        return tr("All Support Books Files") + QLatin1Char('(') + m_bookPattern + QLatin1Char(')');
+        title = tr("All Support Books Files");
+        break;
     case Ringtone:
-        return tr("All Support Ringtone Files") + QLatin1Char('(') + m_ringtonePattern + QLatin1Char(')');
+        title = tr("All Support Ringtone Files");
+        break;
+    default:
+        return QString();
     }
-    return QString();
+    return title + QLatin1Char('(') + m_patterns[list] + QLatin1Char(')');
 }
 
 QString IMFileInputFilter::filterStringForKind(int kind) const
@@ -151,25 +139,8 @@ QString IMFileInputFilter::filterStringForKind(int kind) const
     if (lists.size() == 1)
         return entryOf(lists.constFirst());
     QString combined;
-    for (List list : lists) {
-        switch (list) {
-        case Video:
-            combined += m_videoPattern;
-            break;
-        case Audio:
-            combined += m_audioPattern;
-            break;
-        case Image:
-            combined += m_imagePattern;
-            break;
-        case Book:
-            combined += m_bookPattern;
-            break;
-        case Ringtone:
-            combined += m_ringtonePattern;
-            break;
-        }
-    }
+    for (List list : lists)
+        combined += m_patterns[list];
     QStringList parts{tr("All Support Files") + QLatin1Char('(') + combined + QLatin1Char(')')};
     for (List list : lists)
         parts.append(entryOf(list));

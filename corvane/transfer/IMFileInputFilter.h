@@ -28,18 +28,11 @@ public:
     static bool endsWithAny(const QStringList& endings, const QString& name);
 
 private:
-    enum List { Video, Audio, Image, Book, Ringtone };
+    enum List { Video, Audio, Image, Book, Ringtone, ListCount };
     QList<List> listsOfKind(int kind) const;
     QString entryOf(List list) const;
 
-    QString m_videoPattern;
-    QString m_audioPattern;
-    QString m_imagePattern;
-    QString m_bookPattern;
-    QString m_ringtonePattern;
-    QStringList m_videoExtensions;
-    QStringList m_audioExtensions;
-    QStringList m_imageExtensions;
-    QStringList m_bookExtensions;
-    QStringList m_ringtoneExtensions;
+    // Per list: its extensions and the file-dialog pattern made of them.
+    QStringList m_extensions[ListCount];
+    QString m_patterns[ListCount];
 };
