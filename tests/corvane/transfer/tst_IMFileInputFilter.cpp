@@ -19,6 +19,14 @@ private slots:
     void supportedFiles_data();
     void supportedFiles();
     void contactFiles();
+
+private:
+    // Files of every kind, as a folder scan or a drop would hand them over.
+    static QStringList importFiles()
+    {
+        return {QStringLiteral("/a/SONG.MP3"), QStringLiteral("/a/film.mkv"), QStringLiteral("/a/book.epub"),
+                QStringLiteral("/a/tone.m4r"), QStringLiteral("/a/notes.txt"), QStringLiteral("/a/pic.JPG")};
+    }
 };
 
 void tst_IMFileInputFilter::importKind_data()
@@ -121,9 +129,7 @@ void tst_IMFileInputFilter::supportedFiles_data()
     QTest::addColumn<int>("productType");
     QTest::addColumn<int>("modelCode");
     QTest::addColumn<QStringList>("kept");
-    const QStringList files{QStringLiteral("/a/SONG.MP3"), QStringLiteral("/a/film.mkv"),
-                            QStringLiteral("/a/book.epub"), QStringLiteral("/a/tone.m4r"),
-                            QStringLiteral("/a/notes.txt"), QStringLiteral("/a/pic.JPG")};
+    const QStringList files = importFiles();
     QTest::addRow("no device: video, audio, image")
         << 0 << -1 << QStringList{files[0], files[1], files[5]};
     QTest::addRow("phone: everything it takes") << 0 << 26 << QStringList{files[0], files[1], files[2], files[3], files[5]};
@@ -137,11 +143,8 @@ void tst_IMFileInputFilter::supportedFiles()
     QFETCH(int, modelCode);
     QFETCH(QStringList, kept);
     ProductType = productType;
-    const QStringList files{QStringLiteral("/a/SONG.MP3"), QStringLiteral("/a/film.mkv"),
-                            QStringLiteral("/a/book.epub"), QStringLiteral("/a/tone.m4r"),
-                            QStringLiteral("/a/notes.txt"), QStringLiteral("/a/pic.JPG")};
     IMFileInputFilter filter;
-    QCOMPARE(filter.filterSupportedFiles(files, modelCode), kept);
+    QCOMPARE(filter.filterSupportedFiles(importFiles(), modelCode), kept);
 }
 
 void tst_IMFileInputFilter::contactFiles()
