@@ -10,6 +10,8 @@
 ObjectNode* trackNodesFromList(const QList<AbstractTrack*>& tracks)
 {
     ObjectNode* head = nullptr;
+    // Appending at the tail keeps a long track list linear.
+    ObjectNode** tail = &head;
     for (AbstractTrack* track : tracks) {
         if (!track)
             continue;
@@ -17,10 +19,11 @@ ObjectNode* trackNodesFromList(const QList<AbstractTrack*>& tracks)
         void* object = track->metadata();
         if (!object)
             continue;
-        ObjectNode* node = appendObjectNode(&head);
+        ObjectNode* node = appendObjectNode(tail);
         if (!node)
             break;
         node->object = object;
+        tail = &node->next;
     }
     return head;
 }
@@ -28,14 +31,16 @@ ObjectNode* trackNodesFromList(const QList<AbstractTrack*>& tracks)
 ObjectNode* photoNodesFromList(const QList<AbstractTrack*>& photos)
 {
     ObjectNode* head = nullptr;
+    ObjectNode** tail = &head;
     for (AbstractTrack* track : photos) {
         auto* photo = qobject_cast<PhotoTrack*>(track);
         if (!photo || !photo->photo())
             continue;
-        ObjectNode* node = appendObjectNode(&head);
+        ObjectNode* node = appendObjectNode(tail);
         if (!node)
             break;
         node->object = photo->photo();
+        tail = &node->next;
     }
     return head;
 }

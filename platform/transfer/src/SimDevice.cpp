@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
 
 // Category lists and the media kinds each one shows.
@@ -50,6 +52,25 @@ QString randomName(int length)
     return out;
 }
 
+// The items as Base objects, stably ordered by their order keys. Each key is read once:
+// camera items take theirs from the file's time, which a comparator would ask for again
+// at every comparison.
+template <typename Base, typename Item>
+QList<Base *> orderedByKey(const QList<Item *> &items, bool descending)
+{
+    QList<QPair<long long, Item *>> keyed;
+    keyed.reserve(items.size());
+    for (Item *item : items)
+        keyed.append(qMakePair(item->orderKey(), item));
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto &a, const auto &b) {
+        return descending ? a.first > b.first : a.first < b.first;
+    });
+    QList<Base *> out;
+    out.reserve(keyed.size());
+    for (const auto &k : std::as_const(keyed))
+        out.append(k.second);
+    return out;
+}
 }
 
 SimDevice::SimDevice(const QString &folder)
@@ -440,12 +461,7 @@ ObjectNode *SimDevice::listOf(SimPlaylist *playlist, int which)
                 photos.append(p);
             }
         }
-        std::stable_sort(photos.begin(), photos.end(),
-                         [](SimPhoto *a, SimPhoto *b) { return a->orderKey() > b->orderKey(); });
-        QList<IIPodPhoto *> objects;
-        for (SimPhoto *p : photos)
-            objects.append(p);
-        head = m_arena.make(objects);
+        head = m_arena.make(orderedByKey<IIPodPhoto>(photos, true));
     } else if (which == 2 && (kind == 9 || kind == 10)) {
         const QMap<QString, qint64> &files = kind == 9 ? m_cameraRoll : m_cameraShots;
         QList<SimCameraItem *> items;
@@ -457,12 +473,7 @@ ObjectNode *SimDevice::listOf(SimPlaylist *playlist, int which)
             }
             items.append(c);
         }
-        std::stable_sort(items.begin(), items.end(),
-                         [](SimCameraItem *a, SimCameraItem *b) { return a->orderKey() < b->orderKey(); });
-        QList<IIPodCameraItem *> objects;
-        for (SimCameraItem *c : items)
-            objects.append(c);
-        head = m_arena.make(objects);
+        head = m_arena.make(orderedByKey<IIPodCameraItem>(items, false));
     }
     cache.head = head;
     cache.generation = m_generation;
