@@ -99,6 +99,8 @@ int readDeviceDatabase(const QString &deviceFolder, MediaLibraryData *out)
             return 0;
         QSqlDatabase db = c.db();
         QSqlQuery q(db);
+        // Every result is read once from front to back; rows need not be kept for going back.
+        q.setForwardOnly(true);
         // A damaged file opens fine; its first read or the integrity check tells.
         if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
             return 0;
