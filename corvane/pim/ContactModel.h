@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QItemSelection>
 #include <QModelIndex>
-#include <QMultiHash>
 #include <QObject>
 
 class QSortFilterProxyModel;
@@ -43,12 +41,5 @@ signals:
 private:
     QStandardItemModel* m_pSource = nullptr;
     QSortFilterProxyModel* m_pProxy = nullptr;
-    QItemSelection m_selection;
-    QModelIndexList m_selectedRows;
-    QModelIndex m_currentIndex;
-    const void* m_pLastRecordHead = nullptr;
-    const void* m_pLastEntryHead = nullptr;
     ContactListData* m_pContactData = nullptr;
-    int m_nSourceKind = 0;
-    QMultiHash<qint64, qint64> m_uncheckedIds;
 };

@@ -39,8 +39,5 @@ private:
     DeviceItem* deviceRow(AbstractDevice* device) const;
     void buildDeviceSubTree(DeviceItem* row);
 
-    QModelIndex m_backupIndex;
-    QString m_selectPath;
-    QStandardItem* m_pFoundItem = nullptr;
     bool m_bShowWait = false;
 };
