@@ -45,12 +45,17 @@ bool PMessageDlg::isConnectionPrompt() const
     return m_messageType == 1 || m_messageType == 4 || m_messageType == 8;
 }
 
-void PMessageDlg::setMessageType(int type)
+void PMessageDlg::showOkOnly()
 {
     ui->btnCancel->hide();
     ui->yestoallcheckBox->hide();
-    m_messageType = type;
     ui->btnSkip->setText(tr("OK"));
+}
+
+void PMessageDlg::setMessageType(int type)
+{
+    showOkOnly();
+    m_messageType = type;
     if (type == 8) {
         ui->replacedlgframe->hide();
         ui->frmInfoFrame->show();
@@ -77,9 +82,7 @@ void PMessageDlg::setInfoText(const QString& text)
 
 void PMessageDlg::showMessage(const QString& text)
 {
-    ui->btnCancel->hide();
-    ui->yestoallcheckBox->hide();
-    ui->btnSkip->setText(tr("OK"));
+    showOkOnly();
     ui->infoTextBrowser->setText(text);
 }
 

@@ -44,6 +44,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // One OK button: no Cancel, no "Apply to All".
+    void showOkOnly();
     void fillContent(int type);
     void showCountdown();
     bool isConnectionPrompt() const;
