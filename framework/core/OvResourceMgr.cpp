@@ -54,7 +54,7 @@ Leftovers& leftovers()
 }
 
 // Largest product document the reader takes; the rest of a longer file is ignored.
-constexpr int kProductFileLimit = 65536;
+constexpr int kProductFileLimit = OvProductFileKey::sizeLimit;
 
 const QString kSkinRootPrefix = QStringLiteral(":/skin/");
 const QString kLanguageRoot = QStringLiteral(":/language");

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kReaderLimit = 65536;
+constexpr int kReaderLimit = OvProductFileKey::sizeLimit;
 
 int fail(const QString& message)
 {
