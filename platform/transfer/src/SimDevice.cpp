@@ -284,34 +284,30 @@ int SimDevice::reload(int out[3])
 // ---------------------------------------------------------------------------------------
 // Lists
 
+template <typename Interface, typename Object, typename... Args>
+Object *SimDevice::keptObject(QHash<qint64, Object *> &cache, qint64 id, const Args &...args)
+{
+    Object *&o = cache[id];
+    if (!o) {
+        o = new Object(this, id, args...);
+        m_owned.insert(static_cast<Interface *>(o));
+    }
+    return o;
+}
+
 SimTrack *SimDevice::trackObject(qint64 id)
 {
-    SimTrack *&t = m_trackObjects[id];
-    if (!t) {
-        t = new SimTrack(this, id);
-        m_owned.insert(static_cast<ITrackMetadata *>(t));
-    }
-    return t;
+    return keptObject<ITrackMetadata>(m_trackObjects, id);
 }
 
 SimPhoto *SimDevice::photoObject(qint64 id)
 {
-    SimPhoto *&p = m_photoObjects[id];
-    if (!p) {
-        p = new SimPhoto(this, id);
-        m_owned.insert(static_cast<IIPodPhoto *>(p));
-    }
-    return p;
+    return keptObject<IIPodPhoto>(m_photoObjects, id);
 }
 
 SimPlaylist *SimDevice::playlistObject(qint64 id, int kind)
 {
-    SimPlaylist *&p = m_playlistObjects[id];
-    if (!p) {
-        p = new SimPlaylist(this, id, kind);
-        m_owned.insert(static_cast<IIPodPlaylist *>(p));
-    }
-    return p;
+    return keptObject<IIPodPlaylist>(m_playlistObjects, id, kind);
 }
 
 void SimDevice::rebuildPlaylists()
@@ -453,26 +449,15 @@ ObjectNode *SimDevice::listOf(SimPlaylist *playlist, int which)
                 const QString suffix = QFileInfo(it.key()).suffix().toLower();
                 if (suffix == QLatin1String("mov") || suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v"))
                     continue;
-                SimPhoto *&p = m_cameraPhotoObjects[it.value()];
-                if (!p) {
-                    p = new SimPhoto(this, it.value(), it.key());
-                    m_owned.insert(static_cast<IIPodPhoto *>(p));
-                }
-                photos.append(p);
+                photos.append(keptObject<IIPodPhoto>(m_cameraPhotoObjects, it.value(), it.key()));
             }
         }
         head = m_arena.make(orderedByKey<IIPodPhoto>(photos, true));
     } else if (which == 2 && (kind == 9 || kind == 10)) {
         const QMap<QString, qint64> &files = kind == 9 ? m_cameraRoll : m_cameraShots;
         QList<SimCameraItem *> items;
-        for (auto it = files.cbegin(); it != files.cend(); ++it) {
-            SimCameraItem *&c = m_cameraObjects[it.value()];
-            if (!c) {
-                c = new SimCameraItem(this, it.value(), it.key());
-                m_owned.insert(static_cast<IIPodCameraItem *>(c));
-            }
-            items.append(c);
-        }
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            items.append(keptObject<IIPodCameraItem>(m_cameraObjects, it.value(), it.key()));
         head = m_arena.make(orderedByKey<IIPodCameraItem>(items, false));
     }
     cache.head = head;

@@ -123,6 +123,9 @@ private:
     void readStoredData(DeviceDBStatus_st *status);
     void scanCamera();
     void rebuildPlaylists();
+    // The object kept in cache for id, made and counted as owned on first use.
+    template <typename Interface, typename Object, typename... Args>
+    Object *keptObject(QHash<qint64, Object *> &cache, qint64 id, const Args &...args);
     SimTrack *trackObject(qint64 id);
     SimPhoto *photoObject(qint64 id);
     SimPlaylist *playlistObject(qint64 id, int kind);
