@@ -11,6 +11,7 @@ packages=(
   libtag1-dev ffmpeg libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  clang-format
 )
 
 sudo_cmd=()

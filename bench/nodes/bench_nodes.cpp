@@ -47,7 +47,8 @@ struct Listener : IPodListener
         DeviceDBStatus_st status{};
         QElapsedTimer timer;
         timer.start();
-        const bool opened = ready->openDatabase(&status, [](int, void*) {}, nullptr);
+        const bool opened = ready->openDatabase(
+                &status, [](int, void*) {}, nullptr);
         openNs = timer.nsecsElapsed();
         if (opened)
             device = ready;
@@ -61,8 +62,8 @@ bool runTool(const QStringList& arguments, QString* output = nullptr)
     QProcess process;
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-simdevice"), arguments);
     if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        out << "corvane-simdevice " << arguments.first() << " failed: "
-            << QString::fromUtf8(process.readAllStandardError()) << Qt::endl;
+        out << "corvane-simdevice " << arguments.first()
+            << " failed: " << QString::fromUtf8(process.readAllStandardError()) << Qt::endl;
         return false;
     }
     if (output)
@@ -97,10 +98,10 @@ bool makeDevice(const QString& name, int tracks)
     QTemporaryDir temp;
     const QString song = temp.filePath(QStringLiteral("song.mp3"));
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                                             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                             QStringLiteral("sine=duration=0.2"), QStringLiteral("-c:a"),
-                                             QStringLiteral("libmp3lame"), song});
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=0.2"),
+                  QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), song});
     if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0) {
         out << "ffmpeg could not make the test song" << Qt::endl;
         return false;
@@ -124,10 +125,7 @@ bool makeDevice(const QString& name, int tracks)
     return trackCountOf(name) == tracks;
 }
 
-double ms(qint64 ns)
-{
-    return double(ns) / 1e6;
-}
+double ms(qint64 ns) { return double(ns) / 1e6; }
 
 } // namespace
 
@@ -205,11 +203,13 @@ int main(int argc, char** argv)
         << Qt::endl;
     out << QStringLiteral("baseline  plain open (openDatabase):        %1 ms").arg(ms(open), 8, 'f', 1) << Qt::endl;
     out << QStringLiteral("measured  device node + lists + all tracks: %1 ms (first run %2 ms, median of %3)")
-               .arg(ms(median), 8, 'f', 1).arg(ms(builds.front()), 0, 'f', 1).arg(runs)
+                    .arg(ms(median), 8, 'f', 1)
+                    .arg(ms(builds.front()), 0, 'f', 1)
+                    .arg(runs)
         << Qt::endl;
     out << QStringLiteral("together  open + first node build:          %1 ms (goal under 1000 ms: %2)")
-               .arg(ms(open + builds.front()), 8, 'f', 1)
-               .arg(open + builds.front() < 1000000000LL ? QStringLiteral("met") : QStringLiteral("missed"))
+                    .arg(ms(open + builds.front()), 8, 'f', 1)
+                    .arg(open + builds.front() < 1000000000LL ? QStringLiteral("met") : QStringLiteral("missed"))
         << Qt::endl;
 
     runTool({QStringLiteral("unplug"), name});

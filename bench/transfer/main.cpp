@@ -28,17 +28,18 @@ namespace {
 
 QString s_tool;
 
-bool tool(const QStringList &args)
+bool tool(const QStringList& args)
 {
     QProcess p;
     p.start(s_tool, args);
     return p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-struct OpenTiming {
+struct OpenTiming
+{
     QMutex mutex;
     QWaitCondition done;
-    IIPod *device = nullptr;
+    IIPod* device = nullptr;
     double openMs = 0;
     double listMs = 0;
     int listed = 0;
@@ -48,8 +49,8 @@ struct OpenTiming {
 class BenchListener : public IPodListener
 {
 public:
-    OpenTiming *timing = nullptr;
-    void notify(int event, IIPod *device) override
+    OpenTiming* timing = nullptr;
+    void notify(int event, IIPod* device) override
     {
         if (event != DeviceEventReady)
             return;
@@ -61,9 +62,9 @@ public:
         t.restart();
         int count = 0;
         wchar_t title[500];
-        for (ObjectNode *n = device->allTracks(); n; n = n->next) {
+        for (ObjectNode* n = device->allTracks(); n; n = n->next) {
             title[0] = 0;
-            static_cast<ITrackMetadata *>(n->object)->title(title, 500);
+            static_cast<ITrackMetadata*>(n->object)->title(title, 500);
             ++count;
         }
         const double list = double(t.nsecsElapsed()) / 1e6;
@@ -77,7 +78,7 @@ public:
     }
 };
 
-IIPod *waitReady(OpenTiming *timing)
+IIPod* waitReady(OpenTiming* timing)
 {
     QMutexLocker lock(&timing->mutex);
     while (!timing->ready)
@@ -87,7 +88,7 @@ IIPod *waitReady(OpenTiming *timing)
 }
 
 // Adds rows for files already in Media/F00 straight to a device database.
-bool addRows(const QString &folder, const QStringList &relPaths, qint64 size)
+bool addRows(const QString& folder, const QStringList& relPaths, qint64 size)
 {
     bool ok = true;
     {
@@ -96,8 +97,9 @@ bool addRows(const QString &folder, const QStringList &relPaths, qint64 size)
         ok = db.open();
         db.transaction();
         QSqlQuery q(db);
-        ok = ok && q.prepare(QStringLiteral("INSERT INTO tracks (id, path, kind, title, artist, album, genre, file_size, "
-                                            "duration_ms) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 2000)"));
+        ok = ok
+             && q.prepare(QStringLiteral("INSERT INTO tracks (id, path, kind, title, artist, album, genre, file_size, "
+                                         "duration_ms) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 2000)"));
         for (int i = 0; ok && i < relPaths.size(); ++i) {
             q.addBindValue(0x10000 + i);
             q.addBindValue(relPaths[i]);
@@ -115,28 +117,29 @@ bool addRows(const QString &folder, const QStringList &relPaths, qint64 size)
     return ok;
 }
 
-int taskCallback(callback_st *) { return 0; }
+int taskCallback(callback_st*) { return 0; }
 
-double plainCopy(const QStringList &from, const QString &toFolder)
+double plainCopy(const QStringList& from, const QString& toFolder)
 {
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < from.size(); ++i) {
-        std::filesystem::copy_file(from[i].toStdString(), (toFolder + QStringLiteral("/plain%1.bin").arg(i)).toStdString(),
+        std::filesystem::copy_file(from[i].toStdString(),
+                                   (toFolder + QStringLiteral("/plain%1.bin").arg(i)).toStdString(),
                                    std::filesystem::copy_options::overwrite_existing);
     }
     ::sync();
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-double taskCopy(const QList<ITrackMetadata *> &tracks, const QString &toFolder)
+double taskCopy(const QList<ITrackMetadata*>& tracks, const QString& toFolder)
 {
-    tasklist_st *head = nullptr;
-    tasklist_st **tail = &head;
+    tasklist_st* head = nullptr;
+    tasklist_st** tail = &head;
     for (int i = 0; i < tracks.size(); ++i) {
-        auto *n = static_cast<tasklist_st *>(std::calloc(1, sizeof(tasklist_st)));
+        auto* n = static_cast<tasklist_st*>(std::calloc(1, sizeof(tasklist_st)));
         n->type = TaskDeviceMediaToComputer;
-        n->item = static_cast<taskitem_st *>(std::calloc(1, sizeof(taskitem_st)));
+        n->item = static_cast<taskitem_st*>(std::calloc(1, sizeof(taskitem_st)));
         n->item->source = tracks[i];
         n->item->targetPath = strdup((toFolder + QStringLiteral("/task%1.bin").arg(i)).toUtf8().constData());
         *tail = n;
@@ -154,7 +157,7 @@ double taskCopy(const QList<ITrackMetadata *> &tracks, const QString &toFolder)
     const double seconds = double(t.nsecsElapsed()) / 1e9;
     int failed = 0;
     while (head) {
-        tasklist_st *next = head->next;
+        tasklist_st* next = head->next;
         failed += head->item->status != ItemDone;
         std::free(head->item->targetPath);
         std::free(head->item);
@@ -166,9 +169,9 @@ double taskCopy(const QList<ITrackMetadata *> &tracks, const QString &toFolder)
     return seconds;
 }
 
-}
+} // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     s_tool = QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-simdevice");
@@ -184,13 +187,15 @@ int main(int argc, char **argv)
     QDir().mkpath(big + QStringLiteral("/Media/F00"));
     const QString sample = root.filePath(QStringLiteral("sample.mp3"));
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-                                            QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2"), sample});
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                  QStringLiteral("-i"), QStringLiteral("sine=duration=2"), sample});
     ffmpeg.waitForFinished(60000);
     QStringList rel;
     for (int i = 0; i < trackCount; ++i) {
         const QString r = QStringLiteral("Media/F00/T%1.mp3").arg(i, 5, 10, QLatin1Char('0'));
-        if (::link(QFile::encodeName(sample).constData(), QFile::encodeName(big + QLatin1Char('/') + r).constData()) != 0)
+        if (::link(QFile::encodeName(sample).constData(), QFile::encodeName(big + QLatin1Char('/') + r).constData())
+            != 0)
             return std::fprintf(stderr, "could not link the sample\n"), 1;
         rel.append(r);
     }
@@ -210,7 +215,7 @@ int main(int argc, char **argv)
         QFile f(copyFolder + QLatin1Char('/') + r);
         f.open(QIODevice::WriteOnly);
         for (qint64 done = 0; done < copySize; done += block.size()) {
-            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
             f.write(block);
         }
         copyRel.append(r);
@@ -234,10 +239,10 @@ int main(int argc, char **argv)
                 trackCount, timing.openMs, timing.listed, timing.listMs, timing.openMs + timing.listMs);
 
     tool({QStringLiteral("plug"), QStringLiteral("copy")});
-    IIPod *copyDevice = waitReady(&timing);
-    QList<ITrackMetadata *> tracks;
-    for (ObjectNode *n = copyDevice->allTracks(); n; n = n->next)
-        tracks.append(static_cast<ITrackMetadata *>(n->object));
+    IIPod* copyDevice = waitReady(&timing);
+    QList<ITrackMetadata*> tracks;
+    for (ObjectNode* n = copyDevice->allTracks(); n; n = n->next)
+        tracks.append(static_cast<ITrackMetadata*>(n->object));
 
     const double megabytes = double(copyFiles) * double(copySize) / (1024.0 * 1024.0);
     QTemporaryDir out(QDir::tempPath() + QStringLiteral("/cvb-out-XXXXXX"));

@@ -10,73 +10,33 @@ AbstractDevice::AbstractDevice(QObject* parent)
 
 AbstractDevice::~AbstractDevice() = default;
 
-QString AbstractDevice::iconPath() const
-{
-    return QString();
-}
+QString AbstractDevice::iconPath() const { return QString(); }
 
-QIcon AbstractDevice::icon() const
-{
-    return QIcon(iconFilePath(iconPath()));
-}
+QIcon AbstractDevice::icon() const { return QIcon(iconFilePath(iconPath())); }
 
-bool AbstractDevice::deletePlaylist(AbstractPlaylist*, bool)
-{
-    return true;
-}
+bool AbstractDevice::deletePlaylist(AbstractPlaylist*, bool) { return true; }
 
-bool AbstractDevice::renamePlaylist(AbstractPlaylist*, const QString&)
-{
-    return true;
-}
+bool AbstractDevice::renamePlaylist(AbstractPlaylist*, const QString&) { return true; }
 
-AbstractPlaylist* AbstractDevice::createPlaylist(int)
-{
-    return nullptr;
-}
+AbstractPlaylist* AbstractDevice::createPlaylist(int) { return nullptr; }
 
-void AbstractDevice::reload()
-{
-}
+void AbstractDevice::reload() {}
 
-QList<int> AbstractDevice::playlistTypes()
-{
-    return {};
-}
+QList<int> AbstractDevice::playlistTypes() { return {}; }
 
-bool AbstractDevice::supportsRingtones() const
-{
-    return false;
-}
+bool AbstractDevice::supportsRingtones() const { return false; }
 
-bool AbstractDevice::reloadsAfterAlbumEdit() const
-{
-    return false;
-}
+bool AbstractDevice::reloadsAfterAlbumEdit() const { return false; }
 
-double AbstractDevice::freeSpace() const
-{
-    return -1.0;
-}
+double AbstractDevice::freeSpace() const { return -1.0; }
 
-void AbstractDevice::removePlaylist(AbstractPlaylist*)
-{
-}
+void AbstractDevice::removePlaylist(AbstractPlaylist*) {}
 
-AbstractPlaylist* AbstractDevice::createPlaylistAndPutTracks(int, const QList<AbstractTrack*>&)
-{
-    return nullptr;
-}
+AbstractPlaylist* AbstractDevice::createPlaylistAndPutTracks(int, const QList<AbstractTrack*>&) { return nullptr; }
 
-int AbstractDevice::needConvert(const char*)
-{
-    return 0;
-}
+int AbstractDevice::needConvert(const char*) { return 0; }
 
-int AbstractDevice::isValidProfile(const void*)
-{
-    return 1;
-}
+int AbstractDevice::isValidProfile(const void*) { return 1; }
 
 int AbstractDevice::saveCheckState(AbstractTrack* track)
 {
@@ -118,12 +78,6 @@ QList<AbstractPlaylist*> AbstractDevice::playlistsOfType(int type) const
     return result;
 }
 
-bool AbstractDevice::hasPlaylistOfType(int type) const
-{
-    return playlistCount(type) > 0;
-}
+bool AbstractDevice::hasPlaylistOfType(int type) const { return playlistCount(type) > 0; }
 
-int AbstractDevice::playlistCount(int type) const
-{
-    return int(playlistsOfType(type).size());
-}
+int AbstractDevice::playlistCount(int type) const { return int(playlistsOfType(type).size()); }

@@ -12,10 +12,7 @@ AbstractDeviceItemData::AbstractDeviceItemData(QObject* parent)
 
 AbstractDeviceItemData::~AbstractDeviceItemData() = default;
 
-QString AbstractDeviceItemData::name() const
-{
-    return m_name;
-}
+QString AbstractDeviceItemData::name() const { return m_name; }
 
 bool AbstractDeviceItemData::setName(const QString& name)
 {
@@ -27,25 +24,13 @@ bool AbstractDeviceItemData::setName(const QString& name)
     return true;
 }
 
-QString AbstractDeviceItemData::displayName() const
-{
-    return m_name;
-}
+QString AbstractDeviceItemData::displayName() const { return m_name; }
 
-bool AbstractDeviceItemData::canRename() const
-{
-    return false;
-}
+bool AbstractDeviceItemData::canRename() const { return false; }
 
-bool AbstractDeviceItemData::canDelete() const
-{
-    return false;
-}
+bool AbstractDeviceItemData::canDelete() const { return false; }
 
-bool AbstractDeviceItemData::isReadOnly() const
-{
-    return false;
-}
+bool AbstractDeviceItemData::isReadOnly() const { return false; }
 
 QString AbstractDeviceItemData::categoryName(int itemType)
 {
@@ -69,12 +54,6 @@ QString AbstractDeviceItemData::iconFilePath(const QString& relativePath)
     return DeviceNodeHooks::instance().resourceRoot() + QLatin1String("/device_ico") + relativePath;
 }
 
-void AbstractDeviceItemData::setTreeItem(QStandardItem* item)
-{
-    m_pTreeItem = item;
-}
+void AbstractDeviceItemData::setTreeItem(QStandardItem* item) { m_pTreeItem = item; }
 
-QStandardItem* AbstractDeviceItemData::deviceItem() const
-{
-    return m_pTreeItem;
-}
+QStandardItem* AbstractDeviceItemData::deviceItem() const { return m_pTreeItem; }

@@ -120,25 +120,16 @@ bool AbstractPlaylist::deleteTracks(const QList<AbstractTrack*>& tracks, QWidget
     return done;
 }
 
-bool AbstractPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>&,
-                                                const QList<AbstractPlaylist*>&)
+bool AbstractPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&)
 {
     return false;
 }
 
-void AbstractPlaylist::fillTaskItem(tasklist_st*)
-{
-}
+void AbstractPlaylist::fillTaskItem(tasklist_st*) {}
 
-AbstractDevice* AbstractPlaylist::device() const
-{
-    return m_pDevice;
-}
+AbstractDevice* AbstractPlaylist::device() const { return m_pDevice; }
 
-AbstractTrackModel* AbstractPlaylist::trackModel() const
-{
-    return m_pTrackModel;
-}
+AbstractTrackModel* AbstractPlaylist::trackModel() const { return m_pTrackModel; }
 
 void AbstractPlaylist::loadIntoModel()
 {

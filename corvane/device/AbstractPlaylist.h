@@ -32,11 +32,9 @@ public:
     // every task finished.
     virtual bool deleteTracks(const QList<AbstractTrack*>& tracks, QWidget* parent);
     // Adds the tracks (of this list) to each target list on the device.
-    virtual bool commitTrackLists(const QList<AbstractTrack*>& tracks,
-                                  const QList<AbstractPlaylist*>& targets) = 0;
+    virtual bool commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets) = 0;
     // Moves the tracks from this list into the target lists.
-    virtual bool commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
-                                          const QList<AbstractPlaylist*>& targets);
+    virtual bool commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets);
     virtual void loadTracks() = 0;
     // Completes a task node built by one of this list's tracks.
     virtual void fillTaskItem(tasklist_st* node);

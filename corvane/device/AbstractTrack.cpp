@@ -16,20 +16,11 @@ AbstractTrack::AbstractTrack(AbstractPlaylist* owner, QObject* parent)
 
 AbstractTrack::~AbstractTrack() = default;
 
-TrackSelectMsgData* AbstractTrack::previewData()
-{
-    return nullptr;
-}
+TrackSelectMsgData* AbstractTrack::previewData() { return nullptr; }
 
-int AbstractTrack::mediaKind() const
-{
-    return 0;
-}
+int AbstractTrack::mediaKind() const { return 0; }
 
-ITrackMetadata* AbstractTrack::metadata() const
-{
-    return nullptr;
-}
+ITrackMetadata* AbstractTrack::metadata() const { return nullptr; }
 
 qint64 AbstractTrack::deviceId() const
 {
@@ -41,20 +32,11 @@ qint64 AbstractTrack::deviceId() const
     return qint64(reinterpret_cast<quintptr>(device->iPod()));
 }
 
-void AbstractTrack::setCheckState(int state)
-{
-    m_checkState = state;
-}
+void AbstractTrack::setCheckState(int state) { m_checkState = state; }
 
-int AbstractTrack::checkState() const
-{
-    return m_checkState;
-}
+int AbstractTrack::checkState() const { return m_checkState; }
 
-AbstractPlaylist* AbstractTrack::ownerPlaylist() const
-{
-    return m_pOwner;
-}
+AbstractPlaylist* AbstractTrack::ownerPlaylist() const { return m_pOwner; }
 
 tasklist_st* AbstractTrack::appendTaskNode(tasklist_st** head)
 {
@@ -80,8 +62,8 @@ tasklist_st* AbstractTrack::appendDeleteTask(tasklist_st** head, int taskType)
     return node;
 }
 
-tasklist_st* AbstractTrack::appendExportTask(tasklist_st** head, int taskType, int itemKind,
-                                            const QString& targetPath, bool toITunes, void* source)
+tasklist_st* AbstractTrack::appendExportTask(tasklist_st** head, int taskType, int itemKind, const QString& targetPath,
+                                             bool toITunes, void* source)
 {
     tasklist_st* node = appendTaskNode(head);
     if (!node)

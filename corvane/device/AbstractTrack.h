@@ -41,8 +41,7 @@ public:
     virtual QString exportFileName() = 0;
     virtual QString filePath() = 0;
     // Appends the track's export node to the list; null when the track offers none.
-    virtual tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath,
-                                          bool toITunes) = 0;
+    virtual tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath, bool toITunes) = 0;
     // Appends the track's delete node to the list; null when the track offers none.
     virtual tasklist_st* createDeleteTask(tasklist_st** head) = 0;
 
@@ -59,8 +58,8 @@ protected:
     tasklist_st* appendDeleteTask(tasklist_st** head, int taskType);
     // Appends an export node of the given type for one object of the device library;
     // null when memory runs out.
-    tasklist_st* appendExportTask(tasklist_st** head, int taskType, int itemKind,
-                                  const QString& targetPath, bool toITunes, void* source);
+    tasklist_st* appendExportTask(tasklist_st** head, int taskType, int itemKind, const QString& targetPath,
+                                  bool toITunes, void* source);
 
     AbstractPlaylist* m_pOwner = nullptr;
     int m_checkState = 2;

@@ -19,10 +19,7 @@ AllTrackPlaylist::AllTrackPlaylist(AppleDevice* device, AbstractTrackModel* trac
 
 AllTrackPlaylist::~AllTrackPlaylist() = default;
 
-int AllTrackPlaylist::itemType() const
-{
-    return AllTracks;
-}
+int AllTrackPlaylist::itemType() const { return AllTracks; }
 
 QString AllTrackPlaylist::displayName() const
 {
@@ -36,10 +33,7 @@ QString AllTrackPlaylist::displayName() const
     return QCoreApplication::translate("AllTrackPlaylist", "All") + QStringLiteral(" (%1)").arg(count);
 }
 
-qint64 AllTrackPlaylist::id() const
-{
-    return 0;
-}
+qint64 AllTrackPlaylist::id() const { return 0; }
 
 void AllTrackPlaylist::loadTracks()
 {
@@ -60,8 +54,7 @@ void AllTrackPlaylist::fillTaskItem(tasklist_st* node)
     node->item->playlistId = id();
 }
 
-bool AllTrackPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
-                                        const QList<AbstractPlaylist*>& targets)
+bool AllTrackPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets)
 {
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
     return callWithObjectNodes(trackNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),

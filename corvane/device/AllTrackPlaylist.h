@@ -17,8 +17,7 @@ public:
     qint64 id() const override;
     void loadTracks() override;
     void fillTaskItem(tasklist_st* node) override;
-    bool commitTrackLists(const QList<AbstractTrack*>& tracks,
-                          const QList<AbstractPlaylist*>& targets) override;
+    bool commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets) override;
 
 private:
     AppleDevice* m_pAppleDevice = nullptr;

@@ -42,8 +42,7 @@ std::vector<wchar_t> wideCopy(const QString& text)
 
 } // namespace
 
-AppleDevice::AppleDevice(IIPod* device, MediaTrackModel* mediaModel, PhotoTrackModel* photoModel,
-                         QObject* parent)
+AppleDevice::AppleDevice(IIPod* device, MediaTrackModel* mediaModel, PhotoTrackModel* photoModel, QObject* parent)
     : AbstractDevice(parent)
     , m_pIPod(device)
     , m_pMediaModel(mediaModel)
@@ -52,39 +51,42 @@ AppleDevice::AppleDevice(IIPod* device, MediaTrackModel* mediaModel, PhotoTrackM
     readNameAndPlaylists();
 }
 
-AppleDevice::~AppleDevice()
-{
-    clearPlaylists();
-}
+AppleDevice::~AppleDevice() { clearPlaylists(); }
 
-int AppleDevice::itemType() const
-{
-    return ConnectedDevice;
-}
+int AppleDevice::itemType() const { return ConnectedDevice; }
 
 QString AppleDevice::iconPathForModel(int modelCode)
 {
     switch (modelCode) {
-    case 20: case 23: case 30: case 32: case 36: case 41:
-        return QStringLiteral("/itouch_ico.png");
-    case 21: case 24: case 25: case 26: case 27: case 35: case 40: case 43: case 44:
-        return QStringLiteral("/iphone_ico.png");
-    case 31: case 34: case 37: case 38: case 39: case 45: case 46:
-        return QStringLiteral("/ipad_ico.png");
-    default:
-        return QStringLiteral("/ipod_ico.png");
+    case 20:
+    case 23:
+    case 30:
+    case 32:
+    case 36:
+    case 41: return QStringLiteral("/itouch_ico.png");
+    case 21:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 35:
+    case 40:
+    case 43:
+    case 44: return QStringLiteral("/iphone_ico.png");
+    case 31:
+    case 34:
+    case 37:
+    case 38:
+    case 39:
+    case 45:
+    case 46: return QStringLiteral("/ipad_ico.png");
+    default: return QStringLiteral("/ipod_ico.png");
     }
 }
 
-QString AppleDevice::iconPath() const
-{
-    return iconPathForModel(m_pIPod ? m_pIPod->modelCode() : 0);
-}
+QString AppleDevice::iconPath() const { return iconPathForModel(m_pIPod ? m_pIPod->modelCode() : 0); }
 
-QList<AbstractPlaylist*> AppleDevice::playlists() const
-{
-    return m_playlists;
-}
+QList<AbstractPlaylist*> AppleDevice::playlists() const { return m_playlists; }
 
 bool AppleDevice::deletePlaylist(AbstractPlaylist* playlist, bool withItems)
 {
@@ -148,7 +150,7 @@ AbstractPlaylist* AppleDevice::createPlaylist(int type)
     AbstractPlaylist* created = nullptr;
     if (m_pIPod->createPlaylist(wide.data(), &handle, kind, 0) == 0 && handle) {
         writeLog(QStringLiteral(" re createPlaylist"));
-            if (kind == PlaylistKindUser)
+        if (kind == PlaylistKindUser)
             created = new MediaPlaylist(this, m_pMediaModel, handle, 0);
         else
             created = new PhotoPlaylist(this, m_pPhotoModel, handle);
@@ -181,20 +183,11 @@ QList<int> AppleDevice::playlistTypes()
     return types;
 }
 
-bool AppleDevice::supportsRingtones() const
-{
-    return m_pIPod && m_pIPod->supportsRingtones();
-}
+bool AppleDevice::supportsRingtones() const { return m_pIPod && m_pIPod->supportsRingtones(); }
 
-bool AppleDevice::reloadsAfterAlbumEdit() const
-{
-    return m_pIPod && m_pIPod->reloadsAfterAlbumEdit();
-}
+bool AppleDevice::reloadsAfterAlbumEdit() const { return m_pIPod && m_pIPod->reloadsAfterAlbumEdit(); }
 
-double AppleDevice::freeSpace() const
-{
-    return m_pIPod ? m_pIPod->freeSpace() : -1.0;
-}
+double AppleDevice::freeSpace() const { return m_pIPod ? m_pIPod->freeSpace() : -1.0; }
 
 void AppleDevice::removePlaylist(AbstractPlaylist* playlist)
 {
@@ -215,11 +208,9 @@ AbstractPlaylist* AppleDevice::createPlaylistAndPutTracks(int type, const QList<
 
     if (type == UserPlaylist) {
         ObjectNode* nodes = trackNodesFromList(items);
-        if (m_pIPod->createPlaylistAndPutTracks(wide.data(), nodes, &handle, PlaylistKindUser) == 0
-            && handle) {
+        if (m_pIPod->createPlaylistAndPutTracks(wide.data(), nodes, &handle, PlaylistKindUser) == 0 && handle) {
             writeLog(QStringLiteral(" re CreatePlaylistAndPutTracks"));
-            created = new MediaPlaylist(this, m_pMediaModel,
-                                        handle, 0);
+            created = new MediaPlaylist(this, m_pMediaModel, handle, 0);
             m_playlists.append(created);
         } else {
             updatePlaylists();
@@ -228,8 +219,7 @@ AbstractPlaylist* AppleDevice::createPlaylistAndPutTracks(int type, const QList<
         freeObjectNodes(nodes);
     } else {
         ObjectNode* nodes = photoNodesFromList(items);
-        if (m_pIPod->createPlaylistAndPutTracks(wide.data(), nodes, &handle, PlaylistKindPhotoAlbum) == 0
-            && handle) {
+        if (m_pIPod->createPlaylistAndPutTracks(wide.data(), nodes, &handle, PlaylistKindPhotoAlbum) == 0 && handle) {
             created = new PhotoPlaylist(this, m_pPhotoModel, handle);
             m_playlists.append(created);
         }
@@ -268,8 +258,7 @@ void AppleDevice::appendPlaylistsFor(IIPodPlaylist* handle)
 {
     DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
     const int kind = handle->kind();
-    if (kind == PlaylistKindPhotoAlbum || kind == PlaylistKindCameraRoll
-        || kind == PlaylistKindCameraRollPhotos) {
+    if (kind == PlaylistKindPhotoAlbum || kind == PlaylistKindCameraRoll || kind == PlaylistKindCameraRollPhotos) {
         m_playlists.append(new PhotoPlaylist(this, m_pPhotoModel, handle));
         return;
     }
@@ -317,15 +306,9 @@ bool AppleDevice::deviceHasPlaylistNamed(int kind, const QString& name) const
     return false;
 }
 
-bool AppleDevice::hasIPod(IIPod* device) const
-{
-    return m_pIPod == device;
-}
+bool AppleDevice::hasIPod(IIPod* device) const { return m_pIPod == device; }
 
-IIPod* AppleDevice::iPod() const
-{
-    return m_pIPod;
-}
+IIPod* AppleDevice::iPod() const { return m_pIPod; }
 
 QString AppleDevice::deviceInfo(int key)
 {
@@ -356,17 +339,8 @@ void AppleDevice::setVersionLimits(int input, int doctor)
     m_doctorLimit = doctor;
 }
 
-int AppleDevice::inputLimit() const
-{
-    return m_inputLimit;
-}
+int AppleDevice::inputLimit() const { return m_inputLimit; }
 
-int AppleDevice::doctorLimit() const
-{
-    return m_doctorLimit;
-}
+int AppleDevice::doctorLimit() const { return m_doctorLimit; }
 
-int AppleDevice::markSmsLoaded()
-{
-    return m_smsLoadCount++;
-}
+int AppleDevice::markSmsLoaded() { return m_smsLoadCount++; }

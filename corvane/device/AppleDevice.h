@@ -16,8 +16,7 @@ class AppleDevice : public AbstractDevice
 {
     Q_OBJECT
 public:
-    AppleDevice(IIPod* device, MediaTrackModel* mediaModel, PhotoTrackModel* photoModel,
-                QObject* parent);
+    AppleDevice(IIPod* device, MediaTrackModel* mediaModel, PhotoTrackModel* photoModel, QObject* parent);
     ~AppleDevice() override;
 
     int itemType() const override;

@@ -16,20 +16,11 @@ BackupDevice::~BackupDevice()
     m_playlists.clear();
 }
 
-int BackupDevice::itemType() const
-{
-    return BackupSource;
-}
+int BackupDevice::itemType() const { return BackupSource; }
 
-QString BackupDevice::displayName() const
-{
-    return tr("Backup");
-}
+QString BackupDevice::displayName() const { return tr("Backup"); }
 
-QList<AbstractPlaylist*> BackupDevice::playlists() const
-{
-    return m_playlists;
-}
+QList<AbstractPlaylist*> BackupDevice::playlists() const { return m_playlists; }
 
 bool BackupDevice::deletePlaylist(AbstractPlaylist* playlist, bool)
 {

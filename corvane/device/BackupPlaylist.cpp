@@ -8,7 +8,7 @@ namespace {
 // Ids of backup lists are handed out in order, one per folder and run, so two
 // folders never share one.
 std::atomic<qint64> s_nextBackupId{1};
-}
+} // namespace
 
 BackupPlaylist::BackupPlaylist(QObject* device, const Bkplaylistparams& params)
     : AbstractPlaylist(qobject_cast<AbstractDevice*>(device), nullptr)
@@ -30,35 +30,19 @@ BackupPlaylist::BackupPlaylist(QObject* device, const Bkplaylistparams& params)
 
 BackupPlaylist::~BackupPlaylist() = default;
 
-int BackupPlaylist::itemType() const
-{
-    return m_params.type;
-}
+int BackupPlaylist::itemType() const { return m_params.type; }
 
-QString BackupPlaylist::displayName() const
-{
-    return m_params.displayName;
-}
+QString BackupPlaylist::displayName() const { return m_params.displayName; }
 
-qint64 BackupPlaylist::id() const
-{
-    return m_id;
-}
+qint64 BackupPlaylist::id() const { return m_id; }
 
-bool BackupPlaylist::commitTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&)
-{
-    return false;
-}
+bool BackupPlaylist::commitTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&) { return false; }
 
 bool BackupPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&)
 {
     return false;
 }
 
-void BackupPlaylist::loadTracks()
-{
-}
+void BackupPlaylist::loadTracks() {}
 
-void BackupPlaylist::fillTaskItem(tasklist_st*)
-{
-}
+void BackupPlaylist::fillTaskItem(tasklist_st*) {}

@@ -14,12 +14,6 @@ CacheDevice::~CacheDevice()
     m_pPlaylist = nullptr;
 }
 
-int CacheDevice::itemType() const
-{
-    return CacheSource;
-}
+int CacheDevice::itemType() const { return CacheSource; }
 
-QList<AbstractPlaylist*> CacheDevice::playlists() const
-{
-    return {m_pPlaylist};
-}
+QList<AbstractPlaylist*> CacheDevice::playlists() const { return {m_pPlaylist}; }

@@ -25,7 +25,7 @@ QStringList CacheLoadingThread::listCacheFiles(const QString& folder)
     if (folder.isEmpty())
         return paths;
     const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Size | QDir::Reversed);
+            QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Size | QDir::Reversed);
     for (const QFileInfo& entry : entries) {
         if (entry.size() <= 0)
             continue;

@@ -32,34 +32,22 @@ CachePlaylist::~CachePlaylist()
 const QStringList& CachePlaylist::cacheSuffixes()
 {
     static const QStringList suffixes{
-        QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("aiff"), QStringLiteral("m4a"),
-        QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov"), QStringLiteral("m4r"),
-        QStringLiteral("epub"), QStringLiteral("pdf"), QStringLiteral("jpg"), QStringLiteral("png"),
-        QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("tiff"),
-        QStringLiteral("artwork"), QStringLiteral("ico"), QStringLiteral("pcx"), QStringLiteral("ras"),
-        QStringLiteral("tga"), QStringLiteral("wbmp"), QStringLiteral("xbm"), QStringLiteral("xpm")};
+            QStringLiteral("mp3"),     QStringLiteral("wav"),  QStringLiteral("aiff"), QStringLiteral("m4a"),
+            QStringLiteral("mp4"),     QStringLiteral("m4v"),  QStringLiteral("mov"),  QStringLiteral("m4r"),
+            QStringLiteral("epub"),    QStringLiteral("pdf"),  QStringLiteral("jpg"),  QStringLiteral("png"),
+            QStringLiteral("bmp"),     QStringLiteral("gif"),  QStringLiteral("jpeg"), QStringLiteral("tiff"),
+            QStringLiteral("artwork"), QStringLiteral("ico"),  QStringLiteral("pcx"),  QStringLiteral("ras"),
+            QStringLiteral("tga"),     QStringLiteral("wbmp"), QStringLiteral("xbm"),  QStringLiteral("xpm")};
     return suffixes;
 }
 
-int CachePlaylist::itemType() const
-{
-    return CachePlaylistType;
-}
+int CachePlaylist::itemType() const { return CachePlaylistType; }
 
-qint64 CachePlaylist::id() const
-{
-    return -1;
-}
+qint64 CachePlaylist::id() const { return -1; }
 
-QList<AbstractTrack*>& CachePlaylist::tracks(bool)
-{
-    return m_tracks;
-}
+QList<AbstractTrack*>& CachePlaylist::tracks(bool) { return m_tracks; }
 
-bool CachePlaylist::commitTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&)
-{
-    return false;
-}
+bool CachePlaylist::commitTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&) { return false; }
 
 void CachePlaylist::applyCacheFolder()
 {

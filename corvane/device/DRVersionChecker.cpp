@@ -27,15 +27,9 @@ const char kLimitsKey[] = "Transfer/DeviceVersionLimit";
 const char kPostPath[] = "/version/v1/1.0.0.php";
 const char kGetPath[] = "/version/v1/1.0.1.php";
 
-bool bothAllowed(const int limits[2])
-{
-    return limits[0] != 0 && limits[1] != 0;
-}
+bool bothAllowed(const int limits[2]) { return limits[0] != 0 && limits[1] != 0; }
 
-bool sameLimits(const int a[2], const int b[2])
-{
-    return a[0] == b[0] && a[1] == b[1];
-}
+bool sameLimits(const int a[2], const int b[2]) { return a[0] == b[0] && a[1] == b[1]; }
 
 QString wideText(bool (IIPod::*getter)(wchar_t*, int), IIPod* device)
 {
@@ -57,15 +51,9 @@ DRVersionChecker::DRVersionChecker(QObject* parent)
 
 DRVersionChecker::~DRVersionChecker() = default;
 
-void DRVersionChecker::setRequestTimeout(int ms)
-{
-    s_requestTimeoutMs.store(ms > 0 ? ms : 180000);
-}
+void DRVersionChecker::setRequestTimeout(int ms) { s_requestTimeoutMs.store(ms > 0 ? ms : 180000); }
 
-int DRVersionChecker::requestTimeout()
-{
-    return s_requestTimeoutMs.load();
-}
+int DRVersionChecker::requestTimeout() { return s_requestTimeoutMs.load(); }
 
 int DRVersionChecker::checkDevice(IIPod* device, int limits[2])
 {
@@ -100,10 +88,7 @@ bool DRVersionChecker::isXmlDocument(const QByteArray& data)
     return hasElement && !reader.hasError();
 }
 
-QByteArray DRVersionChecker::percentEncoded(const QString& text)
-{
-    return text.toUtf8().toPercentEncoding();
-}
+QByteArray DRVersionChecker::percentEncoded(const QString& text) { return text.toUtf8().toPercentEncoding(); }
 
 int DRVersionChecker::readLocalConfig(QByteArray& data, int source)
 {
@@ -143,8 +128,7 @@ void DRVersionChecker::sendRequest(bool post)
     QNetworkRequest request(url);
     if (post) {
         // The body is a URL-encoded form; say so, as every form post does.
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
         m_pReply = manager->post(request, m_requestBody);
     } else {
         m_pReply = manager->get(request);
@@ -253,9 +237,8 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
     if (!version.isEmpty()) {
         const QString generation = wideText(&IIPod::generation, device);
         const QString os = wideText(&IIPod::osVersion, device);
-        m_requestBody = QByteArrayLiteral("dll_version=") + percentEncoded(version)
-            + QByteArrayLiteral("&generation=") + percentEncoded(generation)
-            + QByteArrayLiteral("&os_version=") + percentEncoded(os);
+        m_requestBody = QByteArrayLiteral("dll_version=") + percentEncoded(version) + QByteArrayLiteral("&generation=")
+                        + percentEncoded(generation) + QByteArrayLiteral("&os_version=") + percentEncoded(os);
         writeLog(QStringLiteral("generation:%1 os_version:%2").arg(generation, os));
 
         sendRequest(true);
@@ -288,8 +271,8 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
             }
 
             int latest[2] = {0, 0};
-            if (!QThread::currentThread()->isInterruptionRequested()
-                && checkLatestLimits(device, latest) == 0 && !sameLimits(latest, limits))
+            if (!QThread::currentThread()->isInterruptionRequested() && checkLatestLimits(device, latest) == 0
+                && !sameLimits(latest, limits))
                 code = 5;
         }
     }

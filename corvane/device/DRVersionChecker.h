@@ -20,7 +20,10 @@ class DRVersionChecker : public QObject
 
 public:
     // Where readLocalConfig falls back to when there is no test file.
-    enum Source { StoredCopy = 418, BuiltInDefault = 419 };
+    enum Source {
+        StoredCopy = 418,
+        BuiltInDefault = 419
+    };
 
     explicit DRVersionChecker(QObject* parent = nullptr);
     ~DRVersionChecker() override;

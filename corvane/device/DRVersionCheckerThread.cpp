@@ -14,8 +14,8 @@ DRVersionCheckerThread::~DRVersionCheckerThread()
     wait();
 }
 
-bool DRVersionCheckerThread::setInputs(IIPod* device, const DeviceDBStatus_st& status,
-                                       bool databaseOpened, AppleDevice* deviceNode)
+bool DRVersionCheckerThread::setInputs(IIPod* device, const DeviceDBStatus_st& status, bool databaseOpened,
+                                       AppleDevice* deviceNode)
 {
     if (isRunning())
         return false;
@@ -39,10 +39,8 @@ void DRVersionCheckerThread::run()
     if (!m_dbOpened)
         writeLog(QStringLiteral("DRVersionChecker::isloaditdb error"));
     writeLog(QStringLiteral("DRVersionChecker::itdbStatus:%1 sqdbStatus:%2 mediadirStatus:%3")
-                 .arg(m_dbStatus.itdbStatus)
-                 .arg(m_dbStatus.sqdbStatus)
-                 .arg(m_dbStatus.mediadirStatus));
-    writeLog(QStringLiteral("DRVersionChecker::input_limit:%1 doctor_limit:%2")
-                 .arg(m_limits[0])
-                 .arg(m_limits[1]));
+                     .arg(m_dbStatus.itdbStatus)
+                     .arg(m_dbStatus.sqdbStatus)
+                     .arg(m_dbStatus.mediadirStatus));
+    writeLog(QStringLiteral("DRVersionChecker::input_limit:%1 doctor_limit:%2").arg(m_limits[0]).arg(m_limits[1]));
 }

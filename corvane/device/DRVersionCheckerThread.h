@@ -21,8 +21,7 @@ public:
     ~DRVersionCheckerThread() override;
 
     // False, and nothing changes, while a check is running.
-    bool setInputs(IIPod* device, const DeviceDBStatus_st& status, bool databaseOpened,
-                   AppleDevice* deviceNode);
+    bool setInputs(IIPod* device, const DeviceDBStatus_st& status, bool databaseOpened, AppleDevice* deviceNode);
 
     IIPod* device() const { return m_pDevice; }
     AppleDevice* deviceNode() const { return m_pDeviceNode; }

@@ -52,10 +52,7 @@ void DeviceModel::destroyInstance()
     s_pInstance.store(nullptr);
 }
 
-DeviceModel* DeviceModel::existingInstance()
-{
-    return s_pInstance.load();
-}
+DeviceModel* DeviceModel::existingInstance() { return s_pInstance.load(); }
 
 DeviceModel::DeviceModel()
     : QObject(nullptr)
@@ -157,14 +154,10 @@ DeviceModel::~DeviceModel()
 FfVideoModel* DeviceModel::currentVideoModel() const
 {
     switch (m_nCurrentItemType) {
-    case 34:
-        return m_pDvdRipModel;
-    case 35:
-        return m_pVideoConverterModel;
-    case 36:
-        return m_pRingtoneModel;
-    default:
-        return nullptr;
+    case 34: return m_pDvdRipModel;
+    case 35: return m_pVideoConverterModel;
+    case 36: return m_pRingtoneModel;
+    default: return nullptr;
     }
 }
 
@@ -208,20 +201,14 @@ void DeviceModel::setTrackPlayInfo(TrackSelectMsgData* data)
     emit trackPlayInfoChange(data);
 }
 
-void DeviceModel::emitUpdateCurrentPlayItem()
-{
-    emit updateCurrentPlayItem();
-}
+void DeviceModel::emitUpdateCurrentPlayItem() { emit updateCurrentPlayItem(); }
 
 void DeviceModel::emitUpdatePlayPrevNextStatus(int previous, int next)
 {
     emit updatePlayPrevNextStatus(previous, next);
 }
 
-bool DeviceModel::isPhotoLoading() const
-{
-    return m_pPhotoTrackModel && m_pPhotoTrackModel->isLoading();
-}
+bool DeviceModel::isPhotoLoading() const { return m_pPhotoTrackModel && m_pPhotoTrackModel->isLoading(); }
 
 int DeviceModel::checkedTrackCount() const
 {
@@ -277,15 +264,12 @@ void DeviceModel::notify(int event, IIPod* device)
             emit internalDeviceDeleting(device);
         emit deviceDeleting(qulonglong(key));
         break;
-    case 3:
-        emit deviceDeleted();
-        break;
+    case 3: emit deviceDeleted(); break;
     case 4:
         --m_nPendingCount;
         emit deviceAddFail();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -340,8 +324,7 @@ void DeviceModel::onGetCurContactStatusInfo()
         return;
     const int type = m_pCurrentPlaylist->itemType();
     if (type == 21 || type == 25 || type == 38)
-        emit updateContactStatusInfo(m_pContactModel->contactCount(),
-                                     qint32(m_pContactModel->checkedIndexes().size()));
+        emit updateContactStatusInfo(m_pContactModel->contactCount(), qint32(m_pContactModel->checkedIndexes().size()));
 }
 
 void DeviceModel::internalOnDeviceDeleting(IIPod* device)
@@ -369,8 +352,8 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
         m_pPhotoTrackModel->clear();
     }
     const int type = m_nCurrentItemType;
-    const bool keepView = type == 24 || type == 25 || type == 26 || type == 33 || type == 34
-                          || type == 35 || type == 36 || !wasCurrent;
+    const bool keepView = type == 24 || type == 25 || type == 26 || type == 33 || type == 34 || type == 35 || type == 36
+                          || !wasCurrent;
 
     --m_nDeviceCount;
     m_bSelectionHandling = !keepView;

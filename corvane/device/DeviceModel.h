@@ -43,7 +43,9 @@ struct TrackSelectMsgData;
 // carries out the commands of the shell. It lives on the GUI thread; the device
 // library reaches it only through the listener operation, which hands over to the
 // GUI thread.
-class DeviceModel : public QObject, public IPodListener
+class DeviceModel
+    : public QObject
+    , public IPodListener
 {
     Q_OBJECT
 public:

@@ -40,10 +40,7 @@ namespace {
 
 std::atomic<int> g_connectMessageWaitMs{1200000};
 
-qint64 keyOf(IIPod* device)
-{
-    return qint64(reinterpret_cast<quintptr>(device));
-}
+qint64 keyOf(IIPod* device) { return qint64(reinterpret_cast<quintptr>(device)); }
 
 // Callback 1: the data document kept from the last download, in a C-heap buffer
 // that the library hands back through callback 3.
@@ -52,8 +49,8 @@ int getStoredDataCallback(void** outBuffer, int* outSize)
     if (!outBuffer || !outSize)
         return 0;
     const QByteArray data = OvSettings::instance()
-                                ->applicationParam(QStringLiteral("Transfer/testloaddata"), QByteArray())
-                                .toByteArray();
+                                    ->applicationParam(QStringLiteral("Transfer/testloaddata"), QByteArray())
+                                    .toByteArray();
     if (data.isEmpty()) {
         writeLog(QStringLiteral("FunFoundHashlocal isEmpty"));
         return 0;
@@ -104,10 +101,7 @@ int connectMessageCallback(int type)
 
 } // namespace
 
-void DeviceModel::setConnectMessageWaitTime(int ms)
-{
-    g_connectMessageWaitMs.store(ms > 0 ? ms : 1200000);
-}
+void DeviceModel::setConnectMessageWaitTime(int ms) { g_connectMessageWaitMs.store(ms > 0 ? ms : 1200000); }
 
 bool DeviceModel::initDeviceEngine()
 {
@@ -253,17 +247,10 @@ void DeviceModel::DRVersionCheckerThreadEnd()
     node->setVersionLimits(check->inputLimit(), check->doctorLimit());
     switch (check->resultCode()) {
     case 1:
-    case 3:
-        emit deviceAddNewViesionAutoUpdata();
-        break;
-    case 4:
-        emit deviceAddNetWorkError();
-        break;
-    case 5:
-        emit deviceAddHaveNewVersion();
-        break;
-    default:
-        break;
+    case 3: emit deviceAddNewViesionAutoUpdata(); break;
+    case 4: emit deviceAddNetWorkError(); break;
+    case 5: emit deviceAddHaveNewVersion(); break;
+    default: break;
     }
 }
 

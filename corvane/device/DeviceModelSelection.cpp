@@ -32,20 +32,32 @@ namespace {
 // The contact list model grows its check, filter and order operations with the
 // contacts pages; until it has one, the slot that needs it does nothing.
 template <typename M, typename = void>
-struct HasContactChecks : std::false_type {};
+struct HasContactChecks : std::false_type
+{
+};
 template <typename M>
 struct HasContactChecks<M, std::void_t<decltype(std::declval<M&>().setAllCheckState(0)),
-                                       decltype(std::declval<M&>().setSelectedCheckState(0))>> : std::true_type {};
+                                       decltype(std::declval<M&>().setSelectedCheckState(0))>> : std::true_type
+{
+};
 template <typename M, typename = void>
-struct HasContactSaving : std::false_type {};
+struct HasContactSaving : std::false_type
+{
+};
 template <typename M>
-struct HasContactSaving<M, std::void_t<decltype(std::declval<M&>().saveCheckStates())>> : std::true_type {};
+struct HasContactSaving<M, std::void_t<decltype(std::declval<M&>().saveCheckStates())>> : std::true_type
+{
+};
 template <typename M, typename = void>
-struct HasContactDisplay : std::false_type {};
+struct HasContactDisplay : std::false_type
+{
+};
 template <typename M>
 struct HasContactDisplay<M, std::void_t<decltype(bool(std::declval<M&>().setContactFilter(QString()))),
                                         decltype(bool(std::declval<M&>().setDisplayOrder(1))),
-                                        decltype(bool(std::declval<M&>().setSortOrder(1)))>> : std::true_type {};
+                                        decltype(bool(std::declval<M&>().setSortOrder(1)))>> : std::true_type
+{
+};
 
 template <typename M>
 void setContactChecks(M* model, bool all, int state)
@@ -92,10 +104,14 @@ bool changeContactDisplay(M* model, int what, const QString& text, int order)
 
 // The tree model's backup operations, likewise.
 template <typename M, typename = void>
-struct HasBackupRows : std::false_type {};
+struct HasBackupRows : std::false_type
+{
+};
 template <typename M>
 struct HasBackupRows<M, std::void_t<decltype(std::declval<M&>().reloadBackupItem(nullptr, QString())),
-                                    decltype(std::declval<M&>().deleteInvalidItem(QModelIndex()))>> : std::true_type {};
+                                    decltype(std::declval<M&>().deleteInvalidItem(QModelIndex()))>> : std::true_type
+{
+};
 
 template <typename M>
 void reloadBackupRows(M* model, QStandardItem* row, const QString& path)
@@ -169,8 +185,8 @@ void DeviceModel::onDeviceItemSelected(const QModelIndex& index)
 {
     m_currentIndex = index;
     DeviceItem* item = index.isValid() && m_pDeviceItemModel
-        ? dynamic_cast<DeviceItem*>(m_pDeviceItemModel->itemFromIndex(index))
-        : nullptr;
+                               ? dynamic_cast<DeviceItem*>(m_pDeviceItemModel->itemFromIndex(index))
+                               : nullptr;
     if (ProductType == 6) {
         onRingtoneMakerSelected();
         return;
@@ -202,25 +218,13 @@ void DeviceModel::selectPage(int pageType)
     emit deviceItemChanged();
 }
 
-void DeviceModel::onCacheListSelected()
-{
-    selectPage(33);
-}
+void DeviceModel::onCacheListSelected() { selectPage(33); }
 
-void DeviceModel::onDVDRipSelected()
-{
-    selectPage(34);
-}
+void DeviceModel::onDVDRipSelected() { selectPage(34); }
 
-void DeviceModel::onVideoConverterSelected()
-{
-    selectPage(35);
-}
+void DeviceModel::onVideoConverterSelected() { selectPage(35); }
 
-void DeviceModel::onRingtoneMakerSelected()
-{
-    selectPage(36);
-}
+void DeviceModel::onRingtoneMakerSelected() { selectPage(36); }
 
 void DeviceModel::onLoadRingtone(AbstractDevice* device)
 {
@@ -373,26 +377,13 @@ void DeviceModel::dispatchMenuCommand(int code)
 void DeviceModel::runDeviceCommand(int code)
 {
     switch (code) {
-    case 2:
-        invokeCommand(this, "onImportFiles2Dev");
-        break;
-    case 3:
-        invokeCommand(this, "onImportFiles2DevByFloder");
-        break;
-    case 11:
-        onCheckAll();
-        break;
-    case 12:
-        onUncheckAll();
-        break;
-    case 13:
-        invokeCommand(this, "onDeleteSelected");
-        break;
-    case 14:
-        invokeCommand(this, "onDeleteChecked");
-        break;
-    default:
-        break;
+    case 2: invokeCommand(this, "onImportFiles2Dev"); break;
+    case 3: invokeCommand(this, "onImportFiles2DevByFloder"); break;
+    case 11: onCheckAll(); break;
+    case 12: onUncheckAll(); break;
+    case 13: invokeCommand(this, "onDeleteSelected"); break;
+    case 14: invokeCommand(this, "onDeleteChecked"); break;
+    default: break;
     }
 }
 
@@ -433,20 +424,11 @@ void DeviceModel::stepPreview(TrackSelectMsgData* record, bool next)
         next ? model->playNext() : model->playPrevious();
 }
 
-void DeviceModel::onPlayNext(TrackSelectMsgData* record)
-{
-    stepPreview(record, true);
-}
+void DeviceModel::onPlayNext(TrackSelectMsgData* record) { stepPreview(record, true); }
 
-void DeviceModel::onPlayPrevious(TrackSelectMsgData* record)
-{
-    stepPreview(record, false);
-}
+void DeviceModel::onPlayPrevious(TrackSelectMsgData* record) { stepPreview(record, false); }
 
-void DeviceModel::freeImportedTaskList(tasklist_st* head)
-{
-    freeTaskList(head);
-}
+void DeviceModel::freeImportedTaskList(tasklist_st* head) { freeTaskList(head); }
 
 bool DeviceModel::buildConvertItemList(const QString& text, bool flag, QList<QModelIndex>& items, double& total)
 {
@@ -500,10 +482,7 @@ bool DeviceModel::canDeleteAlbum() const
     return m_pCurrentPlaylist && m_pCurrentPlaylist->itemType() == 15 && m_pCurrentPlaylist->canDelete();
 }
 
-bool DeviceModel::canCreatePlaylist() const
-{
-    return m_pCurrentDevice && m_pCurrentDevice->itemType() == 28;
-}
+bool DeviceModel::canCreatePlaylist() const { return m_pCurrentDevice && m_pCurrentDevice->itemType() == 28; }
 
 bool DeviceModel::canRenamePlaylist() const
 {
@@ -520,23 +499,14 @@ bool DeviceModel::hasPhoneData() const
     if (!m_pCurrentDevice)
         return false;
     return m_pCurrentDevice->hasPlaylistOfType(20) || m_pCurrentDevice->hasPlaylistOfType(21)
-        || m_pCurrentDevice->hasPlaylistOfType(22);
+           || m_pCurrentDevice->hasPlaylistOfType(22);
 }
 
-bool DeviceModel::isCurrentPlaylistReadOnly() const
-{
-    return m_pCurrentPlaylist && m_pCurrentPlaylist->isReadOnly();
-}
+bool DeviceModel::isCurrentPlaylistReadOnly() const { return m_pCurrentPlaylist && m_pCurrentPlaylist->isReadOnly(); }
 
-bool DeviceModel::isMediaCategorySelected() const
-{
-    return isOneOf(m_nCurrentItemType, {4, 6, 7, 9});
-}
+bool DeviceModel::isMediaCategorySelected() const { return isOneOf(m_nCurrentItemType, {4, 6, 7, 9}); }
 
-int DeviceModel::checkedContactCount() const
-{
-    return m_pContactModel ? m_pContactModel->checkedCount() : 0;
-}
+int DeviceModel::checkedContactCount() const { return m_pContactModel ? m_pContactModel->checkedCount() : 0; }
 
 bool DeviceModel::currentListHasItems() const
 {
@@ -551,7 +521,7 @@ bool DeviceModel::currentListHasItems() const
 bool DeviceModel::canMoveSelectedToPlaylist() const
 {
     return m_nCurrentItemType == 12 && m_pCurrentDevice && m_pCurrentDevice->playlistCount(12) > 1
-        && selectedTrackCount() > 0;
+           && selectedTrackCount() > 0;
 }
 
 bool DeviceModel::canAddSelectedToAlbum() const
@@ -564,14 +534,11 @@ bool DeviceModel::canAddSelectedToAlbum() const
 
 bool DeviceModel::canMoveSelectedToAlbum() const
 {
-    return m_nCurrentItemType == 15 && canDeleteAlbum() && m_pCurrentDevice
-        && m_pCurrentDevice->playlistCount(15) > 2 && selectedTrackCount() > 0;
+    return m_nCurrentItemType == 15 && canDeleteAlbum() && m_pCurrentDevice && m_pCurrentDevice->playlistCount(15) > 2
+           && selectedTrackCount() > 0;
 }
 
-bool DeviceModel::canCreateAlbumWithSelected() const
-{
-    return m_nCurrentItemType == 15 && selectedTrackCount() > 0;
-}
+bool DeviceModel::canCreateAlbumWithSelected() const { return m_nCurrentItemType == 15 && selectedTrackCount() > 0; }
 
 bool DeviceModel::canSetAlbumCover() const
 {

@@ -81,9 +81,7 @@ bool renameInThreadDefault(AppleDevice* device, AbstractPlaylist* playlist, cons
     return attachment.renamePlaylistInThread(device, playlist, name);
 #else
     bool result = false;
-    QThread* worker = QThread::create([&]() {
-        result = device->renamePlaylistOnDevice(playlist, name);
-    });
+    QThread* worker = QThread::create([&]() { result = device->renamePlaylistOnDevice(playlist, name); });
     waitBehindBox(worker);
     delete worker;
     return result;
@@ -125,7 +123,4 @@ DeviceNodeHooks& DeviceNodeHooks::instance()
     return hooks;
 }
 
-void DeviceNodeHooks::restoreDefaults()
-{
-    setDefaults(instance());
-}
+void DeviceNodeHooks::restoreDefaults() { setDefaults(instance()); }

@@ -22,22 +22,10 @@ bool DevicePlaylist::canRename() const
     return m_pHandle && DeviceNodeHooks::instance().supportsPlaylistEditing() && m_pHandle->canRename();
 }
 
-bool DevicePlaylist::canDelete() const
-{
-    return m_pHandle && m_pHandle->canDelete();
-}
+bool DevicePlaylist::canDelete() const { return m_pHandle && m_pHandle->canDelete(); }
 
-bool DevicePlaylist::isReadOnly() const
-{
-    return m_pHandle && m_pHandle->isReadOnly();
-}
+bool DevicePlaylist::isReadOnly() const { return m_pHandle && m_pHandle->isReadOnly(); }
 
-qint64 DevicePlaylist::id() const
-{
-    return m_pHandle ? m_pHandle->id() : 0;
-}
+qint64 DevicePlaylist::id() const { return m_pHandle ? m_pHandle->id() : 0; }
 
-IIPodPlaylist* DevicePlaylist::handle() const
-{
-    return m_pHandle;
-}
+IIPodPlaylist* DevicePlaylist::handle() const { return m_pHandle; }

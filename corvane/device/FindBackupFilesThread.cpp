@@ -22,10 +22,7 @@ FindBackupFilesThread::FindBackupFilesThread(QStandardItem* backupNode, const QS
     m_nodeIndex = QPersistentModelIndex(m_pBackupNode->index());
 }
 
-FindBackupFilesThread::~FindBackupFilesThread()
-{
-    wait();
-}
+FindBackupFilesThread::~FindBackupFilesThread() { wait(); }
 
 void FindBackupFilesThread::run()
 {
@@ -47,16 +44,19 @@ void FindBackupFilesThread::run()
     // Queued behind the records announced above, so every list row is under its
     // header before the headers join the tree.
     const QPersistentModelIndex node = m_nodeIndex;
-    QMetaObject::invokeMethod(model, [model, node, first, second] {
-        QStandardItem* backup = node.isValid() ? model->itemFromIndex(node) : nullptr;
-        if (!backup) {
-            delete first;
-            delete second;
-            return;
-        }
-        backup->appendRow(first);
-        backup->appendRow(second);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+            model,
+            [model, node, first, second] {
+                QStandardItem* backup = node.isValid() ? model->itemFromIndex(node) : nullptr;
+                if (!backup) {
+                    delete first;
+                    delete second;
+                    return;
+                }
+                backup->appendRow(first);
+                backup->appendRow(second);
+            },
+            Qt::QueuedConnection);
 }
 
 bool FindBackupFilesThread::scanBackupKind(const QString& folder, int type, DeviceItem* header)

@@ -15,7 +15,7 @@
 namespace {
 const char kDataKey[] = "Transfer/testloaddata";
 constexpr int kPollMs = 100;
-}
+} // namespace
 
 std::atomic<int> GetHashThread::s_firstLimitMs{50000};
 std::atomic<int> GetHashThread::s_secondLimitMs{20000};
@@ -37,15 +37,9 @@ void GetHashThread::setTimeLimits(int firstMs, int secondMs)
     s_secondLimitMs.store(secondMs > 0 ? secondMs : 20000);
 }
 
-int GetHashThread::firstTimeLimit()
-{
-    return s_firstLimitMs.load();
-}
+int GetHashThread::firstTimeLimit() { return s_firstLimitMs.load(); }
 
-int GetHashThread::secondTimeLimit()
-{
-    return s_secondLimitMs.load();
-}
+int GetHashThread::secondTimeLimit() { return s_secondLimitMs.load(); }
 
 void GetHashThread::run()
 {

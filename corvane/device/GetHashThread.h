@@ -13,7 +13,12 @@ class GetHashThread : public QThread
 
 public:
     // Result codes of fetchHashData.
-    enum Result { Stored = 418, NoBaseUrl = 419, NetworkError = 420, TimedOut = 421 };
+    enum Result {
+        Stored = 418,
+        NoBaseUrl = 419,
+        NetworkError = 420,
+        TimedOut = 421
+    };
 
     explicit GetHashThread(QObject* parent = nullptr);
     ~GetHashThread() override;

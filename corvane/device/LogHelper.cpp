@@ -2,10 +2,7 @@
 
 #include "LogHelperThread.h"
 
-void writeLog(QString text)
-{
-    LogHelper::instance()->appendLog(std::move(text));
-}
+void writeLog(QString text) { LogHelper::instance()->appendLog(std::move(text)); }
 
 LogHelper* LogHelper::instance()
 {
@@ -31,8 +28,7 @@ void LogHelper::appendLog(QString text)
 {
     std::call_once(m_threadOnce, [this] {
         auto* thread = new LogHelperThread;
-        connect(this, &LogHelper::ReadLogData, thread, &LogHelperThread::onStartReadData,
-                Qt::QueuedConnection);
+        connect(this, &LogHelper::ReadLogData, thread, &LogHelperThread::onStartReadData, Qt::QueuedConnection);
         thread->start(QThread::InheritPriority);
         // The thread object must live in its own thread for its slot to run there.
         thread->moveToThread(thread);

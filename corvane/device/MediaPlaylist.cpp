@@ -16,15 +16,11 @@
 namespace {
 
 // The media kind a split list keeps: 8 ePub, 9 PDF, 0 everything.
-int splitKind(int split)
-{
-    return split == 1 ? 8 : (split == 2 ? 9 : 0);
-}
+int splitKind(int split) { return split == 1 ? 8 : (split == 2 ? 9 : 0); }
 
 } // namespace
 
-MediaPlaylist::MediaPlaylist(AppleDevice* device, AbstractTrackModel* trackModel,
-                             IIPodPlaylist* handle, int split)
+MediaPlaylist::MediaPlaylist(AppleDevice* device, AbstractTrackModel* trackModel, IIPodPlaylist* handle, int split)
     : DevicePlaylist(device, trackModel, handle)
     , m_split(split)
 {
@@ -134,8 +130,7 @@ void MediaPlaylist::fillTaskItem(tasklist_st* node)
     node->item->playlistId = id();
 }
 
-bool MediaPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
-                                     const QList<AbstractPlaylist*>& targets)
+bool MediaPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets)
 {
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
     return callWithObjectNodes(trackNodesFromList(tracks), handleNodesFromList(targets),
@@ -154,10 +149,7 @@ bool MediaPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks
                                });
 }
 
-int MediaPlaylist::split() const
-{
-    return m_split;
-}
+int MediaPlaylist::split() const { return m_split; }
 
 ObjectNode* MediaPlaylist::handleNodesFromList(const QList<AbstractPlaylist*>& playlists)
 {

@@ -12,8 +12,7 @@ class MediaPlaylist : public DevicePlaylist
     Q_OBJECT
 public:
     // split: 0 every item, 1 only ePub items, 2 only PDF items.
-    MediaPlaylist(AppleDevice* device, AbstractTrackModel* trackModel, IIPodPlaylist* handle,
-                  int split);
+    MediaPlaylist(AppleDevice* device, AbstractTrackModel* trackModel, IIPodPlaylist* handle, int split);
     ~MediaPlaylist() override;
 
     int itemType() const override;
@@ -21,8 +20,7 @@ public:
     QString displayName() const override;
     void loadTracks() override;
     void fillTaskItem(tasklist_st* node) override;
-    bool commitTrackLists(const QList<AbstractTrack*>& tracks,
-                          const QList<AbstractPlaylist*>& targets) override;
+    bool commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets) override;
     bool commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
                                   const QList<AbstractPlaylist*>& targets) override;
 

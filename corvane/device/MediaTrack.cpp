@@ -10,54 +10,42 @@
 
 namespace {
 
-struct KindText {
+struct KindText
+{
     int kind;
     const char* text;
 };
 
-struct KindNumber {
+struct KindNumber
+{
     int kind;
     int number;
 };
 
-struct KindFolder {
+struct KindFolder
+{
     int kind;
     const char* folder;
     bool subFolders;
 };
 
 const KindText kindIcons[] = {
-    {1, "/device_ico/music_ico.png"},
-    {2, "/device_ico/movie_ico.png"},
-    {3, "/device_ico/ringtone_ico.png"},
-    {4, "/device_ico/itunes_ico.png"},
-    {5, "/device_ico/podcasts_ico.png"},
-    {6, "/device_ico/tv_shows_ico.png"},
-    {7, "/device_ico/record_ico.png"},
-    {8, "/device_ico/epub_ico.png"},
-    {9, "/device_ico/pdf_ico.png"},
-    {10, "/device_ico/audio_book_ico.png"},
-    {11, "/device_ico/music_video_ico.png"},
-    {12, "/device_ico/picture_ico.png"},
+        {1, "/device_ico/music_ico.png"},        {2, "/device_ico/movie_ico.png"},
+        {3, "/device_ico/ringtone_ico.png"},     {4, "/device_ico/itunes_ico.png"},
+        {5, "/device_ico/podcasts_ico.png"},     {6, "/device_ico/tv_shows_ico.png"},
+        {7, "/device_ico/record_ico.png"},       {8, "/device_ico/epub_ico.png"},
+        {9, "/device_ico/pdf_ico.png"},          {10, "/device_ico/audio_book_ico.png"},
+        {11, "/device_ico/music_video_ico.png"}, {12, "/device_ico/picture_ico.png"},
 };
 
 const KindNumber exportKinds[] = {
-    {1, 1}, {2, 2}, {3, 7}, {4, 6}, {5, 3}, {6, 4},
-    {7, 8}, {8, 5}, {9, 5}, {10, 5}, {11, 1}, {12, 0},
+        {1, 1}, {2, 2}, {3, 7}, {4, 6}, {5, 3}, {6, 4}, {7, 8}, {8, 5}, {9, 5}, {10, 5}, {11, 1}, {12, 0},
 };
 
 const KindFolder exportFolders[] = {
-    {1, "/Music", true},
-    {2, "/Movies", true},
-    {3, "/Ringtones", true},
-    {4, "/iTunes U", true},
-    {5, "/Podcasts", true},
-    {6, "/TV Shows", true},
-    {7, "/Voice Memos", false},
-    {8, "/Books", true},
-    {9, "/Books", true},
-    {10, "/Books", true},
-    {11, "/Music", true},
+        {1, "/Music", true},    {2, "/Movies", true},   {3, "/Ringtones", true},    {4, "/iTunes U", true},
+        {5, "/Podcasts", true}, {6, "/TV Shows", true}, {7, "/Voice Memos", false}, {8, "/Books", true},
+        {9, "/Books", true},    {10, "/Books", true},   {11, "/Music", true},
 };
 
 } // namespace
@@ -69,35 +57,17 @@ MediaTrack::MediaTrack(AbstractPlaylist* owner, QObject* parent)
 
 MediaTrack::~MediaTrack() = default;
 
-qint64 MediaTrack::id() const
-{
-    return m_id;
-}
+qint64 MediaTrack::id() const { return m_id; }
 
-const QString& MediaTrack::name() const
-{
-    return m_name;
-}
+const QString& MediaTrack::name() const { return m_name; }
 
-qint64 MediaTrack::fileSize() const
-{
-    return m_fileSize;
-}
+qint64 MediaTrack::fileSize() const { return m_fileSize; }
 
-qint64 MediaTrack::duration() const
-{
-    return m_duration;
-}
+qint64 MediaTrack::duration() const { return m_duration; }
 
-int MediaTrack::mediaKind() const
-{
-    return m_mediaKind;
-}
+int MediaTrack::mediaKind() const { return m_mediaKind; }
 
-tasklist_st* MediaTrack::createDeleteTask(tasklist_st** head)
-{
-    return appendDeleteTask(head, TaskDeleteMedia);
-}
+tasklist_st* MediaTrack::createDeleteTask(tasklist_st** head) { return appendDeleteTask(head, TaskDeleteMedia); }
 
 bool MediaTrack::setName(const QString& name)
 {
@@ -105,30 +75,15 @@ bool MediaTrack::setName(const QString& name)
     return true;
 }
 
-const QString& MediaTrack::artist() const
-{
-    return m_artist;
-}
+const QString& MediaTrack::artist() const { return m_artist; }
 
-const QString& MediaTrack::album() const
-{
-    return m_album;
-}
+const QString& MediaTrack::album() const { return m_album; }
 
-const QString& MediaTrack::genre() const
-{
-    return m_genre;
-}
+const QString& MediaTrack::genre() const { return m_genre; }
 
-QString MediaTrack::sizeText() const
-{
-    return m_sizeText;
-}
+QString MediaTrack::sizeText() const { return m_sizeText; }
 
-QString MediaTrack::durationText() const
-{
-    return m_durationText;
-}
+QString MediaTrack::durationText() const { return m_durationText; }
 
 QString MediaTrack::mediaKindIconPath() const
 {
@@ -198,8 +153,7 @@ QString MediaTrack::composeExportName(QString folder, const QString& extensionSo
     return folder;
 }
 
-QImage MediaTrack::artworkFromPixels(int mediaKind, const unsigned char* pixels, int width,
-                                     int height)
+QImage MediaTrack::artworkFromPixels(int mediaKind, const unsigned char* pixels, int width, int height)
 {
     if (!pixels)
         return QImage();

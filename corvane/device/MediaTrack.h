@@ -50,8 +50,7 @@ protected:
     // split at "." (".Unknown" when that part is empty).
     QString composeExportName(QString folder, const QString& extensionSource) const;
     // The artwork as the track keeps it: a deep copy made from the library's pixels.
-    static QImage artworkFromPixels(int mediaKind, const unsigned char* pixels, int width,
-                                    int height);
+    static QImage artworkFromPixels(int mediaKind, const unsigned char* pixels, int width, int height);
     // A preview of the track at path, with its kind and the artwork as the track keeps it.
     TrackSelectMsgData* newPreviewData(int kind, const QString& path) const;
 

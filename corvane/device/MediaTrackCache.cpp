@@ -25,8 +25,7 @@ bool tagText(const char* text, QString& target)
 
 } // namespace
 
-MediaTrackCache::MediaTrackCache(AbstractPlaylist* owner, qint64 id, const QString& path,
-                                 QObject* parent)
+MediaTrackCache::MediaTrackCache(AbstractPlaylist* owner, qint64 id, const QString& path, QObject* parent)
     : MediaTrack(owner, parent)
     , m_filePath(path)
 {
@@ -35,10 +34,7 @@ MediaTrackCache::MediaTrackCache(AbstractPlaylist* owner, qint64 id, const QStri
 
 MediaTrackCache::~MediaTrackCache() = default;
 
-int MediaTrackCache::sourceKind() const
-{
-    return LocalCacheFile;
-}
+int MediaTrackCache::sourceKind() const { return LocalCacheFile; }
 
 void MediaTrackCache::loadInfo()
 {
@@ -46,15 +42,9 @@ void MediaTrackCache::loadInfo()
     m_infoLoaded = true;
 }
 
-bool MediaTrackCache::isInfoLoaded() const
-{
-    return m_infoLoaded;
-}
+bool MediaTrackCache::isInfoLoaded() const { return m_infoLoaded; }
 
-void MediaTrackCache::reloadInfo()
-{
-    readFileInfo();
-}
+void MediaTrackCache::reloadInfo() { readFileInfo(); }
 
 void MediaTrackCache::readFileInfo()
 {
@@ -122,13 +112,9 @@ QString MediaTrackCache::exportFileName()
     return result + QLatin1Char('.') + file.suffix();
 }
 
-QString MediaTrackCache::filePath()
-{
-    return m_filePath;
-}
+QString MediaTrackCache::filePath() { return m_filePath; }
 
-tasklist_st* MediaTrackCache::createExportTask(tasklist_st** head, const QString& targetPath,
-                                               bool toITunes)
+tasklist_st* MediaTrackCache::createExportTask(tasklist_st** head, const QString& targetPath, bool toITunes)
 {
     if (!toITunes)
         return nullptr;
@@ -148,12 +134,6 @@ tasklist_st* MediaTrackCache::createExportTask(tasklist_st** head, const QString
     return node;
 }
 
-tasklist_st* MediaTrackCache::createDeleteTask(tasklist_st**)
-{
-    return nullptr;
-}
+tasklist_st* MediaTrackCache::createDeleteTask(tasklist_st**) { return nullptr; }
 
-bool MediaTrackCache::isDeviceMediaItem() const
-{
-    return false;
-}
+bool MediaTrackCache::isDeviceMediaItem() const { return false; }

@@ -17,8 +17,7 @@ public:
     TrackSelectMsgData* previewData() override;
     QString exportFileName() override;
     QString filePath() override;
-    tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath,
-                                  bool toITunes) override;
+    tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath, bool toITunes) override;
     tasklist_st* createDeleteTask(tasklist_st** head) override;
     void reloadInfo() override;
     bool isDeviceMediaItem() const override;

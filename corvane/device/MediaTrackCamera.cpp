@@ -26,10 +26,7 @@ MediaTrackCamera::MediaTrackCamera(MediaPlaylist* owner, IIPodCameraItem* item, 
 
 MediaTrackCamera::~MediaTrackCamera() = default;
 
-int MediaTrackCamera::sourceKind() const
-{
-    return CameraItem;
-}
+int MediaTrackCamera::sourceKind() const { return CameraItem; }
 
 TrackSelectMsgData* MediaTrackCamera::previewData()
 {
@@ -68,22 +65,13 @@ QString MediaTrackCamera::filePath()
     return readWideText<256>([item](wchar_t* b, int n) { return item->path(b, n); });
 }
 
-tasklist_st* MediaTrackCamera::createExportTask(tasklist_st** head, const QString& targetPath,
-                                                bool toITunes)
+tasklist_st* MediaTrackCamera::createExportTask(tasklist_st** head, const QString& targetPath, bool toITunes)
 {
     return appendExportTask(head, TaskCameraVideoToComputer, 10, targetPath, toITunes, m_pItem);
 }
 
-void MediaTrackCamera::reloadInfo()
-{
-}
+void MediaTrackCamera::reloadInfo() {}
 
-bool MediaTrackCamera::isDeviceMediaItem() const
-{
-    return false;
-}
+bool MediaTrackCamera::isDeviceMediaItem() const { return false; }
 
-IIPodCameraItem* MediaTrackCamera::cameraItem() const
-{
-    return m_pItem;
-}
+IIPodCameraItem* MediaTrackCamera::cameraItem() const { return m_pItem; }

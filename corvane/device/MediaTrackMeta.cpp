@@ -25,10 +25,7 @@ MediaTrackMeta::MediaTrackMeta(AbstractPlaylist* owner, ITrackMetadata* track, Q
 
 MediaTrackMeta::~MediaTrackMeta() = default;
 
-int MediaTrackMeta::sourceKind() const
-{
-    return DeviceMediaItem;
-}
+int MediaTrackMeta::sourceKind() const { return DeviceMediaItem; }
 
 void MediaTrackMeta::reloadInfo()
 {
@@ -105,10 +102,7 @@ TrackSelectMsgData* MediaTrackMeta::previewData()
     return data;
 }
 
-ITrackMetadata* MediaTrackMeta::metadata() const
-{
-    return m_pTrack;
-}
+ITrackMetadata* MediaTrackMeta::metadata() const { return m_pTrack; }
 
 QString MediaTrackMeta::exportFileName()
 {
@@ -136,11 +130,9 @@ QString MediaTrackMeta::filePath()
     return readWideText<256>([track](wchar_t* b, int n) { return track->devicePath(b, n); });
 }
 
-tasklist_st* MediaTrackMeta::createExportTask(tasklist_st** head, const QString& targetPath,
-                                              bool toITunes)
+tasklist_st* MediaTrackMeta::createExportTask(tasklist_st** head, const QString& targetPath, bool toITunes)
 {
-    return appendExportTask(head, TaskDeviceMediaToComputer, exportKindOf(m_mediaKind), targetPath,
-                            toITunes, m_pTrack);
+    return appendExportTask(head, TaskDeviceMediaToComputer, exportKindOf(m_mediaKind), targetPath, toITunes, m_pTrack);
 }
 
 bool MediaTrackMeta::setName(const QString& name)
@@ -161,7 +153,4 @@ bool MediaTrackMeta::setName(const QString& name)
     return stored;
 }
 
-bool MediaTrackMeta::isDeviceMediaItem() const
-{
-    return m_mediaKind != 8 && m_mediaKind != 9;
-}
+bool MediaTrackMeta::isDeviceMediaItem() const { return m_mediaKind != 8 && m_mediaKind != 9; }

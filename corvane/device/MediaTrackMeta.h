@@ -18,8 +18,7 @@ public:
     ITrackMetadata* metadata() const override;
     QString exportFileName() override;
     QString filePath() override;
-    tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath,
-                                  bool toITunes) override;
+    tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath, bool toITunes) override;
     // Writes the new title to the device behind the "Saving..." dialog; the name
     // changes only when the device stored it.
     bool setName(const QString& name) override;

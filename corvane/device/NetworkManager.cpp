@@ -111,7 +111,7 @@ int NetworkManager::getHash(bool waitForEnd)
     const char* version = _itunesVersion();
     if (version) {
         const QByteArray stored =
-            OvSettings::instance()->applicationParam(QLatin1String(kDataKey), QByteArray()).toByteArray();
+                OvSettings::instance()->applicationParam(QLatin1String(kDataKey), QByteArray()).toByteArray();
         if (stored.contains(QByteArray(version)))
             return HashNotNeeded;
     }
@@ -124,8 +124,8 @@ int NetworkManager::getHash(bool waitForEnd)
     m_hashRunning = true;
     // Marks the end at once on the worker, so a waiting library thread does not need
     // the GUI thread; releasing the thread is left to the queued slot.
-    connect(thread, &QThread::finished, this, [this, thread] { onHashThreadDone(thread); },
-            Qt::DirectConnection);
+    connect(
+            thread, &QThread::finished, this, [this, thread] { onHashThreadDone(thread); }, Qt::DirectConnection);
     connect(thread, &QThread::finished, this, &NetworkManager::onEndHashThread);
     thread->start(QThread::InheritPriority);
 

@@ -39,10 +39,7 @@ int PhotoPlaylist::itemTypeForKind(int kind)
     }
 }
 
-int PhotoPlaylist::itemType() const
-{
-    return m_pHandle ? itemTypeForKind(m_pHandle->kind()) : NoItem;
-}
+int PhotoPlaylist::itemType() const { return m_pHandle ? itemTypeForKind(m_pHandle->kind()) : NoItem; }
 
 bool PhotoPlaylist::setName(const QString& name)
 {
@@ -76,8 +73,7 @@ namespace {
 // Tracks for the library objects of a node list (photos or camera items), sorted by
 // their order key; among equal keys the list's own order stays.
 template <typename Object>
-void appendByOrderKey(PhotoPlaylist* owner, ObjectNode* nodes, bool newestFirst,
-                      QList<AbstractTrack*>& tracks)
+void appendByOrderKey(PhotoPlaylist* owner, ObjectNode* nodes, bool newestFirst, QList<AbstractTrack*>& tracks)
 {
     std::vector<std::pair<long long, PhotoTrack*>> keyed;
     for (ObjectNode* node = nodes; node; node = node->next) {
@@ -114,16 +110,14 @@ void PhotoPlaylist::fillTaskItem(tasklist_st* node)
     node->item->albumName = strdup(m_name.toUtf8().constData());
 }
 
-bool PhotoPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks,
-                                     const QList<AbstractPlaylist*>& targets)
+bool PhotoPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets)
 {
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
     if (!device || itemType() != PhotoAlbum)
         return false;
-    return callWithObjectNodes(photoNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
-                               [device](ObjectNode* photos, ObjectNode* albums) {
-                                   return device->updatePhotos(photos, albums, 0) == 0;
-                               });
+    return callWithObjectNodes(
+            photoNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
+            [device](ObjectNode* photos, ObjectNode* albums) { return device->updatePhotos(photos, albums, 0) == 0; });
 }
 
 bool PhotoPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
@@ -138,7 +132,4 @@ bool PhotoPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks
                                });
 }
 
-PhotoTrackModel* PhotoPlaylist::photoModel() const
-{
-    return m_pPhotoModel;
-}
+PhotoTrackModel* PhotoPlaylist::photoModel() const { return m_pPhotoModel; }

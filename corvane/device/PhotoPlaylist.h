@@ -18,8 +18,7 @@ public:
     QString displayName() const override;
     void loadTracks() override;
     void fillTaskItem(tasklist_st* node) override;
-    bool commitTrackLists(const QList<AbstractTrack*>& tracks,
-                          const QList<AbstractPlaylist*>& targets) override;
+    bool commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets) override;
     bool commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
                                   const QList<AbstractPlaylist*>& targets) override;
 

@@ -36,15 +36,9 @@ PhotoTrack::PhotoTrack(PhotoPlaylist* owner, IIPodCameraItem* item, QObject* par
 
 PhotoTrack::~PhotoTrack() = default;
 
-qint64 PhotoTrack::id() const
-{
-    return m_id;
-}
+qint64 PhotoTrack::id() const { return m_id; }
 
-const QString& PhotoTrack::name() const
-{
-    return m_name;
-}
+const QString& PhotoTrack::name() const { return m_name; }
 
 int PhotoTrack::sourceKind() const
 {
@@ -55,25 +49,13 @@ int PhotoTrack::sourceKind() const
     return NoSource;
 }
 
-qint64 PhotoTrack::fileSize() const
-{
-    return m_fileSize;
-}
+qint64 PhotoTrack::fileSize() const { return m_fileSize; }
 
-qint64 PhotoTrack::duration() const
-{
-    return -1;
-}
+qint64 PhotoTrack::duration() const { return -1; }
 
-TrackSelectMsgData* PhotoTrack::previewData()
-{
-    return nullptr;
-}
+TrackSelectMsgData* PhotoTrack::previewData() { return nullptr; }
 
-int PhotoTrack::mediaKind() const
-{
-    return 0;
-}
+int PhotoTrack::mediaKind() const { return 0; }
 
 QString PhotoTrack::exportFileName()
 {
@@ -104,14 +86,13 @@ QString PhotoTrack::filePath()
     return QString();
 }
 
-tasklist_st* PhotoTrack::createExportTask(tasklist_st** head, const QString& targetPath,
-                                          bool toITunes)
+tasklist_st* PhotoTrack::createExportTask(tasklist_st** head, const QString& targetPath, bool toITunes)
 {
     if (toITunes || (!m_pPhoto && !m_pCameraItem))
         return nullptr;
     void* source = m_pPhoto ? static_cast<void*>(m_pPhoto) : static_cast<void*>(m_pCameraItem);
-    return appendExportTask(head, m_pPhoto ? TaskPhotoToComputer : TaskCameraPhotoToComputer,
-                            m_pPhoto ? 9 : 11, targetPath, false, source);
+    return appendExportTask(head, m_pPhoto ? TaskPhotoToComputer : TaskCameraPhotoToComputer, m_pPhoto ? 9 : 11,
+                            targetPath, false, source);
 }
 
 tasklist_st* PhotoTrack::createDeleteTask(tasklist_st** head)
@@ -122,22 +103,10 @@ tasklist_st* PhotoTrack::createDeleteTask(tasklist_st** head)
     return node;
 }
 
-const QString& PhotoTrack::albumName() const
-{
-    return m_albumName;
-}
+const QString& PhotoTrack::albumName() const { return m_albumName; }
 
-void PhotoTrack::setAlbumName(const QString& name)
-{
-    m_albumName = name;
-}
+void PhotoTrack::setAlbumName(const QString& name) { m_albumName = name; }
 
-IIPodPhoto* PhotoTrack::photo() const
-{
-    return m_pPhoto;
-}
+IIPodPhoto* PhotoTrack::photo() const { return m_pPhoto; }
 
-IIPodCameraItem* PhotoTrack::cameraItem() const
-{
-    return m_pCameraItem;
-}
+IIPodCameraItem* PhotoTrack::cameraItem() const { return m_pCameraItem; }

@@ -25,8 +25,7 @@ public:
     int mediaKind() const override;
     QString exportFileName() override;
     QString filePath() override;
-    tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath,
-                                  bool toITunes) override;
+    tasklist_st* createExportTask(tasklist_st** head, const QString& targetPath, bool toITunes) override;
     tasklist_st* createDeleteTask(tasklist_st** head) override;
 
     const QString& albumName() const;

@@ -31,8 +31,7 @@ constexpr qint64 lowDiskSpaceThreshold = 52428800;
 // that are not positive or too large to be a picture. Without pixels: a new image of
 // the media kind's default artwork (the wide form when wide is 1), a null QImage when
 // that file is missing. The caller deletes the result.
-QImage* createArtworkImage(int mediaKind, const unsigned char* pixels, int width, int height,
-                           int wide);
+QImage* createArtworkImage(int mediaKind, const unsigned char* pixels, int width, int height, int wide);
 
 // The default artwork picture of a media kind under the given resource root.
 QString defaultArtworkPath(const QString& resourceRoot, int mediaKind, int wide);

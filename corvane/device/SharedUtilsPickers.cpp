@@ -24,10 +24,7 @@ QString lastFileFolder()
     return QFileInfo(last).dir().path();
 }
 
-void rememberFile(const QString& file)
-{
-    OvSettings::instance()->setApplicationParam(lastFileKey, file);
-}
+void rememberFile(const QString& file) { OvSettings::instance()->setApplicationParam(lastFileKey, file); }
 
 } // namespace
 
@@ -46,8 +43,8 @@ QStringList selectImportFiles(QWidget* parent, int itemType, int modelCode)
         writeLog(QStringLiteral("select string:") + selected);
     }
 
-    const QStringList files = QFileDialog::getOpenFileNames(
-        parent, QObject::tr("Select File(s)"), start, filter, &selected, QFileDialog::Options());
+    const QStringList files = QFileDialog::getOpenFileNames(parent, QObject::tr("Select File(s)"), start, filter,
+                                                            &selected, QFileDialog::Options());
     if (!files.isEmpty())
         rememberFile(files.constFirst());
     writeLog(QStringLiteral("end add files"));
@@ -74,7 +71,7 @@ QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
 {
     const QString last = OvSettings::instance()->applicationParam(lastFolderKey, QString()).toString();
     const QString folder = QFileDialog::getExistingDirectory(
-        parent, QObject::tr("Select Folder"), last, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+            parent, QObject::tr("Select Folder"), last, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return {};
     OvSettings::instance()->setApplicationParam(lastFolderKey, folder);

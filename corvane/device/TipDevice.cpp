@@ -9,22 +9,10 @@ TipDevice::TipDevice(QObject* parent)
 
 TipDevice::~TipDevice() = default;
 
-int TipDevice::itemType() const
-{
-    return NoDevice;
-}
+int TipDevice::itemType() const { return NoDevice; }
 
-QString TipDevice::iconPath() const
-{
-    return QString();
-}
+QString TipDevice::iconPath() const { return QString(); }
 
-QString TipDevice::displayName() const
-{
-    return QCoreApplication::translate("TipDevice", "No Device");
-}
+QString TipDevice::displayName() const { return QCoreApplication::translate("TipDevice", "No Device"); }
 
-QList<AbstractPlaylist*> TipDevice::playlists() const
-{
-    return {};
-}
+QList<AbstractPlaylist*> TipDevice::playlists() const { return {}; }

@@ -14,12 +14,6 @@ UpdateID3Thread::~UpdateID3Thread()
     delete m_pRunnable;
 }
 
-bool UpdateID3Thread::result() const
-{
-    return m_result;
-}
+bool UpdateID3Thread::result() const { return m_result; }
 
-void UpdateID3Thread::run()
-{
-    m_result = m_pRunnable ? m_pRunnable->run() : false;
-}
+void UpdateID3Thread::run() { m_result = m_pRunnable ? m_pRunnable->run() : false; }

@@ -29,15 +29,9 @@ networkThread::~networkThread()
     wait();
 }
 
-void networkThread::setRequestTimeout(int ms)
-{
-    s_timeoutMs.store(ms > 0 ? ms : 180000);
-}
+void networkThread::setRequestTimeout(int ms) { s_timeoutMs.store(ms > 0 ? ms : 180000); }
 
-int networkThread::requestTimeout()
-{
-    return s_timeoutMs.load();
-}
+int networkThread::requestTimeout() { return s_timeoutMs.load(); }
 
 void networkThread::run()
 {
@@ -64,8 +58,7 @@ int networkThread::performRequest()
     if (m_kind == Get) {
         m_pReply = manager->get(request);
     } else {
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
         m_pReply = manager->post(request, m_body.toLatin1());
     }
 

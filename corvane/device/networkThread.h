@@ -16,10 +16,18 @@ class networkThread : public QThread
     Q_OBJECT
 
 public:
-    enum Kind { Post = 0, Get = 1 };
+    enum Kind {
+        Post = 0,
+        Get = 1
+    };
     // Result codes of performRequest. TimedOut: the time limit ended the request, so
     // its answer is incomplete and not used.
-    enum Result { Succeeded = 418, EmptyUrl = 419, NetworkError = 420, TimedOut = 421 };
+    enum Result {
+        Succeeded = 418,
+        EmptyUrl = 419,
+        NetworkError = 420,
+        TimedOut = 421
+    };
 
     networkThread(int kind, const QString& body, const QString& path, QObject* parent = nullptr);
     ~networkThread() override;

@@ -23,10 +23,7 @@ ContactModel::~ContactModel()
     m_pProxy = nullptr;
 }
 
-int ContactModel::contactCount() const
-{
-    return m_pProxy->rowCount();
-}
+int ContactModel::contactCount() const { return m_pProxy->rowCount(); }
 
 QModelIndexList ContactModel::checkedIndexes() const
 {
@@ -39,7 +36,4 @@ QModelIndexList ContactModel::checkedIndexes() const
     return indexes;
 }
 
-int ContactModel::checkedCount() const
-{
-    return int(checkedIndexes().size());
-}
+int ContactModel::checkedCount() const { return int(checkedIndexes().size()); }

@@ -31,10 +31,7 @@ SmsChartModel::~SmsChartModel()
     qDeleteAll(m_pending);
 }
 
-QStandardItem* SmsChartModel::item(int row) const
-{
-    return m_pSource->item(row, 0);
-}
+QStandardItem* SmsChartModel::item(int row) const { return m_pSource->item(row, 0); }
 
 QStandardItem* SmsChartModel::itemFromIndex(const QModelIndex& sourceIndex) const
 {
@@ -51,15 +48,9 @@ QModelIndex SmsChartModel::mapToSource(const QModelIndex& proxyIndex) const
     return m_pMediaProxy->mapToSource(proxyIndex);
 }
 
-int SmsChartModel::proxyRowCount() const
-{
-    return m_pMediaProxy->rowCount();
-}
+int SmsChartModel::proxyRowCount() const { return m_pMediaProxy->rowCount(); }
 
-int SmsChartModel::messageRowCount() const
-{
-    return m_pSource->rowCount() - m_nDateRows;
-}
+int SmsChartModel::messageRowCount() const { return m_pSource->rowCount() - m_nDateRows; }
 
 void SmsChartModel::appendPending(QStandardItem* item)
 {
@@ -85,15 +76,9 @@ void SmsChartModel::clear()
     m_pSource->removeRows(0, m_pSource->rowCount());
 }
 
-void SmsChartModel::playNext()
-{
-    emit selectNext2Play();
-}
+void SmsChartModel::playNext() { emit selectNext2Play(); }
 
-void SmsChartModel::playPrevious()
-{
-    emit selectPrevious2Play();
-}
+void SmsChartModel::playPrevious() { emit selectPrevious2Play(); }
 
 void SmsChartModel::onCurrentChanged(const QModelIndex& current, const QModelIndex&)
 {
@@ -107,6 +92,4 @@ void SmsChartModel::onSelectionChanged(const QItemSelection& selected, const QIt
     emit selectedItemChanged();
 }
 
-void SmsChartModel::onItemChanged(QStandardItem*)
-{
-}
+void SmsChartModel::onItemChanged(QStandardItem*) {}

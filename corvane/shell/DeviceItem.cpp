@@ -50,10 +50,7 @@ void DeviceItem::setData(const QVariant& value, int role)
     QStandardItem::setData(value, role);
 }
 
-int DeviceItem::itemType() const
-{
-    return QStandardItem::data(ItemTypeRole).toInt();
-}
+int DeviceItem::itemType() const { return QStandardItem::data(ItemTypeRole).toInt(); }
 
 AbstractDevice* DeviceItem::device() const
 {
@@ -62,10 +59,7 @@ AbstractDevice* DeviceItem::device() const
     return m_pOwnerDevice;
 }
 
-AbstractPlaylist* DeviceItem::playlist() const
-{
-    return qobject_cast<AbstractPlaylist*>(m_pObject);
-}
+AbstractPlaylist* DeviceItem::playlist() const { return qobject_cast<AbstractPlaylist*>(m_pObject); }
 
 void DeviceItem::updateText()
 {
@@ -83,7 +77,4 @@ void DeviceItem::updateIcon()
         setIcon(m_pObject->icon());
 }
 
-void DeviceItem::updateEditable()
-{
-    setEditable(m_pObject && m_pObject->canRename());
-}
+void DeviceItem::updateEditable() { setEditable(m_pObject && m_pObject->canRename()); }

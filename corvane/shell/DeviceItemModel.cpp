@@ -30,10 +30,7 @@ bool DeviceItemModel::setData(const QModelIndex& index, const QVariant& value, i
     return QStandardItemModel::setData(index, value, role == Qt::EditRole ? int(DeviceItem::ItemNameRole) : role);
 }
 
-void DeviceItemModel::appendDevice(AbstractDevice* device)
-{
-    insertDevice(rowCount(), device);
-}
+void DeviceItemModel::appendDevice(AbstractDevice* device) { insertDevice(rowCount(), device); }
 
 void DeviceItemModel::insertDevice(int row, AbstractDevice* device)
 {
@@ -61,25 +58,16 @@ struct CategoryEntry
 
 // The rows under a connected device, in build order, with the feature that shows each.
 const CategoryEntry categoryTable[] = {
-    {1, 2, &ProductFeatureBlock::isContainAllmedia},
-    {1, 4, &ProductFeatureBlock::isContainMusic},
-    {1, 6, &ProductFeatureBlock::isContainMovies},
-    {1, 8, &ProductFeatureBlock::isContainTVShows},
-    {1, 3, &ProductFeatureBlock::isContainPodcats},
-    {1, 5, &ProductFeatureBlock::isContainiTunesU},
-    {1, 9, &ProductFeatureBlock::isContainRingtones},
-    {1, 7, &ProductFeatureBlock::isContainBooks},
-    {10, 11, &ProductFeatureBlock::isContainSmartPlaylist},
-    {10, 12, &ProductFeatureBlock::isContainCustomPlaylist},
-    {13, 14, &ProductFeatureBlock::isContainCameraRoll},
-    {13, 37, &ProductFeatureBlock::isContainCameraRoll2},
-    {13, 15, &ProductFeatureBlock::isContainPictures},
-    {16, 18, &ProductFeatureBlock::isContainVoiceMenos},
-    {16, 17, &ProductFeatureBlock::isContainCameraShot},
-    {19, 20, &ProductFeatureBlock::isContainSMS},
-    {19, 21, &ProductFeatureBlock::isContainContacts},
-    {19, 38, &ProductFeatureBlock::isContainContacts2},
-    {19, 22, &ProductFeatureBlock::isContainCalllist},
+        {1, 2, &ProductFeatureBlock::isContainAllmedia},        {1, 4, &ProductFeatureBlock::isContainMusic},
+        {1, 6, &ProductFeatureBlock::isContainMovies},          {1, 8, &ProductFeatureBlock::isContainTVShows},
+        {1, 3, &ProductFeatureBlock::isContainPodcats},         {1, 5, &ProductFeatureBlock::isContainiTunesU},
+        {1, 9, &ProductFeatureBlock::isContainRingtones},       {1, 7, &ProductFeatureBlock::isContainBooks},
+        {10, 11, &ProductFeatureBlock::isContainSmartPlaylist}, {10, 12, &ProductFeatureBlock::isContainCustomPlaylist},
+        {13, 14, &ProductFeatureBlock::isContainCameraRoll},    {13, 37, &ProductFeatureBlock::isContainCameraRoll2},
+        {13, 15, &ProductFeatureBlock::isContainPictures},      {16, 18, &ProductFeatureBlock::isContainVoiceMenos},
+        {16, 17, &ProductFeatureBlock::isContainCameraShot},    {19, 20, &ProductFeatureBlock::isContainSMS},
+        {19, 21, &ProductFeatureBlock::isContainContacts},      {19, 38, &ProductFeatureBlock::isContainContacts2},
+        {19, 22, &ProductFeatureBlock::isContainCalllist},
 };
 
 } // namespace

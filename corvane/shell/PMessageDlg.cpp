@@ -35,15 +35,9 @@ PMessageDlg::~PMessageDlg()
     delete ui;
 }
 
-bool PMessageDlg::applyToAllRemembered()
-{
-    return s_applyToAllRemembered;
-}
+bool PMessageDlg::applyToAllRemembered() { return s_applyToAllRemembered; }
 
-bool PMessageDlg::isConnectionPrompt() const
-{
-    return m_messageType == 1 || m_messageType == 4 || m_messageType == 8;
-}
+bool PMessageDlg::isConnectionPrompt() const { return m_messageType == 1 || m_messageType == 4 || m_messageType == 8; }
 
 void PMessageDlg::showOkOnly()
 {
@@ -75,10 +69,7 @@ void PMessageDlg::rearmPasscodePrompt(int type)
     fillContent(type);
 }
 
-void PMessageDlg::setInfoText(const QString& text)
-{
-    ui->infoTextBrowser->setText(text);
-}
+void PMessageDlg::setInfoText(const QString& text) { ui->infoTextBrowser->setText(text); }
 
 void PMessageDlg::showMessage(const QString& text)
 {
@@ -89,10 +80,10 @@ void PMessageDlg::showMessage(const QString& text)
 void PMessageDlg::fillContent(int type)
 {
     if (type == 8) {
-        const QString root = DeviceModel::existingInstance() ? DeviceModel::existingInstance()->productResourceRoot()
-                                                             : QString();
+        const QString root =
+                DeviceModel::existingInstance() ? DeviceModel::existingInstance()->productResourceRoot() : QString();
         const QString path = root + QStringLiteral("/ios7load_") + OvResourceMgr::instance()->currentLanguage()
-            + QStringLiteral(".png");
+                             + QStringLiteral(".png");
         QPixmap picture;
         if (!root.isEmpty() && QFileInfo::exists(path))
             picture.load(path);
@@ -101,11 +92,13 @@ void PMessageDlg::fillContent(int type)
         return;
     }
     if (type == 4)
-        ui->infoTextBrowser->setText(tr("Your device is password protected. Please follow the steps below to continue:\n"
-                                        "1. Enter the passcode on your device\n2. Click the OK button again"));
+        ui->infoTextBrowser->setText(
+                tr("Your device is password protected. Please follow the steps below to continue:\n"
+                   "1. Enter the passcode on your device\n2. Click the OK button again"));
     else
-        ui->infoTextBrowser->setText(tr("Your device has not trusted this computer yet. Please click \"Trust\" button on "
-                                        "your device and then click \"OK\"."));
+        ui->infoTextBrowser->setText(
+                tr("Your device has not trusted this computer yet. Please click \"Trust\" button on "
+                   "your device and then click \"OK\"."));
 }
 
 void PMessageDlg::showCountdown()
@@ -137,10 +130,7 @@ void PMessageDlg::onSkip()
     done(result);
 }
 
-void PMessageDlg::onCancel()
-{
-    done(0);
-}
+void PMessageDlg::onCancel() { done(0); }
 
 void PMessageDlg::closeEvent(QCloseEvent* event)
 {

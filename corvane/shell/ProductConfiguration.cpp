@@ -5,12 +5,6 @@
 ProductFeatureBlock ProductFeatures = {};
 int& ProductType = ProductFeatures.productType;
 
-bool skipsOnlineDeviceConfig()
-{
-    return ProductType == 0 || ProductType == 1 || ProductType == 2 || ProductType == 8;
-}
+bool skipsOnlineDeviceConfig() { return ProductType == 0 || ProductType == 1 || ProductType == 2 || ProductType == 8; }
 
-QString appDataPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
+QString appDataPath() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }

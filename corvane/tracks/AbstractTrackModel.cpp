@@ -16,15 +16,9 @@ AbstractTrackModel::AbstractTrackModel(QObject* parent)
 
 AbstractTrackModel::~AbstractTrackModel() = default;
 
-QAbstractItemModel* AbstractTrackModel::model() const
-{
-    return m_pItemModel;
-}
+QAbstractItemModel* AbstractTrackModel::model() const { return m_pItemModel; }
 
-int AbstractTrackModel::rowCount() const
-{
-    return m_pItemModel->rowCount();
-}
+int AbstractTrackModel::rowCount() const { return m_pItemModel->rowCount(); }
 
 AbstractTrack* AbstractTrackModel::trackAt(const QModelIndex& index) const
 {
@@ -41,10 +35,7 @@ AbstractTrack* AbstractTrackModel::trackAt(int row) const
     return reinterpret_cast<AbstractTrack*>(quintptr(index.data(AbstractTrackItem::TrackRole).toULongLong()));
 }
 
-QModelIndex AbstractTrackModel::currentIndex() const
-{
-    return m_currentIndex;
-}
+QModelIndex AbstractTrackModel::currentIndex() const { return m_currentIndex; }
 
 QList<AbstractTrack*> AbstractTrackModel::tracksOf(const QModelIndexList& indexes) const
 {
@@ -56,20 +47,11 @@ QList<AbstractTrack*> AbstractTrackModel::tracksOf(const QModelIndexList& indexe
     return tracks;
 }
 
-AbstractTrackItem* AbstractTrackModel::itemAt(int row) const
-{
-    return itemFromIndex(model()->index(row, 0));
-}
+AbstractTrackItem* AbstractTrackModel::itemAt(int row) const { return itemFromIndex(model()->index(row, 0)); }
 
-void AbstractTrackModel::playNext()
-{
-    emit selectNext2Play();
-}
+void AbstractTrackModel::playNext() { emit selectNext2Play(); }
 
-void AbstractTrackModel::playPrevious()
-{
-    emit selectPrevious2Play();
-}
+void AbstractTrackModel::playPrevious() { emit selectPrevious2Play(); }
 
 QModelIndexList AbstractTrackModel::checkedIndexes() const
 {
@@ -82,7 +64,7 @@ QModelIndexList AbstractTrackModel::checkedIndexes() const
     return indexes;
 }
 
-template<typename Value>
+template <typename Value>
 qint64 AbstractTrackModel::sum(Value value, bool checkedOnly) const
 {
     qint64 total = 0;
@@ -140,25 +122,13 @@ void AbstractTrackModel::setSelectedCheckStates(Qt::CheckState state)
     emit modelChanged();
 }
 
-void AbstractTrackModel::uncheckAll()
-{
-    setAllCheckStates(Qt::Unchecked);
-}
+void AbstractTrackModel::uncheckAll() { setAllCheckStates(Qt::Unchecked); }
 
-void AbstractTrackModel::checkAll()
-{
-    setAllCheckStates(Qt::Checked);
-}
+void AbstractTrackModel::checkAll() { setAllCheckStates(Qt::Checked); }
 
-void AbstractTrackModel::uncheckSelected()
-{
-    setSelectedCheckStates(Qt::Unchecked);
-}
+void AbstractTrackModel::uncheckSelected() { setSelectedCheckStates(Qt::Unchecked); }
 
-void AbstractTrackModel::checkSelected()
-{
-    setSelectedCheckStates(Qt::Checked);
-}
+void AbstractTrackModel::checkSelected() { setSelectedCheckStates(Qt::Checked); }
 
 void AbstractTrackModel::onItemChanged(QStandardItem* item)
 {

@@ -69,7 +69,8 @@ private slots:
 private:
     void setAllCheckStates(Qt::CheckState state);
     void setSelectedCheckStates(Qt::CheckState state);
-    template<typename Value> qint64 sum(Value value, bool checkedOnly) const;
+    template <typename Value>
+    qint64 sum(Value value, bool checkedOnly) const;
 
     QStandardItemModel* m_pItemModel = nullptr;
     QItemSelection m_keptSelection;

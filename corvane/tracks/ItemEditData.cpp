@@ -2,10 +2,7 @@
 
 #include <QImage>
 
-ItemEditData* newItemEditData()
-{
-    return new ItemEditData;
-}
+ItemEditData* newItemEditData() { return new ItemEditData; }
 
 void freeItemEditData(ItemEditData* record)
 {

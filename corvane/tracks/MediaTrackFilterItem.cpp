@@ -5,10 +5,7 @@ MediaTrackFilterItem::MediaTrackFilterItem(bool isAll)
 {
 }
 
-QString MediaTrackFilterItem::value() const
-{
-    return data(ValueRole).toString();
-}
+QString MediaTrackFilterItem::value() const { return data(ValueRole).toString(); }
 
 bool MediaTrackFilterItem::operator<(const QStandardItem& other) const
 {

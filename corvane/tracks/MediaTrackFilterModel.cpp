@@ -10,14 +10,10 @@ MediaTrackFilterModel::MediaTrackFilterModel(int kind, QObject* parent)
 int MediaTrackFilterModel::keyColumnOf(int kind)
 {
     switch (kind) {
-    case 2:
-        return 5;
-    case 3:
-        return 3;
-    case 4:
-        return 4;
-    default:
-        return 0;
+    case 2: return 5;
+    case 3: return 3;
+    case 4: return 4;
+    default: return 0;
     }
 }
 
@@ -38,8 +34,7 @@ bool MediaTrackFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& s
 {
     if (m_bAcceptAll)
         return true;
-    const QString key = sourceModel()->index(sourceRow, filterKeyColumn(), sourceParent)
-                            .data(filterRole()).toString();
+    const QString key = sourceModel()->index(sourceRow, filterKeyColumn(), sourceParent).data(filterRole()).toString();
     if (m_value.isEmpty())
         return key.isEmpty();
     return key.contains(m_value, Qt::CaseSensitive);

@@ -44,33 +44,24 @@ MediaTrackModel::MediaTrackModel(QObject* parent)
 
 MediaTrackModel::~MediaTrackModel() = default;
 
-QAbstractItemModel* MediaTrackModel::model() const
-{
-    return m_pAlbumStage;
-}
+QAbstractItemModel* MediaTrackModel::model() const { return m_pAlbumStage; }
 
-int MediaTrackModel::rowCount() const
-{
-    return m_pAlbumStage->rowCount();
-}
+int MediaTrackModel::rowCount() const { return m_pAlbumStage->rowCount(); }
 
 void MediaTrackModel::setHeaderLabels()
 {
-    itemModel()->setHorizontalHeaderLabels({QString(), tr("Type"), tr("Title"), tr("Artist"), tr("Album"),
-                                            tr("Genre"), tr("Size"), tr("Duration"), QString()});
+    itemModel()->setHorizontalHeaderLabels({QString(), tr("Type"), tr("Title"), tr("Artist"), tr("Album"), tr("Genre"),
+                                            tr("Size"), tr("Duration"), QString()});
 }
 
-void MediaTrackModel::clear()
-{
-    itemModel()->removeRows(0, itemModel()->rowCount());
-}
+void MediaTrackModel::clear() { itemModel()->removeRows(0, itemModel()->rowCount()); }
 
 AbstractTrackItem* MediaTrackModel::itemFromIndex(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != m_pAlbumStage)
         return nullptr;
-    const QModelIndex source = m_pSearch->mapToSource(m_pGenreStage->mapToSource(
-        m_pArtistStage->mapToSource(m_pAlbumStage->mapToSource(index))));
+    const QModelIndex source = m_pSearch->mapToSource(
+            m_pGenreStage->mapToSource(m_pArtistStage->mapToSource(m_pAlbumStage->mapToSource(index))));
     if (!source.isValid())
         return nullptr;
     return dynamic_cast<AbstractTrackItem*>(itemModel()->itemFromIndex(source));

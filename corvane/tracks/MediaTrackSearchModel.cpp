@@ -19,16 +19,11 @@ bool MediaTrackSearchModel::filterAcceptsRow(int sourceRow, const QModelIndex& s
     };
     const auto has = [&](int column) { return text(column).contains(m_text, Qt::CaseInsensitive); };
     switch (m_attribute) {
-    case FilterAny:
-        return has(2) || has(5) || has(3) || has(4);
-    case FilterTitle:
-        return has(2);
-    case FilterGenre:
-        return has(5);
-    case FilterArtist:
-        return has(3);
-    case FilterAlbum:
-        return has(4);
+    case FilterAny: return has(2) || has(5) || has(3) || has(4);
+    case FilterTitle: return has(2);
+    case FilterGenre: return has(5);
+    case FilterArtist: return has(3);
+    case FilterAlbum: return has(4);
     }
     return false;
 }

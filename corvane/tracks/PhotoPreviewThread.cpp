@@ -123,17 +123,10 @@ bool PhotoPreviewThread::cameraThumbnail(ItemEditData* record)
     }
     int degrees = 0;
     switch (info.orientation) {
-    case 3:
-        degrees = 180;
-        break;
-    case 6:
-        degrees = 90;
-        break;
-    case 8:
-        degrees = 270;
-        break;
-    default:
-        break;
+    case 3: degrees = 180; break;
+    case 6: degrees = 90; break;
+    case 8: degrees = 270; break;
+    default: break;
     }
     if (degrees != 0)
         image = image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);

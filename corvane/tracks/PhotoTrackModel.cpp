@@ -41,9 +41,7 @@ ItemEditData* recordOf(const QStandardItem* cell)
 
 } // namespace
 
-void PhotoTrackModel::setHeaderLabels()
-{
-}
+void PhotoTrackModel::setHeaderLabels() {}
 
 void PhotoTrackModel::load(AbstractPlaylist* playlist)
 {
@@ -58,10 +56,7 @@ void PhotoTrackModel::load(AbstractPlaylist* playlist)
     m_pThread->start(QThread::InheritPriority);
 }
 
-void PhotoTrackModel::clear()
-{
-    stoploadphoto();
-}
+void PhotoTrackModel::clear() { stoploadphoto(); }
 
 AbstractTrackItem* PhotoTrackModel::itemFromIndex(const QModelIndex& index) const
 {
@@ -70,10 +65,7 @@ AbstractTrackItem* PhotoTrackModel::itemFromIndex(const QModelIndex& index) cons
     return dynamic_cast<AbstractTrackItem*>(itemModel()->itemFromIndex(index));
 }
 
-bool PhotoTrackModel::isLoading() const
-{
-    return m_pThread && m_pThread->isRunning();
-}
+bool PhotoTrackModel::isLoading() const { return m_pThread && m_pThread->isRunning(); }
 
 void PhotoTrackModel::stopPreviewThread()
 {

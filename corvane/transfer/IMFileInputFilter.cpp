@@ -26,15 +26,15 @@ IMFileInputFilter::IMFileInputFilter(QObject* parent)
     : QObject(parent)
 {
     // Repeats are part of the tables and show in the patterns.
-    m_extensions[Video] = listOf({".ts", ".mts", ".m2ts", ".trp", ".tp", ".mpg", ".mpeg", ".mpeg2", ".vob",
-                                  ".dat", ".mpg", ".mpeg", ".mp4", ".m4v", ".mp4", ".ts", ".trp", ".tp", ".rm",
-                                  ".rmvb", ".wmv", ".asf", ".wmv", ".mkv", ".avi", ".3gp", ".3g2", ".flv", ".swf",
-                                  ".f4v", ".mpv", ".mod", ".tod", ".qt", ".mov", ".mov", ".dv", ".dif", ".mjpg",
-                                  ".mjpeg", ".webm"});
-    m_extensions[Audio] = listOf({".mp3", ".mp2", ".aac", ".ac3", ".wav", ".wma", ".m4a", ".ra", ".ram", ".ogg",
-                                  ".au", ".aif", ".aiff", ".ape", ".flac", ".cue"});
-    m_extensions[Image] = listOf({".jpg", ".png", ".bmp", ".gif", ".jpeg", ".tiff", ".pcx", ".ras", ".tga",
-                                  ".wbmp", ".xbm", ".xpm"});
+    m_extensions[Video] =
+            listOf({".ts",   ".mts", ".m2ts", ".trp", ".tp",  ".mpg",  ".mpeg",  ".mpeg2", ".vob",  ".dat", ".mpg",
+                    ".mpeg", ".mp4", ".m4v",  ".mp4", ".ts",  ".trp",  ".tp",    ".rm",    ".rmvb", ".wmv", ".asf",
+                    ".wmv",  ".mkv", ".avi",  ".3gp", ".3g2", ".flv",  ".swf",   ".f4v",   ".mpv",  ".mod", ".tod",
+                    ".qt",   ".mov", ".mov",  ".dv",  ".dif", ".mjpg", ".mjpeg", ".webm"});
+    m_extensions[Audio] = listOf({".mp3", ".mp2", ".aac", ".ac3", ".wav", ".wma", ".m4a", ".ra", ".ram", ".ogg", ".au",
+                                  ".aif", ".aiff", ".ape", ".flac", ".cue"});
+    m_extensions[Image] =
+            listOf({".jpg", ".png", ".bmp", ".gif", ".jpeg", ".tiff", ".pcx", ".ras", ".tga", ".wbmp", ".xbm", ".xpm"});
     m_extensions[Book] = listOf({".pdf", ".epub"});
     m_extensions[Ringtone] = listOf({".m4r"});
 
@@ -46,24 +46,34 @@ int IMFileInputFilter::importKind(int modelCode) const
 {
     int kind = 2;
     switch (modelCode) {
-    case 9: case 10: case 11: case 22:
-        kind = 0;
-        break;
-    case 12: case 13: case 33:
-        kind = 1;
-        break;
-    case 20: case 23: case 30: case 31:
-        kind = 3;
-        break;
-    case 21:
-        kind = 4;
-        break;
-    case 24: case 25: case 26: case 27: case 32: case 34: case 37: case 38: case 39: case 40: case 41:
-    case 43: case 44: case 45: case 46:
-        kind = 5;
-        break;
-    default:
-        break;
+    case 9:
+    case 10:
+    case 11:
+    case 22: kind = 0; break;
+    case 12:
+    case 13:
+    case 33: kind = 1; break;
+    case 20:
+    case 23:
+    case 30:
+    case 31: kind = 3; break;
+    case 21: kind = 4; break;
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 32:
+    case 34:
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 43:
+    case 44:
+    case 45:
+    case 46: kind = 5; break;
+    default: break;
     }
     if (ProductType == 4) {
         if (kind == 5)
@@ -79,22 +89,14 @@ int IMFileInputFilter::importKind(int modelCode) const
 QList<IMFileInputFilter::List> IMFileInputFilter::listsOfKind(int kind) const
 {
     switch (kind) {
-    case 0:
-        return {Audio};
-    case 1:
-        return {Audio, Image};
-    case 2:
-        return {Video, Audio, Image};
-    case 3:
-        return {Video, Audio, Book, Image};
-    case 4:
-        return {Video, Audio, Ringtone, Image};
-    case 5:
-        return {Video, Audio, Ringtone, Book, Image};
-    case 6:
-        return {Book};
-    default:
-        return {};
+    case 0: return {Audio};
+    case 1: return {Audio, Image};
+    case 2: return {Video, Audio, Image};
+    case 3: return {Video, Audio, Book, Image};
+    case 4: return {Video, Audio, Ringtone, Image};
+    case 5: return {Video, Audio, Ringtone, Book, Image};
+    case 6: return {Book};
+    default: return {};
     }
 }
 
@@ -110,23 +112,12 @@ QString IMFileInputFilter::entryOf(List list) const
 {
     QString title;
     switch (list) {
-    case Video:
-        title = tr("All Support Video Files");
-        break;
-    case Audio:
-        title = tr("All Support Audio Files");
-        break;
-    case Image:
-        title = tr("All Support Image Files");
-        break;
-    case Book:
-        title = tr("All Support Books Files");
-        break;
-    case Ringtone:
-        title = tr("All Support Ringtone Files");
-        break;
-    default:
-        return QString();
+    case Video: title = tr("All Support Video Files"); break;
+    case Audio: title = tr("All Support Audio Files"); break;
+    case Image: title = tr("All Support Image Files"); break;
+    case Book: title = tr("All Support Books Files"); break;
+    case Ringtone: title = tr("All Support Ringtone Files"); break;
+    default: return QString();
     }
     return title + QLatin1Char('(') + m_patterns[list] + QLatin1Char(')');
 }
@@ -155,20 +146,14 @@ QString IMFileInputFilter::fileFilterString(int modelCode, bool) const
 QString IMFileInputFilter::selectedFilterString(int itemType) const
 {
     switch (itemType) {
-    case 4:
-        return entryOf(Audio);
-    case 6:
-        return entryOf(Video);
-    case 7:
-        return entryOf(Book);
-    case 9:
-        return entryOf(Ringtone);
+    case 4: return entryOf(Audio);
+    case 6: return entryOf(Video);
+    case 7: return entryOf(Book);
+    case 9: return entryOf(Ringtone);
     case 14:
     case 15:
-    case 37:
-        return entryOf(Image);
-    default:
-        return QString();
+    case 37: return entryOf(Image);
+    default: return QString();
     }
 }
 

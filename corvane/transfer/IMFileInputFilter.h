@@ -28,7 +28,14 @@ public:
     static bool endsWithAny(const QStringList& endings, const QString& name);
 
 private:
-    enum List { Video, Audio, Image, Book, Ringtone, ListCount };
+    enum List {
+        Video,
+        Audio,
+        Image,
+        Book,
+        Ringtone,
+        ListCount
+    };
     QList<List> listsOfKind(int kind) const;
     QString entryOf(List list) const;
 

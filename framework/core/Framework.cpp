@@ -20,18 +20,15 @@ bool Framework::m_bShown = true;
 
 namespace {
 
-QString argument(char** argv, int index)
-{
-    return QString::fromLocal8Bit(argv[index]);
-}
+QString argument(char** argv, int index) { return QString::fromLocal8Bit(argv[index]); }
 
 // The one place the compulsory-update warning is shown.
 void showForcedUpdateWarning()
 {
-    OvMessageBox::warning(nullptr, QCoreApplication::translate("Framework_String", "Update"),
-                          QCoreApplication::translate("Framework_String",
-                                                      "You have to update this program for the regular usage."),
-                          QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    OvMessageBox::warning(
+            nullptr, QCoreApplication::translate("Framework_String", "Update"),
+            QCoreApplication::translate("Framework_String", "You have to update this program for the regular usage."),
+            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
 // Only a web page is handed to the desktop: whatever scheme a stored address
@@ -129,35 +126,17 @@ bool Framework::forceUpdatedCheck()
     return false;
 }
 
-QNetworkAccessManager* Framework::networkAccessManager()
-{
-    return m_pNAM;
-}
+QNetworkAccessManager* Framework::networkAccessManager() { return m_pNAM; }
 
-OvApplicationUpdate* Framework::applicationUpdate()
-{
-    return m_pUpdater;
-}
+OvApplicationUpdate* Framework::applicationUpdate() { return m_pUpdater; }
 
-OvMainWindow* Framework::ovMainWindow()
-{
-    return m_pMainWnd;
-}
+OvMainWindow* Framework::ovMainWindow() { return m_pMainWnd; }
 
-void Framework::setOvMainWindow(OvMainWindow* window)
-{
-    m_pMainWnd = window;
-}
+void Framework::setOvMainWindow(OvMainWindow* window) { m_pMainWnd = window; }
 
-bool Framework::isAboutIcnShow()
-{
-    return m_bShown;
-}
+bool Framework::isAboutIcnShow() { return m_bShown; }
 
-void Framework::setAboutIcnShow(bool shown)
-{
-    m_bShown = shown;
-}
+void Framework::setAboutIcnShow(bool shown) { m_bShown = shown; }
 
 void Framework::startAppUpdateCheck()
 {

@@ -22,7 +22,7 @@ int timerPeriodMilliseconds()
 {
     bool ok = false;
     const qint64 seconds =
-        OvProductInfo::instance()->extendParam(QStringLiteral("timerAutoUpdateCheckInterval")).toLongLong(&ok);
+            OvProductInfo::instance()->extendParam(QStringLiteral("timerAutoUpdateCheckInterval")).toLongLong(&ok);
     const qint64 period = (ok && seconds > 0 ? seconds : defaultTimerSeconds) * 1000;
     return int(qMin<qint64>(period, std::numeric_limits<int>::max()));
 }
@@ -34,7 +34,7 @@ bool isAcceptableDownloadUrl(const QString& text)
         return true;
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+           && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
 } // namespace
@@ -58,20 +58,11 @@ OvApplicationUpdate::~OvApplicationUpdate()
         m_pReply->disconnect(this);
 }
 
-void OvApplicationUpdate::setNetworkAccessManager(QNetworkAccessManager* manager)
-{
-    m_pNAM = manager;
-}
+void OvApplicationUpdate::setNetworkAccessManager(QNetworkAccessManager* manager) { m_pNAM = manager; }
 
-void OvApplicationUpdate::setRequestTimeout(int milliseconds)
-{
-    m_requestTimeout = milliseconds;
-}
+void OvApplicationUpdate::setRequestTimeout(int milliseconds) { m_requestTimeout = milliseconds; }
 
-int OvApplicationUpdate::requestTimeout() const
-{
-    return m_requestTimeout;
-}
+int OvApplicationUpdate::requestTimeout() const { return m_requestTimeout; }
 
 bool OvApplicationUpdate::startTimingChecking()
 {
@@ -90,10 +81,7 @@ void OvApplicationUpdate::stopTimingChecking()
     m_bTimerRunning = false;
 }
 
-bool OvApplicationUpdate::isTimingChecking() const
-{
-    return m_bTimerRunning;
-}
+bool OvApplicationUpdate::isTimingChecking() const { return m_bTimerRunning; }
 
 bool OvApplicationUpdate::checkForUpdates(QString& error)
 {
@@ -116,20 +104,11 @@ void OvApplicationUpdate::cancelUpdateCheck()
     reply->deleteLater();
 }
 
-QString OvApplicationUpdate::latestVersion() const
-{
-    return m_latestVersion;
-}
+QString OvApplicationUpdate::latestVersion() const { return m_latestVersion; }
 
-QString OvApplicationUpdate::downloadUrl() const
-{
-    return m_downloadUrl;
-}
+QString OvApplicationUpdate::downloadUrl() const { return m_downloadUrl; }
 
-QString OvApplicationUpdate::updateHistory() const
-{
-    return m_history;
-}
+QString OvApplicationUpdate::updateHistory() const { return m_history; }
 
 QDateTime OvApplicationUpdate::nextCheckTime(const QDateTime& lastCheck, int intervalDays)
 {
@@ -142,7 +121,7 @@ void OvApplicationUpdate::processTimingCheck()
         return;
     const OvSettings* settings = OvSettings::instance();
     const QDateTime lastCheck =
-        QDateTime::fromSecsSinceEpoch(qint64(settings->appUpdateLastCheckTime()), Qt::LocalTime);
+            QDateTime::fromSecsSinceEpoch(qint64(settings->appUpdateLastCheckTime()), Qt::LocalTime);
     const QDateTime due = nextCheckTime(lastCheck, settings->appUpdateCheckInterval());
     if (QDateTime::currentDateTime() < due)
         return;
@@ -162,11 +141,10 @@ bool OvApplicationUpdate::sendRequest(QString& error)
 
     const OvProductInfo* product = OvProductInfo::instance();
     const QByteArray body = "product_id=" + QUrl::toPercentEncoding(product->productID())
-        + "&product_version=" + QUrl::toPercentEncoding(product->productVersion());
+                            + "&product_version=" + QUrl::toPercentEncoding(product->productVersion());
 
     QNetworkRequest request(QUrl(product->updateUrl()));
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     if (m_requestTimeout > 0)
         request.setTransferTimeout(m_requestTimeout);
 
@@ -199,8 +177,8 @@ void OvApplicationUpdate::onReplyFinished()
     QString message;
 
     if (reply->error() != QNetworkReply::NoError) {
-        message = tr("Failed to connect network, please check your device and network connection.")
-            + QLatin1Char('\n') + tr("Error code: %1.").arg(int(reply->error()));
+        message = tr("Failed to connect network, please check your device and network connection.") + QLatin1Char('\n')
+                  + tr("Error code: %1.").arg(int(reply->error()));
     } else {
         const QByteArray content = reply->readAll();
         OvResourceMgr::instance()->writeTestOutput(QStringLiteral("update"), content);
@@ -213,12 +191,11 @@ void OvApplicationUpdate::onReplyFinished()
             const int reason = root.attribute(QStringLiteral("reason")).toInt();
             Q_UNUSED(reason) // the server's reason does not change the outcome
             if (root.attribute(QStringLiteral("available")).toInt() == 1) {
-                const QString version = root.firstChildElement(QStringLiteral("version"))
-                                            .attribute(QStringLiteral("head")).trimmed();
-                const QString url = root.firstChildElement(QStringLiteral("download"))
-                                        .attribute(QStringLiteral("url")).trimmed();
-                const QString history =
-                    root.firstChildElement(QStringLiteral("history")).text().trimmed();
+                const QString version =
+                        root.firstChildElement(QStringLiteral("version")).attribute(QStringLiteral("head")).trimmed();
+                const QString url =
+                        root.firstChildElement(QStringLiteral("download")).attribute(QStringLiteral("url")).trimmed();
+                const QString history = root.firstChildElement(QStringLiteral("history")).text().trimmed();
                 if (!isAcceptableDownloadUrl(url)) {
                     message = tr("Server response error.");
                 } else {
@@ -230,13 +207,12 @@ void OvApplicationUpdate::onReplyFinished()
                     settings->setAppDownloadUrl(url);
                     const QDomElement rules = root.firstChildElement(QStringLiteral("update_rules"));
                     if (!rules.isNull()) {
-                        const QDomElement minimum =
-                            rules.firstChildElement(QStringLiteral("minimum_version"));
+                        const QDomElement minimum = rules.firstChildElement(QStringLiteral("minimum_version"));
                         settings->setAppForceMinVersion(minimum.text().trimmed());
-                        settings->setSelfVersionIncluded(
-                            minimum.attribute(QStringLiteral("self_include")).toInt() == 1);
+                        settings->setSelfVersionIncluded(minimum.attribute(QStringLiteral("self_include")).toInt()
+                                                         == 1);
                         settings->setExcludeVersion(
-                            rules.firstChildElement(QStringLiteral("exclude_version")).text().trimmed());
+                                rules.firstChildElement(QStringLiteral("exclude_version")).text().trimmed());
                     }
                     available = true;
                 }

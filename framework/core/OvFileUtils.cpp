@@ -36,22 +36,15 @@ bool folderListsEntry(const QString& folder, const QString& name)
     const QDir dir(folder);
     if (!dir.exists())
         return false;
-    return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
-                         QDir::NoSort)
-        .contains(name, Qt::CaseSensitive);
+    return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::NoSort)
+            .contains(name, Qt::CaseSensitive);
 }
 
-QString normalised(const QString& path)
-{
-    return QDir::cleanPath(QDir::fromNativeSeparators(path));
-}
+QString normalised(const QString& path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); }
 
 } // namespace
 
-QString OvFileUtils::makeOSLikePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+QString OvFileUtils::makeOSLikePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
 bool OvFileUtils::isFolderPathWritable(const QString& folder)
 {
@@ -117,10 +110,7 @@ bool OvFileUtils::isDVDDiscInDriver(const QString& folder)
     return folderListsEntry(folder, QStringLiteral("VIDEO_TS"));
 }
 
-bool OvFileUtils::isBDDiscInDriver(const QString& folder)
-{
-    return folderListsEntry(folder, QStringLiteral("BDMV"));
-}
+bool OvFileUtils::isBDDiscInDriver(const QString& folder) { return folderListsEntry(folder, QStringLiteral("BDMV")); }
 
 bool OvFileUtils::getCDDrivers(QStringList& drives)
 {
@@ -171,7 +161,4 @@ bool OvFileUtils::isCDDriver(const QString& path)
     return false;
 }
 
-void OvFileUtils::setBlockDeviceDir(const QString& dir)
-{
-    blockDeviceDirOverride() = dir;
-}
+void OvFileUtils::setBlockDeviceDir(const QString& dir) { blockDeviceDirOverride() = dir; }

@@ -162,7 +162,8 @@ OvResourceMgr::OvResourceMgr(QObject* parent)
 
     // A skin is a resource file or a folder; both kinds are listed, files first.
     if (QFileInfo(m_skinDir).isDir()) {
-        const QFileInfoList files = QDir(m_skinDir).entryInfoList(QStringList{QStringLiteral("*.rcc")}, QDir::Files, QDir::Name);
+        const QFileInfoList files =
+                QDir(m_skinDir).entryInfoList(QStringList{QStringLiteral("*.rcc")}, QDir::Files, QDir::Name);
         for (const QFileInfo& file : files)
             m_installSkins.append(file.completeBaseName());
         m_installSkins.append(sortedSubFolders(m_skinDir));
@@ -170,7 +171,8 @@ OvResourceMgr::OvResourceMgr(QObject* parent)
 
     // Languages are resource files; only without any are the sub-folders languages.
     if (QFileInfo(m_languageDir).isDir()) {
-        const QFileInfoList files = QDir(m_languageDir).entryInfoList(QStringList{QStringLiteral("*.rcc")}, QDir::Files, QDir::Name);
+        const QFileInfoList files =
+                QDir(m_languageDir).entryInfoList(QStringList{QStringLiteral("*.rcc")}, QDir::Files, QDir::Name);
         for (const QFileInfo& file : files)
             m_installLanguages.append(file.completeBaseName());
         if (m_installLanguages.isEmpty())
@@ -233,10 +235,7 @@ QString OvResourceMgr::applicationIconPath()
     return applicationDir() + QStringLiteral("/app.ico");
 }
 
-QString OvResourceMgr::applicationLargeIconPath()
-{
-    return applicationDir() + QStringLiteral("/appLarge.png");
-}
+QString OvResourceMgr::applicationLargeIconPath() { return applicationDir() + QStringLiteral("/appLarge.png"); }
 
 QString OvResourceMgr::splashScreenImagePath(const QString& language)
 {
@@ -250,11 +249,23 @@ QString OvResourceMgr::aboutImagePath() const
 
 QString OvResourceMgr::profileFilePath() const { return m_productDir + QStringLiteral("/profile.data"); }
 QString OvResourceMgr::profileIconsPath() const { return m_productResourceRoot + QStringLiteral("/profile/icons"); }
-QString OvResourceMgr::profileUserGroupFilePath() const { return productDataDir() + QStringLiteral("/user_profile.data"); }
-QString OvResourceMgr::profileRecentUsedGroupFilePath() const { return productDataDir() + QStringLiteral("/recent_profile.data"); }
+QString OvResourceMgr::profileUserGroupFilePath() const
+{
+    return productDataDir() + QStringLiteral("/user_profile.data");
+}
+QString OvResourceMgr::profileRecentUsedGroupFilePath() const
+{
+    return productDataDir() + QStringLiteral("/recent_profile.data");
+}
 QString OvResourceMgr::convertOutputLogPath() const { return productDataDir() + QStringLiteral("/log.txt"); }
-QString OvResourceMgr::previewInitPictruePath() const { return m_productResourceRoot + QStringLiteral("/initpreview.png"); }
-QString OvResourceMgr::previewAudioPicturePath() const { return m_productResourceRoot + QStringLiteral("/audiopreview.png"); }
+QString OvResourceMgr::previewInitPictruePath() const
+{
+    return m_productResourceRoot + QStringLiteral("/initpreview.png");
+}
+QString OvResourceMgr::previewAudioPicturePath() const
+{
+    return m_productResourceRoot + QStringLiteral("/audiopreview.png");
+}
 
 QString OvResourceMgr::currentSkin() const { return m_currentSkin; }
 QString OvResourceMgr::currentLanguage() const { return m_currentLanguage; }
@@ -273,20 +284,14 @@ static void keepAllowed(QStringList& installed, const QStringList& allowed)
     }
 }
 
-void OvResourceMgr::filterUnallowedSkins()
-{
-    keepAllowed(m_installSkins, OvProductInfo::instance()->allowedSkins());
-}
+void OvResourceMgr::filterUnallowedSkins() { keepAllowed(m_installSkins, OvProductInfo::instance()->allowedSkins()); }
 
 void OvResourceMgr::filterUnallowedLanguages()
 {
     keepAllowed(m_installLanguages, OvProductInfo::instance()->allowedLanguages());
 }
 
-QString OvResourceMgr::preferedSkin() const
-{
-    return m_installSkins.isEmpty() ? QString() : m_installSkins.first();
-}
+QString OvResourceMgr::preferedSkin() const { return m_installSkins.isEmpty() ? QString() : m_installSkins.first(); }
 
 QString OvResourceMgr::preferedLanguage() const
 {
@@ -311,15 +316,9 @@ QString OvResourceMgr::nativeSkinName(const QString& name) const
     return QCoreApplication::translate("OvResourceMgr", source.constData());
 }
 
-QString OvResourceMgr::nativeLanguageName(const QString& code) const
-{
-    return OvLanguageTable::nativeName(code);
-}
+QString OvResourceMgr::nativeLanguageName(const QString& code) const { return OvLanguageTable::nativeName(code); }
 
-QString OvResourceMgr::localLanguage() const
-{
-    return OvLanguageTable::codeForLocale(QLocale::system());
-}
+QString OvResourceMgr::localLanguage() const { return OvLanguageTable::codeForLocale(QLocale::system()); }
 
 QString OvResourceMgr::translateLanguage(const char* englishName)
 {
@@ -333,10 +332,7 @@ QString OvResourceMgr::longLanguage(const char* code)
     return QString::fromLatin1(code);
 }
 
-QString OvResourceMgr::platform() const
-{
-    return QStringLiteral("linux");
-}
+QString OvResourceMgr::platform() const { return QStringLiteral("linux"); }
 
 QString OvResourceMgr::systemVersion() const
 {
@@ -423,15 +419,15 @@ void OvResourceMgr::makeUpCSS(const QString& folder, QString& css)
     const QString platformTag = platform();
     const QString versionTag = versionString();
     const QStringList candidates = {
-        QStringLiteral("skin_public.css"),
-        QStringLiteral("skin_public") + platformTag + QStringLiteral(".css"),
-        QStringLiteral("skin_public") + versionTag + QStringLiteral(".css"),
-        QStringLiteral("skin.css"),
-        QStringLiteral("skin_") + platformTag + QStringLiteral(".css"),
-        QStringLiteral("skin_") + versionTag + QStringLiteral(".css"),
-        QStringLiteral("skin_project.css"),
-        QStringLiteral("skin_project") + platformTag + QStringLiteral(".css"),
-        QStringLiteral("skin_project") + versionTag + QStringLiteral(".css"),
+            QStringLiteral("skin_public.css"),
+            QStringLiteral("skin_public") + platformTag + QStringLiteral(".css"),
+            QStringLiteral("skin_public") + versionTag + QStringLiteral(".css"),
+            QStringLiteral("skin.css"),
+            QStringLiteral("skin_") + platformTag + QStringLiteral(".css"),
+            QStringLiteral("skin_") + versionTag + QStringLiteral(".css"),
+            QStringLiteral("skin_project.css"),
+            QStringLiteral("skin_project") + platformTag + QStringLiteral(".css"),
+            QStringLiteral("skin_project") + versionTag + QStringLiteral(".css"),
     };
 
     // Resource references are written relative to the folder that holds the sheet;
@@ -485,7 +481,8 @@ QString OvResourceMgr::fitUserScreen(QString css, double scale)
         }
         result += QStringView(css).mid(pos, start - pos);
         bool ok = false;
-        const int number = QStringView(css).mid(start + open.size(), end - start - open.size()).trimmed().toInt(&ok, 10);
+        const int number =
+                QStringView(css).mid(start + open.size(), end - start - open.size()).trimmed().toInt(&ok, 10);
         const double scaled = double(ok ? number : 0) * scale;
         // Towards zero; the small nudge keeps products such as 20 x 1.15 from landing
         // just below the whole number they stand for.
@@ -501,7 +498,8 @@ double OvResourceMgr::getZoomDPI()
     if (!m_bDPIScaleInited) {
         // Without a screen there is nothing to measure; try again on a later call.
         QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-            ? QGuiApplication::primaryScreen() : nullptr;
+                                  ? QGuiApplication::primaryScreen()
+                                  : nullptr;
         if (!screen)
             return m_dDPIScale;
         m_dDPIScale = screen->logicalDotsPerInchX() / double(stdDPI);
@@ -533,7 +531,8 @@ QString OvResourceMgr::readProductFile(const QString& enciphered, const QString&
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("OvResourceMgr: cannot open the product document %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        qWarning("OvResourceMgr: cannot open the product document %s: %s", qPrintable(path),
+                 qPrintable(file.errorString()));
         return QString();
     }
     if (!isEnciphered)
@@ -542,7 +541,8 @@ QString OvResourceMgr::readProductFile(const QString& enciphered, const QString&
     std::vector<unsigned char> buffer(kProductFileLimit, 0);
     const qint64 read = file.read(reinterpret_cast<char*>(buffer.data()), kProductFileLimit);
     if (read < 0) {
-        qWarning("OvResourceMgr: cannot read the product document %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        qWarning("OvResourceMgr: cannot read the product document %s: %s", qPrintable(path),
+                 qPrintable(file.errorString()));
         return QString();
     }
     if (!file.atEnd())

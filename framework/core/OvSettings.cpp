@@ -38,11 +38,19 @@ const char keyDownloadUrl[] = "Update/DownloadUrl";
 
 // The remembered conversion profile, in the order of registerProfile's arguments.
 const char* const profileKeys[] = {
-    "Profile/nGroupID",           "Profile/nProfileID",   "Profile/strVideoCodec",
-    "Profile/nWidth",             "Profile/nHeight",      "Profile/nFrameRate",
-    "Profile/nVideoBitRate",      "Profile/nDisplayRatioWidth",
-    "Profile/nDisplayRatioHeight", "Profile/strAudioCodec", "Profile/nSampleRate",
-    "Profile/nAudioBitRate",      "Profile/nChannel",
+        "Profile/nGroupID",
+        "Profile/nProfileID",
+        "Profile/strVideoCodec",
+        "Profile/nWidth",
+        "Profile/nHeight",
+        "Profile/nFrameRate",
+        "Profile/nVideoBitRate",
+        "Profile/nDisplayRatioWidth",
+        "Profile/nDisplayRatioHeight",
+        "Profile/strAudioCodec",
+        "Profile/nSampleRate",
+        "Profile/nAudioBitRate",
+        "Profile/nChannel",
 };
 
 QVariant storedValue(const QString& key)
@@ -127,8 +135,7 @@ QString OvSettings::folderValue(const QString& key, const QString& defaultPath) 
 QString OvSettings::outputSubDir(const QString& key, const QString& name) const
 {
     // The root is asked for (and so made) only when no folder of its own is stored.
-    const QString fallback =
-        storedValue(key).isValid() ? QString() : outputRootDir() + QLatin1Char('/') + name;
+    const QString fallback = storedValue(key).isValid() ? QString() : outputRootDir() + QLatin1Char('/') + name;
     return folderValue(key, fallback);
 }
 
@@ -141,88 +148,61 @@ QString OvSettings::stringValue(const QString& key, const QString& defaultValue)
 QString OvSettings::defaultOutputRootDir() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
-        + OvProductInfo::instance()->companyFullName();
+           + OvProductInfo::instance()->companyFullName();
 }
 
-QString OvSettings::outputRootDir() const
-{
-    return folderValue(QLatin1String(keyOutputRoot), defaultOutputRootDir());
-}
+QString OvSettings::outputRootDir() const { return folderValue(QLatin1String(keyOutputRoot), defaultOutputRootDir()); }
 
-void OvSettings::setOutputRootDir(const QString& dir)
-{
-    storeValue(QLatin1String(keyOutputRoot), dir);
-}
+void OvSettings::setOutputRootDir(const QString& dir) { storeValue(QLatin1String(keyOutputRoot), dir); }
 
 QString OvSettings::outputVideoDir() const
 {
     return outputSubDir(QLatin1String(keyOutputVideo), QStringLiteral("Video"));
 }
 
-void OvSettings::setOutputVideoDir(const QString& dir)
-{
-    storeValue(QLatin1String(keyOutputVideo), dir);
-}
+void OvSettings::setOutputVideoDir(const QString& dir) { storeValue(QLatin1String(keyOutputVideo), dir); }
 
 QString OvSettings::outputAudioDir() const
 {
     return outputSubDir(QLatin1String(keyOutputAudio), QStringLiteral("Audio"));
 }
 
-void OvSettings::setOutputAudioDir(const QString& dir)
-{
-    storeValue(QLatin1String(keyOutputAudio), dir);
-}
+void OvSettings::setOutputAudioDir(const QString& dir) { storeValue(QLatin1String(keyOutputAudio), dir); }
 
 QString OvSettings::outputPictureDir() const
 {
     return outputSubDir(QLatin1String(keyOutputPicture), QStringLiteral("Picture"));
 }
 
-void OvSettings::setOutputPictureDir(const QString& dir)
-{
-    storeValue(QLatin1String(keyOutputPicture), dir);
-}
+void OvSettings::setOutputPictureDir(const QString& dir) { storeValue(QLatin1String(keyOutputPicture), dir); }
 
 QString OvSettings::outputDocumentDir() const
 {
     return outputSubDir(QLatin1String(keyOutputDocument), QStringLiteral("Document"));
 }
 
-void OvSettings::setOutputDocumentDir(const QString& dir)
-{
-    storeValue(QLatin1String(keyOutputDocument), dir);
-}
+void OvSettings::setOutputDocumentDir(const QString& dir) { storeValue(QLatin1String(keyOutputDocument), dir); }
 
 QString OvSettings::outputFlashDir() const
 {
     return outputSubDir(QLatin1String(keyOutputFlash), QStringLiteral("Flash"));
 }
 
-void OvSettings::setOutputFlashDir(const QString& dir)
-{
-    storeValue(QLatin1String(keyOutputFlash), dir);
-}
+void OvSettings::setOutputFlashDir(const QString& dir) { storeValue(QLatin1String(keyOutputFlash), dir); }
 
 QString OvSettings::outputTempDir() const
 {
     if (storedValue(QLatin1String(keyOutputTemp)).isValid())
         return folderValue(QLatin1String(keyOutputTemp), QString());
     const OvProductInfo* product = OvProductInfo::instance();
-    const QString defaultPath = OvResourceMgr::instance()->productTempDir() + QLatin1Char('/')
-        + product->companyTitle() + QLatin1Char('/') + product->productNativeName();
+    const QString defaultPath = OvResourceMgr::instance()->productTempDir() + QLatin1Char('/') + product->companyTitle()
+                                + QLatin1Char('/') + product->productNativeName();
     return folderValue(QLatin1String(keyOutputTemp), defaultPath);
 }
 
-void OvSettings::setOutputTempDir(const QString& dir)
-{
-    storeValue(QLatin1String(keyOutputTemp), dir);
-}
+void OvSettings::setOutputTempDir(const QString& dir) { storeValue(QLatin1String(keyOutputTemp), dir); }
 
-QString OvSettings::defaultSnapshotDir() const
-{
-    return defaultOutputRootDir() + QLatin1String("/Snapshot");
-}
+QString OvSettings::defaultSnapshotDir() const { return defaultOutputRootDir() + QLatin1String("/Snapshot"); }
 
 QString OvSettings::snapshotDir() const
 {
@@ -230,46 +210,32 @@ QString OvSettings::snapshotDir() const
     return outputSubDir(QLatin1String(keySnapshotPath), QStringLiteral("Snapshot"));
 }
 
-void OvSettings::setSnapshotDir(const QString& dir)
-{
-    storeValue(QLatin1String(keySnapshotPath), dir);
-}
+void OvSettings::setSnapshotDir(const QString& dir) { storeValue(QLatin1String(keySnapshotPath), dir); }
 
 QString OvSettings::snapshotFormat() const
 {
     return stringValue(QLatin1String(keySnapshotFormat), QStringLiteral("JPEG"));
 }
 
-void OvSettings::setSnapshotFormat(const QString& format)
-{
-    storeValue(QLatin1String(keySnapshotFormat), format);
-}
+void OvSettings::setSnapshotFormat(const QString& format) { storeValue(QLatin1String(keySnapshotFormat), format); }
 
 QString OvSettings::currentSkin(const QString& defaultSkin) const
 {
     return installedChoice(QLatin1String(keySkin), defaultSkin, &OvResourceMgr::isSkinInstalled);
 }
 
-void OvSettings::setCurrentSkin(const QString& skin)
-{
-    storeValue(QLatin1String(keySkin), skin);
-}
+void OvSettings::setCurrentSkin(const QString& skin) { storeValue(QLatin1String(keySkin), skin); }
 
 QString OvSettings::currentLanguage(const QString& defaultLanguage) const
 {
     return installedChoice(QLatin1String(keyLanguage), defaultLanguage, &OvResourceMgr::isLanguageInstalled);
 }
 
-void OvSettings::setCurrentLanguage(const QString& language)
-{
-    storeValue(QLatin1String(keyLanguage), language);
-}
+void OvSettings::setCurrentLanguage(const QString& language) { storeValue(QLatin1String(keyLanguage), language); }
 
-void OvSettings::registerProfile(int& groupId, int& profileId, QString& videoCodec, int& width,
-                                 int& height, int& frameRate, int& videoBitRate,
-                                 int& displayRatioWidth, int& displayRatioHeight,
-                                 QString& audioCodec, int& sampleRate, int& audioBitRate,
-                                 int& channel) const
+void OvSettings::registerProfile(int& groupId, int& profileId, QString& videoCodec, int& width, int& height,
+                                 int& frameRate, int& videoBitRate, int& displayRatioWidth, int& displayRatioHeight,
+                                 QString& audioCodec, int& sampleRate, int& audioBitRate, int& channel) const
 {
     const QSettings settings;
     readInt(settings, profileKeys[0], groupId);
@@ -287,16 +253,13 @@ void OvSettings::registerProfile(int& groupId, int& profileId, QString& videoCod
     readInt(settings, profileKeys[12], channel);
 }
 
-void OvSettings::setRegisterProfile(int groupId, int profileId, QString videoCodec, int width,
-                                    int height, int frameRate, int videoBitRate,
-                                    int displayRatioWidth, int displayRatioHeight,
-                                    QString audioCodec, int sampleRate, int audioBitRate,
-                                    int channel)
+void OvSettings::setRegisterProfile(int groupId, int profileId, QString videoCodec, int width, int height,
+                                    int frameRate, int videoBitRate, int displayRatioWidth, int displayRatioHeight,
+                                    QString audioCodec, int sampleRate, int audioBitRate, int channel)
 {
-    const QVariant values[] = {groupId,           profileId,          videoCodec, width,
-                               height,            frameRate,          videoBitRate,
-                               displayRatioWidth, displayRatioHeight, audioCodec,
-                               sampleRate,        audioBitRate,       channel};
+    const QVariant values[] = {
+            groupId,           profileId,          videoCodec, width,      height,       frameRate, videoBitRate,
+            displayRatioWidth, displayRatioHeight, audioCodec, sampleRate, audioBitRate, channel};
     QSettings settings;
     for (size_t i = 0; i < std::size(profileKeys); ++i)
         settings.setValue(QLatin1String(profileKeys[i]), values[i]);
@@ -325,10 +288,7 @@ int OvSettings::appUpdateCheckInterval() const
     return stored.isValid() ? stored.toInt() : 7;
 }
 
-void OvSettings::setAppUpdateCheckInterval(int days)
-{
-    storeValue(QLatin1String(keyCheckInterval), days);
-}
+void OvSettings::setAppUpdateCheckInterval(int days) { storeValue(QLatin1String(keyCheckInterval), days); }
 
 unsigned int OvSettings::appUpdateLastCheckTime() const
 {
@@ -347,60 +307,30 @@ bool OvSettings::isSelfVersionIncluded() const
     return stored.isValid() ? stored.toBool() : false;
 }
 
-void OvSettings::setSelfVersionIncluded(bool included)
-{
-    storeValue(QLatin1String(keySelfIncluded), included);
-}
+void OvSettings::setSelfVersionIncluded(bool included) { storeValue(QLatin1String(keySelfIncluded), included); }
 
-QString OvSettings::appForceMinVersion() const
-{
-    return stringValue(QLatin1String(keyForceMinVersion), QString());
-}
+QString OvSettings::appForceMinVersion() const { return stringValue(QLatin1String(keyForceMinVersion), QString()); }
 
 void OvSettings::setAppForceMinVersion(const QString& version)
 {
     storeValue(QLatin1String(keyForceMinVersion), version);
 }
 
-QString OvSettings::appExcludeVersion() const
-{
-    return stringValue(QLatin1String(keyExcludeVersion), QString());
-}
+QString OvSettings::appExcludeVersion() const { return stringValue(QLatin1String(keyExcludeVersion), QString()); }
 
-void OvSettings::setExcludeVersion(const QString& versions)
-{
-    storeValue(QLatin1String(keyExcludeVersion), versions);
-}
+void OvSettings::setExcludeVersion(const QString& versions) { storeValue(QLatin1String(keyExcludeVersion), versions); }
 
-QString OvSettings::appDownloadUrl() const
-{
-    return stringValue(QLatin1String(keyDownloadUrl), QString());
-}
+QString OvSettings::appDownloadUrl() const { return stringValue(QLatin1String(keyDownloadUrl), QString()); }
 
-void OvSettings::setAppDownloadUrl(const QString& url)
-{
-    storeValue(QLatin1String(keyDownloadUrl), url);
-}
+void OvSettings::setAppDownloadUrl(const QString& url) { storeValue(QLatin1String(keyDownloadUrl), url); }
 
-void OvSettings::setMode(bool mode)
-{
-    m_mode = mode;
-}
+void OvSettings::setMode(bool mode) { m_mode = mode; }
 
-bool OvSettings::isMode() const
-{
-    return m_mode;
-}
+bool OvSettings::isMode() const { return m_mode; }
 
-QString OvSettings::fenwyrPath() const
-{
-    return QCoreApplication::applicationDirPath() + QLatin1String("/Fenwyr.dll");
-}
+QString OvSettings::fenwyrPath() const { return QCoreApplication::applicationDirPath() + QLatin1String("/Fenwyr.dll"); }
 
-QString OvSettings::ffpresetDir() const
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString OvSettings::ffpresetDir() const { return QCoreApplication::applicationDirPath(); }
 
 QVariant OvSettings::applicationParam(const QString& key, const QVariant& defaultValue) const
 {
@@ -408,10 +338,7 @@ QVariant OvSettings::applicationParam(const QString& key, const QVariant& defaul
     return stored.isValid() ? stored : defaultValue;
 }
 
-void OvSettings::setApplicationParam(const QString& key, const QVariant& value)
-{
-    storeValue(key, value);
-}
+void OvSettings::setApplicationParam(const QString& key, const QVariant& value) { storeValue(key, value); }
 
 int OvSettings::versionCompareResult(QString a, QString b)
 {

@@ -53,14 +53,12 @@ public:
 
     // The remembered conversion profile. Arguments whose key is absent keep the
     // caller's value, which is how callers give the defaults.
-    void registerProfile(int& groupId, int& profileId, QString& videoCodec, int& width, int& height,
-                         int& frameRate, int& videoBitRate, int& displayRatioWidth,
-                         int& displayRatioHeight, QString& audioCodec, int& sampleRate,
-                         int& audioBitRate, int& channel) const;
-    void setRegisterProfile(int groupId, int profileId, QString videoCodec, int width, int height,
-                            int frameRate, int videoBitRate, int displayRatioWidth,
-                            int displayRatioHeight, QString audioCodec, int sampleRate,
-                            int audioBitRate, int channel);
+    void registerProfile(int& groupId, int& profileId, QString& videoCodec, int& width, int& height, int& frameRate,
+                         int& videoBitRate, int& displayRatioWidth, int& displayRatioHeight, QString& audioCodec,
+                         int& sampleRate, int& audioBitRate, int& channel) const;
+    void setRegisterProfile(int groupId, int profileId, QString videoCodec, int width, int height, int frameRate,
+                            int videoBitRate, int displayRatioWidth, int displayRatioHeight, QString audioCodec,
+                            int sampleRate, int audioBitRate, int channel);
 
     // Update settings. Switching the automatic check also starts or stops the
     // update checker's timer when the product has one.

@@ -40,9 +40,8 @@ QString instanceBaseName()
     // Names that differ only in the characters replaced must not share a lock.
     if (name != nativeName) {
         name += QLatin1Char('-')
-            + QString::fromLatin1(QCryptographicHash::hash(nativeName.toUtf8(), QCryptographicHash::Sha1)
-                                      .toHex()
-                                      .left(8));
+                + QString::fromLatin1(
+                        QCryptographicHash::hash(nativeName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
     }
     if (name.isEmpty())
         name = QStringLiteral("OvSingleInstance");
@@ -124,25 +123,13 @@ void OvSingleInstance::release()
     m_pInstance = nullptr;
 }
 
-bool OvSingleInstance::isAppRunnabled()
-{
-    return m_bRunnable;
-}
+bool OvSingleInstance::isAppRunnabled() { return m_bRunnable; }
 
-void OvSingleInstance::setTopLevelWidget(QWidget* widget)
-{
-    m_pTopLevelWidget = widget;
-}
+void OvSingleInstance::setTopLevelWidget(QWidget* widget) { m_pTopLevelWidget = widget; }
 
-QWidget* OvSingleInstance::topLevelWidget() const
-{
-    return m_pTopLevelWidget;
-}
+QWidget* OvSingleInstance::topLevelWidget() const { return m_pTopLevelWidget; }
 
-void OvSingleInstance::setActivationTimeout(int milliseconds)
-{
-    m_activationTimeout = milliseconds;
-}
+void OvSingleInstance::setActivationTimeout(int milliseconds) { m_activationTimeout = milliseconds; }
 
 bool OvSingleInstance::askRunningInstanceToActivate(const QString& serverName) const
 {

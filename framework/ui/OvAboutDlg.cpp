@@ -13,7 +13,7 @@ QSize aboutImageSize()
     const double zoom = OvResourceMgr::getZoomDPI();
     return QSize(int(476 * zoom), int(138 * zoom));
 }
-}
+} // namespace
 
 OvAboutDlg::OvAboutDlg(QWidget* parent)
     : QDialog(parent)
@@ -25,10 +25,7 @@ OvAboutDlg::OvAboutDlg(QWidget* parent)
     updateAboutInfo();
 }
 
-OvAboutDlg::~OvAboutDlg()
-{
-    delete m_ui;
-}
+OvAboutDlg::~OvAboutDlg() { delete m_ui; }
 
 void OvAboutDlg::setHorzProductVersion(bool horizontal)
 {
@@ -51,8 +48,7 @@ QString OvAboutDlg::link(const QString& address) const
     // be the link's text and target.
     const QString escaped = address.toHtmlEscaped();
     if (m_linkFontColor.isValid()) {
-        return QStringLiteral(" <a href=\"%1\" style=\"color:%2\">%1</a>")
-            .arg(escaped, m_linkFontColor.name());
+        return QStringLiteral(" <a href=\"%1\" style=\"color:%2\">%1</a>").arg(escaped, m_linkFontColor.name());
     }
     return QStringLiteral(" <a href=\"%1\">%1</a>").arg(escaped);
 }
@@ -75,7 +71,7 @@ void OvAboutDlg::updateAboutInfo()
     // "Copyright © 2008-2026 Company. All rights reserved."
     m_ui->labelCopyright->setText(tr("Copyright") + QStringLiteral(" <span>&copy;</span> ")
                                   + tr("%1 %2. All rights reserved.")
-                                        .arg(product->foundToYear(), product->companyFullName().toHtmlEscaped()));
+                                            .arg(product->foundToYear(), product->companyFullName().toHtmlEscaped()));
 
     const QPixmap image(OvResourceMgr::instance()->aboutImagePath());
     if (image.isNull())

@@ -46,10 +46,7 @@ void ensureTables()
 
 // Custom colours live where the toolkit's colour dialog keeps them, so both share the
 // user's choice.
-QString customColorKey(int index)
-{
-    return QStringLiteral("Qt/customColors/") + QString::number(index);
-}
+QString customColorKey(int index) { return QStringLiteral("Qt/customColors/") + QString::number(index); }
 
 void readCustomColors()
 {
@@ -72,14 +69,14 @@ void writeCustomColors()
 
 OvColorDialog::OvColorDialog(QWidget* parent)
     : OvPickerDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                                     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     init(Qt::white);
 }
 
 OvColorDialog::OvColorDialog(const QColor& initial, QWidget* parent)
     : OvPickerDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                                     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     init(initial);
 }
@@ -161,8 +158,7 @@ void OvColorDialog::init(const QColor& initial)
     m_lp->setFixedWidth(20);
     pickLay->addWidget(m_lp);
 
-    connect(m_cp, &OvColorPicker::newCol, m_lp,
-            qOverload<int, int>(&OvColorLuminancePicker::setCol));
+    connect(m_cp, &OvColorPicker::newCol, m_lp, qOverload<int, int>(&OvColorLuminancePicker::setCol));
     connect(m_lp, &OvColorLuminancePicker::newHsv, this, &OvColorDialog::_q_newHsv);
 
     rightLay->addStretch();
@@ -209,15 +205,9 @@ void OvColorDialog::setCurrentColor(const QColor& color)
     setCurrentAlpha(color.alpha());
 }
 
-QColor OvColorDialog::currentColor() const
-{
-    return m_cs->currentQColor();
-}
+QColor OvColorDialog::currentColor() const { return m_cs->currentQColor(); }
 
-QColor OvColorDialog::selectedColor() const
-{
-    return m_selectedColor;
-}
+QColor OvColorDialog::selectedColor() const { return m_selectedColor; }
 
 void OvColorDialog::open(QObject* receiver, const char* member)
 {
@@ -236,10 +226,7 @@ void OvColorDialog::done(int result)
     disconnectOpened();
 }
 
-int OvColorDialog::customCount()
-{
-    return 16;
-}
+int OvColorDialog::customCount() { return 16; }
 
 QRgb OvColorDialog::customColor(int index)
 {
@@ -266,15 +253,9 @@ void OvColorDialog::setStandardColor(int index, QRgb color)
     g_standardColors[index] = color;
 }
 
-QRgb OvColorDialog::d_currentColor() const
-{
-    return m_cs->currentColor();
-}
+QRgb OvColorDialog::d_currentColor() const { return m_cs->currentColor(); }
 
-QColor OvColorDialog::currentQColor() const
-{
-    return m_cs->currentQColor();
-}
+QColor OvColorDialog::currentQColor() const { return m_cs->currentQColor(); }
 
 void OvColorDialog::setCurrentColor(QRgb rgb)
 {
@@ -288,25 +269,13 @@ void OvColorDialog::setCurrentQColor(const QColor& color)
     setCurrentColor(color.rgb());
 }
 
-int OvColorDialog::currentAlpha() const
-{
-    return 255;
-}
+int OvColorDialog::currentAlpha() const { return 255; }
 
-void OvColorDialog::setCurrentAlpha(int a)
-{
-    m_cs->setCurrentAlpha(a);
-}
+void OvColorDialog::setCurrentAlpha(int a) { m_cs->setCurrentAlpha(a); }
 
-void OvColorDialog::showAlpha(bool b)
-{
-    m_cs->showAlpha(b);
-}
+void OvColorDialog::showAlpha(bool b) { m_cs->showAlpha(b); }
 
-bool OvColorDialog::isAlphaVisible() const
-{
-    return m_cs->isAlphaVisible();
-}
+bool OvColorDialog::isAlphaVisible() const { return m_cs->isAlphaVisible(); }
 
 bool OvColorDialog::selectColor(const QColor& color)
 {

@@ -29,15 +29,9 @@ int OvColorLuminancePicker::val2y(int v) const
     return ContentOffset + (255 - v) * d / 255;
 }
 
-void OvColorLuminancePicker::mouseMoveEvent(QMouseEvent* event)
-{
-    setVal(y2val(event->position().toPoint().y()));
-}
+void OvColorLuminancePicker::mouseMoveEvent(QMouseEvent* event) { setVal(y2val(event->position().toPoint().y())); }
 
-void OvColorLuminancePicker::mousePressEvent(QMouseEvent* event)
-{
-    setVal(y2val(event->position().toPoint().y()));
-}
+void OvColorLuminancePicker::mousePressEvent(QMouseEvent* event) { setVal(y2val(event->position().toPoint().y())); }
 
 void OvColorLuminancePicker::setVal(int v)
 {
@@ -73,7 +67,8 @@ void OvColorLuminancePicker::paintEvent(QPaintEvent*)
         QImage img(wi, hi, QImage::Format_RGB32);
         for (int y = 0; y < hi; ++y) {
             const QRgb c = QColor::fromHsv(qBound(0, m_hue, 359), qBound(0, m_sat, 255),
-                                           qBound(0, y2val(y + ContentOffset), 255)).rgb();
+                                           qBound(0, y2val(y + ContentOffset), 255))
+                                   .rgb();
             auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < wi; ++x)
                 line[x] = c;

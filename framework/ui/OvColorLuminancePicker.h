@@ -31,7 +31,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    enum { FrameOffset = 3, ContentOffset = 4 };
+    enum {
+        FrameOffset = 3,
+        ContentOffset = 4
+    };
 
     int y2val(int y) const;
     int val2y(int v) const;

@@ -44,15 +44,9 @@ void OvColorPicker::rebuildField()
     m_field = QPixmap::fromImage(img);
 }
 
-int OvColorPicker::huePt(const QPoint& pt) const
-{
-    return 360 - pt.x() * 360 / (m_fieldWidth - 1);
-}
+int OvColorPicker::huePt(const QPoint& pt) const { return 360 - pt.x() * 360 / (m_fieldWidth - 1); }
 
-int OvColorPicker::satPt(const QPoint& pt) const
-{
-    return 255 - pt.y() * 255 / (m_fieldHeight - 1);
-}
+int OvColorPicker::satPt(const QPoint& pt) const { return 255 - pt.y() * 255 / (m_fieldHeight - 1); }
 
 QPoint OvColorPicker::colPt() const
 {
@@ -60,10 +54,7 @@ QPoint OvColorPicker::colPt() const
     return QPoint((360 - m_hue) * (r.width() - 1) / 360, (255 - m_sat) * (r.height() - 1) / 255);
 }
 
-void OvColorPicker::setCol(const QPoint& pt)
-{
-    setCol(huePt(pt), satPt(pt));
-}
+void OvColorPicker::setCol(const QPoint& pt) { setCol(huePt(pt), satPt(pt)); }
 
 void OvColorPicker::setCol(int h, int s)
 {
@@ -75,8 +66,8 @@ void OvColorPicker::setCol(int h, int s)
     m_hue = nhue;
     m_sat = nsat;
     const QRect newCross(colPt(), QSize(20, 20));
-    update(oldCross.translated(contentsRect().topLeft() - QPoint(10, 10)).united(
-        newCross.translated(contentsRect().topLeft() - QPoint(10, 10))));
+    update(oldCross.translated(contentsRect().topLeft() - QPoint(10, 10))
+                   .united(newCross.translated(contentsRect().topLeft() - QPoint(10, 10))));
 }
 
 void OvColorPicker::pickAt(const QPoint& widgetPos)
@@ -89,20 +80,11 @@ void OvColorPicker::pickAt(const QPoint& widgetPos)
     emit newCol(m_hue, m_sat);
 }
 
-void OvColorPicker::mouseMoveEvent(QMouseEvent* event)
-{
-    pickAt(event->position().toPoint());
-}
+void OvColorPicker::mouseMoveEvent(QMouseEvent* event) { pickAt(event->position().toPoint()); }
 
-void OvColorPicker::mousePressEvent(QMouseEvent* event)
-{
-    pickAt(event->position().toPoint());
-}
+void OvColorPicker::mousePressEvent(QMouseEvent* event) { pickAt(event->position().toPoint()); }
 
-void OvColorPicker::resizeEvent(QResizeEvent* event)
-{
-    QFrame::resizeEvent(event);
-}
+void OvColorPicker::resizeEvent(QResizeEvent* event) { QFrame::resizeEvent(event); }
 
 void OvColorPicker::paintEvent(QPaintEvent*)
 {

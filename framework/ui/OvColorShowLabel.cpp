@@ -41,10 +41,7 @@ void OvColorShowLabel::mouseMoveEvent(QMouseEvent* event)
 #endif
 }
 
-void OvColorShowLabel::mouseReleaseEvent(QMouseEvent*)
-{
-    m_mousePressed = false;
-}
+void OvColorShowLabel::mouseReleaseEvent(QMouseEvent*) { m_mousePressed = false; }
 
 #if QT_CONFIG(draganddrop)
 void OvColorShowLabel::dragEnterEvent(QDragEnterEvent* event)
@@ -55,9 +52,7 @@ void OvColorShowLabel::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
 }
 
-void OvColorShowLabel::dragLeaveEvent(QDragLeaveEvent*)
-{
-}
+void OvColorShowLabel::dragLeaveEvent(QDragLeaveEvent*) {}
 
 void OvColorShowLabel::dropEvent(QDropEvent* event)
 {

@@ -141,10 +141,7 @@ void OvColorShower::showAlpha(bool b)
     m_alphaEd->setVisible(b);
 }
 
-bool OvColorShower::isAlphaVisible() const
-{
-    return m_alphaEd->isVisibleTo(this);
-}
+bool OvColorShower::isAlphaVisible() const { return m_alphaEd->isVisibleTo(this); }
 
 void OvColorShower::retranslateStrings()
 {

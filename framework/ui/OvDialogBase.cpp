@@ -20,8 +20,8 @@ OvDialogBase::~OvDialogBase() = default;
 
 void OvDialogBase::postCreateDerivedDialog()
 {
-    const Qt::WindowFlags hints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+    const Qt::WindowFlags hints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                                  | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
     setWindowFlags((windowFlags() & hints) | Qt::FramelessWindowHint | Qt::Dialog);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
@@ -54,7 +54,4 @@ void OvDialogBase::on_skinChanged(QString strSkinName)
     updateWindowMask();
 }
 
-void OvDialogBase::on_languageChanged(QString strLangName)
-{
-    Q_UNUSED(strLangName);
-}
+void OvDialogBase::on_languageChanged(QString strLangName) { Q_UNUSED(strLangName); }

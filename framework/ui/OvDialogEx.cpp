@@ -11,7 +11,7 @@
 
 namespace {
 const Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+                                     | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
 OvDialogEx::OvDialogEx(QWidget* parent)
@@ -44,10 +44,7 @@ bool OvDialogEx::postSetContentWindow(QWidget* content)
     return true;
 }
 
-QWidget* OvDialogEx::contentWindow() const
-{
-    return m_pContent;
-}
+QWidget* OvDialogEx::contentWindow() const { return m_pContent; }
 
 void OvDialogEx::setInitialSize(QSize size)
 {
@@ -55,10 +52,7 @@ void OvDialogEx::setInitialSize(QSize size)
     m_initialHeight = size.height();
 }
 
-OvWidgetFrame* OvDialogEx::widgetFrame() const
-{
-    return m_pWidgetFrame;
-}
+OvWidgetFrame* OvDialogEx::widgetFrame() const { return m_pWidgetFrame; }
 
 void OvDialogEx::updateWindowFlag()
 {
@@ -81,8 +75,7 @@ bool OvDialogEx::setContentWindow(QWidget* content, bool showTitleBar)
     content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     const QByteArray flagSignal = QMetaObject::normalizedSignature("windowFlagChange(Qt::WindowFlags)");
     if (content->metaObject()->indexOfSignal(flagSignal.constData()) >= 0) {
-        connect(content, SIGNAL(windowFlagChange(Qt::WindowFlags)),
-                this, SLOT(on_windowFlagChange(Qt::WindowFlags)));
+        connect(content, SIGNAL(windowFlagChange(Qt::WindowFlags)), this, SLOT(on_windowFlagChange(Qt::WindowFlags)));
     }
 
     m_pWidgetFrame = new OvWidgetFrame(this);
@@ -103,10 +96,7 @@ bool OvDialogEx::setContentWindow(QWidget* content, bool showTitleBar)
     return true;
 }
 
-void OvDialogEx::on_windowFlagChange(Qt::WindowFlags flag)
-{
-    emit windowFlagChange(flag);
-}
+void OvDialogEx::on_windowFlagChange(Qt::WindowFlags flag) { emit windowFlagChange(flag); }
 
 bool OvDialogEx::handleKeyPress(QKeyEvent* event)
 {
@@ -135,14 +125,9 @@ bool OvDialogEx::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             break;
-        case QEvent::WindowTitleChange:
-            setWindowTitle(m_pContent->windowTitle());
-            break;
-        case QEvent::WindowIconChange:
-            setWindowIcon(m_pContent->windowIcon());
-            break;
-        default:
-            break;
+        case QEvent::WindowTitleChange: setWindowTitle(m_pContent->windowTitle()); break;
+        case QEvent::WindowIconChange: setWindowIcon(m_pContent->windowIcon()); break;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -184,7 +169,4 @@ void OvDialogEx::on_skinChanged(QString strSkinName)
     updateWindowMask();
 }
 
-void OvDialogEx::on_languageChanged(QString strLangName)
-{
-    Q_UNUSED(strLangName);
-}
+void OvDialogEx::on_languageChanged(QString strLangName) { Q_UNUSED(strLangName); }

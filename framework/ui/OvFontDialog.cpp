@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFrame>
 #include <QFontInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,7 +28,7 @@
 namespace {
 // Writing systems are listed up to the first one the font database has no name for.
 const int kWritingSystemLimit = 34;
-}
+} // namespace
 
 OvFontDialog::OvFontDialog(QWidget* parent)
     : OvPickerDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
@@ -274,7 +274,13 @@ void OvFontDialog::updateFamilies()
 
     // Keep the wanted family when the list has it (the same foundry first), else fall
     // back to the application's font and then to the last-resort family.
-    enum Match { None, LastResort, Application, Family, FamilyAndFoundry };
+    enum Match {
+        None,
+        LastResort,
+        Application,
+        Family,
+        FamilyAndFoundry
+    };
     QString wantedFoundry;
     QString wantedFamily;
     parseFontName(m_family, wantedFoundry, wantedFamily);
@@ -337,7 +343,7 @@ void OvFontDialog::updateStyles()
             int bestScore = INT_MAX;
             for (int i = 0; i < styles.size(); ++i) {
                 const int score = (QFontDatabase::italic(family, styles.at(i)) != m_wantedItalic ? 10000 : 0)
-                    + qAbs(QFontDatabase::weight(family, styles.at(i)) - m_wantedWeight);
+                                  + qAbs(QFontDatabase::weight(family, styles.at(i)) - m_wantedWeight);
                 if (score < bestScore) {
                     bestScore = score;
                     row = i;
@@ -348,8 +354,7 @@ void OvFontDialog::updateStyles()
         m_styleEdit->setText(m_styleList->currentText());
         if (selectsAssociatedText() && m_styleList->hasFocus())
             m_styleEdit->selectAll();
-        m_smoothScalable = QFontDatabase::isSmoothlyScalable(m_familyList->currentText(),
-                                                             m_styleList->currentText());
+        m_smoothScalable = QFontDatabase::isSmoothlyScalable(m_familyList->currentText(), m_styleList->currentText());
     }
     updateSizes();
 }
@@ -357,8 +362,7 @@ void OvFontDialog::updateStyles()
 void OvFontDialog::updateSizes()
 {
     if (!m_familyList->currentText().isEmpty()) {
-        const QList<int> sizes = QFontDatabase::pointSizes(m_familyList->currentText(),
-                                                           m_styleList->currentText());
+        const QList<int> sizes = QFontDatabase::pointSizes(m_familyList->currentText(), m_styleList->currentText());
         QStringList texts;
         int current = -1;
         for (int i = 0; i < sizes.size(); ++i) {
@@ -478,15 +482,9 @@ void OvFontDialog::setCurrentFont(const QFont& font)
     updateFamilies();
 }
 
-QFont OvFontDialog::currentFont() const
-{
-    return m_sampleEdit->font();
-}
+QFont OvFontDialog::currentFont() const { return m_sampleEdit->font(); }
 
-QFont OvFontDialog::selectedFont() const
-{
-    return m_selectedFont;
-}
+QFont OvFontDialog::selectedFont() const { return m_selectedFont; }
 
 void OvFontDialog::open(QObject* receiver, const char* member)
 {

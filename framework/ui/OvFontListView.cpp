@@ -12,20 +12,11 @@ OvFontListView::OvFontListView(QWidget* parent)
 
 OvFontListView::~OvFontListView() = default;
 
-void OvFontListView::setCurrentItem(int row)
-{
-    setCurrentIndex(m_model->index(row, 0));
-}
+void OvFontListView::setCurrentItem(int row) { setCurrentIndex(m_model->index(row, 0)); }
 
-int OvFontListView::currentItem() const
-{
-    return currentIndex().row();
-}
+int OvFontListView::currentItem() const { return currentIndex().row(); }
 
-int OvFontListView::count() const
-{
-    return m_model->rowCount();
-}
+int OvFontListView::count() const { return m_model->rowCount(); }
 
 QString OvFontListView::currentText() const
 {

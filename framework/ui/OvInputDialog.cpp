@@ -53,42 +53,18 @@ OvInputDialog::OvInputDialog(QWidget* parent)
         ok->setDefault(false);
 }
 
-OvInputDialog::~OvInputDialog()
-{
-    delete m_form;
-}
+OvInputDialog::~OvInputDialog() { delete m_form; }
 
-void OvInputDialog::setLabelText(const QString& text)
-{
-    m_form->lblNotice->setText(text);
-}
+void OvInputDialog::setLabelText(const QString& text) { m_form->lblNotice->setText(text); }
 
-QString OvInputDialog::labelText() const
-{
-    return m_form->lblNotice->text();
-}
+QString OvInputDialog::labelText() const { return m_form->lblNotice->text(); }
 
-void OvInputDialog::setTextValue(const QString& text)
-{
-    m_form->editValue->setText(text);
-}
+void OvInputDialog::setTextValue(const QString& text) { m_form->editValue->setText(text); }
 
-QString OvInputDialog::textValue() const
-{
-    return m_form->editValue->text();
-}
+QString OvInputDialog::textValue() const { return m_form->editValue->text(); }
 
-void OvInputDialog::setMaxInputLength(int length)
-{
-    m_form->editValue->setMaxLength(length);
-}
+void OvInputDialog::setMaxInputLength(int length) { m_form->editValue->setMaxLength(length); }
 
-int OvInputDialog::maxInputLength() const
-{
-    return m_form->editValue->maxLength();
-}
+int OvInputDialog::maxInputLength() const { return m_form->editValue->maxLength(); }
 
-void OvInputDialog::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-}
+void OvInputDialog::changeEvent(QEvent* event) { QDialog::changeEvent(event); }

@@ -32,7 +32,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form {
+    struct Form
+    {
         QVBoxLayout* verticalLayout_3 = nullptr;
         QFrame* frmContent = nullptr;
         QVBoxLayout* verticalLayout = nullptr;

@@ -32,7 +32,7 @@
 namespace {
 
 const Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+                                     | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 // How often the window looks for discs taken out and devices plugged in.
 const int kDevicePollInterval = 2000;
@@ -70,8 +70,8 @@ void checkChoice(QMenu* menu, const QString& choice)
 } // namespace
 
 OvMainWindow::OvMainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowMaximizeButtonHint)
 {
     setObjectName(QStringLiteral("ovMainWindow"));
     m_pBackground = new OvBackgroundWidget(this);
@@ -100,10 +100,7 @@ OvMainWindow::~OvMainWindow()
         Framework::setOvMainWindow(nullptr);
 }
 
-bool OvMainWindow::prevSetContentWindow(QWidget* content)
-{
-    return content != nullptr;
-}
+bool OvMainWindow::prevSetContentWindow(QWidget* content) { return content != nullptr; }
 
 bool OvMainWindow::postSetContentWindow(QWidget* content)
 {
@@ -282,15 +279,9 @@ void OvMainWindow::retranslateUi()
         m_pAboutAction->setText(tr("&About..."));
 }
 
-QString OvMainWindow::productTitle(int) const
-{
-    return OvProductInfo::instance()->productName();
-}
+QString OvMainWindow::productTitle(int) const { return OvProductInfo::instance()->productName(); }
 
-void OvMainWindow::updateWindowTitle()
-{
-    setWindowTitle(OvProductInfo::instance()->productName());
-}
+void OvMainWindow::updateWindowTitle() { setWindowTitle(OvProductInfo::instance()->productName()); }
 
 void OvMainWindow::updateWindowMask()
 {
@@ -312,8 +303,7 @@ void OvMainWindow::setUserMenuWidget(QWidget* widget)
 
 QString OvMainWindow::geometryKey()
 {
-    return QStringLiteral("Application/geometry/")
-        + QString::number(OvResourceMgr::getZoomDPI(), 'g', 6);
+    return QStringLiteral("Application/geometry/") + QString::number(OvResourceMgr::getZoomDPI(), 'g', 6);
 }
 
 bool OvMainWindow::loadDefaultWindowPos(int minWidth, int minHeight)
@@ -385,35 +375,19 @@ void OvMainWindow::on_changeLang()
 
 void OvMainWindow::on_manual()
 {
-    const QString path = OvResourceMgr::applicationDir() + QLatin1Char('/')
-        + OvProductInfo::instance()->manualFile();
+    const QString path = OvResourceMgr::applicationDir() + QLatin1Char('/') + OvProductInfo::instance()->manualFile();
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void OvMainWindow::on_onlineHelp()
-{
-    QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->manualUrl()));
-}
+void OvMainWindow::on_onlineHelp() { QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->manualUrl())); }
 
-void OvMainWindow::on_homePage()
-{
-    QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->homePage()));
-}
+void OvMainWindow::on_homePage() { QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->homePage())); }
 
-void OvMainWindow::on_package()
-{
-    QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->packageUrl()));
-}
+void OvMainWindow::on_package() { QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->packageUrl())); }
 
-void OvMainWindow::on_product()
-{
-    QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->productUrl()));
-}
+void OvMainWindow::on_product() { QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->productUrl())); }
 
-void OvMainWindow::on_support()
-{
-    QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->supportUrl()));
-}
+void OvMainWindow::on_support() { QDesktopServices::openUrl(QUrl(OvProductInfo::instance()->supportUrl())); }
 
 void OvMainWindow::on_contactus()
 {
@@ -519,7 +493,8 @@ void OvMainWindow::on_languageChanged(QString strLangName)
 QStringList OvMainWindow::blockDeviceNames()
 {
     // Every block device (discs, sticks, card readers, players) and every mounted volume.
-    QStringList names = QDir(QStringLiteral("/sys/class/block")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QStringList names =
+            QDir(QStringLiteral("/sys/class/block")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         names.append(volume.rootPath());
     names.sort();

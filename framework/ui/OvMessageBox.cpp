@@ -71,20 +71,11 @@ OvMessageBox::OvMessageBox(QWidget* parent)
     connect(f.buttonBox, &QDialogButtonBox::clicked, this, &OvMessageBox::buttonClicked);
 }
 
-OvMessageBox::~OvMessageBox()
-{
-    delete m_form;
-}
+OvMessageBox::~OvMessageBox() { delete m_form; }
 
-void OvMessageBox::setMsgTitle(const QString& title)
-{
-    setWindowTitle(title);
-}
+void OvMessageBox::setMsgTitle(const QString& title) { setWindowTitle(title); }
 
-void OvMessageBox::setLabelInfo(const QString& text)
-{
-    m_form->labelinfo->setText(text);
-}
+void OvMessageBox::setLabelInfo(const QString& text) { m_form->labelinfo->setText(text); }
 
 void OvMessageBox::setIcon(const QIcon& icon)
 {
@@ -102,27 +93,17 @@ QIcon OvMessageBox::messageBoxIcon(OvMessageBox::Icon kind) const
 {
     QStyle* style = QApplication::style();
     switch (kind) {
-    case Information:
-        return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    case Warning:
-        return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    case Critical:
-        return style->standardIcon(QStyle::SP_MessageBoxCritical);
-    case Question:
-        return style->standardIcon(QStyle::SP_MessageBoxQuestion);
-    case OK:
-        return m_iconOK;
-    case Wrong:
-        return m_iconWrong;
-    default:
-        return QIcon();
+    case Information: return style->standardIcon(QStyle::SP_MessageBoxInformation);
+    case Warning: return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    case Critical: return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    case Question: return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    case OK: return m_iconOK;
+    case Wrong: return m_iconWrong;
+    default: return QIcon();
     }
 }
 
-QIcon OvMessageBox::iconOK() const
-{
-    return m_iconOK;
-}
+QIcon OvMessageBox::iconOK() const { return m_iconOK; }
 
 void OvMessageBox::setIconOK(const QIcon& icon)
 {
@@ -131,10 +112,7 @@ void OvMessageBox::setIconOK(const QIcon& icon)
         setIcon(OK);
 }
 
-QIcon OvMessageBox::iconWrong() const
-{
-    return m_iconWrong;
-}
+QIcon OvMessageBox::iconWrong() const { return m_iconWrong; }
 
 void OvMessageBox::setIconWrong(const QIcon& icon)
 {
@@ -195,20 +173,13 @@ void OvMessageBox::setDefaultButton(QDialogButtonBox::StandardButton which)
     }
 }
 
-void OvMessageBox::buttonClicked(QAbstractButton* clicked)
-{
-    done(m_form->buttonBox->standardButton(clicked));
-}
+void OvMessageBox::buttonClicked(QAbstractButton* clicked) { done(m_form->buttonBox->standardButton(clicked)); }
 
-void OvMessageBox::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-}
+void OvMessageBox::changeEvent(QEvent* event) { QDialog::changeEvent(event); }
 
 template <class IconArg>
-QDialogButtonBox::StandardButton OvMessageBox::run(QWidget* parent, const QString& title,
-                                                   const QString& text, const IconArg& icon,
-                                                   QDialogButtonBox::StandardButtons buttons,
+QDialogButtonBox::StandardButton OvMessageBox::run(QWidget* parent, const QString& title, const QString& text,
+                                                   const IconArg& icon, QDialogButtonBox::StandardButtons buttons,
                                                    QDialogButtonBox::StandardButton defaultButton)
 {
     OvDialogContainer<OvMessageBox> box(parent, true);
@@ -224,48 +195,43 @@ QDialogButtonBox::StandardButton OvMessageBox::run(QWidget* parent, const QStrin
     return QDialogButtonBox::StandardButton(result);
 }
 
-QDialogButtonBox::StandardButton OvMessageBox::message(QWidget* parent, const QString& title,
-                                                       const QString& text, OvMessageBox::Icon icon,
+QDialogButtonBox::StandardButton OvMessageBox::message(QWidget* parent, const QString& title, const QString& text,
+                                                       OvMessageBox::Icon icon,
                                                        QDialogButtonBox::StandardButtons buttons,
                                                        QDialogButtonBox::StandardButton defaultButton)
 {
     return run(parent, title, text, icon, buttons, defaultButton);
 }
 
-QDialogButtonBox::StandardButton OvMessageBox::message(QWidget* parent, const QString& title,
-                                                       const QString& text, const QIcon& icon,
-                                                       QDialogButtonBox::StandardButtons buttons,
+QDialogButtonBox::StandardButton OvMessageBox::message(QWidget* parent, const QString& title, const QString& text,
+                                                       const QIcon& icon, QDialogButtonBox::StandardButtons buttons,
                                                        QDialogButtonBox::StandardButton defaultButton)
 {
     return run(parent, title, text, icon, buttons, defaultButton);
 }
 
-QDialogButtonBox::StandardButton OvMessageBox::information(QWidget* parent, const QString& title,
-                                                           const QString& text,
+QDialogButtonBox::StandardButton OvMessageBox::information(QWidget* parent, const QString& title, const QString& text,
                                                            QDialogButtonBox::StandardButtons buttons,
                                                            QDialogButtonBox::StandardButton defaultButton)
 {
     return message(parent, title, text, Information, buttons, defaultButton);
 }
 
-QDialogButtonBox::StandardButton OvMessageBox::warning(QWidget* parent, const QString& title,
-                                                       const QString& text,
+QDialogButtonBox::StandardButton OvMessageBox::warning(QWidget* parent, const QString& title, const QString& text,
                                                        QDialogButtonBox::StandardButtons buttons,
                                                        QDialogButtonBox::StandardButton defaultButton)
 {
     return message(parent, title, text, Warning, buttons, defaultButton);
 }
 
-QDialogButtonBox::StandardButton OvMessageBox::critical(QWidget* parent, const QString& title,
-                                                        const QString& text,
+QDialogButtonBox::StandardButton OvMessageBox::critical(QWidget* parent, const QString& title, const QString& text,
                                                         QDialogButtonBox::StandardButtons buttons,
                                                         QDialogButtonBox::StandardButton defaultButton)
 {
     return message(parent, title, text, Critical, buttons, defaultButton);
 }
 
-QDialogButtonBox::StandardButton OvMessageBox::question(QWidget* parent, const QString& title,
-                                                        const QString& text,
+QDialogButtonBox::StandardButton OvMessageBox::question(QWidget* parent, const QString& title, const QString& text,
                                                         QDialogButtonBox::StandardButtons buttons,
                                                         QDialogButtonBox::StandardButton defaultButton)
 {

@@ -57,29 +57,29 @@ public:
     void setDefaultButton(QDialogButtonBox::StandardButton which);
 
     static QDialogButtonBox::StandardButton message(
-        QWidget* parent, const QString& title, const QString& text, OvMessageBox::Icon icon,
-        QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
-        QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
+            QWidget* parent, const QString& title, const QString& text, OvMessageBox::Icon icon,
+            QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
+            QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
     static QDialogButtonBox::StandardButton message(
-        QWidget* parent, const QString& title, const QString& text, const QIcon& icon,
-        QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
-        QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
+            QWidget* parent, const QString& title, const QString& text, const QIcon& icon,
+            QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
+            QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
     static QDialogButtonBox::StandardButton information(
-        QWidget* parent, const QString& title, const QString& text,
-        QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
-        QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
+            QWidget* parent, const QString& title, const QString& text,
+            QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
+            QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
     static QDialogButtonBox::StandardButton warning(
-        QWidget* parent, const QString& title, const QString& text,
-        QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
-        QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
+            QWidget* parent, const QString& title, const QString& text,
+            QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
+            QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
     static QDialogButtonBox::StandardButton critical(
-        QWidget* parent, const QString& title, const QString& text,
-        QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
-        QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
+            QWidget* parent, const QString& title, const QString& text,
+            QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
+            QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
     static QDialogButtonBox::StandardButton question(
-        QWidget* parent, const QString& title, const QString& text,
-        QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
-        QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
+            QWidget* parent, const QString& title, const QString& text,
+            QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok,
+            QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -88,7 +88,8 @@ private slots:
     void buttonClicked(QAbstractButton* button);
 
 private:
-    struct Form {
+    struct Form
+    {
         QVBoxLayout* verticalLayout_2 = nullptr;
         QFrame* frmContent = nullptr;
         QHBoxLayout* horizontalLayout = nullptr;
@@ -102,9 +103,8 @@ private:
     };
 
     template <class IconArg>
-    static QDialogButtonBox::StandardButton run(QWidget* parent, const QString& title,
-                                                const QString& text, const IconArg& icon,
-                                                QDialogButtonBox::StandardButtons buttons,
+    static QDialogButtonBox::StandardButton run(QWidget* parent, const QString& title, const QString& text,
+                                                const IconArg& icon, QDialogButtonBox::StandardButtons buttons,
                                                 QDialogButtonBox::StandardButton defaultButton);
 
     Form* m_form = nullptr;

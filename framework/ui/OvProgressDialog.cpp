@@ -70,10 +70,7 @@ OvProgressDialog::OvProgressDialog(QWidget* parent)
     f.progressBar->hide();
 }
 
-OvProgressDialog::~OvProgressDialog()
-{
-    delete m_form;
-}
+OvProgressDialog::~OvProgressDialog() { delete m_form; }
 
 void OvProgressDialog::retranslateForm()
 {
@@ -82,10 +79,7 @@ void OvProgressDialog::retranslateForm()
     m_form->btnCancel->setText(tr("Cancel"));
 }
 
-void OvProgressDialog::setMessage(const QString& text)
-{
-    m_form->labelMessage->setText(text);
-}
+void OvProgressDialog::setMessage(const QString& text) { m_form->labelMessage->setText(text); }
 
 void OvProgressDialog::closeEvent(QCloseEvent* event)
 {

@@ -31,7 +31,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form {
+    struct Form
+    {
         QVBoxLayout* verticalLayout_2 = nullptr;
         QFrame* frmContent = nullptr;
         QVBoxLayout* verticalLayout = nullptr;

@@ -86,12 +86,10 @@ void OvSplashScreen::Init()
     const QRect screenRect = scr ? scr->geometry() : QRect();
     const int cx = (screenRect.left() + screenRect.right()) / 2;
     const int cy = (screenRect.top() + screenRect.bottom()) / 2;
-    setGeometry(int(cx - zoom * width / 2), int(cy - zoom * height / 2), int(zoom * width),
-                int(zoom * height));
+    setGeometry(int(cx - zoom * width / 2), int(cy - zoom * height / 2), int(zoom * width), int(zoom * height));
 
     auto place = [this, zoom](QLabel* label, const LineLayout& line) {
-        label->setGeometry(int(zoom * line.x), int(zoom * line.y), int(zoom * line.width),
-                           int(zoom * line.height));
+        label->setGeometry(int(zoom * line.x), int(zoom * line.y), int(zoom * line.width), int(zoom * line.height));
         label->setAlignment(parseVAlign(line.valign) | parseHAlign(line.halign));
     };
     place(m_ui->lblVersion, version);
@@ -115,20 +113,11 @@ void OvSplashScreen::setBackgroundImage(const QString& path)
     m_backgroundMovie->start();
 }
 
-void OvSplashScreen::showMessage(const QString& text)
-{
-    m_ui->lblMessage->setText(text);
-}
+void OvSplashScreen::showMessage(const QString& text) { m_ui->lblMessage->setText(text); }
 
-void OvSplashScreen::showCopyRigth(const QString& text)
-{
-    m_ui->lblCopyRight->setText(text);
-}
+void OvSplashScreen::showCopyRigth(const QString& text) { m_ui->lblCopyRight->setText(text); }
 
-void OvSplashScreen::showVersion(const QString& text)
-{
-    m_ui->lblVersion->setText(text);
-}
+void OvSplashScreen::showVersion(const QString& text) { m_ui->lblVersion->setText(text); }
 
 void OvSplashScreen::finish(QWidget* mainWindow)
 {

@@ -10,11 +10,8 @@
 #include <QTextDocument>
 
 namespace {
-bool isForcedUpdate()
-{
-    return OvSettings::instance()->isRealForceAppUpdate();
-}
-}
+bool isForcedUpdate() { return OvSettings::instance()->isRealForceAppUpdate(); }
+} // namespace
 
 OvUpdateDialog::OvUpdateDialog(QWidget* parent)
     : QDialog(parent)
@@ -39,10 +36,7 @@ OvUpdateDialog::OvUpdateDialog(QWidget* parent)
     connect(m_ui->btnRemindMeLater, &QPushButton::clicked, this, &OvUpdateDialog::onBtnRemindMeLaterClicked);
 }
 
-OvUpdateDialog::~OvUpdateDialog()
-{
-    delete m_ui;
-}
+OvUpdateDialog::~OvUpdateDialog() { delete m_ui; }
 
 bool OvUpdateDialog::loadUpdateInfo(OvApplicationUpdate* update)
 {
@@ -55,10 +49,7 @@ bool OvUpdateDialog::loadUpdateInfo(OvApplicationUpdate* update)
     return true;
 }
 
-bool OvUpdateDialog::isUpdateNowRequested() const
-{
-    return m_updateNow || isForcedUpdate();
-}
+bool OvUpdateDialog::isUpdateNowRequested() const { return m_updateNow || isForcedUpdate(); }
 
 QVariant OvUpdateDialog::loadResource(int type, const QUrl& name)
 {
@@ -78,10 +69,7 @@ void OvUpdateDialog::onBtnUpdateNowClicked()
     accept();
 }
 
-void OvUpdateDialog::onBtnRemindMeLaterClicked()
-{
-    reject();
-}
+void OvUpdateDialog::onBtnRemindMeLaterClicked() { reject(); }
 
 void OvUpdateDialog::onWebViewLinkClicked(const QUrl& url)
 {

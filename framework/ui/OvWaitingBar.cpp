@@ -18,10 +18,7 @@ OvWaitingBar::~OvWaitingBar()
     }
 }
 
-QString OvWaitingBar::movieImage() const
-{
-    return m_movieImage;
-}
+QString OvWaitingBar::movieImage() const { return m_movieImage; }
 
 void OvWaitingBar::setMovieImage(const QString& path)
 {

@@ -29,10 +29,7 @@ OvWaitingWidget::~OvWaitingWidget()
     delete m_form;
 }
 
-QString OvWaitingWidget::waitingImage() const
-{
-    return m_waitingImage;
-}
+QString OvWaitingWidget::waitingImage() const { return m_waitingImage; }
 
 void OvWaitingWidget::setWaitingImage(const QString& path)
 {

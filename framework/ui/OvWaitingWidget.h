@@ -37,7 +37,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form {
+    struct Form
+    {
         QLabel* labelMovie = nullptr;
     };
 

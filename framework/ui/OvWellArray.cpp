@@ -3,8 +3,8 @@
 #include <QBrush>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
@@ -190,21 +190,11 @@ void OvWellArray::keyPressEvent(QKeyEvent* event)
         if (m_curRow < m_rows - 1)
             setCurrent(m_curRow + 1, m_curCol);
         break;
-    case Qt::Key_Space:
-        setSelected(m_curRow, m_curCol);
-        break;
-    default:
-        event->ignore();
-        return;
+    case Qt::Key_Space: setSelected(m_curRow, m_curCol); break;
+    default: event->ignore(); return;
     }
 }
 
-void OvWellArray::focusInEvent(QFocusEvent*)
-{
-    updateCell(m_curRow, m_curCol);
-}
+void OvWellArray::focusInEvent(QFocusEvent*) { updateCell(m_curRow, m_curCol); }
 
-void OvWellArray::focusOutEvent(QFocusEvent*)
-{
-    updateCell(m_curRow, m_curCol);
-}
+void OvWellArray::focusOutEvent(QFocusEvent*) { updateCell(m_curRow, m_curCol); }

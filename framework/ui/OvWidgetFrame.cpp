@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
-#include <QFrame>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,10 +38,7 @@ QString joinMargins(int top, int right, int bottom, int left)
     return QStringLiteral("%1,%2,%3,%4").arg(top).arg(right).arg(bottom).arg(left);
 }
 
-bool isNear(int a, int b, int margin)
-{
-    return b - margin <= a && a <= b + margin;
-}
+bool isNear(int a, int b, int margin) { return b - margin <= a && a <= b + margin; }
 
 } // namespace
 
@@ -89,10 +86,7 @@ bool OvWidgetFrame::attachWidget(QWidget* window, bool extendedTitleBar)
     return true;
 }
 
-QWidget* OvWidgetFrame::titleBar() const
-{
-    return m_titleBar;
-}
+QWidget* OvWidgetFrame::titleBar() const { return m_titleBar; }
 
 bool OvWidgetFrame::layOutContent(QWidget* content, const QString& clientName, bool showTitleBar)
 {
@@ -119,10 +113,7 @@ bool OvWidgetFrame::layOutContent(QWidget* content, const QString& clientName, b
     return true;
 }
 
-QString OvWidgetFrame::maskImage() const
-{
-    return m_maskImagePath;
-}
+QString OvWidgetFrame::maskImage() const { return m_maskImagePath; }
 
 void OvWidgetFrame::setMaskImage(const QString& path)
 {
@@ -133,25 +124,16 @@ void OvWidgetFrame::setMaskImage(const QString& path)
     m_maskImage = new QPixmap(path);
 }
 
-QString OvWidgetFrame::maskMargin() const
-{
-    return joinMargins(m_maskTop, m_maskRight, m_maskBottom, m_maskLeft);
-}
+QString OvWidgetFrame::maskMargin() const { return joinMargins(m_maskTop, m_maskRight, m_maskBottom, m_maskLeft); }
 
 void OvWidgetFrame::setMaskMargin(const QString& text)
 {
     readMargins(text, m_maskTop, m_maskRight, m_maskBottom, m_maskLeft);
 }
 
-bool OvWidgetFrame::resizeWidgetFrame() const
-{
-    return m_resizeEnabled;
-}
+bool OvWidgetFrame::resizeWidgetFrame() const { return m_resizeEnabled; }
 
-void OvWidgetFrame::setResizeWidgetFrame(bool enabled)
-{
-    m_resizeEnabled = enabled;
-}
+void OvWidgetFrame::setResizeWidgetFrame(bool enabled) { m_resizeEnabled = enabled; }
 
 QString OvWidgetFrame::frameResizeMargin() const
 {
@@ -240,24 +222,14 @@ void OvWidgetFrame::updateCursor(int mode)
         return;
     switch (mode) {
     case DragLeft:
-    case DragRight:
-        m_window->setCursor(Qt::SizeHorCursor);
-        break;
+    case DragRight: m_window->setCursor(Qt::SizeHorCursor); break;
     case DragTop:
-    case DragBottom:
-        m_window->setCursor(Qt::SizeVerCursor);
-        break;
+    case DragBottom: m_window->setCursor(Qt::SizeVerCursor); break;
     case DragLeft | DragTop:
-    case DragRight | DragBottom:
-        m_window->setCursor(Qt::SizeFDiagCursor);
-        break;
+    case DragRight | DragBottom: m_window->setCursor(Qt::SizeFDiagCursor); break;
     case DragRight | DragTop:
-    case DragLeft | DragBottom:
-        m_window->setCursor(Qt::SizeBDiagCursor);
-        break;
-    default:
-        m_window->unsetCursor();
-        break;
+    case DragLeft | DragBottom: m_window->setCursor(Qt::SizeBDiagCursor); break;
+    default: m_window->unsetCursor(); break;
     }
 }
 
@@ -314,26 +286,18 @@ void OvWidgetFrame::dragTo(int mode, const QPoint& globalPos)
 
     int x = X0, y = Y0, w = W0, h = H0;
     switch (mode) {
-    case DragLeft:
-        leftEdge(true, x, w);
-        break;
-    case DragTop:
-        topEdge(true, y, h);
-        break;
+    case DragLeft: leftEdge(true, x, w); break;
+    case DragTop: topEdge(true, y, h); break;
     case DragLeft | DragTop:
         leftEdge(false, x, w);
         topEdge(false, y, h);
         break;
-    case DragRight:
-        w = W0 + Px - Gx;
-        break;
+    case DragRight: w = W0 + Px - Gx; break;
     case DragRight | DragTop:
         w = W0 + Px - Gx;
         topEdge(true, y, h);
         break;
-    case DragBottom:
-        h = H0 + Py - Gy;
-        break;
+    case DragBottom: h = H0 + Py - Gy; break;
     case DragLeft | DragBottom:
         leftEdge(true, x, w);
         h = H0 + Py - Gy;
@@ -342,11 +306,8 @@ void OvWidgetFrame::dragTo(int mode, const QPoint& globalPos)
         w = W0 + Px - Gx;
         h = H0 + Py - Gy;
         break;
-    case DragMove:
-        m_window->move(X0 + m_currentPoint.x() - Gx, Y0 + m_currentPoint.y() - Gy);
-        return;
-    default:
-        return;
+    case DragMove: m_window->move(X0 + m_currentPoint.x() - Gx, Y0 + m_currentPoint.y() - Gy); return;
+    default: return;
     }
     m_window->setGeometry(x, y, w, h);
 }
@@ -457,8 +418,7 @@ bool OvWidgetFrame::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         QPoint p = me->globalPosition().toPoint();
-        if (!m_systemDragTried
-            && (p - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        if (!m_systemDragTried && (p - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
             m_systemDragTried = true;
             if (startSystemDrag(m_dragMode)) {
                 m_dragMode = DragNone;
@@ -467,8 +427,7 @@ bool OvWidgetFrame::eventFilter(QObject* watched, QEvent* event)
         }
         if (QScreen* screen = m_window->screen()) {
             const QRect workArea = screen->availableGeometry();
-            if (!workArea.contains(p)
-                && (m_dragMode != DragMove || screen->geometry().contains(p))) {
+            if (!workArea.contains(p) && (m_dragMode != DragMove || screen->geometry().contains(p))) {
                 p.setX(qBound(workArea.left(), p.x(), workArea.right()));
                 p.setY(qBound(workArea.top(), p.y(), workArea.bottom()));
                 QCursor::setPos(screen, p);
@@ -488,11 +447,8 @@ bool OvWidgetFrame::eventFilter(QObject* watched, QEvent* event)
         endDrag();
         break;
     }
-    case QEvent::Enter:
-        m_cursorTimer->start(200);
-        break;
-    default:
-        break;
+    case QEvent::Enter: m_cursorTimer->start(200); break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

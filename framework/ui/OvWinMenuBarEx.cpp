@@ -43,15 +43,9 @@ OvWinMenuBarEx::OvWinMenuBarEx(QWidget* parent)
     connect(f.btnPromotion, &QToolButton::clicked, this, &OvWinMenuBarEx::on_promotion);
 }
 
-OvWinMenuBarEx::~OvWinMenuBarEx()
-{
-    delete m_form;
-}
+OvWinMenuBarEx::~OvWinMenuBarEx() { delete m_form; }
 
-void OvWinMenuBarEx::retranslateForm()
-{
-    m_form->btnPromotion->setText(tr("Promotion"));
-}
+void OvWinMenuBarEx::retranslateForm() { m_form->btnPromotion->setText(tr("Promotion")); }
 
 void OvWinMenuBarEx::placeInto(QWidget* container, QWidget* widget)
 {
@@ -65,22 +59,14 @@ void OvWinMenuBarEx::placeInto(QWidget* container, QWidget* widget)
     widget->show();
 }
 
-void OvWinMenuBarEx::setMenuBarWidget(QWidget* widget)
-{
-    placeInto(m_form->menuBarContainer, widget);
-}
+void OvWinMenuBarEx::setMenuBarWidget(QWidget* widget) { placeInto(m_form->menuBarContainer, widget); }
 
-void OvWinMenuBarEx::setUserWidget(QWidget* widget)
-{
-    placeInto(m_form->userWndContainer, widget);
-}
+void OvWinMenuBarEx::setUserWidget(QWidget* widget) { placeInto(m_form->userWndContainer, widget); }
 
 void OvWinMenuBarEx::on_promotion()
 {
     const QString defaultUrl = OvProductInfo::instance()->extendParam(QStringLiteral("homePageUrl"));
-    const QString address = OvSettings::instance()
-                                ->applicationParam(QStringLiteral("url_1"), defaultUrl)
-                                .toString();
+    const QString address = OvSettings::instance()->applicationParam(QStringLiteral("url_1"), defaultUrl).toString();
     if (address.isEmpty())
         return;
     // The stored address comes from a downloaded promotion document: only web

@@ -28,7 +28,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form {
+    struct Form
+    {
         QHBoxLayout* horizontalLayout_2 = nullptr;
         QWidget* menuBarContainer = nullptr;
         QWidget* userWndContainer = nullptr;

@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QStyleHints>
@@ -131,8 +131,7 @@ bool OvWinTitleBar::attachWindow(QWidget* window)
     connect(this, &OvWinTitleBar::sig_windowClose, window, &QWidget::close);
     const QByteArray flagSignal = QMetaObject::normalizedSignature("windowFlagChange(Qt::WindowFlags)");
     if (window->metaObject()->indexOfSignal(flagSignal.constData()) >= 0) {
-        connect(window, SIGNAL(windowFlagChange(Qt::WindowFlags)),
-                this, SLOT(on_windowFlagsChanged(Qt::WindowFlags)));
+        connect(window, SIGNAL(windowFlagChange(Qt::WindowFlags)), this, SLOT(on_windowFlagsChanged(Qt::WindowFlags)));
     }
 
     on_windowFlagsChanged(window->windowFlags());
@@ -141,10 +140,7 @@ bool OvWinTitleBar::attachWindow(QWidget* window)
     return true;
 }
 
-OvWinTitleBar::TitleAlign OvWinTitleBar::titleAlign() const
-{
-    return m_titleAlign;
-}
+OvWinTitleBar::TitleAlign OvWinTitleBar::titleAlign() const { return m_titleAlign; }
 
 void OvWinTitleBar::ensureItemAt(QBoxLayout* layout, QSpacerItem* item, int index)
 {
@@ -161,23 +157,15 @@ void OvWinTitleBar::setTitleAlign(TitleAlign align)
     ensureItemAt(f.titleHLayout, f.leftTitleSpacer, 0);
     ensureItemAt(f.titleHLayout, f.rightTitleSpacer, 3);
     switch (align) {
-    case TitleAlign_Center:
-        break;
-    case TitleAlign_Right:
-        f.titleHLayout->removeItem(f.rightTitleSpacer);
-        break;
-    default:
-        f.titleHLayout->removeItem(f.leftTitleSpacer);
-        break;
+    case TitleAlign_Center: break;
+    case TitleAlign_Right: f.titleHLayout->removeItem(f.rightTitleSpacer); break;
+    default: f.titleHLayout->removeItem(f.leftTitleSpacer); break;
     }
     f.titleHLayout->invalidate();
     f.titleHLayout->update();
 }
 
-OvWinTitleBar::SysBtnAlign OvWinTitleBar::sysBtnAlign() const
-{
-    return m_sysBtnAlign;
-}
+OvWinTitleBar::SysBtnAlign OvWinTitleBar::sysBtnAlign() const { return m_sysBtnAlign; }
 
 void OvWinTitleBar::setSysBtnAlign(SysBtnAlign align)
 {
@@ -188,33 +176,19 @@ void OvWinTitleBar::setSysBtnAlign(SysBtnAlign align)
     ensureItemAt(f.sysBtnVLayout, f.topButtonSpacer, 0);
     ensureItemAt(f.sysBtnVLayout, f.bottomButtonSpacer, 2);
     switch (align) {
-    case SysBtnAlign_Top:
-        f.sysBtnVLayout->removeItem(f.topButtonSpacer);
-        break;
-    case SysBtnAlign_Bottom:
-        f.sysBtnVLayout->removeItem(f.bottomButtonSpacer);
-        break;
-    default:
-        break;
+    case SysBtnAlign_Top: f.sysBtnVLayout->removeItem(f.topButtonSpacer); break;
+    case SysBtnAlign_Bottom: f.sysBtnVLayout->removeItem(f.bottomButtonSpacer); break;
+    default: break;
     }
     f.sysBtnVLayout->invalidate();
     f.sysBtnVLayout->update();
 }
 
-QString OvWinTitleBar::title() const
-{
-    return m_form->lblAppTitle->text();
-}
+QString OvWinTitleBar::title() const { return m_form->lblAppTitle->text(); }
 
-void OvWinTitleBar::setTitle(const QString& title)
-{
-    m_form->lblAppTitle->setText(title);
-}
+void OvWinTitleBar::setTitle(const QString& title) { m_form->lblAppTitle->setText(title); }
 
-QString OvWinTitleBar::iconPath() const
-{
-    return m_iconPath;
-}
+QString OvWinTitleBar::iconPath() const { return m_iconPath; }
 
 void OvWinTitleBar::setIconPath(const QString& path)
 {
@@ -222,15 +196,9 @@ void OvWinTitleBar::setIconPath(const QString& path)
     m_form->lblAppIcon->setPixmap(QPixmap(path));
 }
 
-bool OvWinTitleBar::showIcon() const
-{
-    return !m_form->lblAppIcon->isHidden();
-}
+bool OvWinTitleBar::showIcon() const { return !m_form->lblAppIcon->isHidden(); }
 
-void OvWinTitleBar::setShowIcon(bool shown)
-{
-    m_form->lblAppIcon->setVisible(shown);
-}
+void OvWinTitleBar::setShowIcon(bool shown) { m_form->lblAppIcon->setVisible(shown); }
 
 void OvWinTitleBar::setSingleButton(bool single)
 {
@@ -386,8 +354,7 @@ void OvWinTitleBar::showSystemMenu(const QPoint& pos)
 
 void OvWinTitleBar::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton
-        && m_form->lblAppIcon->geometry().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && m_form->lblAppIcon->geometry().contains(event->position().toPoint())) {
         m_iconClickTimer->start(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
         event->accept();
         return;
@@ -432,20 +399,15 @@ bool OvWinTitleBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
         switch (event->type()) {
-        case QEvent::Resize:
-            updateButtonsState();
-            break;
-        case QEvent::WindowTitleChange:
-            m_form->lblAppTitle->setText(m_window->windowTitle());
-            break;
+        case QEvent::Resize: updateButtonsState(); break;
+        case QEvent::WindowTitleChange: m_form->lblAppTitle->setText(m_window->windowTitle()); break;
         case QEvent::WindowIconChange: {
             m_windowIcon = m_window->windowIcon();
             const int n = int(16 * OvResourceMgr::getZoomDPI());
             m_form->lblAppIcon->setPixmap(m_windowIcon.pixmap(n, n));
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return false;

@@ -92,7 +92,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form {
+    struct Form
+    {
         QHBoxLayout* titleHLayout = nullptr;
         QSpacerItem* leftTitleSpacer = nullptr;
         QLabel* lblAppIcon = nullptr;

@@ -56,35 +56,17 @@ OvWinTitleBarEx::OvWinTitleBarEx(QWidget* parent)
     m_userLogoPanel->hide();
 }
 
-OvWinTitleBarEx::~OvWinTitleBarEx()
-{
-    delete m_form;
-}
+OvWinTitleBarEx::~OvWinTitleBarEx() { delete m_form; }
 
-bool OvWinTitleBarEx::attachWindow(QWidget* window)
-{
-    return m_form->frmTitleBar->attachWindow(window);
-}
+bool OvWinTitleBarEx::attachWindow(QWidget* window) { return m_form->frmTitleBar->attachWindow(window); }
 
-void OvWinTitleBarEx::setMenuBarWidget(QWidget* widget)
-{
-    m_form->frmMenuBar->setMenuBarWidget(widget);
-}
+void OvWinTitleBarEx::setMenuBarWidget(QWidget* widget) { m_form->frmMenuBar->setMenuBarWidget(widget); }
 
-void OvWinTitleBarEx::setUserWidget(QWidget* widget)
-{
-    m_form->frmMenuBar->setUserWidget(widget);
-}
+void OvWinTitleBarEx::setUserWidget(QWidget* widget) { m_form->frmMenuBar->setUserWidget(widget); }
 
-OvWinTitleBar* OvWinTitleBarEx::titleBar() const
-{
-    return m_form->frmTitleBar;
-}
+OvWinTitleBar* OvWinTitleBarEx::titleBar() const { return m_form->frmTitleBar; }
 
-OvWinMenuBarEx* OvWinTitleBarEx::menuBar() const
-{
-    return m_form->frmMenuBar;
-}
+OvWinMenuBarEx* OvWinTitleBarEx::menuBar() const { return m_form->frmMenuBar; }
 
 void OvWinTitleBarEx::showLargeIcon()
 {
@@ -92,8 +74,7 @@ void OvWinTitleBarEx::showLargeIcon()
     if (pixmap.isNull())
         m_largeIconLabel->setPixmap(QPixmap());
     else
-        m_largeIconLabel->setPixmap(pixmap.scaled(m_largeIconSize, Qt::IgnoreAspectRatio,
-                                                  Qt::FastTransformation));
+        m_largeIconLabel->setPixmap(pixmap.scaled(m_largeIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void OvWinTitleBarEx::setLargeIconPath(const QString& path)
@@ -104,10 +85,7 @@ void OvWinTitleBarEx::setLargeIconPath(const QString& path)
     showLargeIcon();
 }
 
-OvWinTitleBarEx::LogoShowMode OvWinTitleBarEx::logoShowMode() const
-{
-    return m_logoMode;
-}
+OvWinTitleBarEx::LogoShowMode OvWinTitleBarEx::logoShowMode() const { return m_logoMode; }
 
 void OvWinTitleBarEx::setLogoShowMode(LogoShowMode mode)
 {
@@ -132,15 +110,11 @@ void OvWinTitleBarEx::setLogoShowMode(LogoShowMode mode)
         m_userLogoPanel->raise();
         m_form->frmTitleBar->setShowIcon(false);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-QSize OvWinTitleBarEx::largeIconSize() const
-{
-    return m_largeIconSize;
-}
+QSize OvWinTitleBarEx::largeIconSize() const { return m_largeIconSize; }
 
 void OvWinTitleBarEx::setLargeIconSize(const QSize& size)
 {
@@ -159,7 +133,4 @@ void OvWinTitleBarEx::resizeEvent(QResizeEvent* event)
     m_userLogoPanel->setGeometry(0, 0, h, h);
 }
 
-void OvWinTitleBarEx::changeEvent(QEvent* event)
-{
-    QFrame::changeEvent(event);
-}
+void OvWinTitleBarEx::changeEvent(QEvent* event) { QFrame::changeEvent(event); }

@@ -49,7 +49,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form {
+    struct Form
+    {
         QVBoxLayout* verticalLayout = nullptr;
         OvWinTitleBar* frmTitleBar = nullptr;
         OvWinMenuBarEx* frmMenuBar = nullptr;

@@ -19,13 +19,17 @@ inline QString isolate(const QString& rootPrefix, const QString& outputFolder)
 {
     static QTemporaryDir root(QDir::tempPath() + QLatin1Char('/') + rootPrefix + QStringLiteral("-XXXXXX"));
     const QString base = root.path();
-    const struct { const char* variable; const char* folder; } folders[] = {
-        {"HOME", "home"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"XDG_RUNTIME_DIR", "runtime"},
-        {"TMPDIR", "tmp"},
+    const struct
+    {
+        const char* variable;
+        const char* folder;
+    } folders[] = {
+            {"HOME", "home"},
+            {"XDG_CONFIG_HOME", "home/.config"},
+            {"XDG_DATA_HOME", "home/.local/share"},
+            {"XDG_CACHE_HOME", "home/.cache"},
+            {"XDG_RUNTIME_DIR", "runtime"},
+            {"TMPDIR", "tmp"},
     };
     for (const auto& entry : folders) {
         const QString path = base + QLatin1Char('/') + QLatin1String(entry.folder);

@@ -26,10 +26,7 @@ const char* languageOf(AVStream* stream)
 }
 
 // The id callers key a stream by: the container's id where it has one, else the index.
-int streamIdOf(AVStream* stream)
-{
-    return stream->id != 0 ? stream->id : stream->index;
-}
+int streamIdOf(AVStream* stream) { return stream->id != 0 ? stream->id : stream->index; }
 
 bool isProtected(AVStream* stream)
 {
@@ -91,16 +88,15 @@ bool QFFPreviewWrapper::GetFileInfo(const QString& path, AVFileMediaInfo* info)
             if (aspect.num <= 0 || aspect.den <= 0)
                 aspect = AVRational{1, 1};
             AVRational display;
-            av_reduce(&display.num, &display.den, qint64(codec->width) * aspect.num,
-                      qint64(codec->height) * aspect.den, 1 << 20);
+            av_reduce(&display.num, &display.den, qint64(codec->width) * aspect.num, qint64(codec->height) * aspect.den,
+                      1 << 20);
             video.aspectWidth = display.num;
             video.aspectHeight = display.den;
             copyText(video.codecName, sizeof(video.codecName), avcodec_get_name(codec->codec_id));
             const AVRational rate = av_guess_frame_rate(context, stream, nullptr);
             video.frameRate = rate.den > 0 ? av_q2d(rate) : 0.0;
             video.bitRate = int(codec->bit_rate / 1000);
-            video.interlaced = codec->field_order != AV_FIELD_PROGRESSIVE
-                    && codec->field_order != AV_FIELD_UNKNOWN;
+            video.interlaced = codec->field_order != AV_FIELD_PROGRESSIVE && codec->field_order != AV_FIELD_UNKNOWN;
         } else if (codec->codec_type == AVMEDIA_TYPE_AUDIO) {
             if (info->audioStreamCount >= AVMaxAudioStreams)
                 continue;

@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 
-bool DeviceConfig::load(const QString &iniPath)
+bool DeviceConfig::load(const QString& iniPath)
 {
     if (!QFileInfo(iniPath).isFile())
         return false;
@@ -50,7 +50,7 @@ bool DeviceConfig::load(const QString &iniPath)
     return true;
 }
 
-bool DeviceConfig::save(const QString &iniPath) const
+bool DeviceConfig::save(const QString& iniPath) const
 {
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Identity"));
@@ -95,21 +95,24 @@ bool DeviceConfig::save(const QString &iniPath) const
 
 QStringList DeviceConfig::presetNames()
 {
-    return {QStringLiteral("iphone"), QStringLiteral("touch"), QStringLiteral("ipad"),
-            QStringLiteral("classic"), QStringLiteral("nano"), QStringLiteral("shuffle")};
+    return {QStringLiteral("iphone"),  QStringLiteral("touch"), QStringLiteral("ipad"),
+            QStringLiteral("classic"), QStringLiteral("nano"),  QStringLiteral("shuffle")};
 }
 
-bool DeviceConfig::fromPreset(const QString &presetName, const QString &deviceName, DeviceConfig *out)
+bool DeviceConfig::fromPreset(const QString& presetName, const QString& deviceName, DeviceConfig* out)
 {
-    static const QHash<QString, QString> aliases = {
-        {QStringLiteral("phone"), QStringLiteral("iphone")}, {QStringLiteral("ipod-touch"), QStringLiteral("touch")},
-        {QStringLiteral("pad"), QStringLiteral("ipad")}, {QStringLiteral("ipod-classic"), QStringLiteral("classic")},
-        {QStringLiteral("ipod-nano"), QStringLiteral("nano")}, {QStringLiteral("ipod-shuffle"), QStringLiteral("shuffle")}};
+    static const QHash<QString, QString> aliases = {{QStringLiteral("phone"), QStringLiteral("iphone")},
+                                                    {QStringLiteral("ipod-touch"), QStringLiteral("touch")},
+                                                    {QStringLiteral("pad"), QStringLiteral("ipad")},
+                                                    {QStringLiteral("ipod-classic"), QStringLiteral("classic")},
+                                                    {QStringLiteral("ipod-nano"), QStringLiteral("nano")},
+                                                    {QStringLiteral("ipod-shuffle"), QStringLiteral("shuffle")}};
     const QString preset = aliases.value(presetName.toLower(), presetName.toLower());
     DeviceConfig c;
     c.name = deviceName;
     c.serialNumber = QStringLiteral("SIM%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
-    const bool ios = preset == QLatin1String("iphone") || preset == QLatin1String("touch") || preset == QLatin1String("ipad");
+    const bool ios =
+            preset == QLatin1String("iphone") || preset == QLatin1String("touch") || preset == QLatin1String("ipad");
     if (ios) {
         c.osVersion = QStringLiteral("7.0.4");
         c.diskFormat = QString();
@@ -130,32 +133,52 @@ bool DeviceConfig::fromPreset(const QString &presetName, const QString &deviceNa
         c.photoAlbums = true;
     }
     if (preset == QLatin1String("iphone")) {
-        c.modelCode = 26; c.colorCode = 39; c.generation = QStringLiteral("IPHONE_4");
-        c.deviceType = QStringLiteral("iPhone 4"); c.productType = QStringLiteral("iPhone3,1");
+        c.modelCode = 26;
+        c.colorCode = 39;
+        c.generation = QStringLiteral("IPHONE_4");
+        c.deviceType = QStringLiteral("iPhone 4");
+        c.productType = QStringLiteral("iPhone3,1");
         c.capacityKB = 16LL * 1024 * 1024;
     } else if (preset == QLatin1String("touch")) {
-        c.modelCode = 41; c.colorCode = 36; c.generation = QStringLiteral("TOUCH_5");
-        c.deviceType = QStringLiteral("iPod touch (5th generation)"); c.productType = QStringLiteral("iPod5,1");
+        c.modelCode = 41;
+        c.colorCode = 36;
+        c.generation = QStringLiteral("TOUCH_5");
+        c.deviceType = QStringLiteral("iPod touch (5th generation)");
+        c.productType = QStringLiteral("iPod5,1");
         c.capacityKB = 32LL * 1024 * 1024;
         c.callList = false;
     } else if (preset == QLatin1String("ipad")) {
-        c.modelCode = 34; c.colorCode = 43; c.generation = QStringLiteral("IPAD_2");
-        c.deviceType = QStringLiteral("iPad 2"); c.productType = QStringLiteral("iPad2,1");
+        c.modelCode = 34;
+        c.colorCode = 43;
+        c.generation = QStringLiteral("IPAD_2");
+        c.deviceType = QStringLiteral("iPad 2");
+        c.productType = QStringLiteral("iPad2,1");
         c.capacityKB = 32LL * 1024 * 1024;
         c.callList = false;
         c.maxVideo = QSize(1920, 1080);
     } else if (preset == QLatin1String("classic")) {
-        c.modelCode = 28; c.colorCode = 35; c.generation = QStringLiteral("CLASSIC_3");
-        c.deviceType = QStringLiteral("iPod classic"); c.productType = QStringLiteral("iPodClassic3");
+        c.modelCode = 28;
+        c.colorCode = 35;
+        c.generation = QStringLiteral("CLASSIC_3");
+        c.deviceType = QStringLiteral("iPod classic");
+        c.productType = QStringLiteral("iPodClassic3");
         c.capacityKB = 160LL * 1024 * 1024;
-        c.video = true; c.books = true; c.maxVideo = QSize(640, 480);
+        c.video = true;
+        c.books = true;
+        c.maxVideo = QSize(640, 480);
     } else if (preset == QLatin1String("nano")) {
-        c.modelCode = 29; c.colorCode = 18; c.generation = QStringLiteral("NANO_6");
-        c.deviceType = QStringLiteral("iPod nano (6th generation)"); c.productType = QStringLiteral("iPodNano6");
+        c.modelCode = 29;
+        c.colorCode = 18;
+        c.generation = QStringLiteral("NANO_6");
+        c.deviceType = QStringLiteral("iPod nano (6th generation)");
+        c.productType = QStringLiteral("iPodNano6");
         c.capacityKB = 16LL * 1024 * 1024;
     } else if (preset == QLatin1String("shuffle")) {
-        c.modelCode = 22; c.colorCode = 27; c.generation = QStringLiteral("SHUFFLE_4");
-        c.deviceType = QStringLiteral("iPod shuffle (4th generation)"); c.productType = QStringLiteral("iPodShuffle4");
+        c.modelCode = 22;
+        c.colorCode = 27;
+        c.generation = QStringLiteral("SHUFFLE_4");
+        c.deviceType = QStringLiteral("iPod shuffle (4th generation)");
+        c.productType = QStringLiteral("iPodShuffle4");
         c.capacityKB = 2LL * 1024 * 1024;
         c.photoAlbums = false;
     } else {

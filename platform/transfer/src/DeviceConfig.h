@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Identity, capabilities and behaviour of a simulated device, kept in its "Device.ini".
-struct DeviceConfig {
+struct DeviceConfig
+{
     // Identity
     QString name;
     int modelCode = 0;
@@ -42,12 +43,12 @@ struct DeviceConfig {
     int transferKBps = 0; // 0 = unthrottled
     bool failOpen = false;
 
-    bool load(const QString &iniPath);
-    bool save(const QString &iniPath) const;
+    bool load(const QString& iniPath);
+    bool save(const QString& iniPath) const;
 
     static QStringList presetNames();
     // Fills identity and capabilities of a preset; false for an unknown preset.
-    static bool fromPreset(const QString &preset, const QString &name, DeviceConfig *out);
+    static bool fromPreset(const QString& preset, const QString& name, DeviceConfig* out);
 };
 
 #endif

@@ -20,12 +20,9 @@ namespace ITunesSim {
 
 static QMutex s_mutex;
 
-bool exists()
-{
-    return QFileInfo(SimEnvironment::itunesFolder()).isDir();
-}
+bool exists() { return QFileInfo(SimEnvironment::itunesFolder()).isDir(); }
 
-const char *version()
+const char* version()
 {
     if (!exists())
         return nullptr;
@@ -42,7 +39,7 @@ const char *version()
     return interned.insert(text.toStdString()).first->c_str();
 }
 
-QString reserveMediaPath(const QString &fileName)
+QString reserveMediaPath(const QString& fileName)
 {
     if (!exists())
         return QString();
@@ -54,7 +51,7 @@ QString reserveMediaPath(const QString &fileName)
     QMutexLocker lock(&s_mutex);
     for (int i = 0; i < 1000; ++i) {
         const QString name = (i == 0 ? base : QStringLiteral("%1 %2").arg(base).arg(i))
-            + (ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
+                             + (ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
         const QString path = folder + QLatin1Char('/') + name;
         QFile file(path);
         if (file.open(QIODevice::NewOnly | QIODevice::WriteOnly))
@@ -63,7 +60,7 @@ QString reserveMediaPath(const QString &fileName)
     return QString();
 }
 
-bool addToLibrary(const QString &path, const QString &title, int kind)
+bool addToLibrary(const QString& path, const QString& title, int kind)
 {
     if (!exists())
         return false;
@@ -78,8 +75,10 @@ bool addToLibrary(const QString &path, const QString &title, int kind)
         in.close();
     }
     QJsonArray tracks = root.value(QStringLiteral("tracks")).toArray();
-    tracks.append(QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("title"), title},
-                              {QStringLiteral("kind"), kind}, {QStringLiteral("size"), double(QFileInfo(path).size())}});
+    tracks.append(QJsonObject{{QStringLiteral("path"), path},
+                              {QStringLiteral("title"), title},
+                              {QStringLiteral("kind"), kind},
+                              {QStringLiteral("size"), double(QFileInfo(path).size())}});
     root.insert(QStringLiteral("tracks"), tracks);
     QSaveFile out(libraryPath);
     if (!out.open(QIODevice::WriteOnly))
@@ -88,7 +87,7 @@ bool addToLibrary(const QString &path, const QString &title, int kind)
     return out.commit();
 }
 
-bool install(const QString &version)
+bool install(const QString& version)
 {
     const QString folder = SimEnvironment::itunesFolder();
     if (!QDir().mkpath(folder + QStringLiteral("/iTunes Media")))
@@ -100,9 +99,6 @@ bool install(const QString &version)
     return true;
 }
 
-bool remove()
-{
-    return QDir(SimEnvironment::itunesFolder()).removeRecursively();
-}
+bool remove() { return QDir(SimEnvironment::itunesFolder()).removeRecursively(); }
 
-}
+} // namespace ITunesSim

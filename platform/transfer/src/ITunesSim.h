@@ -8,14 +8,14 @@ namespace ITunesSim {
 
 bool exists();
 // Interned UTF-8 text of the version (one copy per value, never freed), or null.
-const char *version();
+const char* version();
 // A fresh file path in "iTunes Media/" for a file named like fileName, or empty.
-QString reserveMediaPath(const QString &fileName);
+QString reserveMediaPath(const QString& fileName);
 // Records a file of the media folder in the library.
-bool addToLibrary(const QString &path, const QString &title, int kind);
-bool install(const QString &version);
+bool addToLibrary(const QString& path, const QString& title, int kind);
+bool install(const QString& version);
 bool remove();
 
-}
+} // namespace ITunesSim
 
 #endif

@@ -21,48 +21,48 @@
 
 namespace {
 std::mutex s_libraryMutex;
-SimMedium *s_medium = nullptr;
-}
+SimMedium* s_medium = nullptr;
+} // namespace
 
 namespace Library {
 
 static std::mutex s_registryMutex;
-static QSet<const void *> s_devices;
+static QSet<const void*> s_devices;
 
-void registerDevice(SimDevice *device)
+void registerDevice(SimDevice* device)
 {
     std::lock_guard<std::mutex> lock(s_registryMutex);
-    s_devices.insert(static_cast<const IIPod *>(device));
+    s_devices.insert(static_cast<const IIPod*>(device));
 }
 
-void unregisterDevice(SimDevice *device)
+void unregisterDevice(SimDevice* device)
 {
     std::lock_guard<std::mutex> lock(s_registryMutex);
-    s_devices.remove(static_cast<const IIPod *>(device));
+    s_devices.remove(static_cast<const IIPod*>(device));
 }
 
-SimDevice *ownerOf(const void *object)
+SimDevice* ownerOf(const void* object)
 {
     std::lock_guard<std::mutex> lock(s_registryMutex);
-    for (const void *d : std::as_const(s_devices)) {
-        auto *device = static_cast<SimDevice *>(static_cast<IIPod *>(const_cast<void *>(d)));
+    for (const void* d : std::as_const(s_devices)) {
+        auto* device = static_cast<SimDevice*>(static_cast<IIPod*>(const_cast<void*>(d)));
         if (device->ownsObject(object))
             return device;
     }
     return nullptr;
 }
 
-SimDevice *findDevice(const void *device)
+SimDevice* findDevice(const void* device)
 {
     std::lock_guard<std::mutex> lock(s_registryMutex);
     if (!device || !s_devices.contains(device))
         return nullptr;
-    return static_cast<SimDevice *>(static_cast<IIPod *>(const_cast<void *>(device)));
+    return static_cast<SimDevice*>(static_cast<IIPod*>(const_cast<void*>(device)));
 }
 
-}
+} // namespace Library
 
-int _Initialize_IPodBase(const IPodBaseCallbacks_st *callbacks)
+int _Initialize_IPodBase(const IPodBaseCallbacks_st* callbacks)
 {
     std::lock_guard<std::mutex> lock(s_libraryMutex);
     if (s_medium)
@@ -74,7 +74,7 @@ int _Initialize_IPodBase(const IPodBaseCallbacks_st *callbacks)
     return 1;
 }
 
-IIPodMedium *_GetIPodMedium()
+IIPodMedium* _GetIPodMedium()
 {
     std::lock_guard<std::mutex> lock(s_libraryMutex);
     return s_medium;
@@ -82,7 +82,7 @@ IIPodMedium *_GetIPodMedium()
 
 void _Uninitialize_IPodBase()
 {
-    SimMedium *medium = nullptr;
+    SimMedium* medium = nullptr;
     {
         std::lock_guard<std::mutex> lock(s_libraryMutex);
         medium = s_medium;
@@ -98,41 +98,32 @@ void _Uninitialize_IPodBase()
     delete medium;
 }
 
-bool _isiTunesExist()
-{
-    return ITunesSim::exists();
-}
+bool _isiTunesExist() { return ITunesSim::exists(); }
 
-const char *_itunesVersion()
-{
-    return ITunesSim::version();
-}
+const char* _itunesVersion() { return ITunesSim::version(); }
 
-const char *_DLLVersion()
-{
-    return "1.0.0";
-}
+const char* _DLLVersion() { return "1.0.0"; }
 
-long long fileSize(const char *utf8Path)
+long long fileSize(const char* utf8Path)
 {
     const QFileInfo fi(TextUtil::fromUtf8(utf8Path));
     return fi.isFile() ? fi.size() : -1;
 }
 
-static bool isPicture(const QString &ext)
+static bool isPicture(const QString& ext)
 {
     static const QStringList pictures = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                         QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("tiff"),
+                                         QStringLiteral("bmp"), QStringLiteral("gif"),  QStringLiteral("tiff"),
                                          QStringLiteral("tif")};
     return pictures.contains(ext);
 }
 
-int isneedconvert(const char *utf8Path, IIPod *ipod)
+int isneedconvert(const char* utf8Path, IIPod* ipod)
 {
     const QString path = TextUtil::fromUtf8(utf8Path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return 19;
-    SimDevice *device = Library::findDevice(ipod);
+    SimDevice* device = Library::findDevice(ipod);
     if (!device || !device->isAlive())
         return 1;
     const DeviceConfig c = device->config();
@@ -146,9 +137,10 @@ int isneedconvert(const char *utf8Path, IIPod *ipod)
         return 1;
     if (ext == QLatin1String("m4r"))
         return c.ringtones && facts.audioCodec == QLatin1String("aac") && !facts.hasVideo ? 0 : 1;
-    static const QStringList audioCodecs = {QStringLiteral("aac"), QStringLiteral("mp3"), QStringLiteral("alac"),
-                                            QStringLiteral("pcm_s16le"), QStringLiteral("pcm_s16be"),
-                                            QStringLiteral("pcm_s24le"), QStringLiteral("pcm_s24be")};
+    static const QStringList audioCodecs = {QStringLiteral("aac"),       QStringLiteral("mp3"),
+                                            QStringLiteral("alac"),      QStringLiteral("pcm_s16le"),
+                                            QStringLiteral("pcm_s16be"), QStringLiteral("pcm_s24le"),
+                                            QStringLiteral("pcm_s24be")};
     static const QStringList audioExts = {QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("wav"),
                                           QStringLiteral("aiff"), QStringLiteral("aif")};
     static const QStringList videoExts = {QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov")};
@@ -156,17 +148,17 @@ int isneedconvert(const char *utf8Path, IIPod *ipod)
         if (!c.video)
             return 2;
         const bool codecOk = facts.videoCodec == QLatin1String("h264") || facts.videoCodec == QLatin1String("mpeg4");
-        const bool sizeOk = !c.maxVideo.isValid()
-            || (facts.width <= c.maxVideo.width() && facts.height <= c.maxVideo.height());
+        const bool sizeOk =
+                !c.maxVideo.isValid() || (facts.width <= c.maxVideo.width() && facts.height <= c.maxVideo.height());
         const bool audioOk = !facts.hasAudio || facts.audioCodec == QLatin1String("aac");
         return codecOk && sizeOk && audioOk && videoExts.contains(ext) ? 0 : 2;
     }
     return audioCodecs.contains(facts.audioCodec) && (audioExts.contains(ext) || videoExts.contains(ext)) ? 0 : 2;
 }
 
-int isValidProfile(const void *profile, IIPod *ipod)
+int isValidProfile(const void* profile, IIPod* ipod)
 {
-    SimDevice *device = Library::findDevice(ipod);
+    SimDevice* device = Library::findDevice(ipod);
     if (!profile || !device || !device->isAlive())
         return -1;
     ConversionProfile_st p;
@@ -191,7 +183,7 @@ int isValidProfile(const void *profile, IIPod *ipod)
     return 0;
 }
 
-int getArtworkForVideo(const char *utf8Path, unsigned char **data, int *length, int *width, int *height)
+int getArtworkForVideo(const char* utf8Path, unsigned char** data, int* length, int* width, int* height)
 {
     if (data)
         *data = nullptr;
@@ -220,7 +212,7 @@ int getArtworkForVideo(const char *utf8Path, unsigned char **data, int *length, 
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "JPG", 85);
     }
-    auto *out = static_cast<unsigned char *>(std::malloc(size_t(bytes.size())));
+    auto* out = static_cast<unsigned char*>(std::malloc(size_t(bytes.size())));
     if (!out)
         return 0;
     std::memcpy(out, bytes.constData(), size_t(bytes.size()));
@@ -234,7 +226,4 @@ int getArtworkForVideo(const char *utf8Path, unsigned char **data, int *length, 
     return 1;
 }
 
-void freeVideoArtwork(unsigned char *data)
-{
-    std::free(data);
-}
+void freeVideoArtwork(unsigned char* data) { std::free(data); }

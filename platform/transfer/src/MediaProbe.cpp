@@ -12,17 +12,18 @@ extern "C" {
 namespace MediaProbe {
 
 namespace {
-struct FormatContext {
-    AVFormatContext *ctx = nullptr;
+struct FormatContext
+{
+    AVFormatContext* ctx = nullptr;
     ~FormatContext()
     {
         if (ctx)
             avformat_close_input(&ctx);
     }
 };
-}
+} // namespace
 
-StreamFacts probe(const QString &path)
+StreamFacts probe(const QString& path)
 {
     StreamFacts facts;
     FormatContext fc;
@@ -37,8 +38,8 @@ StreamFacts probe(const QString &path)
         facts.durationMs = int(fc.ctx->duration / (AV_TIME_BASE / 1000));
     const int totalKbps = fc.ctx->bit_rate > 0 ? int(fc.ctx->bit_rate / 1000) : 0;
     for (unsigned i = 0; i < fc.ctx->nb_streams; ++i) {
-        const AVStream *s = fc.ctx->streams[i];
-        const AVCodecParameters *p = s->codecpar;
+        const AVStream* s = fc.ctx->streams[i];
+        const AVCodecParameters* p = s->codecpar;
         if (p->codec_type == AVMEDIA_TYPE_AUDIO && !facts.hasAudio) {
             facts.hasAudio = true;
             facts.audioCodec = QString::fromLatin1(avcodec_get_name(p->codec_id));
@@ -61,23 +62,23 @@ StreamFacts probe(const QString &path)
     return facts;
 }
 
-QImage posterFrame(const QString &path)
+QImage posterFrame(const QString& path)
 {
     FormatContext fc;
     const QByteArray name = QFile::encodeName(path);
     if (avformat_open_input(&fc.ctx, name.constData(), nullptr, nullptr) < 0
         || avformat_find_stream_info(fc.ctx, nullptr) < 0)
         return QImage();
-    const AVCodec *codec = nullptr;
+    const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(fc.ctx, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (index < 0 || !codec)
         return QImage();
-    AVCodecContext *dec = avcodec_alloc_context3(codec);
+    AVCodecContext* dec = avcodec_alloc_context3(codec);
     if (!dec)
         return QImage();
     QImage result;
-    AVPacket *packet = av_packet_alloc();
-    AVFrame *frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
     if (packet && frame && avcodec_parameters_to_context(dec, fc.ctx->streams[index]->codecpar) >= 0
         && avcodec_open2(dec, codec, nullptr) >= 0) {
         bool got = false;
@@ -90,11 +91,11 @@ QImage posterFrame(const QString &path)
         if (!got && avcodec_send_packet(dec, nullptr) >= 0)
             got = avcodec_receive_frame(dec, frame) >= 0;
         if (got && frame->width > 0 && frame->height > 0) {
-            SwsContext *sws = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
+            SwsContext* sws = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
                                              frame->height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (sws) {
                 QImage image(frame->width, frame->height, QImage::Format_RGB888);
-                uint8_t *dst[4] = {image.bits(), nullptr, nullptr, nullptr};
+                uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
                 int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
                 sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
                 sws_freeContext(sws);
@@ -108,4 +109,4 @@ QImage posterFrame(const QString &path)
     return result;
 }
 
-}
+} // namespace MediaProbe

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Stream facts of a media file, read with libavformat.
-struct StreamFacts {
+struct StreamFacts
+{
     bool ok = false;
     bool hasAudio = false;
     bool hasVideo = false; // a real video stream (an attached cover picture does not count)
@@ -23,10 +24,10 @@ struct StreamFacts {
 
 namespace MediaProbe {
 
-StreamFacts probe(const QString &path);
+StreamFacts probe(const QString& path);
 // First decodable video frame, or a null image.
-QImage posterFrame(const QString &path);
+QImage posterFrame(const QString& path);
 
-}
+} // namespace MediaProbe
 
 #endif

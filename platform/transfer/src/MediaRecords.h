@@ -5,7 +5,8 @@
 #include <QString>
 
 // Stored form of one media item. path is relative to the device folder.
-struct TrackRecord {
+struct TrackRecord
+{
     qint64 id = 0;
     QString path;
     int mediaKind = 1;
@@ -21,7 +22,8 @@ struct TrackRecord {
     int sampleRate = 0, audioBitRate = 0, videoBitRate = 0, width = 0, height = 0, mediaClass = 0;
 };
 
-struct PhotoRecord {
+struct PhotoRecord
+{
     qint64 id = 0;
     QString path;
     QString name;
@@ -30,7 +32,8 @@ struct PhotoRecord {
 };
 
 // A user playlist (kind 16) or a photo album (kind 3); items are track or photo ids.
-struct PlaylistRecord {
+struct PlaylistRecord
+{
     qint64 id = 0;
     int kind = 16;
     QString name;
@@ -38,7 +41,8 @@ struct PlaylistRecord {
     QList<qint64> items;
 };
 
-struct MediaLibraryData {
+struct MediaLibraryData
+{
     QList<TrackRecord> tracks;
     QList<PhotoRecord> photos;
     QList<PlaylistRecord> playlists;

@@ -18,76 +18,77 @@
 
 namespace MediaStore {
 
-QString deviceDatabasePath(const QString &deviceFolder)
+QString deviceDatabasePath(const QString& deviceFolder)
 {
     return deviceFolder + QStringLiteral("/Databases/Library.sqlite");
 }
 
-QString itunesDatabasePath(const QString &deviceFolder)
+QString itunesDatabasePath(const QString& deviceFolder)
 {
     return deviceFolder + QStringLiteral("/Databases/iTunesDB.json");
 }
 
-QString cataloguePath(const QString &deviceFolder)
-{
-    return deviceFolder + QStringLiteral("/Media/Catalogue.json");
-}
+QString cataloguePath(const QString& deviceFolder) { return deviceFolder + QStringLiteral("/Media/Catalogue.json"); }
 
 // Each use gets a connection of its own.
 class Connection : public SqliteConnection
 {
 public:
-    explicit Connection(const QString &file) : SqliteConnection(file, QStringLiteral("transfer-db")) {}
+    explicit Connection(const QString& file)
+        : SqliteConnection(file, QStringLiteral("transfer-db"))
+    {
+    }
 };
 
-static const char *const kTrackColumns =
-    "id, path, kind, title, artist, album, genre, composer, album_artist, grouping, comments, "
-    "sort_name, sort_artist, sort_album, sort_album_artist, sort_composer, lyrics, format, kind_text, "
-    "channels, id3_version, encoded_with, year, track_number, track_count, disc_number, disc_count, bpm, "
-    "compilation, duration_ms, file_size, play_count, last_played, date_modified, sample_rate, "
-    "audio_bitrate, video_bitrate, width, height, media_class";
+static const char* const kTrackColumns =
+        "id, path, kind, title, artist, album, genre, composer, album_artist, grouping, comments, "
+        "sort_name, sort_artist, sort_album, sort_album_artist, sort_composer, lyrics, format, kind_text, "
+        "channels, id3_version, encoded_with, year, track_number, track_count, disc_number, disc_count, bpm, "
+        "compilation, duration_ms, file_size, play_count, last_played, date_modified, sample_rate, "
+        "audio_bitrate, video_bitrate, width, height, media_class";
 
-static void bindTrack(QSqlQuery &q, const TrackRecord &t)
+static void bindTrack(QSqlQuery& q, const TrackRecord& t)
 {
-    const QVariantList values = {t.id, t.path, t.mediaKind, t.title, t.artist, t.album, t.genre, t.composer,
-                                 t.albumArtist, t.grouping, t.comments, t.sortName, t.sortArtist, t.sortAlbum,
-                                 t.sortAlbumArtist, t.sortComposer, t.lyrics, t.format, t.kindText, t.channels,
-                                 t.id3Version, t.encodedWith, t.year, t.trackNumber, t.trackCount, t.discNumber,
-                                 t.discCount, t.bpm, t.compilation, t.durationMs, t.fileSize, t.playCount,
-                                 t.lastPlayed, t.dateModified, t.sampleRate, t.audioBitRate, t.videoBitRate,
-                                 t.width, t.height, t.mediaClass};
+    const QVariantList values = {t.id,           t.path,         t.mediaKind,  t.title,        t.artist,
+                                 t.album,        t.genre,        t.composer,   t.albumArtist,  t.grouping,
+                                 t.comments,     t.sortName,     t.sortArtist, t.sortAlbum,    t.sortAlbumArtist,
+                                 t.sortComposer, t.lyrics,       t.format,     t.kindText,     t.channels,
+                                 t.id3Version,   t.encodedWith,  t.year,       t.trackNumber,  t.trackCount,
+                                 t.discNumber,   t.discCount,    t.bpm,        t.compilation,  t.durationMs,
+                                 t.fileSize,     t.playCount,    t.lastPlayed, t.dateModified, t.sampleRate,
+                                 t.audioBitRate, t.videoBitRate, t.width,      t.height,       t.mediaClass};
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values[i]);
 }
 
-static TrackRecord readTrack(const QSqlQuery &q)
+static TrackRecord readTrack(const QSqlQuery& q)
 {
     TrackRecord t;
     int i = 0;
     t.id = q.value(i++).toLongLong();
     t.path = q.value(i++).toString();
     t.mediaKind = q.value(i++).toInt();
-    QString *texts[] = {&t.title, &t.artist, &t.album, &t.genre, &t.composer, &t.albumArtist, &t.grouping,
-                        &t.comments, &t.sortName, &t.sortArtist, &t.sortAlbum, &t.sortAlbumArtist,
-                        &t.sortComposer, &t.lyrics, &t.format, &t.kindText, &t.channels, &t.id3Version,
-                        &t.encodedWith};
-    for (QString *s : texts)
+    QString* texts[] = {&t.title,       &t.artist,          &t.album,        &t.genre,      &t.composer,
+                        &t.albumArtist, &t.grouping,        &t.comments,     &t.sortName,   &t.sortArtist,
+                        &t.sortAlbum,   &t.sortAlbumArtist, &t.sortComposer, &t.lyrics,     &t.format,
+                        &t.kindText,    &t.channels,        &t.id3Version,   &t.encodedWith};
+    for (QString* s : texts)
         *s = q.value(i++).toString();
-    int *ints1[] = {&t.year, &t.trackNumber, &t.trackCount, &t.discNumber, &t.discCount, &t.bpm,
-                    &t.compilation, &t.durationMs};
-    for (int *v : ints1)
+    int* ints1[] = {&t.year,      &t.trackNumber, &t.trackCount,  &t.discNumber,
+                    &t.discCount, &t.bpm,         &t.compilation, &t.durationMs};
+    for (int* v : ints1)
         *v = q.value(i++).toInt();
     t.fileSize = q.value(i++).toLongLong();
     t.playCount = q.value(i++).toInt();
     t.lastPlayed = q.value(i++).toLongLong();
     t.dateModified = q.value(i++).toLongLong();
-    int *ints2[] = {&t.sampleRate, &t.audioBitRate, &t.videoBitRate, &t.width, &t.height, &t.mediaClass};
-    for (int *v : ints2)
+    int* ints2[] = {&t.sampleRate, &t.audioBitRate, &t.videoBitRate, &t.width, &t.height, &t.mediaClass};
+    for (int* v : ints2)
         *v = q.value(i++).toInt();
     return t;
 }
 
-int readDeviceDatabase(const QString &deviceFolder, MediaLibraryData *out)
+int readDeviceDatabase(const QString& deviceFolder, MediaLibraryData* out)
 {
     const QString file = deviceDatabasePath(deviceFolder);
     if (!QFileInfo(file).isFile())
@@ -143,12 +144,12 @@ int readDeviceDatabase(const QString &deviceFolder, MediaLibraryData *out)
     return 1;
 }
 
-static bool replaceFile(const QString &from, const QString &to)
+static bool replaceFile(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-bool writeDeviceDatabase(const QString &deviceFolder, const MediaLibraryData &data)
+bool writeDeviceDatabase(const QString& deviceFolder, const MediaLibraryData& data)
 {
     const QString file = deviceDatabasePath(deviceFolder);
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -162,36 +163,40 @@ bool writeDeviceDatabase(const QString &deviceFolder, const MediaLibraryData &da
         QSqlDatabase db = c.db();
         QSqlQuery q(db);
         const QStringList schema = {
-            QStringLiteral("PRAGMA journal_mode=OFF"),
-            QStringLiteral("CREATE TABLE tracks (id INTEGER PRIMARY KEY, path TEXT NOT NULL, kind INTEGER, "
-                           "title TEXT, artist TEXT, album TEXT, genre TEXT, composer TEXT, album_artist TEXT, "
-                           "grouping TEXT, comments TEXT, sort_name TEXT, sort_artist TEXT, sort_album TEXT, "
-                           "sort_album_artist TEXT, sort_composer TEXT, lyrics TEXT, format TEXT, kind_text TEXT, "
-                           "channels TEXT, id3_version TEXT, encoded_with TEXT, year INTEGER, track_number INTEGER, "
-                           "track_count INTEGER, disc_number INTEGER, disc_count INTEGER, bpm INTEGER, "
-                           "compilation INTEGER, duration_ms INTEGER, file_size INTEGER, play_count INTEGER, "
-                           "last_played INTEGER, date_modified INTEGER, sample_rate INTEGER, audio_bitrate INTEGER, "
-                           "video_bitrate INTEGER, width INTEGER, height INTEGER, media_class INTEGER)"),
-            QStringLiteral("CREATE TABLE photos (id INTEGER PRIMARY KEY, path TEXT NOT NULL, name TEXT, "
-                           "order_key INTEGER, file_size INTEGER)"),
-            QStringLiteral("CREATE TABLE playlists (id INTEGER PRIMARY KEY, kind INTEGER, name TEXT, "
-                           "read_only INTEGER, position INTEGER)"),
-            QStringLiteral("CREATE TABLE playlist_items (playlist_id INTEGER, item_id INTEGER, position INTEGER)")};
-        for (const QString &s : schema) {
+                QStringLiteral("PRAGMA journal_mode=OFF"),
+                QStringLiteral(
+                        "CREATE TABLE tracks (id INTEGER PRIMARY KEY, path TEXT NOT NULL, kind INTEGER, "
+                        "title TEXT, artist TEXT, album TEXT, genre TEXT, composer TEXT, album_artist TEXT, "
+                        "grouping TEXT, comments TEXT, sort_name TEXT, sort_artist TEXT, sort_album TEXT, "
+                        "sort_album_artist TEXT, sort_composer TEXT, lyrics TEXT, format TEXT, kind_text TEXT, "
+                        "channels TEXT, id3_version TEXT, encoded_with TEXT, year INTEGER, track_number INTEGER, "
+                        "track_count INTEGER, disc_number INTEGER, disc_count INTEGER, bpm INTEGER, "
+                        "compilation INTEGER, duration_ms INTEGER, file_size INTEGER, play_count INTEGER, "
+                        "last_played INTEGER, date_modified INTEGER, sample_rate INTEGER, audio_bitrate INTEGER, "
+                        "video_bitrate INTEGER, width INTEGER, height INTEGER, media_class INTEGER)"),
+                QStringLiteral("CREATE TABLE photos (id INTEGER PRIMARY KEY, path TEXT NOT NULL, name TEXT, "
+                               "order_key INTEGER, file_size INTEGER)"),
+                QStringLiteral("CREATE TABLE playlists (id INTEGER PRIMARY KEY, kind INTEGER, name TEXT, "
+                               "read_only INTEGER, position INTEGER)"),
+                QStringLiteral("CREATE TABLE playlist_items (playlist_id INTEGER, item_id INTEGER, position INTEGER)")};
+        for (const QString& s : schema) {
             if (!q.exec(s))
                 return false;
         }
         db.transaction();
         ok = q.prepare(QStringLiteral("INSERT INTO tracks (%1) VALUES (%2)")
-                           .arg(QLatin1String(kTrackColumns), QStringList(40, QStringLiteral("?")).join(QLatin1Char(','))));
-        for (const TrackRecord &t : data.tracks) {
+                               .arg(QLatin1String(kTrackColumns),
+                                    QStringList(40, QStringLiteral("?")).join(QLatin1Char(','))));
+        for (const TrackRecord& t : data.tracks) {
             if (!ok)
                 break;
             bindTrack(q, t);
             ok = q.exec();
         }
-        ok = ok && q.prepare(QStringLiteral("INSERT INTO photos (id, path, name, order_key, file_size) VALUES (?,?,?,?,?)"));
-        for (const PhotoRecord &p : data.photos) {
+        ok = ok
+             && q.prepare(
+                     QStringLiteral("INSERT INTO photos (id, path, name, order_key, file_size) VALUES (?,?,?,?,?)"));
+        for (const PhotoRecord& p : data.photos) {
             if (!ok)
                 break;
             q.bindValue(0, p.id);
@@ -202,10 +207,13 @@ bool writeDeviceDatabase(const QString &deviceFolder, const MediaLibraryData &da
             ok = q.exec();
         }
         QSqlQuery items(db);
-        ok = ok && q.prepare(QStringLiteral("INSERT INTO playlists (id, kind, name, read_only, position) VALUES (?,?,?,?,?)"))
-            && items.prepare(QStringLiteral("INSERT INTO playlist_items (playlist_id, item_id, position) VALUES (?,?,?)"));
+        ok = ok
+             && q.prepare(
+                     QStringLiteral("INSERT INTO playlists (id, kind, name, read_only, position) VALUES (?,?,?,?,?)"))
+             && items.prepare(
+                     QStringLiteral("INSERT INTO playlist_items (playlist_id, item_id, position) VALUES (?,?,?)"));
         int position = 0;
-        for (const PlaylistRecord &p : data.playlists) {
+        for (const PlaylistRecord& p : data.playlists) {
             if (!ok)
                 break;
             q.bindValue(0, p.id);
@@ -232,7 +240,7 @@ bool writeDeviceDatabase(const QString &deviceFolder, const MediaLibraryData &da
     return true;
 }
 
-static bool writeJson(const QString &file, const QJsonDocument &doc)
+static bool writeJson(const QString& file, const QJsonDocument& doc)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSaveFile out(file);
@@ -242,7 +250,7 @@ static bool writeJson(const QString &file, const QJsonDocument &doc)
     return out.commit();
 }
 
-static int readJson(const QString &file, QJsonObject *out)
+static int readJson(const QString& file, QJsonObject* out)
 {
     QFile in(file);
     if (!in.exists())
@@ -257,7 +265,7 @@ static int readJson(const QString &file, QJsonObject *out)
     return 1;
 }
 
-int readITunesDatabase(const QString &deviceFolder, MediaLibraryData *out)
+int readITunesDatabase(const QString& deviceFolder, MediaLibraryData* out)
 {
     QJsonObject root;
     const int status = readJson(itunesDatabasePath(deviceFolder), &root);
@@ -266,7 +274,7 @@ int readITunesDatabase(const QString &deviceFolder, MediaLibraryData *out)
     if (!root.value(QStringLiteral("tracks")).isArray() || !root.value(QStringLiteral("playlists")).isArray())
         return 0;
     MediaLibraryData data;
-    for (const QJsonValue &v : root.value(QStringLiteral("tracks")).toArray()) {
+    for (const QJsonValue& v : root.value(QStringLiteral("tracks")).toArray()) {
         const QJsonObject o = v.toObject();
         TrackRecord t;
         t.id = o.value(QStringLiteral("id")).toString().toLongLong();
@@ -282,14 +290,14 @@ int readITunesDatabase(const QString &deviceFolder, MediaLibraryData *out)
             return 0;
         data.tracks.append(t);
     }
-    for (const QJsonValue &v : root.value(QStringLiteral("playlists")).toArray()) {
+    for (const QJsonValue& v : root.value(QStringLiteral("playlists")).toArray()) {
         const QJsonObject o = v.toObject();
         PlaylistRecord p;
         p.id = o.value(QStringLiteral("id")).toString().toLongLong();
         p.kind = o.value(QStringLiteral("kind")).toInt(16);
         p.name = o.value(QStringLiteral("name")).toString();
         p.readOnly = o.value(QStringLiteral("readOnly")).toBool();
-        for (const QJsonValue &item : o.value(QStringLiteral("items")).toArray())
+        for (const QJsonValue& item : o.value(QStringLiteral("items")).toArray())
             p.items.append(item.toString().toLongLong());
         data.playlists.append(p);
     }
@@ -297,10 +305,10 @@ int readITunesDatabase(const QString &deviceFolder, MediaLibraryData *out)
     return 1;
 }
 
-bool writeITunesDatabase(const QString &deviceFolder, const MediaLibraryData &data)
+bool writeITunesDatabase(const QString& deviceFolder, const MediaLibraryData& data)
 {
     QJsonArray tracks;
-    for (const TrackRecord &t : data.tracks) {
+    for (const TrackRecord& t : data.tracks) {
         tracks.append(QJsonObject{{QStringLiteral("id"), QString::number(t.id)},
                                   {QStringLiteral("path"), t.path},
                                   {QStringLiteral("kind"), t.mediaKind},
@@ -312,7 +320,7 @@ bool writeITunesDatabase(const QString &deviceFolder, const MediaLibraryData &da
                                   {QStringLiteral("size"), double(t.fileSize)}});
     }
     QJsonArray playlists;
-    for (const PlaylistRecord &p : data.playlists) {
+    for (const PlaylistRecord& p : data.playlists) {
         if (p.kind == 3)
             continue; // photo albums live in the device database only
         QJsonArray items;
@@ -330,7 +338,7 @@ bool writeITunesDatabase(const QString &deviceFolder, const MediaLibraryData &da
                                                {QStringLiteral("playlists"), playlists}}));
 }
 
-int readCatalogue(const QString &deviceFolder, QHash<QString, qint64> *out)
+int readCatalogue(const QString& deviceFolder, QHash<QString, qint64>* out)
 {
     QJsonObject root;
     const int status = readJson(cataloguePath(deviceFolder), &root);
@@ -346,7 +354,7 @@ int readCatalogue(const QString &deviceFolder, QHash<QString, qint64> *out)
     return 1;
 }
 
-bool writeCatalogue(const QString &deviceFolder, const QHash<QString, qint64> &catalogue)
+bool writeCatalogue(const QString& deviceFolder, const QHash<QString, qint64>& catalogue)
 {
     QJsonObject files;
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
@@ -355,4 +363,4 @@ bool writeCatalogue(const QString &deviceFolder, const QHash<QString, qint64> &c
                      QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("files"), files}}));
 }
 
-}
+} // namespace MediaStore

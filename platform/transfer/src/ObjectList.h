@@ -12,19 +12,19 @@
 class ObjectListArena
 {
 public:
-    template<typename Container>
-    ObjectNode *make(const Container &objects)
+    template <typename Container>
+    ObjectNode* make(const Container& objects)
     {
         if (objects.isEmpty())
             return nullptr;
         std::unique_ptr<ObjectNode[]> nodes(new ObjectNode[size_t(objects.size())]);
         qsizetype i = 0;
-        for (auto *object : objects) {
+        for (auto* object : objects) {
             nodes[size_t(i)].object = object;
             nodes[size_t(i)].next = i + 1 < objects.size() ? &nodes[size_t(i) + 1] : nullptr;
             ++i;
         }
-        ObjectNode *head = nodes.get();
+        ObjectNode* head = nodes.get();
         QMutexLocker lock(&m_mutex);
         m_lists.push_back(std::move(nodes));
         return head;

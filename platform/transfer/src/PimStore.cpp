@@ -17,10 +17,13 @@ namespace {
 class Db : public SqliteConnection
 {
 public:
-    explicit Db(const QString &file) : SqliteConnection(file, QStringLiteral("transfer-pim")) {}
+    explicit Db(const QString& file)
+        : SqliteConnection(file, QStringLiteral("transfer-pim"))
+    {
+    }
 };
 
-bool createSchema(const QString &file, const QStringList &statements)
+bool createSchema(const QString& file, const QStringList& statements)
 {
     if (QFileInfo::exists(file))
         return true;
@@ -28,44 +31,49 @@ bool createSchema(const QString &file, const QStringList &statements)
     Db db(file);
     if (!db.ok())
         return false;
-    for (const QString &s : statements) {
+    for (const QString& s : statements) {
         if (!db.exec(s))
             return false;
     }
     return true;
 }
 
-}
+} // namespace
 
-QString contactsPath(const QString &folder) { return folder + QStringLiteral("/PIM/addressbook.db"); }
-QString messagesPath(const QString &folder) { return folder + QStringLiteral("/PIM/sms.db"); }
-QString callsPath(const QString &folder) { return folder + QStringLiteral("/PIM/call_history.db"); }
+QString contactsPath(const QString& folder) { return folder + QStringLiteral("/PIM/addressbook.db"); }
+QString messagesPath(const QString& folder) { return folder + QStringLiteral("/PIM/sms.db"); }
+QString callsPath(const QString& folder) { return folder + QStringLiteral("/PIM/call_history.db"); }
 
-bool createStores(const QString &folder)
+bool createStores(const QString& folder)
 {
-    const bool contacts = createSchema(contactsPath(folder), {
-        QStringLiteral("CREATE TABLE person (id INTEGER PRIMARY KEY, first TEXT, last TEXT, middle TEXT, "
-                       "first_phonetic TEXT, last_phonetic TEXT, middle_phonetic TEXT, organization TEXT, "
-                       "department TEXT, note TEXT, birthday TEXT, job_title TEXT, nickname TEXT, prefix TEXT, "
-                       "suffix TEXT)"),
-        QStringLiteral("CREATE TABLE property (id INTEGER PRIMARY KEY, person_id INTEGER, type INTEGER, "
-                       "label TEXT, value TEXT, position INTEGER)"),
-        QStringLiteral("CREATE TABLE property_field (property_id INTEGER, key TEXT, value TEXT, position INTEGER)"),
-        QStringLiteral("CREATE TABLE person_image (person_id INTEGER PRIMARY KEY, data BLOB)")});
-    const bool messages = createSchema(messagesPath(folder), {
-        QStringLiteral("CREATE TABLE chat (id INTEGER PRIMARY KEY, group_id INTEGER)"),
-        QStringLiteral("CREATE TABLE participant (id INTEGER PRIMARY KEY, chat_id INTEGER, address TEXT)"),
-        QStringLiteral("CREATE TABLE message (id INTEGER PRIMARY KEY, chat_id INTEGER, address TEXT, date INTEGER, "
-                       "text TEXT, flags INTEGER, subject TEXT)"),
-        QStringLiteral("CREATE TABLE attachment (id INTEGER PRIMARY KEY, message_id INTEGER, position INTEGER, "
-                       "mime_type TEXT, file_name TEXT)")});
-    const bool calls = createSchema(callsPath(folder), {
-        QStringLiteral("CREATE TABLE call (id INTEGER PRIMARY KEY, address TEXT, date INTEGER, duration INTEGER, "
-                       "flags INTEGER)")});
+    const bool contacts = createSchema(
+            contactsPath(folder),
+            {QStringLiteral("CREATE TABLE person (id INTEGER PRIMARY KEY, first TEXT, last TEXT, middle TEXT, "
+                            "first_phonetic TEXT, last_phonetic TEXT, middle_phonetic TEXT, organization TEXT, "
+                            "department TEXT, note TEXT, birthday TEXT, job_title TEXT, nickname TEXT, prefix TEXT, "
+                            "suffix TEXT)"),
+             QStringLiteral("CREATE TABLE property (id INTEGER PRIMARY KEY, person_id INTEGER, type INTEGER, "
+                            "label TEXT, value TEXT, position INTEGER)"),
+             QStringLiteral(
+                     "CREATE TABLE property_field (property_id INTEGER, key TEXT, value TEXT, position INTEGER)"),
+             QStringLiteral("CREATE TABLE person_image (person_id INTEGER PRIMARY KEY, data BLOB)")});
+    const bool messages = createSchema(
+            messagesPath(folder),
+            {QStringLiteral("CREATE TABLE chat (id INTEGER PRIMARY KEY, group_id INTEGER)"),
+             QStringLiteral("CREATE TABLE participant (id INTEGER PRIMARY KEY, chat_id INTEGER, address TEXT)"),
+             QStringLiteral(
+                     "CREATE TABLE message (id INTEGER PRIMARY KEY, chat_id INTEGER, address TEXT, date INTEGER, "
+                     "text TEXT, flags INTEGER, subject TEXT)"),
+             QStringLiteral("CREATE TABLE attachment (id INTEGER PRIMARY KEY, message_id INTEGER, position INTEGER, "
+                            "mime_type TEXT, file_name TEXT)")});
+    const bool calls = createSchema(
+            callsPath(folder),
+            {QStringLiteral("CREATE TABLE call (id INTEGER PRIMARY KEY, address TEXT, date INTEGER, duration INTEGER, "
+                            "flags INTEGER)")});
     return contacts && messages && calls;
 }
 
-bool addContacts(const QString &folder, const QList<Contact> &contacts)
+bool addContacts(const QString& folder, const QList<Contact>& contacts)
 {
     if (!createStores(folder))
         return false;
@@ -77,13 +85,14 @@ bool addContacts(const QString &folder, const QList<Contact> &contacts)
     QSqlQuery person(d), property(d), image(d);
     bool ok = person.prepare(QStringLiteral("INSERT INTO person (first, last, middle, organization, department, note, "
                                             "birthday, job_title, nickname) VALUES (?,?,?,?,?,?,?,?,?)"))
-        && property.prepare(QStringLiteral("INSERT INTO property (person_id, type, label, value, position) VALUES (?,?,?,?,?)"))
-        && image.prepare(QStringLiteral("INSERT INTO person_image (person_id, data) VALUES (?,?)"));
-    for (const Contact &c : contacts) {
+              && property.prepare(QStringLiteral(
+                      "INSERT INTO property (person_id, type, label, value, position) VALUES (?,?,?,?,?)"))
+              && image.prepare(QStringLiteral("INSERT INTO person_image (person_id, data) VALUES (?,?)"));
+    for (const Contact& c : contacts) {
         if (!ok)
             break;
         const QVariantList values = {c.firstName, c.lastName, c.middleName, c.organization, c.department,
-                                     c.notes, c.birthday, c.jobTitle, c.nickname};
+                                     c.notes,     c.birthday, c.jobTitle,   c.nickname};
         for (int i = 0; i < values.size(); ++i)
             person.bindValue(i, values[i]);
         ok = person.exec();
@@ -108,7 +117,7 @@ bool addContacts(const QString &folder, const QList<Contact> &contacts)
     return ok;
 }
 
-bool addConversation(const QString &folder, const QString &address, const QList<Message> &messages)
+bool addConversation(const QString& folder, const QString& address, const QList<Message>& messages)
 {
     if (!createStores(folder))
         return false;
@@ -126,9 +135,12 @@ bool addConversation(const QString &folder, const QString &address, const QList<
     q.bindValue(1, address);
     ok = ok && q.exec();
     QSqlQuery m(d), a(d);
-    ok = ok && m.prepare(QStringLiteral("INSERT INTO message (chat_id, address, date, text, flags, subject) VALUES (?,?,?,?,?,?)"))
-        && a.prepare(QStringLiteral("INSERT INTO attachment (message_id, position, mime_type, file_name) VALUES (?,?,?,?)"));
-    for (const Message &msg : messages) {
+    ok = ok
+         && m.prepare(QStringLiteral(
+                 "INSERT INTO message (chat_id, address, date, text, flags, subject) VALUES (?,?,?,?,?,?)"))
+         && a.prepare(QStringLiteral(
+                 "INSERT INTO attachment (message_id, position, mime_type, file_name) VALUES (?,?,?,?)"));
+    for (const Message& msg : messages) {
         if (!ok)
             break;
         m.bindValue(0, chat);
@@ -156,7 +168,7 @@ bool addConversation(const QString &folder, const QString &address, const QList<
     return ok;
 }
 
-bool addCalls(const QString &folder, const QList<Call> &calls)
+bool addCalls(const QString& folder, const QList<Call>& calls)
 {
     if (!createStores(folder))
         return false;
@@ -167,7 +179,7 @@ bool addCalls(const QString &folder, const QList<Call> &calls)
     d.transaction();
     QSqlQuery q(d);
     bool ok = q.prepare(QStringLiteral("INSERT INTO call (address, date, duration, flags) VALUES (?,?,?,?)"));
-    for (const Call &c : calls) {
+    for (const Call& c : calls) {
         if (!ok)
             break;
         q.bindValue(0, c.address);
@@ -182,4 +194,4 @@ bool addCalls(const QString &folder, const QList<Call> &calls)
     return ok;
 }
 
-}
+} // namespace PimStore

@@ -12,7 +12,8 @@
 // Backups use the same files, so one reader serves the device and its backups.
 namespace PimStore {
 
-struct Contact {
+struct Contact
+{
     QString firstName, lastName, middleName, organization, department, notes, jobTitle, nickname;
     QString birthday; // seconds since 2001-01-01 as decimal text
     // property type (3 phone, 4 e-mail, 22 URL), raw label, value
@@ -20,34 +21,36 @@ struct Contact {
     QByteArray photo;
 };
 
-struct Message {
+struct Message
+{
     QString address;
     qint64 date = 0; // seconds since 1970
     QString text;
-    int flags = 0;   // 0 received, 3 sent
+    int flags = 0;          // 0 received, 3 sent
     QString attachmentName; // relative to PIM/Attachments, empty for none
     QString attachmentMime;
     QByteArray attachmentData;
 };
 
-struct Call {
+struct Call
+{
     QString address;
     qint64 date = 0;
     int duration = 0;
-    int flags = 0;   // 5 outgoing, 4 incoming
+    int flags = 0; // 5 outgoing, 4 incoming
 };
 
-QString contactsPath(const QString &folder);
-QString messagesPath(const QString &folder);
-QString callsPath(const QString &folder);
+QString contactsPath(const QString& folder);
+QString messagesPath(const QString& folder);
+QString callsPath(const QString& folder);
 
 // Creates the three empty databases (schemas) when missing; true when all exist afterwards.
-bool createStores(const QString &folder);
-bool addContacts(const QString &folder, const QList<Contact> &contacts);
+bool createStores(const QString& folder);
+bool addContacts(const QString& folder, const QList<Contact>& contacts);
 // Messages of one conversation (chat) with the given participant.
-bool addConversation(const QString &folder, const QString &address, const QList<Message> &messages);
-bool addCalls(const QString &folder, const QList<Call> &calls);
+bool addConversation(const QString& folder, const QString& address, const QList<Message>& messages);
+bool addCalls(const QString& folder, const QList<Call>& calls);
 
-}
+} // namespace PimStore
 
 #endif

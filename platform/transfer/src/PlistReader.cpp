@@ -4,9 +4,9 @@
 
 namespace PlistReader {
 
-static QVariant readValue(QXmlStreamReader &xml, bool *ok, int depth);
+static QVariant readValue(QXmlStreamReader& xml, bool* ok, int depth);
 
-static QVariant readDict(QXmlStreamReader &xml, bool *ok, int depth)
+static QVariant readDict(QXmlStreamReader& xml, bool* ok, int depth)
 {
     QVariantMap map;
     QString key;
@@ -22,7 +22,7 @@ static QVariant readDict(QXmlStreamReader &xml, bool *ok, int depth)
     return map;
 }
 
-static QVariant readValue(QXmlStreamReader &xml, bool *ok, int depth)
+static QVariant readValue(QXmlStreamReader& xml, bool* ok, int depth)
 {
     if (depth > 64) { // a hostile document cannot exhaust the stack
         *ok = false;
@@ -55,7 +55,7 @@ static QVariant readValue(QXmlStreamReader &xml, bool *ok, int depth)
     return QVariant();
 }
 
-QVariant parse(const QByteArray &data, bool *ok)
+QVariant parse(const QByteArray& data, bool* ok)
 {
     *ok = false;
     QXmlStreamReader xml(data);
@@ -69,4 +69,4 @@ QVariant parse(const QByteArray &data, bool *ok)
     return *ok ? value : QVariant();
 }
 
-}
+} // namespace PlistReader

@@ -8,7 +8,7 @@
 // string/key -> QString, integer -> qlonglong, real -> double, true/false -> bool.
 namespace PlistReader {
 
-QVariant parse(const QByteArray &xml, bool *ok);
+QVariant parse(const QByteArray& xml, bool* ok);
 
 }
 

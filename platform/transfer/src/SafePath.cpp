@@ -5,13 +5,12 @@
 
 namespace SafePath {
 
-bool isPlainRelative(const QString &rel)
+bool isPlainRelative(const QString& rel)
 {
-    if (rel.isEmpty() || rel.startsWith(QLatin1Char('/')) || rel.contains(QLatin1Char('\\'))
-        || rel.contains(QChar(0)))
+    if (rel.isEmpty() || rel.startsWith(QLatin1Char('/')) || rel.contains(QLatin1Char('\\')) || rel.contains(QChar(0)))
         return false;
     const QStringList parts = rel.split(QLatin1Char('/'));
-    for (const QString &part : parts) {
+    for (const QString& part : parts) {
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return false;
     }
@@ -19,7 +18,7 @@ bool isPlainRelative(const QString &rel)
 }
 
 // Canonical form of the longest existing ancestor, followed by the parts not made yet.
-static QString resolvedForm(const QString &path)
+static QString resolvedForm(const QString& path)
 {
     QString existing = QDir::cleanPath(path);
     QStringList missing;
@@ -33,12 +32,12 @@ static QString resolvedForm(const QString &path)
     QString canonical = QFileInfo(existing).canonicalFilePath();
     if (canonical.isEmpty())
         return QString();
-    for (const QString &part : missing)
+    for (const QString& part : missing)
         canonical += (canonical.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
     return canonical;
 }
 
-bool isInside(const QString &base, const QString &path)
+bool isInside(const QString& base, const QString& path)
 {
     const QString b = QFileInfo(base).canonicalFilePath();
     if (b.isEmpty())
@@ -47,7 +46,7 @@ bool isInside(const QString &base, const QString &path)
     return !p.isEmpty() && p.startsWith(b + QLatin1Char('/'));
 }
 
-QString resolveInside(const QString &base, const QString &rel)
+QString resolveInside(const QString& base, const QString& rel)
 {
     if (!isPlainRelative(rel))
         return QString();
@@ -55,7 +54,7 @@ QString resolveInside(const QString &base, const QString &rel)
     return isInside(base, joined) ? joined : QString();
 }
 
-QString safeComponent(const QString &name, int maxLength)
+QString safeComponent(const QString& name, int maxLength)
 {
     QString out;
     out.reserve(name.size());
@@ -73,7 +72,7 @@ QString safeComponent(const QString &name, int maxLength)
     return out.isEmpty() ? QStringLiteral("file") : out;
 }
 
-QString safeExtension(const QString &fileName)
+QString safeExtension(const QString& fileName)
 {
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
@@ -88,4 +87,4 @@ QString safeExtension(const QString &fileName)
     return ext;
 }
 
-}
+} // namespace SafePath

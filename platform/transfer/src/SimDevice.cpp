@@ -21,17 +21,18 @@
 namespace {
 
 // Category lists and the media kinds each one shows.
-struct Category {
+struct Category
+{
     int kind;
-    const char *name;
+    const char* name;
     QSet<int> mediaKinds;
 };
 
-const QList<Category> &mediaCategories()
+const QList<Category>& mediaCategories()
 {
     static const QList<Category> list = {
-        {1, "Music", {1, 11}},   {2, "Movies", {2}},      {8, "TV Shows", {6}},     {7, "Podcasts", {5}},
-        {5, "iTunes U", {4}},    {4, "Ringtones", {3}},   {6, "Books", {8, 9, 10}}, {11, "Voice Memos", {7}},
+            {1, "Music", {1, 11}}, {2, "Movies", {2}},    {8, "TV Shows", {6}},     {7, "Podcasts", {5}},
+            {5, "iTunes U", {4}},  {4, "Ringtones", {3}}, {6, "Books", {8, 9, 10}}, {11, "Voice Memos", {7}},
     };
     return list;
 }
@@ -40,8 +41,8 @@ const QSet<int> kAudioKinds = {1, 3, 4, 5, 7};
 const QSet<int> kVideoKinds = {2, 6, 11};
 const QSet<int> kBookKinds = {8, 9, 10};
 
-const QStringList kCameraSuffixes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                     QStringLiteral("heic"), QStringLiteral("mov"), QStringLiteral("mp4"),
+const QStringList kCameraSuffixes = {QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+                                     QStringLiteral("heic"), QStringLiteral("mov"),  QStringLiteral("mp4"),
                                      QStringLiteral("m4v")};
 
 QString randomName(int length)
@@ -56,24 +57,24 @@ QString randomName(int length)
 // camera items take theirs from the file's time, which a comparator would ask for again
 // at every comparison.
 template <typename Base, typename Item>
-QList<Base *> orderedByKey(const QList<Item *> &items, bool descending)
+QList<Base*> orderedByKey(const QList<Item*>& items, bool descending)
 {
-    QList<QPair<long long, Item *>> keyed;
+    QList<QPair<long long, Item*>> keyed;
     keyed.reserve(items.size());
-    for (Item *item : items)
+    for (Item* item : items)
         keyed.append(qMakePair(item->orderKey(), item));
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto &a, const auto &b) {
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
         return descending ? a.first > b.first : a.first < b.first;
     });
-    QList<Base *> out;
+    QList<Base*> out;
     out.reserve(keyed.size());
-    for (const auto &k : std::as_const(keyed))
+    for (const auto& k : std::as_const(keyed))
         out.append(k.second);
     return out;
 }
-}
+} // namespace
 
-SimDevice::SimDevice(const QString &folder)
+SimDevice::SimDevice(const QString& folder)
     : m_folder(QDir::cleanPath(folder))
 {
     loadConfig();
@@ -112,16 +113,13 @@ void SimDevice::setModelCodeOverride(int code)
     m_modelOverride = code;
 }
 
-bool SimDevice::ownsObject(const void *object) const
+bool SimDevice::ownsObject(const void* object) const
 {
     QMutexLocker lock(&m_mutex);
     return object && m_owned.contains(object);
 }
 
-QString SimDevice::resolve(const QString &relPath) const
-{
-    return SafePath::resolveInside(m_folder, relPath);
-}
+QString SimDevice::resolve(const QString& relPath) const { return SafePath::resolveInside(m_folder, relPath); }
 
 void SimDevice::touch()
 {
@@ -144,21 +142,21 @@ qint64 SimDevice::nextId()
     return ++m_lastId;
 }
 
-TrackRecord *SimDevice::trackRecord(qint64 id)
+TrackRecord* SimDevice::trackRecord(qint64 id)
 {
     auto it = m_tracks.find(id);
     return it == m_tracks.end() ? nullptr : &it.value();
 }
 
-PhotoRecord *SimDevice::photoRecord(qint64 id)
+PhotoRecord* SimDevice::photoRecord(qint64 id)
 {
     auto it = m_photos.find(id);
     return it == m_photos.end() ? nullptr : &it.value();
 }
 
-PlaylistRecord *SimDevice::playlistRecord(qint64 id)
+PlaylistRecord* SimDevice::playlistRecord(qint64 id)
 {
-    for (PlaylistRecord &p : m_userLists) {
+    for (PlaylistRecord& p : m_userLists) {
         if (p.id == id)
             return &p;
     }
@@ -168,7 +166,7 @@ PlaylistRecord *SimDevice::playlistRecord(qint64 id)
 // ---------------------------------------------------------------------------------------
 // Opening and reloading
 
-void SimDevice::readStoredData(DeviceDBStatus_st *status)
+void SimDevice::readStoredData(DeviceDBStatus_st* status)
 {
     MediaLibraryData sq, it;
     QHash<QString, qint64> cat;
@@ -181,24 +179,24 @@ void SimDevice::readStoredData(DeviceDBStatus_st *status)
         status->mediadirStatus = catStatus;
     }
     const MediaLibraryData empty;
-    const MediaLibraryData &use = sqStatus == 1 ? sq : (itStatus == 1 ? it : empty);
+    const MediaLibraryData& use = sqStatus == 1 ? sq : (itStatus == 1 ? it : empty);
 
     QMutexLocker lock(&m_mutex);
     m_tracks.clear();
     m_photos.clear();
     m_userLists.clear();
     qint64 maxId = m_lastId;
-    for (const TrackRecord &t : use.tracks) {
+    for (const TrackRecord& t : use.tracks) {
         if (!SafePath::isPlainRelative(t.path))
             SimEnvironment::log(QStringLiteral("refusing the stored path of track %1").arg(t.id));
         m_tracks.insert(t.id, t);
         maxId = qMax(maxId, t.id);
     }
-    for (const PhotoRecord &p : use.photos) {
+    for (const PhotoRecord& p : use.photos) {
         m_photos.insert(p.id, p);
         maxId = qMax(maxId, p.id);
     }
-    for (const PlaylistRecord &p : use.playlists) {
+    for (const PlaylistRecord& p : use.playlists) {
         if (p.kind != 16 && p.kind != 3)
             continue;
         if (p.id >= kCategoryIdBase && p.id < kCategoryIdBase + 64)
@@ -219,11 +217,11 @@ void SimDevice::readStoredData(DeviceDBStatus_st *status)
 void SimDevice::scanCamera()
 {
     QMutexLocker lock(&m_mutex);
-    auto scan = [this](const QString &rel, QMap<QString, qint64> &map) {
+    auto scan = [this](const QString& rel, QMap<QString, qint64>& map) {
         QMap<QString, qint64> found;
         QDir dir(m_folder + QLatin1Char('/') + rel);
         const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
-        for (const QFileInfo &fi : files) {
+        for (const QFileInfo& fi : files) {
             if (!kCameraSuffixes.contains(fi.suffix().toLower()))
                 continue;
             const QString relPath = rel + QLatin1Char('/') + fi.fileName();
@@ -235,16 +233,16 @@ void SimDevice::scanCamera()
     scan(QStringLiteral("DCIM/101SHOTS"), m_cameraShots);
 }
 
-bool SimDevice::openOffline(DeviceDBStatus_st *status)
+bool SimDevice::openOffline(DeviceDBStatus_st* status)
 {
     DeviceDBStatus_st local{};
     loadConfig();
     readStoredData(status ? status : &local);
-    const DeviceDBStatus_st &s = status ? *status : local;
+    const DeviceDBStatus_st& s = status ? *status : local;
     return s.itdbStatus == 1 || s.sqdbStatus == 1 || s.mediadirStatus == 1;
 }
 
-bool SimDevice::openDatabase(DeviceDBStatus_st *status, OpenDatabaseProgress progress, void *context)
+bool SimDevice::openDatabase(DeviceDBStatus_st* status, OpenDatabaseProgress progress, void* context)
 {
     if (!isAlive())
         return false;
@@ -262,7 +260,8 @@ bool SimDevice::openDatabase(DeviceDBStatus_st *status, OpenDatabaseProgress pro
     const bool ok = openOffline(status ? status : &local);
     report(5);
     report(6);
-    SimEnvironment::log(QStringLiteral("openDatabase %1: %2").arg(m_folder, ok ? QStringLiteral("ok") : QStringLiteral("nothing readable")));
+    SimEnvironment::log(QStringLiteral("openDatabase %1: %2")
+                                .arg(m_folder, ok ? QStringLiteral("ok") : QStringLiteral("nothing readable")));
     return ok;
 }
 
@@ -285,27 +284,21 @@ int SimDevice::reload(int out[3])
 // Lists
 
 template <typename Interface, typename Object, typename... Args>
-Object *SimDevice::keptObject(QHash<qint64, Object *> &cache, qint64 id, const Args &...args)
+Object* SimDevice::keptObject(QHash<qint64, Object*>& cache, qint64 id, const Args&... args)
 {
-    Object *&o = cache[id];
+    Object*& o = cache[id];
     if (!o) {
         o = new Object(this, id, args...);
-        m_owned.insert(static_cast<Interface *>(o));
+        m_owned.insert(static_cast<Interface*>(o));
     }
     return o;
 }
 
-SimTrack *SimDevice::trackObject(qint64 id)
-{
-    return keptObject<ITrackMetadata>(m_trackObjects, id);
-}
+SimTrack* SimDevice::trackObject(qint64 id) { return keptObject<ITrackMetadata>(m_trackObjects, id); }
 
-SimPhoto *SimDevice::photoObject(qint64 id)
-{
-    return keptObject<IIPodPhoto>(m_photoObjects, id);
-}
+SimPhoto* SimDevice::photoObject(qint64 id) { return keptObject<IIPodPhoto>(m_photoObjects, id); }
 
-SimPlaylist *SimDevice::playlistObject(qint64 id, int kind)
+SimPlaylist* SimDevice::playlistObject(qint64 id, int kind)
 {
     return keptObject<IIPodPlaylist>(m_playlistObjects, id, kind);
 }
@@ -313,9 +306,9 @@ SimPlaylist *SimDevice::playlistObject(qint64 id, int kind)
 void SimDevice::rebuildPlaylists()
 {
     QMutexLocker lock(&m_mutex);
-    const DeviceConfig &c = m_config;
-    QList<SimPlaylist *> lists;
-    for (const Category &cat : mediaCategories()) {
+    const DeviceConfig& c = m_config;
+    QList<SimPlaylist*> lists;
+    for (const Category& cat : mediaCategories()) {
         if (cat.kind == 11)
             continue; // voice memos come after the photo lists
         if ((cat.kind == 2 || cat.kind == 8) && !c.video)
@@ -326,14 +319,14 @@ void SimDevice::rebuildPlaylists()
             continue;
         lists.append(playlistObject(kCategoryIdBase + cat.kind, cat.kind));
     }
-    for (const PlaylistRecord &p : m_userLists) {
+    for (const PlaylistRecord& p : m_userLists) {
         if (p.kind == 16)
             lists.append(playlistObject(p.id, 16));
     }
     const bool photos = c.photoAlbums || c.camera || c.video;
     if (photos) {
         lists.append(playlistObject(kCategoryIdBase + 3, 3)); // the photo library
-        for (const PlaylistRecord &p : m_userLists) {
+        for (const PlaylistRecord& p : m_userLists) {
             if (p.kind == 3)
                 lists.append(playlistObject(p.id, 3));
         }
@@ -362,15 +355,15 @@ int SimDevice::categoryCount() const
     return int(m_visibleLists.size());
 }
 
-ObjectNode *SimDevice::playlists()
+ObjectNode* SimDevice::playlists()
 {
     if (!isAlive())
         return nullptr;
     QMutexLocker lock(&m_mutex);
-    CachedList &cache = m_listCache[qMakePair(static_cast<const void *>(this), 0)];
+    CachedList& cache = m_listCache[qMakePair(static_cast<const void*>(this), 0)];
     if (cache.generation != m_generation) {
-        QList<IIPodPlaylist *> objects;
-        for (SimPlaylist *p : std::as_const(m_visibleLists))
+        QList<IIPodPlaylist*> objects;
+        for (SimPlaylist* p : std::as_const(m_visibleLists))
             objects.append(p);
         cache.head = m_arena.make(objects);
         cache.generation = m_generation;
@@ -378,14 +371,14 @@ ObjectNode *SimDevice::playlists()
     return cache.head;
 }
 
-ObjectNode *SimDevice::allTracks()
+ObjectNode* SimDevice::allTracks()
 {
     if (!isAlive())
         return nullptr;
     QMutexLocker lock(&m_mutex);
-    CachedList &cache = m_listCache[qMakePair(static_cast<const void *>(this), 1)];
+    CachedList& cache = m_listCache[qMakePair(static_cast<const void*>(this), 1)];
     if (cache.generation != m_generation) {
-        QList<ITrackMetadata *> objects;
+        QList<ITrackMetadata*> objects;
         objects.reserve(m_tracks.size());
         for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it)
             objects.append(trackObject(it.key()));
@@ -395,10 +388,10 @@ ObjectNode *SimDevice::allTracks()
     return cache.head;
 }
 
-QList<SimTrack *> SimDevice::tracksOfCategory(int kind)
+QList<SimTrack*> SimDevice::tracksOfCategory(int kind)
 {
-    QList<SimTrack *> out;
-    for (const Category &cat : mediaCategories()) {
+    QList<SimTrack*> out;
+    for (const Category& cat : mediaCategories()) {
         if (cat.kind != kind)
             continue;
         for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it) {
@@ -409,36 +402,36 @@ QList<SimTrack *> SimDevice::tracksOfCategory(int kind)
     return out;
 }
 
-ObjectNode *SimDevice::listOf(SimPlaylist *playlist, int which)
+ObjectNode* SimDevice::listOf(SimPlaylist* playlist, int which)
 {
     QMutexLocker lock(&m_mutex);
-    CachedList &cache = m_listCache[qMakePair(static_cast<const void *>(playlist), which)];
+    CachedList& cache = m_listCache[qMakePair(static_cast<const void*>(playlist), which)];
     if (cache.generation == m_generation)
         return cache.head;
     const int kind = playlist->playlistKind();
     const qint64 id = playlist->playlistId();
-    ObjectNode *head = nullptr;
+    ObjectNode* head = nullptr;
     if (which == 0) {
-        QList<ITrackMetadata *> objects;
+        QList<ITrackMetadata*> objects;
         if (kind == 16) {
-            if (const PlaylistRecord *p = playlistRecord(id)) {
+            if (const PlaylistRecord* p = playlistRecord(id)) {
                 for (qint64 item : p->items) {
                     if (m_tracks.contains(item))
                         objects.append(trackObject(item));
                 }
             }
         } else {
-            for (SimTrack *t : tracksOfCategory(kind))
+            for (SimTrack* t : tracksOfCategory(kind))
                 objects.append(t);
         }
         head = m_arena.make(objects);
     } else if (which == 1) {
-        QList<SimPhoto *> photos;
+        QList<SimPhoto*> photos;
         if (kind == 3 && id == kCategoryIdBase + 3) {
             for (auto it = m_photos.cbegin(); it != m_photos.cend(); ++it)
                 photos.append(photoObject(it.key()));
         } else if (kind == 3) {
-            if (const PlaylistRecord *p = playlistRecord(id)) {
+            if (const PlaylistRecord* p = playlistRecord(id)) {
                 for (qint64 item : p->items) {
                     if (m_photos.contains(item))
                         photos.append(photoObject(item));
@@ -454,8 +447,8 @@ ObjectNode *SimDevice::listOf(SimPlaylist *playlist, int which)
         }
         head = m_arena.make(orderedByKey<IIPodPhoto>(photos, true));
     } else if (which == 2 && (kind == 9 || kind == 10)) {
-        const QMap<QString, qint64> &files = kind == 9 ? m_cameraRoll : m_cameraShots;
-        QList<SimCameraItem *> items;
+        const QMap<QString, qint64>& files = kind == 9 ? m_cameraRoll : m_cameraShots;
+        QList<SimCameraItem*> items;
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             items.append(keptObject<IIPodCameraItem>(m_cameraObjects, it.value(), it.key()));
         head = m_arena.make(orderedByKey<IIPodCameraItem>(items, false));
@@ -465,7 +458,7 @@ ObjectNode *SimDevice::listOf(SimPlaylist *playlist, int which)
     return head;
 }
 
-int SimDevice::itemCountOf(SimPlaylist *playlist)
+int SimDevice::itemCountOf(SimPlaylist* playlist)
 {
     QMutexLocker lock(&m_mutex);
     const int kind = playlist->playlistKind();
@@ -477,16 +470,16 @@ int SimDevice::itemCountOf(SimPlaylist *playlist)
     else if (kind >= 13 && kind != 16 && kind != 17)
         return 0; // personal data: counted by its reader
     int count = 0;
-    for (ObjectNode *n = listOf(playlist, which); n; n = n->next)
+    for (ObjectNode* n = listOf(playlist, which); n; n = n->next)
         ++count;
     return count;
 }
 
-QString SimDevice::playlistName(const SimPlaylist *playlist)
+QString SimDevice::playlistName(const SimPlaylist* playlist)
 {
     QMutexLocker lock(&m_mutex);
     const qint64 id = playlist->playlistId();
-    if (const PlaylistRecord *p = playlistRecord(id))
+    if (const PlaylistRecord* p = playlistRecord(id))
         return p->name;
     switch (playlist->playlistKind()) {
     case 3: return QStringLiteral("Photo Library");
@@ -499,7 +492,7 @@ QString SimDevice::playlistName(const SimPlaylist *playlist)
     case 15: return QStringLiteral("Call List");
     default: break;
     }
-    for (const Category &cat : mediaCategories()) {
+    for (const Category& cat : mediaCategories()) {
         if (cat.kind == playlist->playlistKind())
             return QString::fromLatin1(cat.name);
     }
@@ -509,7 +502,7 @@ QString SimDevice::playlistName(const SimPlaylist *playlist)
 QString SimDevice::albumNameOfPhoto(qint64 photoId)
 {
     QMutexLocker lock(&m_mutex);
-    for (const PlaylistRecord &p : std::as_const(m_userLists)) {
+    for (const PlaylistRecord& p : std::as_const(m_userLists)) {
         if (p.kind == 3 && p.items.contains(photoId))
             return p.name;
     }
@@ -519,48 +512,48 @@ QString SimDevice::albumNameOfPhoto(qint64 photoId)
 // ---------------------------------------------------------------------------------------
 // Playlist edits (each commits at once)
 
-SimPlaylist *SimDevice::userPlaylistFromHandle(IIPodPlaylist *handle)
+SimPlaylist* SimDevice::userPlaylistFromHandle(IIPodPlaylist* handle)
 {
     if (!handle || !ownsObject(handle))
         return nullptr;
-    auto *p = static_cast<SimPlaylist *>(handle);
+    auto* p = static_cast<SimPlaylist*>(handle);
     return playlistRecord(p->playlistId()) ? p : nullptr;
 }
 
-QList<qint64> SimDevice::idsFromNodes(ObjectNode *nodes, bool photos)
+QList<qint64> SimDevice::idsFromNodes(ObjectNode* nodes, bool photos)
 {
     QList<qint64> ids;
-    for (ObjectNode *n = nodes; n; n = n->next) {
+    for (ObjectNode* n = nodes; n; n = n->next) {
         if (!n->object)
             continue;
         if (photos) {
-            auto *photo = static_cast<IIPodPhoto *>(n->object);
-            if (ownsObject(photo) && !static_cast<SimPhoto *>(photo)->isCameraPicture())
-                ids.append(static_cast<SimPhoto *>(photo)->photoId());
+            auto* photo = static_cast<IIPodPhoto*>(n->object);
+            if (ownsObject(photo) && !static_cast<SimPhoto*>(photo)->isCameraPicture())
+                ids.append(static_cast<SimPhoto*>(photo)->photoId());
         } else {
-            auto *track = static_cast<ITrackMetadata *>(n->object);
+            auto* track = static_cast<ITrackMetadata*>(n->object);
             if (ownsObject(track))
-                ids.append(static_cast<SimTrack *>(track)->trackId());
+                ids.append(static_cast<SimTrack*>(track)->trackId());
         }
     }
     return ids;
 }
 
-QList<SimPlaylist *> SimDevice::playlistsFromNodes(ObjectNode *nodes, int kind)
+QList<SimPlaylist*> SimDevice::playlistsFromNodes(ObjectNode* nodes, int kind)
 {
-    QList<SimPlaylist *> out;
-    for (ObjectNode *n = nodes; n; n = n->next) {
-        SimPlaylist *p = userPlaylistFromHandle(static_cast<IIPodPlaylist *>(n->object));
+    QList<SimPlaylist*> out;
+    for (ObjectNode* n = nodes; n; n = n->next) {
+        SimPlaylist* p = userPlaylistFromHandle(static_cast<IIPodPlaylist*>(n->object));
         if (p && p->playlistKind() == kind)
             out.append(p);
     }
     return out;
 }
 
-bool SimDevice::addItemsTo(const QList<qint64> &ids, const QList<SimPlaylist *> &targets, bool photos)
+bool SimDevice::addItemsTo(const QList<qint64>& ids, const QList<SimPlaylist*>& targets, bool photos)
 {
-    for (SimPlaylist *target : targets) {
-        PlaylistRecord *p = playlistRecord(target->playlistId());
+    for (SimPlaylist* target : targets) {
+        PlaylistRecord* p = playlistRecord(target->playlistId());
         if (!p || p->readOnly)
             return false;
         for (qint64 id : ids) {
@@ -572,7 +565,7 @@ bool SimDevice::addItemsTo(const QList<qint64> &ids, const QList<SimPlaylist *> 
     return true;
 }
 
-int SimDevice::createPlaylist(const wchar_t *name, IIPodPlaylist **out, int kind, int)
+int SimDevice::createPlaylist(const wchar_t* name, IIPodPlaylist** out, int kind, int)
 {
     if (out)
         *out = nullptr;
@@ -589,20 +582,20 @@ int SimDevice::createPlaylist(const wchar_t *name, IIPodPlaylist **out, int kind
     m_userLists.append(p);
     rebuildPlaylists();
     markTracksDirty();
-    SimPlaylist *object = playlistObject(p.id, kind);
+    SimPlaylist* object = playlistObject(p.id, kind);
     if (out)
         *out = object;
     return commitAll() ? 0 : 3;
 }
 
-int SimDevice::renamePlaylist(IIPodPlaylist *playlist, const wchar_t *name, int)
+int SimDevice::renamePlaylist(IIPodPlaylist* playlist, const wchar_t* name, int)
 {
     const QString text = TextUtil::fromWide(name).trimmed();
     QMutexLocker lock(&m_mutex);
-    SimPlaylist *p = isAlive() ? userPlaylistFromHandle(playlist) : nullptr;
+    SimPlaylist* p = isAlive() ? userPlaylistFromHandle(playlist) : nullptr;
     if (!p || text.isEmpty())
         return 1;
-    PlaylistRecord *record = playlistRecord(p->playlistId());
+    PlaylistRecord* record = playlistRecord(p->playlistId());
     if (record->readOnly)
         return 2;
     record->name = text;
@@ -610,10 +603,10 @@ int SimDevice::renamePlaylist(IIPodPlaylist *playlist, const wchar_t *name, int)
     return commitAll() ? 0 : 3;
 }
 
-int SimDevice::deletePlaylist(IIPodPlaylist *playlist, bool withItems)
+int SimDevice::deletePlaylist(IIPodPlaylist* playlist, bool withItems)
 {
     QMutexLocker lock(&m_mutex);
-    SimPlaylist *p = isAlive() ? userPlaylistFromHandle(playlist) : nullptr;
+    SimPlaylist* p = isAlive() ? userPlaylistFromHandle(playlist) : nullptr;
     if (!p)
         return 1;
     const PlaylistRecord record = *playlistRecord(p->playlistId());
@@ -638,7 +631,7 @@ int SimDevice::deletePlaylist(IIPodPlaylist *playlist, bool withItems)
     return commitAll() ? 0 : 3;
 }
 
-int SimDevice::addToLists(ObjectNode *items, ObjectNode *targets, bool photos)
+int SimDevice::addToLists(ObjectNode* items, ObjectNode* targets, bool photos)
 {
     QMutexLocker lock(&m_mutex);
     if (!isAlive() || !addItemsTo(idsFromNodes(items, photos), playlistsFromNodes(targets, photos ? 3 : 16), photos))
@@ -647,50 +640,44 @@ int SimDevice::addToLists(ObjectNode *items, ObjectNode *targets, bool photos)
     return commitAll() ? 0 : 3;
 }
 
-int SimDevice::updateTracks(ObjectNode *tracks, ObjectNode *targets, int)
-{
-    return addToLists(tracks, targets, false);
-}
+int SimDevice::updateTracks(ObjectNode* tracks, ObjectNode* targets, int) { return addToLists(tracks, targets, false); }
 
-int SimDevice::updatePhotos(ObjectNode *photos, ObjectNode *albums, int)
-{
-    return addToLists(photos, albums, true);
-}
+int SimDevice::updatePhotos(ObjectNode* photos, ObjectNode* albums, int) { return addToLists(photos, albums, true); }
 
-int SimDevice::moveItems(ObjectNode *items, IIPodPlaylist *from, ObjectNode *targets, bool photos)
+int SimDevice::moveItems(ObjectNode* items, IIPodPlaylist* from, ObjectNode* targets, bool photos)
 {
     QMutexLocker lock(&m_mutex);
-    SimPlaylist *source = isAlive() ? userPlaylistFromHandle(from) : nullptr;
+    SimPlaylist* source = isAlive() ? userPlaylistFromHandle(from) : nullptr;
     const QList<qint64> ids = idsFromNodes(items, photos);
     if (!source || !addItemsTo(ids, playlistsFromNodes(targets, photos ? 3 : 16), photos))
         return 1;
-    PlaylistRecord *p = playlistRecord(source->playlistId());
+    PlaylistRecord* p = playlistRecord(source->playlistId());
     for (qint64 id : ids)
         p->items.removeAll(id);
     markTracksDirty();
     return commitAll() ? 0 : 3;
 }
 
-int SimDevice::updatePlaylistTracks(ObjectNode *tracks, IIPodPlaylist *from, ObjectNode *targets)
+int SimDevice::updatePlaylistTracks(ObjectNode* tracks, IIPodPlaylist* from, ObjectNode* targets)
 {
     return moveItems(tracks, from, targets, false);
 }
 
-int SimDevice::updateAlbumPhotos(ObjectNode *photos, IIPodPlaylist *from, ObjectNode *targets)
+int SimDevice::updateAlbumPhotos(ObjectNode* photos, IIPodPlaylist* from, ObjectNode* targets)
 {
     return moveItems(photos, from, targets, true);
 }
 
-int SimDevice::createPlaylistAndPutTracks(const wchar_t *name, ObjectNode *items, IIPodPlaylist **out, int kind)
+int SimDevice::createPlaylistAndPutTracks(const wchar_t* name, ObjectNode* items, IIPodPlaylist** out, int kind)
 {
     QMutexLocker lock(&m_mutex);
-    IIPodPlaylist *created = nullptr;
+    IIPodPlaylist* created = nullptr;
     const int result = createPlaylist(name, &created, kind, 0);
     if (out)
         *out = created;
     if (result != 0 || !created)
         return result;
-    auto *p = static_cast<SimPlaylist *>(created);
+    auto* p = static_cast<SimPlaylist*>(created);
     addItemsTo(idsFromNodes(items, kind == 3), {p}, kind == 3);
     markTracksDirty();
     return commitAll() ? 0 : 3;
@@ -699,15 +686,36 @@ int SimDevice::createPlaylistAndPutTracks(const wchar_t *name, ObjectNode *items
 // ---------------------------------------------------------------------------------------
 // Identity and capacity
 
-bool SimDevice::deviceName(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().name, buffer, len); }
-bool SimDevice::deviceType(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().deviceType, buffer, len); }
-bool SimDevice::serialNumber(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().serialNumber, buffer, len); }
-bool SimDevice::diskFormat(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().diskFormat, buffer, len); }
-bool SimDevice::extraInfo(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().extraInfo, buffer, len); }
-bool SimDevice::osVersion(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().osVersion, buffer, len); }
-bool SimDevice::generation(wchar_t *buffer, int len) { return isAlive() && TextUtil::putWide(config().generation, buffer, len); }
+bool SimDevice::deviceName(wchar_t* buffer, int len)
+{
+    return isAlive() && TextUtil::putWide(config().name, buffer, len);
+}
+bool SimDevice::deviceType(wchar_t* buffer, int len)
+{
+    return isAlive() && TextUtil::putWide(config().deviceType, buffer, len);
+}
+bool SimDevice::serialNumber(wchar_t* buffer, int len)
+{
+    return isAlive() && TextUtil::putWide(config().serialNumber, buffer, len);
+}
+bool SimDevice::diskFormat(wchar_t* buffer, int len)
+{
+    return isAlive() && TextUtil::putWide(config().diskFormat, buffer, len);
+}
+bool SimDevice::extraInfo(wchar_t* buffer, int len)
+{
+    return isAlive() && TextUtil::putWide(config().extraInfo, buffer, len);
+}
+bool SimDevice::osVersion(wchar_t* buffer, int len)
+{
+    return isAlive() && TextUtil::putWide(config().osVersion, buffer, len);
+}
+bool SimDevice::generation(wchar_t* buffer, int len)
+{
+    return isAlive() && TextUtil::putWide(config().generation, buffer, len);
+}
 
-bool SimDevice::deviceReport(char *buffer, int len)
+bool SimDevice::deviceReport(char* buffer, int len)
 {
     if (!isAlive())
         return false;
@@ -723,11 +731,11 @@ int SimDevice::modelCode()
     return m_modelOverride >= 0 ? m_modelOverride : m_config.modelCode;
 }
 
-double SimDevice::usedKB(const QSet<int> &kinds)
+double SimDevice::usedKB(const QSet<int>& kinds)
 {
     QMutexLocker lock(&m_mutex);
     qint64 bytes = 0;
-    for (const TrackRecord &t : std::as_const(m_tracks)) {
+    for (const TrackRecord& t : std::as_const(m_tracks)) {
         if (kinds.contains(t.mediaKind))
             bytes += t.fileSize;
     }
@@ -744,9 +752,9 @@ double SimDevice::usedSpacePhotos()
         return 0.0;
     QMutexLocker lock(&m_mutex);
     qint64 bytes = 0;
-    for (const PhotoRecord &p : std::as_const(m_photos))
+    for (const PhotoRecord& p : std::as_const(m_photos))
         bytes += p.fileSize;
-    for (const QMap<QString, qint64> *files : {&m_cameraRoll, &m_cameraShots}) {
+    for (const QMap<QString, qint64>* files : {&m_cameraRoll, &m_cameraShots}) {
         for (auto it = files->cbegin(); it != files->cend(); ++it)
             bytes += QFileInfo(m_folder + QLatin1Char('/') + it.key()).size();
     }
@@ -759,12 +767,13 @@ double SimDevice::freeSpaceKB()
 {
     QMutexLocker lock(&m_mutex);
     qint64 other = 0;
-    for (const TrackRecord &t : std::as_const(m_tracks)) {
-        if (!kAudioKinds.contains(t.mediaKind) && !kVideoKinds.contains(t.mediaKind) && !kBookKinds.contains(t.mediaKind))
+    for (const TrackRecord& t : std::as_const(m_tracks)) {
+        if (!kAudioKinds.contains(t.mediaKind) && !kVideoKinds.contains(t.mediaKind)
+            && !kBookKinds.contains(t.mediaKind))
             other += t.fileSize;
     }
-    const double used = usedKB(kAudioKinds) + usedKB(kVideoKinds) + usedKB(kBookKinds) + usedSpacePhotos()
-        + double(other) / 1024.0;
+    const double used =
+            usedKB(kAudioKinds) + usedKB(kVideoKinds) + usedKB(kBookKinds) + usedSpacePhotos() + double(other) / 1024.0;
     return qMax(0.0, double(m_config.capacityKB) - used);
 }
 
@@ -784,7 +793,7 @@ int SimDevice::transferError() { return m_transferError.load(); }
 // ---------------------------------------------------------------------------------------
 // Limits document
 
-bool SimDevice::checkVersionLimits(const char *data, int size, int limits[2])
+bool SimDevice::checkVersionLimits(const char* data, int size, int limits[2])
 {
     if (!data || size <= 0 || !limits)
         return false;
@@ -800,11 +809,11 @@ bool SimDevice::checkVersionLimits(const char *data, int size, int limits[2])
     if (parts.size() == 2)
         versions << QStringLiteral("IOS_VERSION_") + parts.join(QLatin1Char('_')) + QStringLiteral("_0");
     const QVariantList groups = doc.toMap().value(QStringLiteral("Infomations")).toList();
-    for (const QVariant &group : groups) {
+    for (const QVariant& group : groups) {
         const QVariantMap map = group.toMap();
         if (!map.contains(c.generation))
             continue;
-        for (const QVariant &row : map.value(c.generation).toList()) {
+        for (const QVariant& row : map.value(c.generation).toList()) {
             const QVariantMap r = row.toMap();
             if (versions.contains(r.value(QStringLiteral("IOSVERSION")).toString())) {
                 limits[0] = r.value(QStringLiteral("INPUT")).toBool() ? 1 : 0;
@@ -822,15 +831,15 @@ bool SimDevice::checkVersionLimits(const char *data, int size, int limits[2])
 QHash<QString, qint64> SimDevice::catalogue() const
 {
     QHash<QString, qint64> files;
-    for (const TrackRecord &t : m_tracks)
+    for (const TrackRecord& t : m_tracks)
         files.insert(t.path, t.fileSize);
-    for (const PhotoRecord &p : m_photos)
+    for (const PhotoRecord& p : m_photos)
         files.insert(p.path, p.fileSize);
     return files;
 }
 
-static MediaLibraryData snapshot(const QMap<qint64, TrackRecord> &tracks, const QMap<qint64, PhotoRecord> &photos,
-                                 const QList<PlaylistRecord> &lists)
+static MediaLibraryData snapshot(const QMap<qint64, TrackRecord>& tracks, const QMap<qint64, PhotoRecord>& photos,
+                                 const QList<PlaylistRecord>& lists)
 {
     MediaLibraryData data;
     data.tracks = tracks.values();
@@ -841,7 +850,7 @@ static MediaLibraryData snapshot(const QMap<qint64, TrackRecord> &tracks, const 
 
 // One stored artifact: nothing to do when it is clean; 1 device gone, 2 write failed.
 template <typename Write>
-static int commitArtifact(bool alive, bool &dirty, Write write)
+static int commitArtifact(bool alive, bool& dirty, Write write)
 {
     if (!alive)
         return 1;
@@ -872,7 +881,8 @@ int SimDevice::commitStep2()
 int SimDevice::commitStep3()
 {
     QMutexLocker lock(&m_mutex);
-    return commitArtifact(isAlive(), m_dirtyCatalogue, [this] { return MediaStore::writeCatalogue(m_folder, catalogue()); });
+    return commitArtifact(isAlive(), m_dirtyCatalogue,
+                          [this] { return MediaStore::writeCatalogue(m_folder, catalogue()); });
 }
 
 bool SimDevice::commitAll()
@@ -886,7 +896,7 @@ bool SimDevice::commitAll()
 // ---------------------------------------------------------------------------------------
 // Import and delete
 
-QString SimDevice::reserveUniquePath(const std::function<QString()> &makeRelPath, QString *relPath)
+QString SimDevice::reserveUniquePath(const std::function<QString()>& makeRelPath, QString* relPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString rel = makeRelPath();
@@ -904,27 +914,31 @@ QString SimDevice::reserveUniquePath(const std::function<QString()> &makeRelPath
     return QString();
 }
 
-QString SimDevice::reserveMediaPath(const QString &sourcePath, QString *relPath)
+QString SimDevice::reserveMediaPath(const QString& sourcePath, QString* relPath)
 {
     const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
-    return reserveUniquePath([&ext] {
-        return QStringLiteral("Media/F%1/%2%3")
-            .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
-            .arg(randomName(4), ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
-    }, relPath);
+    return reserveUniquePath(
+            [&ext] {
+                return QStringLiteral("Media/F%1/%2%3")
+                        .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
+                        .arg(randomName(4), ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
+            },
+            relPath);
 }
 
-QString SimDevice::reservePhotoPath(const QString &sourcePath, QString *relPath)
+QString SimDevice::reservePhotoPath(const QString& sourcePath, QString* relPath)
 {
     const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
-    return reserveUniquePath([&ext] {
-        return QStringLiteral("Photos/P%1/IMG_%2%3")
-            .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
-            .arg(randomName(6), ext.isEmpty() ? QStringLiteral(".jpg") : QLatin1Char('.') + ext);
-    }, relPath);
+    return reserveUniquePath(
+            [&ext] {
+                return QStringLiteral("Photos/P%1/IMG_%2%3")
+                        .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
+                        .arg(randomName(6), ext.isEmpty() ? QStringLiteral(".jpg") : QLatin1Char('.') + ext);
+            },
+            relPath);
 }
 
-int SimDevice::mediaKindForFile(const QString &path, const StreamFacts &facts, int itemKind, int typeBits)
+int SimDevice::mediaKindForFile(const QString& path, const StreamFacts& facts, int itemKind, int typeBits)
 {
     const QString ext = QFileInfo(path).suffix().toLower();
     switch (itemKind) {
@@ -951,7 +965,7 @@ int SimDevice::mediaKindForFile(const QString &path, const StreamFacts &facts, i
     return 12;
 }
 
-qint64 SimDevice::addMediaFile(const QString &relPath, int mediaKind, qint64 playlistId, const QString &originalName)
+qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName)
 {
     const QString abs = resolve(relPath);
     if (abs.isEmpty())
@@ -964,13 +978,28 @@ qint64 SimDevice::addMediaFile(const QString &relPath, int mediaKind, qint64 pla
     t.mediaKind = mediaKind;
     t.title = tagged && !tags.title.isEmpty() ? tags.title : QFileInfo(originalName).completeBaseName();
     if (tagged) {
-        t.artist = tags.artist; t.album = tags.album; t.genre = tags.genre; t.composer = tags.composer;
-        t.albumArtist = tags.albumArtist; t.grouping = tags.grouping; t.comments = tags.comments;
-        t.sortName = tags.sortName; t.sortArtist = tags.sortArtist; t.sortAlbum = tags.sortAlbum;
-        t.sortAlbumArtist = tags.sortAlbumArtist; t.sortComposer = tags.sortComposer; t.lyrics = tags.lyrics;
-        t.encodedWith = tags.encodedWith; t.id3Version = tags.id3Version; t.year = tags.year;
-        t.trackNumber = tags.trackNumber; t.trackCount = tags.trackCount; t.discNumber = tags.discNumber;
-        t.discCount = tags.discCount; t.bpm = tags.bpm; t.compilation = tags.compilation ? 1 : 0;
+        t.artist = tags.artist;
+        t.album = tags.album;
+        t.genre = tags.genre;
+        t.composer = tags.composer;
+        t.albumArtist = tags.albumArtist;
+        t.grouping = tags.grouping;
+        t.comments = tags.comments;
+        t.sortName = tags.sortName;
+        t.sortArtist = tags.sortArtist;
+        t.sortAlbum = tags.sortAlbum;
+        t.sortAlbumArtist = tags.sortAlbumArtist;
+        t.sortComposer = tags.sortComposer;
+        t.lyrics = tags.lyrics;
+        t.encodedWith = tags.encodedWith;
+        t.id3Version = tags.id3Version;
+        t.year = tags.year;
+        t.trackNumber = tags.trackNumber;
+        t.trackCount = tags.trackCount;
+        t.discNumber = tags.discNumber;
+        t.discCount = tags.discCount;
+        t.bpm = tags.bpm;
+        t.compilation = tags.compilation ? 1 : 0;
     }
     t.durationMs = facts.durationMs;
     t.fileSize = QFileInfo(abs).size();
@@ -982,15 +1011,17 @@ qint64 SimDevice::addMediaFile(const QString &relPath, int mediaKind, qint64 pla
     t.height = facts.height;
     t.mediaClass = facts.hasVideo ? 1 : (facts.hasAudio ? 0 : 2);
     t.format = facts.hasVideo ? facts.videoCodec.toUpper() : facts.audioCodec.toUpper();
-    t.channels = facts.channels == 1 ? QStringLiteral("Mono") : facts.channels == 2 ? QStringLiteral("Stereo")
-               : facts.channels > 2 ? QStringLiteral("%1 channels").arg(facts.channels) : QString();
+    t.channels = facts.channels == 1   ? QStringLiteral("Mono")
+                 : facts.channels == 2 ? QStringLiteral("Stereo")
+                 : facts.channels > 2  ? QStringLiteral("%1 channels").arg(facts.channels)
+                                       : QString();
     const QString ext = QFileInfo(relPath).suffix().toUpper();
     t.kindText = ext.isEmpty() ? QStringLiteral("File") : QStringLiteral("%1 file").arg(ext);
 
     QMutexLocker lock(&m_mutex);
     t.id = nextId();
     m_tracks.insert(t.id, t);
-    if (PlaylistRecord *p = playlistId ? playlistRecord(playlistId) : nullptr) {
+    if (PlaylistRecord* p = playlistId ? playlistRecord(playlistId) : nullptr) {
         if (p->kind == 16 && !p->readOnly)
             p->items.append(t.id);
     }
@@ -998,7 +1029,7 @@ qint64 SimDevice::addMediaFile(const QString &relPath, int mediaKind, qint64 pla
     return t.id;
 }
 
-qint64 SimDevice::addPhotoFile(const QString &relPath, const QString &albumName, const QString &originalName)
+qint64 SimDevice::addPhotoFile(const QString& relPath, const QString& albumName, const QString& originalName)
 {
     const QString abs = resolve(relPath);
     if (abs.isEmpty())
@@ -1013,8 +1044,8 @@ qint64 SimDevice::addPhotoFile(const QString &relPath, const QString &albumName,
     m_photos.insert(p.id, p);
     const QString album = albumName.trimmed();
     if (!album.isEmpty()) {
-        PlaylistRecord *target = nullptr;
-        for (PlaylistRecord &list : m_userLists) {
+        PlaylistRecord* target = nullptr;
+        for (PlaylistRecord& list : m_userLists) {
             if (list.kind == 3 && list.name == album) {
                 target = &list;
                 break;
@@ -1035,9 +1066,9 @@ qint64 SimDevice::addPhotoFile(const QString &relPath, const QString &albumName,
     return p.id;
 }
 
-void SimDevice::forgetStoredItem(qint64 id, int listKind, const QString &relPath, const QString &folder)
+void SimDevice::forgetStoredItem(qint64 id, int listKind, const QString& relPath, const QString& folder)
 {
-    for (PlaylistRecord &p : m_userLists) {
+    for (PlaylistRecord& p : m_userLists) {
         if (p.kind == listKind)
             p.items.removeAll(id);
     }
@@ -1067,7 +1098,7 @@ bool SimDevice::deletePhoto(qint64 id, qint64)
 {
     QMutexLocker lock(&m_mutex);
     // Camera pictures are files of the camera folders, not database rows.
-    for (QMap<QString, qint64> *files : {&m_cameraRoll, &m_cameraShots}) {
+    for (QMap<QString, qint64>* files : {&m_cameraRoll, &m_cameraShots}) {
         for (auto c = files->begin(); c != files->end(); ++c) {
             if (c.value() != id)
                 continue;

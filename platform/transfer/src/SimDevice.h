@@ -29,7 +29,7 @@ constexpr qint64 kCategoryIdBase = 0x7F000000LL;
 class SimDevice final : public IIPod
 {
 public:
-    explicit SimDevice(const QString &folder);
+    explicit SimDevice(const QString& folder);
     ~SimDevice();
 
     QString folder() const { return m_folder; }
@@ -39,33 +39,33 @@ public:
     bool isAlive() const { return m_alive.load(); }
     void markRemoved() { m_alive.store(false); }
     void setPimLocked(bool locked) { m_pimLocked.store(locked); }
-    void setFeatureFlags(const unsigned char *flags) { m_featureFlags = flags; }
+    void setFeatureFlags(const unsigned char* flags) { m_featureFlags = flags; }
     void setModelCodeOverride(int code);
 
     // Opens the stored data without the listener (the tool and tests use it).
-    bool openOffline(DeviceDBStatus_st *status);
+    bool openOffline(DeviceDBStatus_st* status);
 
     // IIPod
     int reload(int out[3]) override;
-    bool checkVersionLimits(const char *data, int size, int limits[2]) override;
-    bool openDatabase(DeviceDBStatus_st *status, OpenDatabaseProgress progress, void *context) override;
-    int createPlaylist(const wchar_t *name, IIPodPlaylist **out, int kind, int reserved) override;
-    int renamePlaylist(IIPodPlaylist *playlist, const wchar_t *name, int reserved) override;
-    int deletePlaylist(IIPodPlaylist *playlist, bool withItems) override;
-    ObjectNode *playlists() override;
-    int updateTracks(ObjectNode *tracks, ObjectNode *targets, int reserved) override;
-    int updatePhotos(ObjectNode *photos, ObjectNode *albums, int reserved) override;
-    int updatePlaylistTracks(ObjectNode *tracks, IIPodPlaylist *from, ObjectNode *targets) override;
-    int updateAlbumPhotos(ObjectNode *photos, IIPodPlaylist *from, ObjectNode *targets) override;
-    int createPlaylistAndPutTracks(const wchar_t *name, ObjectNode *items, IIPodPlaylist **out, int kind) override;
-    bool deviceName(wchar_t *buffer, int len) override;
-    bool deviceType(wchar_t *buffer, int len) override;
-    bool serialNumber(wchar_t *buffer, int len) override;
-    bool diskFormat(wchar_t *buffer, int len) override;
-    bool extraInfo(wchar_t *buffer, int len) override;
-    bool osVersion(wchar_t *buffer, int len) override;
-    bool generation(wchar_t *buffer, int len) override;
-    bool deviceReport(char *buffer, int len) override;
+    bool checkVersionLimits(const char* data, int size, int limits[2]) override;
+    bool openDatabase(DeviceDBStatus_st* status, OpenDatabaseProgress progress, void* context) override;
+    int createPlaylist(const wchar_t* name, IIPodPlaylist** out, int kind, int reserved) override;
+    int renamePlaylist(IIPodPlaylist* playlist, const wchar_t* name, int reserved) override;
+    int deletePlaylist(IIPodPlaylist* playlist, bool withItems) override;
+    ObjectNode* playlists() override;
+    int updateTracks(ObjectNode* tracks, ObjectNode* targets, int reserved) override;
+    int updatePhotos(ObjectNode* photos, ObjectNode* albums, int reserved) override;
+    int updatePlaylistTracks(ObjectNode* tracks, IIPodPlaylist* from, ObjectNode* targets) override;
+    int updateAlbumPhotos(ObjectNode* photos, IIPodPlaylist* from, ObjectNode* targets) override;
+    int createPlaylistAndPutTracks(const wchar_t* name, ObjectNode* items, IIPodPlaylist** out, int kind) override;
+    bool deviceName(wchar_t* buffer, int len) override;
+    bool deviceType(wchar_t* buffer, int len) override;
+    bool serialNumber(wchar_t* buffer, int len) override;
+    bool diskFormat(wchar_t* buffer, int len) override;
+    bool extraInfo(wchar_t* buffer, int len) override;
+    bool osVersion(wchar_t* buffer, int len) override;
+    bool generation(wchar_t* buffer, int len) override;
+    bool deviceReport(char* buffer, int len) override;
     int colorCode() override;
     int modelCode() override;
     double usedSpaceAudio() override;
@@ -81,7 +81,7 @@ public:
     int commitStep1() override;
     int commitStep2() override;
     int commitStep3() override;
-    ObjectNode *allTracks() override;
+    ObjectNode* allTracks() override;
     bool reloadsAfterAlbumEdit() override;
     bool messagesUnavailable() override;
     bool contactsUnavailable() override;
@@ -90,61 +90,61 @@ public:
     int transferError() override;
 
     // Used by the objects, the task engine and the tool.
-    QRecursiveMutex &mutex() const { return m_mutex; }
-    TrackRecord *trackRecord(qint64 id);   // caller holds the lock
-    PhotoRecord *photoRecord(qint64 id);   // caller holds the lock
-    PlaylistRecord *playlistRecord(qint64 id); // caller holds the lock
-    QString resolve(const QString &relPath) const; // absolute path inside the folder, or empty
-    void touch();                          // the model changed: lists are rebuilt on demand
+    QRecursiveMutex& mutex() const { return m_mutex; }
+    TrackRecord* trackRecord(qint64 id);           // caller holds the lock
+    PhotoRecord* photoRecord(qint64 id);           // caller holds the lock
+    PlaylistRecord* playlistRecord(qint64 id);     // caller holds the lock
+    QString resolve(const QString& relPath) const; // absolute path inside the folder, or empty
+    void touch();                                  // the model changed: lists are rebuilt on demand
     void markTracksDirty();
-    ObjectNode *listOf(SimPlaylist *playlist, int which); // 0 tracks, 1 photos, 2 camera items
-    int itemCountOf(SimPlaylist *playlist);
-    QString playlistName(const SimPlaylist *playlist);
+    ObjectNode* listOf(SimPlaylist* playlist, int which); // 0 tracks, 1 photos, 2 camera items
+    int itemCountOf(SimPlaylist* playlist);
+    QString playlistName(const SimPlaylist* playlist);
     QString albumNameOfPhoto(qint64 photoId);
-    bool ownsObject(const void *object) const;
+    bool ownsObject(const void* object) const;
     void setTransferError(int code) { m_transferError.store(code); }
     int categoryCount() const;
 
     // Import of a local file: reserve a destination, then register the copied file.
-    QString reserveMediaPath(const QString &sourcePath, QString *relPath);
-    QString reservePhotoPath(const QString &sourcePath, QString *relPath);
+    QString reserveMediaPath(const QString& sourcePath, QString* relPath);
+    QString reservePhotoPath(const QString& sourcePath, QString* relPath);
     // Registers a copied media file; returns the new id or 0.
-    qint64 addMediaFile(const QString &relPath, int mediaKind, qint64 playlistId, const QString &originalName);
-    qint64 addPhotoFile(const QString &relPath, const QString &albumName, const QString &originalName);
+    qint64 addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName);
+    qint64 addPhotoFile(const QString& relPath, const QString& albumName, const QString& originalName);
     bool deleteTrack(qint64 id);
     bool deletePhoto(qint64 id, qint64 albumId);
     // Writes whatever changed (all three artifacts).
     bool commitAll();
     double freeSpaceKB();
 
-    static int mediaKindForFile(const QString &path, const StreamFacts &facts, int itemKind, int typeBits);
+    static int mediaKindForFile(const QString& path, const StreamFacts& facts, int itemKind, int typeBits);
 
 private:
-    void readStoredData(DeviceDBStatus_st *status);
+    void readStoredData(DeviceDBStatus_st* status);
     void scanCamera();
     void rebuildPlaylists();
     // The object kept in cache for id, made and counted as owned on first use.
     template <typename Interface, typename Object, typename... Args>
-    Object *keptObject(QHash<qint64, Object *> &cache, qint64 id, const Args &...args);
-    SimTrack *trackObject(qint64 id);
-    SimPhoto *photoObject(qint64 id);
-    SimPlaylist *playlistObject(qint64 id, int kind);
-    SimPlaylist *userPlaylistFromHandle(IIPodPlaylist *handle);
+    Object* keptObject(QHash<qint64, Object*>& cache, qint64 id, const Args&... args);
+    SimTrack* trackObject(qint64 id);
+    SimPhoto* photoObject(qint64 id);
+    SimPlaylist* playlistObject(qint64 id, int kind);
+    SimPlaylist* userPlaylistFromHandle(IIPodPlaylist* handle);
     qint64 nextId();
-    QList<SimTrack *> tracksOfCategory(int kind);
-    double usedKB(const QSet<int> &kinds);
-    bool addItemsTo(const QList<qint64> &ids, const QList<SimPlaylist *> &targets, bool photos);
-    QList<qint64> idsFromNodes(ObjectNode *nodes, bool photos);
-    QList<SimPlaylist *> playlistsFromNodes(ObjectNode *nodes, int kind);
+    QList<SimTrack*> tracksOfCategory(int kind);
+    double usedKB(const QSet<int>& kinds);
+    bool addItemsTo(const QList<qint64>& ids, const QList<SimPlaylist*>& targets, bool photos);
+    QList<qint64> idsFromNodes(ObjectNode* nodes, bool photos);
+    QList<SimPlaylist*> playlistsFromNodes(ObjectNode* nodes, int kind);
     QHash<QString, qint64> catalogue() const;
     // Creates an empty file at a fresh relative path drawn by makeRelPath; returns its absolute path.
-    QString reserveUniquePath(const std::function<QString()> &makeRelPath, QString *relPath);
+    QString reserveUniquePath(const std::function<QString()>& makeRelPath, QString* relPath);
     // Adds items to the target lists (photos to albums).
-    int addToLists(ObjectNode *items, ObjectNode *targets, bool photos);
+    int addToLists(ObjectNode* items, ObjectNode* targets, bool photos);
     // Moves items out of a user list into the target lists (photos into albums).
-    int moveItems(ObjectNode *items, IIPodPlaylist *from, ObjectNode *targets, bool photos);
+    int moveItems(ObjectNode* items, IIPodPlaylist* from, ObjectNode* targets, bool photos);
     // After an item's row is gone: drops it from user lists of that kind and removes its file.
-    void forgetStoredItem(qint64 id, int listKind, const QString &relPath, const QString &folder);
+    void forgetStoredItem(qint64 id, int listKind, const QString& relPath, const QString& folder);
 
     const QString m_folder;
     mutable QRecursiveMutex m_mutex;
@@ -152,27 +152,31 @@ private:
     std::atomic<bool> m_alive{true};
     std::atomic<bool> m_pimLocked{false};
     std::atomic<int> m_transferError{0};
-    const unsigned char *m_featureFlags = nullptr;
+    const unsigned char* m_featureFlags = nullptr;
     int m_modelOverride = -1;
 
-    QMap<qint64, TrackRecord> m_tracks;     // by id; order = id order
+    QMap<qint64, TrackRecord> m_tracks; // by id; order = id order
     QMap<qint64, PhotoRecord> m_photos;
-    QList<PlaylistRecord> m_userLists;      // user playlists and albums in stored order
-    QMap<QString, qint64> m_cameraRoll;     // relative path -> id
+    QList<PlaylistRecord> m_userLists;  // user playlists and albums in stored order
+    QMap<QString, qint64> m_cameraRoll; // relative path -> id
     QMap<QString, qint64> m_cameraShots;
 
-    QHash<qint64, SimTrack *> m_trackObjects;
-    QHash<qint64, SimPhoto *> m_photoObjects;
-    QHash<qint64, SimPhoto *> m_cameraPhotoObjects;
-    QHash<qint64, SimCameraItem *> m_cameraObjects;
-    QHash<qint64, SimPlaylist *> m_playlistObjects;
-    QSet<const void *> m_owned;
-    QList<SimPlaylist *> m_visibleLists;
+    QHash<qint64, SimTrack*> m_trackObjects;
+    QHash<qint64, SimPhoto*> m_photoObjects;
+    QHash<qint64, SimPhoto*> m_cameraPhotoObjects;
+    QHash<qint64, SimCameraItem*> m_cameraObjects;
+    QHash<qint64, SimPlaylist*> m_playlistObjects;
+    QSet<const void*> m_owned;
+    QList<SimPlaylist*> m_visibleLists;
 
     bool m_dirtySqdb = false, m_dirtyItdb = false, m_dirtyCatalogue = false;
     quint64 m_generation = 1;
-    struct CachedList { quint64 generation = 0; ObjectNode *head = nullptr; };
-    QHash<QPair<const void *, int>, CachedList> m_listCache;
+    struct CachedList
+    {
+        quint64 generation = 0;
+        ObjectNode* head = nullptr;
+    };
+    QHash<QPair<const void*, int>, CachedList> m_listCache;
     ObjectListArena m_arena;
     qint64 m_lastId = 0;
 };

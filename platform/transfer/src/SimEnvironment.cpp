@@ -25,12 +25,9 @@ QString itunesFolder()
     return QDir::cleanPath(env.isEmpty() ? dataFolder() + QStringLiteral("/SimulatedITunes") : env);
 }
 
-QString configFolder()
-{
-    return dataFolder() + QStringLiteral("/transfer");
-}
+QString configFolder() { return dataFolder() + QStringLiteral("/transfer"); }
 
-void log(const QString &line)
+void log(const QString& line)
 {
     static QMutex mutex;
     const QString folder = qEnvironmentVariable("LOG_PATH_TRANSFER");
@@ -45,4 +42,4 @@ void log(const QString &line)
                + "(transfer):    " + line.toUtf8() + '\n');
 }
 
-}
+} // namespace SimEnvironment

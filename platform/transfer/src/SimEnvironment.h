@@ -13,8 +13,8 @@ QString itunesFolder();
 // Folder where the model table is asked to be downloaded.
 QString configFolder();
 // Appends one line to $LOG_PATH_TRANSFER/log_ovbk.log (nothing when the variable is unset).
-void log(const QString &line);
+void log(const QString& line);
 
-}
+} // namespace SimEnvironment
 
 #endif

@@ -16,33 +16,21 @@
 namespace {
 constexpr int kPollMs = 150;
 constexpr int kShutdownWaitMs = 5000;
-}
+} // namespace
 
-SimMedium::SimMedium(const IPodBaseCallbacks_st &callbacks)
+SimMedium::SimMedium(const IPodBaseCallbacks_st& callbacks)
     : m_callbacks(callbacks)
     , m_root(SimEnvironment::deviceRoot())
 {
 }
 
-SimMedium::~SimMedium()
-{
-    shutdown();
-}
+SimMedium::~SimMedium() { shutdown(); }
 
-void SimMedium::setFeatureFlags(const unsigned char *block)
-{
-    m_flags.store(block);
-}
+void SimMedium::setFeatureFlags(const unsigned char* block) { m_flags.store(block); }
 
-void SimMedium::setListener(IPodListener *listener)
-{
-    m_listener.store(listener);
-}
+void SimMedium::setListener(IPodListener* listener) { m_listener.store(listener); }
 
-bool SimMedium::startStep1()
-{
-    return QDir().mkpath(m_root);
-}
+bool SimMedium::startStep1() { return QDir().mkpath(m_root); }
 
 bool SimMedium::startStep2()
 {
@@ -54,31 +42,31 @@ bool SimMedium::startStep2()
     return true;
 }
 
-void SimMedium::releaseDevice(IIPod *device)
+void SimMedium::releaseDevice(IIPod* device)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (Entry *e : std::as_const(m_entries)) {
-        if (static_cast<IIPod *>(e->device) == device) {
+    for (Entry* e : std::as_const(m_entries)) {
+        if (static_cast<IIPod*>(e->device) == device) {
             e->released.store(true);
             e->device->markRemoved();
         }
     }
 }
 
-bool SimMedium::isLiveDevice(const void *device)
+bool SimMedium::isLiveDevice(const void* device)
 {
-    SimDevice *d = findDevice(device);
+    SimDevice* d = findDevice(device);
     return d && d->isAlive();
 }
 
-SimDevice *SimMedium::findDevice(const void *device)
+SimDevice* SimMedium::findDevice(const void* device)
 {
     if (!device)
         return nullptr;
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const QList<Entry *> *list : {&m_entries, &m_finished}) {
-        for (Entry *e : *list) {
-            if (static_cast<const IIPod *>(e->device) == device)
+    for (const QList<Entry*>* list : {&m_entries, &m_finished}) {
+        for (Entry* e : *list) {
+            if (static_cast<const IIPod*>(e->device) == device)
                 return e->device;
         }
     }
@@ -87,9 +75,9 @@ SimDevice *SimMedium::findDevice(const void *device)
 
 // The listener and the connect-message callback are entered only while the library runs;
 // shut-down waits for calls in progress to return.
-bool SimMedium::notifyListener(int event, SimDevice *device)
+bool SimMedium::notifyListener(int event, SimDevice* device)
 {
-    IPodListener *listener = m_listener.load();
+    IPodListener* listener = m_listener.load();
     if (!listener || m_shut.load())
         return false;
     ++m_inCallback;
@@ -120,7 +108,7 @@ int SimMedium::connectMessage(int type)
 void SimMedium::exchangeStoredData()
 {
     // The application keeps data for the library; ask for it once at start.
-    void *buffer = nullptr;
+    void* buffer = nullptr;
     int size = 0;
     bool got = false;
     if (m_callbacks.getStoredData && !m_shut.load()) {
@@ -152,28 +140,29 @@ void SimMedium::poll()
 {
     QDir root(m_root);
     QStringList plugged;
-    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
         const QString folder = root.absoluteFilePath(name);
-        if (QFileInfo::exists(folder + QStringLiteral("/CONNECTED")) && QFileInfo::exists(folder + QStringLiteral("/Device.ini")))
+        if (QFileInfo::exists(folder + QStringLiteral("/CONNECTED"))
+            && QFileInfo::exists(folder + QStringLiteral("/Device.ini")))
             plugged.append(folder);
     }
 
-    QList<Entry *> removed;
-    QList<Entry *> arrived;
+    QList<Entry*> removed;
+    QList<Entry*> arrived;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stop)
             return;
-        for (Entry *e : std::as_const(m_entries)) {
+        for (Entry* e : std::as_const(m_entries)) {
             if (!plugged.contains(e->folder))
                 removed.append(e);
         }
-        for (const QString &folder : std::as_const(plugged)) {
+        for (const QString& folder : std::as_const(plugged)) {
             bool known = false;
-            for (Entry *e : std::as_const(m_entries))
+            for (Entry* e : std::as_const(m_entries))
                 known = known || e->folder == folder;
             if (!known) {
-                auto *e = new Entry;
+                auto* e = new Entry;
                 e->folder = folder;
                 e->device = new SimDevice(folder);
                 e->device->setFeatureFlags(m_flags.load());
@@ -183,29 +172,29 @@ void SimMedium::poll()
         }
     }
 
-    for (Entry *e : std::as_const(arrived))
+    for (Entry* e : std::as_const(arrived))
         e->opener = std::thread([this, e] { openDevice(e); });
 
-    for (Entry *e : std::as_const(removed)) {
+    for (Entry* e : std::as_const(removed)) {
         if (!e->unplugged.exchange(true) && e->promptOpen.load())
             connectMessage(0); // close the prompt the opener waits in
         if (e->openerDone.load())
             finishRemoval(e);
     }
     // Openers that finished after their device was unplugged.
-    QList<Entry *> late;
+    QList<Entry*> late;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (Entry *e : std::as_const(m_entries)) {
+        for (Entry* e : std::as_const(m_entries)) {
             if (e->unplugged.load() && e->openerDone.load() && !removed.contains(e))
                 late.append(e);
         }
     }
-    for (Entry *e : std::as_const(late))
+    for (Entry* e : std::as_const(late))
         finishRemoval(e);
 }
 
-void SimMedium::finishRemoval(Entry *entry)
+void SimMedium::finishRemoval(Entry* entry)
 {
     if (entry->opener.joinable())
         entry->opener.join();
@@ -220,7 +209,7 @@ void SimMedium::finishRemoval(Entry *entry)
     m_finished.append(entry);
 }
 
-bool SimMedium::waitOrUnplugged(Entry *entry, int ms)
+bool SimMedium::waitOrUnplugged(Entry* entry, int ms)
 {
     QElapsedTimer timer;
     timer.start();
@@ -232,9 +221,9 @@ bool SimMedium::waitOrUnplugged(Entry *entry, int ms)
     return !entry->unplugged.load() && !m_shut.load();
 }
 
-void SimMedium::openDevice(Entry *entry)
+void SimMedium::openDevice(Entry* entry)
 {
-    SimDevice *device = entry->device;
+    SimDevice* device = entry->device;
     auto fail = [&] {
         if (entry->promptOpen.exchange(false))
             connectMessage(0);
@@ -328,12 +317,12 @@ void SimMedium::openDevice(Entry *entry)
     m_wake.notify_all();
 }
 
-static void pumpWhile(const std::function<bool()> &busy, int maxMs)
+static void pumpWhile(const std::function<bool()>& busy, int maxMs)
 {
     QElapsedTimer timer;
     timer.start();
-    const bool onAppThread = QCoreApplication::instance()
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
+    const bool onAppThread =
+            QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
     while (busy() && timer.elapsed() < maxMs) {
         // A listener waiting on a blocking hand-over to this thread needs its events run.
         if (onAppThread)
@@ -358,21 +347,23 @@ void SimMedium::shutdown()
     if (m_dataThread.joinable())
         m_dataThread.join();
 
-    QList<Entry *> all;
+    QList<Entry*> all;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         all = m_entries + m_finished;
         m_entries.clear();
         m_finished.clear();
     }
-    pumpWhile([&all] {
-        for (Entry *e : all) {
-            if (e->opener.joinable() && !e->openerDone.load())
-                return true;
-        }
-        return false;
-    }, kShutdownWaitMs);
-    for (Entry *e : std::as_const(all)) {
+    pumpWhile(
+            [&all] {
+                for (Entry* e : all) {
+                    if (e->opener.joinable() && !e->openerDone.load())
+                        return true;
+                }
+                return false;
+            },
+            kShutdownWaitMs);
+    for (Entry* e : std::as_const(all)) {
         e->device->markRemoved();
         if (e->opener.joinable()) {
             if (e->openerDone.load()) {

@@ -20,25 +20,26 @@ class SimDevice;
 class SimMedium final : public IIPodMedium
 {
 public:
-    explicit SimMedium(const IPodBaseCallbacks_st &callbacks);
+    explicit SimMedium(const IPodBaseCallbacks_st& callbacks);
     ~SimMedium();
 
-    void setFeatureFlags(const unsigned char *block) override;
-    void setListener(IPodListener *listener) override;
+    void setFeatureFlags(const unsigned char* block) override;
+    void setListener(IPodListener* listener) override;
     bool startStep1() override;
     bool startStep2() override;
-    void releaseDevice(IIPod *device) override;
+    void releaseDevice(IIPod* device) override;
 
     // Stops announcing, waits (bounded) for the threads and deletes the devices.
     void shutdown();
     // True when device is one this medium made and still serves.
-    bool isLiveDevice(const void *device);
-    SimDevice *findDevice(const void *device);
+    bool isLiveDevice(const void* device);
+    SimDevice* findDevice(const void* device);
 
 private:
-    struct Entry {
+    struct Entry
+    {
         QString folder;
-        SimDevice *device = nullptr;
+        SimDevice* device = nullptr;
         std::thread opener;
         std::atomic<bool> openerDone{false};
         std::atomic<bool> unplugged{false};
@@ -49,16 +50,16 @@ private:
 
     void watchLoop();
     void poll();
-    void openDevice(Entry *entry);
+    void openDevice(Entry* entry);
     void exchangeStoredData();
-    bool notifyListener(int event, SimDevice *device);
+    bool notifyListener(int event, SimDevice* device);
     int connectMessage(int type);
-    bool waitOrUnplugged(Entry *entry, int ms);
-    void finishRemoval(Entry *entry);
+    bool waitOrUnplugged(Entry* entry, int ms);
+    void finishRemoval(Entry* entry);
 
     IPodBaseCallbacks_st m_callbacks;
-    std::atomic<IPodListener *> m_listener{nullptr};
-    std::atomic<const unsigned char *> m_flags{nullptr};
+    std::atomic<IPodListener*> m_listener{nullptr};
+    std::atomic<const unsigned char*> m_flags{nullptr};
     QString m_root;
 
     std::mutex m_mutex;
@@ -68,8 +69,8 @@ private:
     std::atomic<int> m_inCallback{0};
     std::thread m_watcher;
     std::thread m_dataThread;
-    QList<Entry *> m_entries;      // devices plugged in (or opening)
-    QList<Entry *> m_finished;     // removed or refused; kept until shut-down
+    QList<Entry*> m_entries;  // devices plugged in (or opening)
+    QList<Entry*> m_finished; // removed or refused; kept until shut-down
 };
 
 #endif

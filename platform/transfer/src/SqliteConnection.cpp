@@ -3,7 +3,7 @@
 #include <QAtomicInt>
 #include <QSqlQuery>
 
-SqliteConnection::SqliteConnection(const QString &file, const QString &namePrefix)
+SqliteConnection::SqliteConnection(const QString& file, const QString& namePrefix)
 {
     static QAtomicInt counter;
     m_name = namePrefix + QStringLiteral("-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -21,12 +21,9 @@ SqliteConnection::~SqliteConnection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase SqliteConnection::db() const
-{
-    return QSqlDatabase::database(m_name, false);
-}
+QSqlDatabase SqliteConnection::db() const { return QSqlDatabase::database(m_name, false); }
 
-bool SqliteConnection::exec(const QString &sql)
+bool SqliteConnection::exec(const QString& sql)
 {
     QSqlQuery q(db());
     return q.exec(sql);

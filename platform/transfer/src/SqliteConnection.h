@@ -11,15 +11,15 @@ class SqliteConnection
 {
 public:
     // namePrefix tells the connections of one store apart in Qt's list of connections.
-    SqliteConnection(const QString &file, const QString &namePrefix);
+    SqliteConnection(const QString& file, const QString& namePrefix);
     ~SqliteConnection();
-    SqliteConnection(const SqliteConnection &) = delete;
-    SqliteConnection &operator=(const SqliteConnection &) = delete;
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     bool ok() const { return m_ok; }
     QSqlDatabase db() const;
     // Runs one statement without bound values.
-    bool exec(const QString &sql);
+    bool exec(const QString& sql);
 
 private:
     QString m_name;

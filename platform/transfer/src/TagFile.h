@@ -5,7 +5,8 @@
 #include <QString>
 
 // The tags of one media file as TagLib reads and writes them.
-struct TagData {
+struct TagData
+{
     QString title, artist, album, genre, albumArtist, composer, grouping, comments;
     QString sortName, sortArtist, sortAlbum, sortAlbumArtist, sortComposer, lyrics;
     QString encodedWith, id3Version;
@@ -17,11 +18,15 @@ struct TagData {
 namespace TagFile {
 
 // False when TagLib cannot open the file; tags may be empty for a file without any.
-bool read(const QString &path, TagData *out);
-enum ArtworkChange { KeepArtwork, ReplaceArtwork, RemoveArtwork };
+bool read(const QString& path, TagData* out);
+enum ArtworkChange {
+    KeepArtwork,
+    ReplaceArtwork,
+    RemoveArtwork
+};
 // Writes every text and number of tags; artwork as asked.
-bool write(const QString &path, const TagData &tags, ArtworkChange artwork);
+bool write(const QString& path, const TagData& tags, ArtworkChange artwork);
 
-}
+} // namespace TagFile
 
 #endif

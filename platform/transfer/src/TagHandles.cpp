@@ -18,12 +18,30 @@
 namespace {
 
 enum TextField {
-    FTitle, FAlbum, FArtist, FGenre, FAlbumArtist, FGrouping, FComposer, FComments, FSortName, FSortArtist,
-    FSortAlbum, FSortAlbumArtist, FSortComposer, FLyrics, FFileKind, FVideoFormat, FChannel, FID3Version,
-    FEncodedWith, FieldCount
+    FTitle,
+    FAlbum,
+    FArtist,
+    FGenre,
+    FAlbumArtist,
+    FGrouping,
+    FComposer,
+    FComments,
+    FSortName,
+    FSortArtist,
+    FSortAlbum,
+    FSortAlbumArtist,
+    FSortComposer,
+    FLyrics,
+    FFileKind,
+    FVideoFormat,
+    FChannel,
+    FID3Version,
+    FEncodedWith,
+    FieldCount
 };
 
-struct Handle {
+struct Handle
+{
     QString path;
     TagData tags;
     StreamFacts facts;
@@ -42,7 +60,7 @@ std::map<int, std::unique_ptr<Handle>> s_handles;
 QHash<QString, quint64> s_generations;
 int s_nextHandle = 1;
 
-QString *textOf(TagData &t, int field)
+QString* textOf(TagData& t, int field)
 {
     switch (field) {
     case FTitle: return &t.title;
@@ -65,7 +83,7 @@ QString *textOf(TagData &t, int field)
     }
 }
 
-void load(Handle *h)
+void load(Handle* h)
 {
     h->tags = TagData();
     TagFile::read(h->path, &h->tags);
@@ -75,11 +93,11 @@ void load(Handle *h)
     h->generation = s_generations.value(h->path);
     h->artworkDecoded = false;
     h->pixels.clear();
-    for (QByteArray &t : h->texts)
+    for (QByteArray& t : h->texts)
         t.clear();
 }
 
-void flush(Handle *h)
+void flush(Handle* h)
 {
     if (!h->dirty)
         return;
@@ -91,13 +109,13 @@ void flush(Handle *h)
 }
 
 // Makes h current: other handles' pending changes of the same file are written first.
-Handle *current(int handle)
+Handle* current(int handle)
 {
     const auto it = s_handles.find(handle);
     if (it == s_handles.end())
         return nullptr;
-    Handle *h = it->second.get();
-    for (auto &other : s_handles) {
+    Handle* h = it->second.get();
+    for (auto& other : s_handles) {
         if (other.first != handle && other.second->dirty && other.second->path == h->path)
             flush(other.second.get());
     }
@@ -106,31 +124,30 @@ Handle *current(int handle)
     return h;
 }
 
-QString derivedText(const Handle *h, int field)
+QString derivedText(const Handle* h, int field)
 {
     switch (field) {
     case FFileKind: {
         const QString ext = QFileInfo(h->path).suffix().toUpper();
         return ext.isEmpty() ? QStringLiteral("File") : QStringLiteral("%1 file").arg(ext);
     }
-    case FVideoFormat:
-        return (h->facts.hasVideo ? h->facts.videoCodec : h->facts.audioCodec).toUpper();
+    case FVideoFormat: return (h->facts.hasVideo ? h->facts.videoCodec : h->facts.audioCodec).toUpper();
     case FChannel:
-        return h->facts.channels == 1 ? QStringLiteral("Mono")
-             : h->facts.channels == 2 ? QStringLiteral("Stereo")
-             : h->facts.channels > 2 ? QStringLiteral("%1 channels").arg(h->facts.channels) : QString();
-    default:
-        return QString();
+        return h->facts.channels == 1   ? QStringLiteral("Mono")
+               : h->facts.channels == 2 ? QStringLiteral("Stereo")
+               : h->facts.channels > 2  ? QStringLiteral("%1 channels").arg(h->facts.channels)
+                                        : QString();
+    default: return QString();
     }
 }
 
-const char *getText(int handle, int field)
+const char* getText(int handle, int field)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
+    Handle* h = current(handle);
     if (!h)
         return nullptr;
-    QString *stored = textOf(h->tags, field);
+    QString* stored = textOf(h->tags, field);
     const QString text = stored ? *stored : derivedText(h, field);
     if (text.isEmpty())
         return nullptr;
@@ -138,11 +155,11 @@ const char *getText(int handle, int field)
     return h->texts[field].constData();
 }
 
-int setText(int handle, int field, const char *utf8)
+int setText(int handle, int field, const char* utf8)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
-    QString *stored = h ? textOf(h->tags, field) : nullptr;
+    Handle* h = current(handle);
+    QString* stored = h ? textOf(h->tags, field) : nullptr;
     if (!stored)
         return 1;
     const QString text = TextUtil::fromUtf8(utf8);
@@ -153,18 +170,18 @@ int setText(int handle, int field, const char *utf8)
     return 0;
 }
 
-template<typename F>
+template <typename F>
 int getInt(int handle, F read)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
+    Handle* h = current(handle);
     return h ? read(h) : 0;
 }
 
 int setInt(int handle, int TagData::*field, int value)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
+    Handle* h = current(handle);
     if (!h)
         return 1;
     if (h->tags.*field != value) {
@@ -174,7 +191,7 @@ int setInt(int handle, int TagData::*field, int value)
     return 0;
 }
 
-void decodeArtwork(Handle *h)
+void decodeArtwork(Handle* h)
 {
     if (h->artworkDecoded)
         return;
@@ -186,7 +203,7 @@ void decodeArtwork(Handle *h)
     // Callers copy the pixels as one block into 4-byte-aligned rows: keep width * 3 aligned.
     const int w = qMax(4, image.width() & ~3);
     image = image.scaled(w, image.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB888);
+                    .convertToFormat(QImage::Format_RGB888);
     const int row = image.width() * 3;
     h->pixels.resize(row * image.height());
     for (int y = 0; y < image.height(); ++y)
@@ -195,16 +212,16 @@ void decodeArtwork(Handle *h)
     h->artworkHeight = image.height();
 }
 
-}
+} // namespace
 
-int loadID3Info(const char *utf8Path)
+int loadID3Info(const char* utf8Path)
 {
     const QString path = TextUtil::fromUtf8(utf8Path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return 0;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     std::lock_guard<std::mutex> lock(s_mutex);
-    for (auto &other : s_handles) {
+    for (auto& other : s_handles) {
         if (other.second->dirty && other.second->path == canonical)
             flush(other.second.get());
     }
@@ -228,65 +245,104 @@ void freeID3Info(int handle)
     s_handles.erase(it);
 }
 
-const char *gettitle(int h) { return getText(h, FTitle); }
-const char *getalbum(int h) { return getText(h, FAlbum); }
-const char *getartist(int h) { return getText(h, FArtist); }
-const char *getgenre(int h) { return getText(h, FGenre); }
-const char *getalbumartist(int h) { return getText(h, FAlbumArtist); }
-const char *getgrouping(int h) { return getText(h, FGrouping); }
-const char *getcomposer(int h) { return getText(h, FComposer); }
-const char *getcomments(int h) { return getText(h, FComments); }
-const char *getsortName(int h) { return getText(h, FSortName); }
-const char *getsortArtist(int h) { return getText(h, FSortArtist); }
-const char *getsortAlbum(int h) { return getText(h, FSortAlbum); }
-const char *getsortAlbumArtist(int h) { return getText(h, FSortAlbumArtist); }
-const char *getsortComposer(int h) { return getText(h, FSortComposer); }
-const char *getlyrics(int h) { return getText(h, FLyrics); }
-const char *getFileKind(int h) { return getText(h, FFileKind); }
-const char *getVideoFormat(int h) { return getText(h, FVideoFormat); }
-const char *getchannel(int h) { return getText(h, FChannel); }
-const char *getID3Version(int h) { return getText(h, FID3Version); }
-const char *getencodedwith(int h) { return getText(h, FEncodedWith); }
+const char* gettitle(int h) { return getText(h, FTitle); }
+const char* getalbum(int h) { return getText(h, FAlbum); }
+const char* getartist(int h) { return getText(h, FArtist); }
+const char* getgenre(int h) { return getText(h, FGenre); }
+const char* getalbumartist(int h) { return getText(h, FAlbumArtist); }
+const char* getgrouping(int h) { return getText(h, FGrouping); }
+const char* getcomposer(int h) { return getText(h, FComposer); }
+const char* getcomments(int h) { return getText(h, FComments); }
+const char* getsortName(int h) { return getText(h, FSortName); }
+const char* getsortArtist(int h) { return getText(h, FSortArtist); }
+const char* getsortAlbum(int h) { return getText(h, FSortAlbum); }
+const char* getsortAlbumArtist(int h) { return getText(h, FSortAlbumArtist); }
+const char* getsortComposer(int h) { return getText(h, FSortComposer); }
+const char* getlyrics(int h) { return getText(h, FLyrics); }
+const char* getFileKind(int h) { return getText(h, FFileKind); }
+const char* getVideoFormat(int h) { return getText(h, FVideoFormat); }
+const char* getchannel(int h) { return getText(h, FChannel); }
+const char* getID3Version(int h) { return getText(h, FID3Version); }
+const char* getencodedwith(int h) { return getText(h, FEncodedWith); }
 
-int getyear(int h) { return getInt(h, [](Handle *x) { return x->tags.year; }); }
-int gettrack_nr(int h) { return getInt(h, [](Handle *x) { return x->tags.trackNumber; }); }
-int gettracks(int h) { return getInt(h, [](Handle *x) { return x->tags.trackCount; }); }
-int getcdnr(int h) { return getInt(h, [](Handle *x) { return x->tags.discNumber; }); }
-int getcds(int h) { return getInt(h, [](Handle *x) { return x->tags.discCount; }); }
-int getbpm(int h) { return getInt(h, [](Handle *x) { return x->tags.bpm; }); }
-int getcompilation(int h) { return getInt(h, [](Handle *x) { return x->tags.compilation ? 1 : 0; }); }
-int getDuration(int h) { return getInt(h, [](Handle *x) { return x->facts.durationMs; }); }
+int getyear(int h)
+{
+    return getInt(h, [](Handle* x) { return x->tags.year; });
+}
+int gettrack_nr(int h)
+{
+    return getInt(h, [](Handle* x) { return x->tags.trackNumber; });
+}
+int gettracks(int h)
+{
+    return getInt(h, [](Handle* x) { return x->tags.trackCount; });
+}
+int getcdnr(int h)
+{
+    return getInt(h, [](Handle* x) { return x->tags.discNumber; });
+}
+int getcds(int h)
+{
+    return getInt(h, [](Handle* x) { return x->tags.discCount; });
+}
+int getbpm(int h)
+{
+    return getInt(h, [](Handle* x) { return x->tags.bpm; });
+}
+int getcompilation(int h)
+{
+    return getInt(h, [](Handle* x) { return x->tags.compilation ? 1 : 0; });
+}
+int getDuration(int h)
+{
+    return getInt(h, [](Handle* x) { return x->facts.durationMs; });
+}
 int getaduio_or_video(int h)
 {
-    return getInt(h, [](Handle *x) { return x->facts.hasVideo ? 1 : x->facts.hasAudio ? 0 : 2; });
+    return getInt(h, [](Handle* x) { return x->facts.hasVideo ? 1 : x->facts.hasAudio ? 0 : 2; });
 }
-int getAudioBitRate(int h) { return getInt(h, [](Handle *x) { return x->facts.audioBitRate; }); }
-int getSampleRate(int h) { return getInt(h, [](Handle *x) { return x->facts.sampleRate; }); }
-int getVideoBitRate(int h) { return getInt(h, [](Handle *x) { return x->facts.videoBitRate; }); }
-int getFrameWith(int h) { return getInt(h, [](Handle *x) { return x->facts.width; }); }
-int getFrameHight(int h) { return getInt(h, [](Handle *x) { return x->facts.height; }); }
+int getAudioBitRate(int h)
+{
+    return getInt(h, [](Handle* x) { return x->facts.audioBitRate; });
+}
+int getSampleRate(int h)
+{
+    return getInt(h, [](Handle* x) { return x->facts.sampleRate; });
+}
+int getVideoBitRate(int h)
+{
+    return getInt(h, [](Handle* x) { return x->facts.videoBitRate; });
+}
+int getFrameWith(int h)
+{
+    return getInt(h, [](Handle* x) { return x->facts.width; });
+}
+int getFrameHight(int h)
+{
+    return getInt(h, [](Handle* x) { return x->facts.height; });
+}
 
 long long getfilesize(int handle)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
+    Handle* h = current(handle);
     return h ? h->size : 0;
 }
 
-unsigned char *getartworkbuf(int handle)
+unsigned char* getartworkbuf(int handle)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
+    Handle* h = current(handle);
     if (!h)
         return nullptr;
     decodeArtwork(h);
-    return h->pixels.isEmpty() ? nullptr : reinterpret_cast<unsigned char *>(h->pixels.data());
+    return h->pixels.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(h->pixels.data());
 }
 
 int getartworkwidth(int handle)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
+    Handle* h = current(handle);
     if (!h)
         return 0;
     decodeArtwork(h);
@@ -296,38 +352,38 @@ int getartworkwidth(int handle)
 int getartworkheight(int handle)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
+    Handle* h = current(handle);
     if (!h)
         return 0;
     decodeArtwork(h);
     return h->pixels.isEmpty() ? 0 : h->artworkHeight;
 }
 
-int settitle(int h, const char *v) { return setText(h, FTitle, v); }
-int setartist(int h, const char *v) { return setText(h, FArtist, v); }
-int setalbumartist(int h, const char *v) { return setText(h, FAlbumArtist, v); }
-int setalbum(int h, const char *v) { return setText(h, FAlbum, v); }
-int setgrouping(int h, const char *v) { return setText(h, FGrouping, v); }
-int setcomposer(int h, const char *v) { return setText(h, FComposer, v); }
-int setcomments(int h, const char *v) { return setText(h, FComments, v); }
-int setgenre(int h, const char *v) { return setText(h, FGenre, v); }
+int settitle(int h, const char* v) { return setText(h, FTitle, v); }
+int setartist(int h, const char* v) { return setText(h, FArtist, v); }
+int setalbumartist(int h, const char* v) { return setText(h, FAlbumArtist, v); }
+int setalbum(int h, const char* v) { return setText(h, FAlbum, v); }
+int setgrouping(int h, const char* v) { return setText(h, FGrouping, v); }
+int setcomposer(int h, const char* v) { return setText(h, FComposer, v); }
+int setcomments(int h, const char* v) { return setText(h, FComments, v); }
+int setgenre(int h, const char* v) { return setText(h, FGenre, v); }
 int setyear(int h, int v) { return setInt(h, &TagData::year, v); }
 int settrack_nr(int h, int v) { return setInt(h, &TagData::trackNumber, v); }
 int settracks(int h, int v) { return setInt(h, &TagData::trackCount, v); }
 int setcdnr(int h, int v) { return setInt(h, &TagData::discNumber, v); }
 int setcds(int h, int v) { return setInt(h, &TagData::discCount, v); }
 int setbpm(int h, int v) { return setInt(h, &TagData::bpm, v); }
-int setsortName(int h, const char *v) { return setText(h, FSortName, v); }
-int setsortArtist(int h, const char *v) { return setText(h, FSortArtist, v); }
-int setsortAlbum(int h, const char *v) { return setText(h, FSortAlbum, v); }
-int setsortAlbumArtist(int h, const char *v) { return setText(h, FSortAlbumArtist, v); }
-int setsortComposer(int h, const char *v) { return setText(h, FSortComposer, v); }
-int setlyrics(int h, const char *v) { return setText(h, FLyrics, v); }
+int setsortName(int h, const char* v) { return setText(h, FSortName, v); }
+int setsortArtist(int h, const char* v) { return setText(h, FSortArtist, v); }
+int setsortAlbum(int h, const char* v) { return setText(h, FSortAlbum, v); }
+int setsortAlbumArtist(int h, const char* v) { return setText(h, FSortAlbumArtist, v); }
+int setsortComposer(int h, const char* v) { return setText(h, FSortComposer, v); }
+int setlyrics(int h, const char* v) { return setText(h, FLyrics, v); }
 
 int setcompilation(int handle, bool value)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
-    Handle *h = current(handle);
+    Handle* h = current(handle);
     if (!h)
         return 1;
     if (h->tags.compilation != value) {

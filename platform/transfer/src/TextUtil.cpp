@@ -6,7 +6,7 @@
 
 namespace TextUtil {
 
-bool putWide(const QString &text, wchar_t *buffer, int len)
+bool putWide(const QString& text, wchar_t* buffer, int len)
 {
     if (!buffer || len <= 0)
         return false;
@@ -20,7 +20,7 @@ bool putWide(const QString &text, wchar_t *buffer, int len)
     return true;
 }
 
-bool putUtf8(const QString &text, char *buffer, int len)
+bool putUtf8(const QString& text, char* buffer, int len)
 {
     if (!buffer || len <= 0)
         return false;
@@ -34,20 +34,14 @@ bool putUtf8(const QString &text, char *buffer, int len)
     return true;
 }
 
-QString fromWide(const wchar_t *text)
-{
-    return text ? QString::fromWCharArray(text) : QString();
-}
+QString fromWide(const wchar_t* text) { return text ? QString::fromWCharArray(text) : QString(); }
 
-QString fromUtf8(const char *text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
+QString fromUtf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
-char *dupUtf8(const QString &text)
+char* dupUtf8(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    char *copy = static_cast<char *>(std::malloc(size_t(utf8.size()) + 1));
+    char* copy = static_cast<char*>(std::malloc(size_t(utf8.size()) + 1));
     if (!copy)
         return nullptr;
     std::memcpy(copy, utf8.constData(), size_t(utf8.size()));
@@ -55,4 +49,4 @@ char *dupUtf8(const QString &text)
     return copy;
 }
 
-}
+} // namespace TextUtil

@@ -8,14 +8,14 @@ namespace TextUtil {
 
 // Writes text into a caller buffer of len wide characters. Fails (leaving an empty text)
 // when the buffer is missing or too small, or when the text is empty.
-bool putWide(const QString &text, wchar_t *buffer, int len);
+bool putWide(const QString& text, wchar_t* buffer, int len);
 // Same for a UTF-8 buffer of len bytes.
-bool putUtf8(const QString &text, char *buffer, int len);
-QString fromWide(const wchar_t *text);
-QString fromUtf8(const char *text);
+bool putUtf8(const QString& text, char* buffer, int len);
+QString fromWide(const wchar_t* text);
+QString fromUtf8(const char* text);
 // malloc'ed copies, for buffers the caller frees with free().
-char *dupUtf8(const QString &text);
+char* dupUtf8(const QString& text);
 
-}
+} // namespace TextUtil
 
 #endif

@@ -4,8 +4,8 @@
 #include "Library.h"
 #include "MediaProbe.h"
 #include "SimDevice.h"
-#include "SimObjects.h"
 #include "SimEnvironment.h"
+#include "SimObjects.h"
 #include "TextUtil.h"
 
 #include <QDateTime>
@@ -25,39 +25,33 @@ namespace {
 constexpr qint64 kChunk = 4 * 1024 * 1024;
 constexpr qint64 kReportIntervalMs = 100;
 
-qint64 nowMs()
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
+qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-void storeStatus(taskitem_st *item, int status)
-{
-    __atomic_store_n(&item->status, status, __ATOMIC_RELEASE);
-}
+void storeStatus(taskitem_st* item, int status) { __atomic_store_n(&item->status, status, __ATOMIC_RELEASE); }
 
-void storeProgress(taskitem_st *item, double percent)
-{
-    __atomic_store(&item->progress, &percent, __ATOMIC_RELEASE);
-}
+void storeProgress(taskitem_st* item, double percent) { __atomic_store(&item->progress, &percent, __ATOMIC_RELEASE); }
 
-QString wide(const wchar_t *text)
-{
-    return TextUtil::fromWide(text);
-}
+QString wide(const wchar_t* text) { return TextUtil::fromWide(text); }
 
-}
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 // Public class
 
-TransferTask::TransferTask() : d(new TransferTaskEngine) {}
+TransferTask::TransferTask()
+    : d(new TransferTaskEngine)
+{
+}
 TransferTask::~TransferTask() { delete d; }
-int TransferTask::StartTask(tasklist_st *head, TransferTaskCallback callback, void *user) { return d->start(head, callback, user); }
+int TransferTask::StartTask(tasklist_st* head, TransferTaskCallback callback, void* user)
+{
+    return d->start(head, callback, user);
+}
 void TransferTask::PauseTask() { d->pause(); }
 void TransferTask::RestartTask() { d->resume(); }
 void TransferTask::StopTask() { d->stop(); }
 bool TransferTask::isRunning() const { return d->isRunning(); }
-tasklist_st *TransferTask::tasks() const { return d->head(); }
+tasklist_st* TransferTask::tasks() const { return d->head(); }
 
 // ---------------------------------------------------------------------------------------
 
@@ -68,7 +62,7 @@ TransferTaskEngine::~TransferTaskEngine()
         m_thread.join();
 }
 
-int TransferTaskEngine::start(tasklist_st *head, TransferTaskCallback callback, void *user)
+int TransferTaskEngine::start(tasklist_st* head, TransferTaskCallback callback, void* user)
 {
     if (m_running.load())
         return -1;
@@ -87,10 +81,7 @@ int TransferTaskEngine::start(tasklist_st *head, TransferTaskCallback callback, 
     return 0;
 }
 
-void TransferTaskEngine::pause()
-{
-    m_paused.store(true);
-}
+void TransferTaskEngine::pause() { m_paused.store(true); }
 
 void TransferTaskEngine::resume()
 {
@@ -114,7 +105,7 @@ void TransferTaskEngine::stop()
     m_wake.notify_all();
 }
 
-void TransferTaskEngine::report(int event, taskitem_st *item, double overall)
+void TransferTaskEngine::report(int event, taskitem_st* item, double overall)
 {
     std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
     if (m_stop.load() || !m_callback)
@@ -135,7 +126,7 @@ bool TransferTaskEngine::waitWhilePaused()
     return !m_stop.load();
 }
 
-void TransferTaskEngine::setProgress(taskitem_st *item, double percent, int index, int count, bool force)
+void TransferTaskEngine::setProgress(taskitem_st* item, double percent, int index, int count, bool force)
 {
     storeProgress(item, qBound(0.0, percent, 100.0));
     const qint64 now = nowMs();
@@ -145,7 +136,7 @@ void TransferTaskEngine::setProgress(taskitem_st *item, double percent, int inde
     report(TaskEventProgress, item, (index + percent / 100.0) * 100.0 / qMax(1, count));
 }
 
-bool TransferTaskEngine::copyFile(const QString &from, const QString &to, taskitem_st *item, int index, int count)
+bool TransferTaskEngine::copyFile(const QString& from, const QString& to, taskitem_st* item, int index, int count)
 {
     const QByteArray src = QFile::encodeName(from);
     const QByteArray dst = QFile::encodeName(to);
@@ -156,7 +147,8 @@ bool TransferTaskEngine::copyFile(const QString &from, const QString &to, taskit
     const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    struct stat st {};
+    struct stat st
+    {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
         return false;
@@ -180,7 +172,8 @@ bool TransferTaskEngine::copyFile(const QString &from, const QString &to, taskit
             break;
         }
         // Throttled copies move in smaller steps so progress stays visible.
-        const qint64 step = m_throttleKBps > 0 ? qBound<qint64>(16 * 1024, qint64(m_throttleKBps) * 1024 / 10, kChunk) : kChunk;
+        const qint64 step =
+                m_throttleKBps > 0 ? qBound<qint64>(16 * 1024, qint64(m_throttleKBps) * 1024 / 10, kChunk) : kChunk;
         const qint64 want = qMin(step, total - done);
         ssize_t n = -1;
         if (kernelCopy) {
@@ -229,7 +222,7 @@ bool TransferTaskEngine::copyFile(const QString &from, const QString &to, taskit
     return ok;
 }
 
-bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int count)
+bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int count)
 {
     m_throttleKBps = 0;
     switch (type) {
@@ -237,25 +230,25 @@ bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int cou
     case TaskPhotoToComputer:
     case TaskCameraVideoToComputer:
     case TaskCameraPhotoToComputer: {
-        SimDevice *device = Library::ownerOf(item->source);
+        SimDevice* device = Library::ownerOf(item->source);
         if (!device || !device->isAlive())
             return false;
         m_throttleKBps = device->config().transferKBps;
         QString from;
         QString title = wide(item->name);
         if (type == TaskDeviceMediaToComputer) {
-            auto *track = static_cast<SimTrack *>(static_cast<ITrackMetadata *>(item->source));
+            auto* track = static_cast<SimTrack*>(static_cast<ITrackMetadata*>(item->source));
             QMutexLocker lock(&device->mutex());
-            const TrackRecord *t = device->trackRecord(track->trackId());
+            const TrackRecord* t = device->trackRecord(track->trackId());
             if (!t)
                 return false;
             from = device->resolve(t->path);
             if (title.isEmpty())
                 title = t->title;
         } else if (type == TaskPhotoToComputer) {
-            from = static_cast<SimPhoto *>(static_cast<IIPodPhoto *>(item->source))->filePath();
+            from = static_cast<SimPhoto*>(static_cast<IIPodPhoto*>(item->source))->filePath();
         } else {
-            from = static_cast<SimCameraItem *>(static_cast<IIPodCameraItem *>(item->source))->filePath();
+            from = static_cast<SimCameraItem*>(static_cast<IIPodCameraItem*>(item->source))->filePath();
         }
         if (from.isEmpty())
             return false;
@@ -273,7 +266,7 @@ bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int cou
     }
     case TaskFileToDevice:
     case TaskPictureToDeviceAlbum: {
-        SimDevice *device = Library::findDevice(item->device);
+        SimDevice* device = Library::findDevice(item->device);
         const QString from = TextUtil::fromUtf8(item->sourcePath);
         if (!device || !device->isAlive() || !QFileInfo(from).isFile())
             return false;
@@ -284,8 +277,8 @@ bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int cou
             return false;
         }
         QString rel;
-        const QString to = type == TaskFileToDevice ? device->reserveMediaPath(from, &rel)
-                                                    : device->reservePhotoPath(from, &rel);
+        const QString to =
+                type == TaskFileToDevice ? device->reserveMediaPath(from, &rel) : device->reservePhotoPath(from, &rel);
         if (to.isEmpty())
             return false;
         if (!copyFile(from, to, item, index, count) || !device->isAlive()) {
@@ -294,7 +287,8 @@ bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int cou
         }
         qint64 id = 0;
         if (type == TaskFileToDevice) {
-            const int kind = SimDevice::mediaKindForFile(from, MediaProbe::probe(to), item->mediaKind, item->mediaTypeBits);
+            const int kind =
+                    SimDevice::mediaKindForFile(from, MediaProbe::probe(to), item->mediaKind, item->mediaTypeBits);
             id = device->addMediaFile(rel, kind, item->targetPlaylistId, QFileInfo(from).fileName());
         } else {
             id = device->addPhotoFile(rel, TextUtil::fromUtf8(item->albumName), QFileInfo(from).fileName());
@@ -308,7 +302,7 @@ bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int cou
     }
     case TaskDeleteMedia:
     case TaskDeletePhoto: {
-        SimDevice *device = Library::findDevice(item->device);
+        SimDevice* device = Library::findDevice(item->device);
         if (!device || !device->isAlive())
             return false;
         const bool ok = type == TaskDeleteMedia ? device->deleteTrack(item->trackId)
@@ -330,11 +324,13 @@ bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int cou
             to = QDir(target).filePath(QFileInfo(from).fileName());
         else
             to = target;
-        const bool same = QFileInfo(to).exists() && QFileInfo(to).canonicalFilePath() == QFileInfo(from).canonicalFilePath();
+        const bool same =
+                QFileInfo(to).exists() && QFileInfo(to).canonicalFilePath() == QFileInfo(from).canonicalFilePath();
         if (!same && !copyFile(from, to, item, index, count))
             return false;
         const QString title = wide(item->cacheTitle);
-        return ITunesSim::addToLibrary(to, title.isEmpty() ? QFileInfo(from).completeBaseName() : title, item->iTunesKind);
+        return ITunesSim::addToLibrary(to, title.isEmpty() ? QFileInfo(from).completeBaseName() : title,
+                                       item->iTunesKind);
     }
     default:
         // Contact tasks are carried out by the personal-data services.
@@ -344,15 +340,15 @@ bool TransferTaskEngine::runItem(int type, taskitem_st *item, int index, int cou
 
 void TransferTaskEngine::run()
 {
-    tasklist_st *head = m_head.load();
+    tasklist_st* head = m_head.load();
     int count = 0;
-    for (tasklist_st *n = head; n; n = n->next)
+    for (tasklist_st* n = head; n; n = n->next)
         ++count;
 
     // A list that works on a device that is already gone fails as a whole.
     const int firstType = head->type;
     if ((firstType >= TaskFileToDevice && firstType <= TaskDeletePhoto) && head->item) {
-        SimDevice *device = Library::findDevice(head->item->device);
+        SimDevice* device = Library::findDevice(head->item->device);
         if (!device || !device->isAlive()) {
             report(TaskEventFailed, head->item, 0.0);
             m_running.store(false);
@@ -361,8 +357,8 @@ void TransferTaskEngine::run()
     }
 
     int index = 0;
-    for (tasklist_st *n = head; n && !m_stop.load(); n = n->next, ++index) {
-        taskitem_st *item = n->item;
+    for (tasklist_st* n = head; n && !m_stop.load(); n = n->next, ++index) {
+        taskitem_st* item = n->item;
         if (!item)
             continue;
         if (!waitWhilePaused())
@@ -380,10 +376,11 @@ void TransferTaskEngine::run()
         if (ok)
             storeProgress(item, 100.0);
         storeStatus(item, ok ? ItemDone : ItemFailed);
-        SimEnvironment::log(QStringLiteral("task item %1 of type %2: %3").arg(index).arg(n->type).arg(ok ? "done" : "failed"));
+        SimEnvironment::log(
+                QStringLiteral("task item %1 of type %2: %3").arg(index).arg(n->type).arg(ok ? "done" : "failed"));
         report(TaskEventItemEnded, item, (index + 1) * 100.0 / qMax(1, count));
     }
-    for (SimDevice *device : std::as_const(m_touched))
+    for (SimDevice* device : std::as_const(m_touched))
         device->commitAll();
     m_touched.clear();
     if (!m_stop.load())

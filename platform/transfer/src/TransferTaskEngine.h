@@ -20,23 +20,23 @@ public:
     TransferTaskEngine() = default;
     ~TransferTaskEngine();
 
-    int start(tasklist_st *head, TransferTaskCallback callback, void *user);
+    int start(tasklist_st* head, TransferTaskCallback callback, void* user);
     void pause();
     void resume();
     void stop();
     bool isRunning() const { return m_running.load(); }
-    tasklist_st *head() const { return m_head.load(); }
+    tasklist_st* head() const { return m_head.load(); }
 
     // Copies a file in chunks, reporting progress of item; false on failure or stop
     // (a partial destination is removed). Used by every task type that moves bytes.
-    bool copyFile(const QString &from, const QString &to, taskitem_st *item, int index, int count);
+    bool copyFile(const QString& from, const QString& to, taskitem_st* item, int index, int count);
 
 private:
     void run();
-    bool runItem(int type, taskitem_st *item, int index, int count);
+    bool runItem(int type, taskitem_st* item, int index, int count);
     bool waitWhilePaused();
-    void report(int event, taskitem_st *item, double overall);
-    void setProgress(taskitem_st *item, double percent, int index, int count, bool force);
+    void report(int event, taskitem_st* item, double overall);
+    void setProgress(taskitem_st* item, double percent, int index, int count, bool force);
 
     std::thread m_thread;
     std::atomic<bool> m_running{false};
@@ -45,11 +45,11 @@ private:
     std::mutex m_waitMutex;
     std::condition_variable m_wake;
     std::recursive_mutex m_callbackMutex;
-    std::atomic<tasklist_st *> m_head{nullptr};
+    std::atomic<tasklist_st*> m_head{nullptr};
     TransferTaskCallback m_callback = nullptr;
-    void *m_user = nullptr;
+    void* m_user = nullptr;
     qint64 m_lastReportMs = 0;
-    QSet<SimDevice *> m_touched;
+    QSet<SimDevice*> m_touched;
     int m_throttleKBps = 0;
 };
 

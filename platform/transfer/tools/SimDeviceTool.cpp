@@ -33,55 +33,58 @@ namespace {
 // The longest path the library forms below a device folder, with room to spare.
 constexpr int kLongestDevicePath = 48;
 
-struct CommandHelp {
-    const char *name;
-    const char *synopsis;
-    const char *text;
+struct CommandHelp
+{
+    const char* name;
+    const char* synopsis;
+    const char* text;
 };
 
 const CommandHelp kCommands[] = {
-    {"list", "list", "Lists the simulated devices: name, device type, plugged or unplugged, tracks."},
-    {"create", "create NAME --preset PRESET [--capacity-gb N] [--display-name TEXT]",
-     "Makes an unplugged device from a preset: iphone, touch, ipad, classic, nano, shuffle."},
-    {"populate", "populate NAME [--tracks N]",
-     "Fills a device with generated music, video, books, ringtones, memos, photos and camera items\n"
-     "(made with ffmpeg), a playlist, contacts, messages and a call history."},
-    {"add", "add NAME FILE... [--kind music|movie|tv|podcast|itunesu|ringtone|book|memo|photo] [--playlist NAME] [--album NAME]",
-     "Copies local files onto the device and adds them to its databases."},
-    {"plug", "plug NAME", "Plugs the device in (it arrives in a running Corvane)."},
-    {"unplug", "unplug NAME", "Unplugs the device."},
-    {"lock", "lock NAME", "Locks the device with a passcode: a passcode prompt at the next connection."},
-    {"unlock", "unlock NAME", "Unlocks the device."},
-    {"trust", "trust NAME", "Makes the device trust this computer (also answers an open \"Trust\" request)."},
-    {"untrust", "untrust NAME [--ios7]",
-     "Makes the device ask for trust at the next connection (--ios7: the device shows a \"Trust\" request)."},
-    {"damage", "damage NAME itdb|sqdb|catalogue corrupt|missing",
-     "Damages one stored database of the device: its iTunes database, device database or file catalogue."},
-    {"itunes", "itunes install [--version V] | itunes remove", "Installs or removes the simulated iTunes."},
-    {"delete", "delete NAME", "Deletes the device folder (a plugged device leaves)."},
-    {"set", "set NAME KEY=VALUE...",
-     "Sets behaviour: FailOpen, OpenDelayMs, TransferKBps, ICloudContacts, CapacityKB, ModelCode."},
+        {"list", "list", "Lists the simulated devices: name, device type, plugged or unplugged, tracks."},
+        {"create", "create NAME --preset PRESET [--capacity-gb N] [--display-name TEXT]",
+         "Makes an unplugged device from a preset: iphone, touch, ipad, classic, nano, shuffle."},
+        {"populate", "populate NAME [--tracks N]",
+         "Fills a device with generated music, video, books, ringtones, memos, photos and camera items\n"
+         "(made with ffmpeg), a playlist, contacts, messages and a call history."},
+        {"add",
+         "add NAME FILE... [--kind music|movie|tv|podcast|itunesu|ringtone|book|memo|photo] [--playlist NAME] [--album "
+         "NAME]",
+         "Copies local files onto the device and adds them to its databases."},
+        {"plug", "plug NAME", "Plugs the device in (it arrives in a running Corvane)."},
+        {"unplug", "unplug NAME", "Unplugs the device."},
+        {"lock", "lock NAME", "Locks the device with a passcode: a passcode prompt at the next connection."},
+        {"unlock", "unlock NAME", "Unlocks the device."},
+        {"trust", "trust NAME", "Makes the device trust this computer (also answers an open \"Trust\" request)."},
+        {"untrust", "untrust NAME [--ios7]",
+         "Makes the device ask for trust at the next connection (--ios7: the device shows a \"Trust\" request)."},
+        {"damage", "damage NAME itdb|sqdb|catalogue corrupt|missing",
+         "Damages one stored database of the device: its iTunes database, device database or file catalogue."},
+        {"itunes", "itunes install [--version V] | itunes remove", "Installs or removes the simulated iTunes."},
+        {"delete", "delete NAME", "Deletes the device folder (a plugged device leaves)."},
+        {"set", "set NAME KEY=VALUE...",
+         "Sets behaviour: FailOpen, OpenDelayMs, TransferKBps, ICloudContacts, CapacityKB, ModelCode."},
 };
 
 const QRegularExpression kNamePattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_-]{0,31}$"));
 
-bool writeEmptyStores(const QString &folder)
+bool writeEmptyStores(const QString& folder)
 {
     const MediaLibraryData empty;
     return MediaStore::writeDeviceDatabase(folder, empty) && MediaStore::writeITunesDatabase(folder, empty)
-        && MediaStore::writeCatalogue(folder, {});
+           && MediaStore::writeCatalogue(folder, {});
 }
 
-int mediaKindFromName(const QString &name)
+int mediaKindFromName(const QString& name)
 {
     static const QHash<QString, int> kinds = {
-        {QStringLiteral("music"), 1}, {QStringLiteral("movie"), 2}, {QStringLiteral("ringtone"), 3},
-        {QStringLiteral("itunesu"), 4}, {QStringLiteral("podcast"), 5}, {QStringLiteral("tv"), 6},
-        {QStringLiteral("memo"), 7}, {QStringLiteral("book"), -1}, {QStringLiteral("photo"), 12}};
+            {QStringLiteral("music"), 1},   {QStringLiteral("movie"), 2},   {QStringLiteral("ringtone"), 3},
+            {QStringLiteral("itunesu"), 4}, {QStringLiteral("podcast"), 5}, {QStringLiteral("tv"), 6},
+            {QStringLiteral("memo"), 7},    {QStringLiteral("book"), -1},   {QStringLiteral("photo"), 12}};
     return kinds.value(name.toLower(), 0);
 }
 
-bool isPictureFile(const QString &path)
+bool isPictureFile(const QString& path)
 {
     static const QStringList pictures = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
                                          QStringLiteral("bmp"), QStringLiteral("gif")};
@@ -89,8 +92,8 @@ bool isPictureFile(const QString &path)
 }
 
 // Copies one local file onto an opened device, as an import does.
-bool importFile(SimDevice &device, const QString &path, int kind, qint64 playlistId, const QString &album,
-                QString *error)
+bool importFile(SimDevice& device, const QString& path, int kind, qint64 playlistId, const QString& album,
+                QString* error)
 {
     QString rel;
     const bool picture = kind == 12 || (kind == 0 && isPictureFile(path));
@@ -129,7 +132,7 @@ bool importFile(SimDevice &device, const QString &path, int kind, qint64 playlis
     return true;
 }
 
-}
+} // namespace
 
 SimDeviceTool::SimDeviceTool()
     : m_root(SimEnvironment::deviceRoot())
@@ -138,20 +141,17 @@ SimDeviceTool::SimDeviceTool()
 {
 }
 
-QString SimDeviceTool::deviceFolder(const QString &name) const
-{
-    return m_root + QLatin1Char('/') + name;
-}
+QString SimDeviceTool::deviceFolder(const QString& name) const { return m_root + QLatin1Char('/') + name; }
 
-int SimDeviceTool::fail(const QString &message, int code)
+int SimDeviceTool::fail(const QString& message, int code)
 {
     m_err << "corvane-simdevice: " << message << Qt::endl;
     return code;
 }
 
-int SimDeviceTool::usage(const QString &command)
+int SimDeviceTool::usage(const QString& command)
 {
-    for (const CommandHelp &c : kCommands) {
+    for (const CommandHelp& c : kCommands) {
         if (command == QLatin1String(c.name)) {
             m_out << "Usage: corvane-simdevice " << c.synopsis << "\n\n" << c.text << Qt::endl;
             return 0;
@@ -160,13 +160,13 @@ int SimDeviceTool::usage(const QString &command)
     m_out << "Usage: corvane-simdevice COMMAND [ARGUMENTS]\n\n"
           << "Simulated devices live in " << m_root << "\n(set CORVANE_SIMDEVICE_ROOT to use another folder).\n\n"
           << "Commands:\n";
-    for (const CommandHelp &c : kCommands)
+    for (const CommandHelp& c : kCommands)
         m_out << "  " << c.synopsis << "\n";
     m_out << "\n'corvane-simdevice COMMAND --help' describes one command." << Qt::endl;
     return 0;
 }
 
-bool SimDeviceTool::takeOption(QStringList &args, const QString &option, QString *value, bool *error)
+bool SimDeviceTool::takeOption(QStringList& args, const QString& option, QString* value, bool* error)
 {
     const int i = args.indexOf(option);
     if (i < 0)
@@ -182,7 +182,7 @@ bool SimDeviceTool::takeOption(QStringList &args, const QString &option, QString
     return true;
 }
 
-bool SimDeviceTool::takeDevice(QStringList &args, QString *name, QString *folder, bool mustExist)
+bool SimDeviceTool::takeDevice(QStringList& args, QString* name, QString* folder, bool mustExist)
 {
     if (args.isEmpty() || args.first().startsWith(QLatin1String("--"))) {
         fail(QStringLiteral("a device name is needed"), 2);
@@ -201,7 +201,7 @@ bool SimDeviceTool::takeDevice(QStringList &args, QString *name, QString *folder
     return true;
 }
 
-int SimDeviceTool::run(const QStringList &arguments)
+int SimDeviceTool::run(const QStringList& arguments)
 {
     QStringList args = arguments;
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")
@@ -210,20 +210,34 @@ int SimDeviceTool::run(const QStringList &arguments)
     const QString command = args.takeFirst();
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")))
         return usage(command);
-    if (command == QLatin1String("list")) return cmdList(args);
-    if (command == QLatin1String("create")) return cmdCreate(args);
-    if (command == QLatin1String("populate")) return cmdPopulate(args);
-    if (command == QLatin1String("add")) return cmdAdd(args);
-    if (command == QLatin1String("plug")) return cmdPlug(args, true);
-    if (command == QLatin1String("unplug")) return cmdPlug(args, false);
-    if (command == QLatin1String("lock")) return cmdLock(args, true);
-    if (command == QLatin1String("unlock")) return cmdLock(args, false);
-    if (command == QLatin1String("trust")) return cmdTrust(args, true);
-    if (command == QLatin1String("untrust")) return cmdTrust(args, false);
-    if (command == QLatin1String("damage")) return cmdDamage(args);
-    if (command == QLatin1String("itunes")) return cmdITunes(args);
-    if (command == QLatin1String("delete")) return cmdDelete(args);
-    if (command == QLatin1String("set")) return cmdSet(args);
+    if (command == QLatin1String("list"))
+        return cmdList(args);
+    if (command == QLatin1String("create"))
+        return cmdCreate(args);
+    if (command == QLatin1String("populate"))
+        return cmdPopulate(args);
+    if (command == QLatin1String("add"))
+        return cmdAdd(args);
+    if (command == QLatin1String("plug"))
+        return cmdPlug(args, true);
+    if (command == QLatin1String("unplug"))
+        return cmdPlug(args, false);
+    if (command == QLatin1String("lock"))
+        return cmdLock(args, true);
+    if (command == QLatin1String("unlock"))
+        return cmdLock(args, false);
+    if (command == QLatin1String("trust"))
+        return cmdTrust(args, true);
+    if (command == QLatin1String("untrust"))
+        return cmdTrust(args, false);
+    if (command == QLatin1String("damage"))
+        return cmdDamage(args);
+    if (command == QLatin1String("itunes"))
+        return cmdITunes(args);
+    if (command == QLatin1String("delete"))
+        return cmdDelete(args);
+    if (command == QLatin1String("set"))
+        return cmdSet(args);
     fail(QStringLiteral("unknown command \"%1\"").arg(command), 2);
     usage();
     return 2;
@@ -234,7 +248,7 @@ int SimDeviceTool::cmdList(QStringList args)
     if (!args.isEmpty())
         return fail(QStringLiteral("list takes no arguments"), 2);
     QDir root(m_root);
-    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString folder = root.absoluteFilePath(name);
         DeviceConfig c;
         if (!c.load(folder + QStringLiteral("/Device.ini")))
@@ -243,7 +257,8 @@ int SimDeviceTool::cmdList(QStringList args)
         const int status = MediaStore::readDeviceDatabase(folder, &data);
         m_out << name << '\t' << c.deviceType << '\t'
               << (QFileInfo::exists(folder + QStringLiteral("/CONNECTED")) ? "plugged" : "unplugged") << '\t'
-              << (status == 1 ? QStringLiteral("%1 tracks").arg(data.tracks.size()) : QStringLiteral("database damaged"))
+              << (status == 1 ? QStringLiteral("%1 tracks").arg(data.tracks.size())
+                              : QStringLiteral("database damaged"))
               << Qt::endl;
     }
     return 0;
@@ -264,10 +279,14 @@ int SimDeviceTool::cmdCreate(QStringList args)
     if (!args.isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
     if (preset.isEmpty())
-        return fail(QStringLiteral("--preset is needed (%1)").arg(DeviceConfig::presetNames().join(QStringLiteral(", "))), 2);
+        return fail(
+                QStringLiteral("--preset is needed (%1)").arg(DeviceConfig::presetNames().join(QStringLiteral(", "))),
+                2);
     DeviceConfig config;
     if (!DeviceConfig::fromPreset(preset, displayName.isEmpty() ? name : displayName, &config))
-        return fail(QStringLiteral("unknown preset \"%1\" (%2)").arg(preset, DeviceConfig::presetNames().join(QStringLiteral(", "))), 2);
+        return fail(QStringLiteral("unknown preset \"%1\" (%2)")
+                            .arg(preset, DeviceConfig::presetNames().join(QStringLiteral(", "))),
+                    2);
     if (!capacity.isEmpty()) {
         bool ok = false;
         const double gb = capacity.toDouble(&ok);
@@ -276,7 +295,9 @@ int SimDeviceTool::cmdCreate(QStringList args)
         config.capacityKB = qint64(gb * 1024 * 1024);
     }
     if (QDir::cleanPath(m_root).size() + 1 + name.size() + kLongestDevicePath >= 255)
-        return fail(QStringLiteral("the device root %1 is too long for device paths; use a shorter CORVANE_SIMDEVICE_ROOT").arg(m_root));
+        return fail(
+                QStringLiteral("the device root %1 is too long for device paths; use a shorter CORVANE_SIMDEVICE_ROOT")
+                        .arg(m_root));
     if (QFileInfo::exists(folder))
         return fail(QStringLiteral("a device \"%1\" already exists").arg(name));
     if (!QDir().mkpath(folder + QStringLiteral("/Media")) || !config.save(folder + QStringLiteral("/Device.ini"))
@@ -319,42 +340,80 @@ int SimDeviceTool::cmdPopulate(QStringList args)
     if (!temp.isValid())
         return fail(QStringLiteral("no temporary folder"));
 
-    struct Item { QString kind; int mediaKind; MediaGenerator::Tags tags; int seconds; };
+    struct Item
+    {
+        QString kind;
+        int mediaKind;
+        MediaGenerator::Tags tags;
+        int seconds;
+    };
     QList<Item> items;
-    static const char *const genres[] = {"Electronic", "Ambient", "Rock"};
+    static const char* const genres[] = {"Electronic", "Ambient", "Rock"};
     for (int i = 0; i < trackCount; ++i) {
-        MediaGenerator::Tags t{QStringLiteral("Tone %1").arg(i + 1), i % 2 ? QStringLiteral("Sine Quartet") : QStringLiteral("The Oscillators"),
-                               QStringLiteral("Generated Sounds %1").arg(i / 4 + 1), QString::fromLatin1(genres[i % 3]), i % 4 + 1, 2020 + i % 5};
+        MediaGenerator::Tags t{QStringLiteral("Tone %1").arg(i + 1),
+                               i % 2 ? QStringLiteral("Sine Quartet") : QStringLiteral("The Oscillators"),
+                               QStringLiteral("Generated Sounds %1").arg(i / 4 + 1),
+                               QString::fromLatin1(genres[i % 3]),
+                               i % 4 + 1,
+                               2020 + i % 5};
         items.append({i % 2 ? QStringLiteral("m4a") : QStringLiteral("mp3"), 1, t, 3});
     }
-    items.append({QStringLiteral("mp3"), 5, {QStringLiteral("Weekly Signal"), QStringLiteral("Test Cast"), QStringLiteral("Test Cast"), QStringLiteral("Podcast"), 1, 2024}, 3});
+    items.append({QStringLiteral("mp3"),
+                  5,
+                  {QStringLiteral("Weekly Signal"), QStringLiteral("Test Cast"), QStringLiteral("Test Cast"),
+                   QStringLiteral("Podcast"), 1, 2024},
+                  3});
     if (c.voiceMemos)
         items.append({QStringLiteral("m4a"), 7, {QStringLiteral("Memo 1"), QString(), QString(), QString(), 0, 0}, 2});
     if (c.ringtones)
         items.append({QStringLiteral("m4r"), 3, {QStringLiteral("Chime"), QString(), QString(), QString(), 0, 0}, 2});
     if (c.video) {
-        items.append({QStringLiteral("mp4"), 2, {QStringLiteral("Test Pattern"), QStringLiteral("Studio"), QString(), QStringLiteral("Drama"), 0, 2023}, 2});
-        items.append({QStringLiteral("mp4"), 6, {QStringLiteral("Pilot"), QStringLiteral("The Show"), QStringLiteral("The Show"), QString(), 1, 2022}, 2});
+        items.append({QStringLiteral("mp4"),
+                      2,
+                      {QStringLiteral("Test Pattern"), QStringLiteral("Studio"), QString(), QStringLiteral("Drama"), 0,
+                       2023},
+                      2});
+        items.append(
+                {QStringLiteral("mp4"),
+                 6,
+                 {QStringLiteral("Pilot"), QStringLiteral("The Show"), QStringLiteral("The Show"), QString(), 1, 2022},
+                 2});
     }
 
     // Every generated file is made first, several ffmpeg runs at a time, then imported in order.
-    struct Job { QString kind; QString path; MediaGenerator::Tags tags; int seconds; int index; QString error; bool ok = false; };
+    struct Job
+    {
+        QString kind;
+        QString path;
+        MediaGenerator::Tags tags;
+        int seconds;
+        int index;
+        QString error;
+        bool ok = false;
+    };
     QList<Job> jobs;
     for (int i = 0; i < items.size(); ++i)
-        jobs.append({items[i].kind, temp.filePath(QStringLiteral("item%1.%2").arg(i).arg(items[i].kind)), items[i].tags,
-                     items[i].seconds, i, {}});
+        jobs.append({items[i].kind,
+                     temp.filePath(QStringLiteral("item%1.%2").arg(i).arg(items[i].kind)),
+                     items[i].tags,
+                     items[i].seconds,
+                     i,
+                     {}});
     const bool photos = c.photoAlbums || c.camera || c.video;
     const int photoStart = int(jobs.size());
     if (photos) {
         for (int i = 0; i < 3; ++i)
-            jobs.append({QStringLiteral("jpg"), temp.filePath(QStringLiteral("Photo %1.jpg").arg(i + 1)), {}, 1, i, {}});
+            jobs.append(
+                    {QStringLiteral("jpg"), temp.filePath(QStringLiteral("Photo %1.jpg").arg(i + 1)), {}, 1, i, {}});
     }
     const int cameraStart = int(jobs.size());
-    const QStringList cameraNames = {QStringLiteral("DCIM/100CAMERA/IMG_0001.JPG"), QStringLiteral("DCIM/100CAMERA/IMG_0002.JPG"),
-                                     QStringLiteral("DCIM/100CAMERA/IMG_0003.MOV"), QStringLiteral("DCIM/101SHOTS/IMG_0004.JPG")};
+    const QStringList cameraNames = {
+            QStringLiteral("DCIM/100CAMERA/IMG_0001.JPG"), QStringLiteral("DCIM/100CAMERA/IMG_0002.JPG"),
+            QStringLiteral("DCIM/100CAMERA/IMG_0003.MOV"), QStringLiteral("DCIM/101SHOTS/IMG_0004.JPG")};
     if (c.camera) {
         for (int i = 0; i < cameraNames.size(); ++i) {
-            const QString kind = cameraNames[i].endsWith(QLatin1String(".MOV")) ? QStringLiteral("mov") : QStringLiteral("jpg");
+            const QString kind =
+                    cameraNames[i].endsWith(QLatin1String(".MOV")) ? QStringLiteral("mov") : QStringLiteral("jpg");
             jobs.append({kind, temp.filePath(QStringLiteral("camera%1.%2").arg(i).arg(kind)), {}, 2, i + 3, {}});
         }
     }
@@ -362,7 +421,7 @@ int SimDeviceTool::cmdPopulate(QStringList args)
         std::atomic<int> next{0};
         std::vector<std::thread> workers;
         const int threads = qBound(1, QThread::idealThreadCount(), 8);
-        Job *const all = jobs.data(); // detached once, before the workers share it
+        Job* const all = jobs.data(); // detached once, before the workers share it
         const int count = int(jobs.size());
         for (int t = 0; t < threads; ++t) {
             workers.emplace_back([all, count, &next] {
@@ -371,10 +430,10 @@ int SimDeviceTool::cmdPopulate(QStringList args)
                                                          all[j].index, &all[j].error);
             });
         }
-        for (std::thread &w : workers)
+        for (std::thread& w : workers)
             w.join();
     }
-    for (const Job &job : std::as_const(jobs)) {
+    for (const Job& job : std::as_const(jobs)) {
         if (!job.ok)
             return fail(job.error);
     }
@@ -387,7 +446,8 @@ int SimDeviceTool::cmdPopulate(QStringList args)
     if (c.books) {
         const QString epub = temp.filePath(QStringLiteral("A Generated Story.epub"));
         const QString pdf = temp.filePath(QStringLiteral("Test Manual.pdf"));
-        if (!MediaGenerator::writeEpub(epub, QStringLiteral("A Generated Story")) || !MediaGenerator::writePdf(pdf, QStringLiteral("Test Manual"))
+        if (!MediaGenerator::writeEpub(epub, QStringLiteral("A Generated Story"))
+            || !MediaGenerator::writePdf(pdf, QStringLiteral("Test Manual"))
             || !importFile(device, epub, 8, 0, QString(), &err) || !importFile(device, pdf, 9, 0, QString(), &err))
             return fail(err.isEmpty() ? QStringLiteral("could not write the books") : err);
     }
@@ -404,12 +464,12 @@ int SimDeviceTool::cmdPopulate(QStringList args)
     }
 
     // A playlist of the first tracks.
-    IIPodPlaylist *favourites = nullptr;
+    IIPodPlaylist* favourites = nullptr;
     const std::wstring favouritesName = L"Favourites";
     if (device.createPlaylist(favouritesName.c_str(), &favourites, 16, 0) == 0 && favourites) {
         ObjectNode targetNode{favourites, nullptr};
         QList<ObjectNode> nodes;
-        for (ObjectNode *n = device.allTracks(); n && nodes.size() < 3; n = n->next)
+        for (ObjectNode* n = device.allTracks(); n && nodes.size() < 3; n = n->next)
             nodes.append(ObjectNode{n->object, nullptr});
         for (int i = 0; i + 1 < nodes.size(); ++i)
             nodes[i].next = &nodes[i + 1];
@@ -417,12 +477,12 @@ int SimDeviceTool::cmdPopulate(QStringList args)
             device.updateTracks(&nodes[0], &targetNode, 0);
     }
     // A read-only list, as smart playlists made elsewhere appear.
-    IIPodPlaylist *recent = nullptr;
+    IIPodPlaylist* recent = nullptr;
     const std::wstring recentName = L"Recently Added";
     if (device.createPlaylist(recentName.c_str(), &recent, 16, 0) == 0 && recent) {
         ObjectNode targetNode{recent, nullptr};
         QList<ObjectNode> nodes;
-        for (ObjectNode *n = device.allTracks(); n; n = n->next)
+        for (ObjectNode* n = device.allTracks(); n; n = n->next)
             nodes.append(ObjectNode{n->object, nullptr});
         while (nodes.size() > 4)
             nodes.removeFirst();
@@ -431,23 +491,26 @@ int SimDeviceTool::cmdPopulate(QStringList args)
         if (!nodes.isEmpty())
             device.updateTracks(&nodes[0], &targetNode, 0);
         QMutexLocker lock(&device.mutex());
-        if (PlaylistRecord *record = device.playlistRecord(recent->id()))
+        if (PlaylistRecord* record = device.playlistRecord(recent->id()))
             record->readOnly = true;
         device.markTracksDirty();
     }
 
     if (c.contacts) {
         QList<PimStore::Contact> contacts;
-        const QStringList first = {QStringLiteral("Ada"), QStringLiteral("Bruno"), QStringLiteral("Chiara"), QStringLiteral("Dmitri"), QStringLiteral("Emeka")};
-        const QStringList last = {QStringLiteral("Lindqvist"), QStringLiteral("Moreau"), QStringLiteral("Rossi"), QStringLiteral("Volkov"), QStringLiteral("Okafor")};
+        const QStringList first = {QStringLiteral("Ada"), QStringLiteral("Bruno"), QStringLiteral("Chiara"),
+                                   QStringLiteral("Dmitri"), QStringLiteral("Emeka")};
+        const QStringList last = {QStringLiteral("Lindqvist"), QStringLiteral("Moreau"), QStringLiteral("Rossi"),
+                                  QStringLiteral("Volkov"), QStringLiteral("Okafor")};
         for (int i = 0; i < first.size(); ++i) {
             PimStore::Contact contact;
             contact.firstName = first[i];
             contact.lastName = last[i];
             contact.organization = i % 2 ? QStringLiteral("Example Works") : QString();
             contact.birthday = QString::number(86400.0 * (3000 + 400 * i), 'f', 0);
-            contact.properties = {{3, QStringLiteral("_$!<Mobile>!$_"), QStringLiteral("+1 555 010%1").arg(i)},
-                                  {4, QStringLiteral("_$!<Home>!$_"), QStringLiteral("%1@example.com").arg(first[i].toLower())}};
+            contact.properties = {
+                    {3, QStringLiteral("_$!<Mobile>!$_"), QStringLiteral("+1 555 010%1").arg(i)},
+                    {4, QStringLiteral("_$!<Home>!$_"), QStringLiteral("%1@example.com").arg(first[i].toLower())}};
             contacts.append(contact);
         }
         if (!PimStore::addContacts(folder, contacts))
@@ -456,14 +519,20 @@ int SimDeviceTool::cmdPopulate(QStringList args)
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (c.messages) {
         QList<PimStore::Message> chat = {
-            {QStringLiteral("+1 5550100"), now - 7200, QStringLiteral("Are we still on for tonight?"), 0, {}, {}, {}},
-            {QStringLiteral("+1 5550100"), now - 7000, QStringLiteral("Yes, see you at eight."), 3, {}, {}, {}}};
+                {QStringLiteral("+1 5550100"),
+                 now - 7200,
+                 QStringLiteral("Are we still on for tonight?"),
+                 0,
+                 {},
+                 {},
+                 {}},
+                {QStringLiteral("+1 5550100"), now - 7000, QStringLiteral("Yes, see you at eight."), 3, {}, {}, {}}};
         QFile picture(temp.filePath(QStringLiteral("Photo 1.jpg")));
         if (picture.open(QIODevice::ReadOnly))
             chat.append({QStringLiteral("+1 5550100"), now - 6900, QStringLiteral("Look at this"), 0,
                          QStringLiteral("IMG_0100.jpg"), QStringLiteral("image/jpeg"), picture.readAll()});
         const QList<PimStore::Message> chat2 = {
-            {QStringLiteral("+1 5550103"), now - 3600, QStringLiteral("Call me back please."), 0, {}, {}, {}}};
+                {QStringLiteral("+1 5550103"), now - 3600, QStringLiteral("Call me back please."), 0, {}, {}, {}}};
         if (!PimStore::addConversation(folder, QStringLiteral("+1 5550100"), chat)
             || !PimStore::addConversation(folder, QStringLiteral("+1 5550103"), chat2))
             return fail(QStringLiteral("could not write the messages"));
@@ -498,7 +567,7 @@ int SimDeviceTool::cmdAdd(QStringList args)
     const int kind = kindName.isEmpty() ? 0 : mediaKindFromName(kindName);
     if (!kindName.isEmpty() && kind == 0)
         return fail(QStringLiteral("unknown kind \"%1\"").arg(kindName), 2);
-    for (const QString &file : std::as_const(args)) {
+    for (const QString& file : std::as_const(args)) {
         if (!QFileInfo(file).isFile())
             return fail(QStringLiteral("no such file: %1").arg(file), 2);
     }
@@ -509,14 +578,14 @@ int SimDeviceTool::cmdAdd(QStringList args)
         return fail(QStringLiteral("the device database of %1 is damaged").arg(name));
     qint64 playlistId = 0;
     if (!playlist.isEmpty()) {
-        for (ObjectNode *n = device.playlists(); n; n = n->next) {
-            auto *p = static_cast<IIPodPlaylist *>(n->object);
+        for (ObjectNode* n = device.playlists(); n; n = n->next) {
+            auto* p = static_cast<IIPodPlaylist*>(n->object);
             wchar_t buffer[1024] = {};
             if (p->kind() == 16 && p->name(buffer, 1024) && QString::fromWCharArray(buffer) == playlist)
                 playlistId = p->id();
         }
         if (!playlistId) {
-            IIPodPlaylist *created = nullptr;
+            IIPodPlaylist* created = nullptr;
             const std::wstring wide = playlist.toStdWString();
             if (device.createPlaylist(wide.c_str(), &created, 16, 0) != 0 || !created)
                 return fail(QStringLiteral("could not make the playlist \"%1\"").arg(playlist));
@@ -525,7 +594,7 @@ int SimDeviceTool::cmdAdd(QStringList args)
     }
     int added = 0;
     QString err;
-    for (const QString &file : std::as_const(args)) {
+    for (const QString& file : std::as_const(args)) {
         if (importFile(device, QFileInfo(file).absoluteFilePath(), kind, playlistId, album, &err))
             ++added;
         else
@@ -597,7 +666,8 @@ int SimDeviceTool::cmdDamage(QStringList args)
     if (!takeDevice(args, &name, &folder))
         return 2;
     if (args.size() != 2)
-        return fail(QStringLiteral("damage needs an artifact (itdb, sqdb, catalogue) and a mode (corrupt, missing)"), 2);
+        return fail(QStringLiteral("damage needs an artifact (itdb, sqdb, catalogue) and a mode (corrupt, missing)"),
+                    2);
     QString file;
     if (args[0] == QLatin1String("itdb"))
         file = MediaStore::itunesDatabasePath(folder);
@@ -677,20 +747,27 @@ int SimDeviceTool::cmdSet(QStringList args)
         return fail(QStringLiteral("set needs KEY=VALUE"), 2);
     DeviceConfig c;
     c.load(folder + QStringLiteral("/Device.ini"));
-    for (const QString &pair : std::as_const(args)) {
+    for (const QString& pair : std::as_const(args)) {
         const int eq = pair.indexOf(QLatin1Char('='));
         const QString key = pair.left(eq);
         bool ok = eq > 0;
         const qint64 value = pair.mid(eq + 1).toLongLong(&ok);
         if (eq <= 0 || !ok || value < 0)
             return fail(QStringLiteral("\"%1\" is not KEY=NUMBER").arg(pair), 2);
-        if (key == QLatin1String("FailOpen")) c.failOpen = value != 0;
-        else if (key == QLatin1String("OpenDelayMs")) c.openDelayMs = int(qMin<qint64>(value, 60000));
-        else if (key == QLatin1String("TransferKBps")) c.transferKBps = int(qMin<qint64>(value, 1 << 30));
-        else if (key == QLatin1String("ICloudContacts")) c.iCloudContacts = value != 0;
-        else if (key == QLatin1String("CapacityKB")) c.capacityKB = value;
-        else if (key == QLatin1String("ModelCode")) c.modelCode = int(qMin<qint64>(value, 1000));
-        else return fail(QStringLiteral("unknown key \"%1\"").arg(key), 2);
+        if (key == QLatin1String("FailOpen"))
+            c.failOpen = value != 0;
+        else if (key == QLatin1String("OpenDelayMs"))
+            c.openDelayMs = int(qMin<qint64>(value, 60000));
+        else if (key == QLatin1String("TransferKBps"))
+            c.transferKBps = int(qMin<qint64>(value, 1 << 30));
+        else if (key == QLatin1String("ICloudContacts"))
+            c.iCloudContacts = value != 0;
+        else if (key == QLatin1String("CapacityKB"))
+            c.capacityKB = value;
+        else if (key == QLatin1String("ModelCode"))
+            c.modelCode = int(qMin<qint64>(value, 1000));
+        else
+            return fail(QStringLiteral("unknown key \"%1\"").arg(key), 2);
     }
     if (!c.save(folder + QStringLiteral("/Device.ini")))
         return fail(QStringLiteral("could not write %1").arg(folder));

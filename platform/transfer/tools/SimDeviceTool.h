@@ -11,14 +11,14 @@ class SimDeviceTool
 {
 public:
     SimDeviceTool();
-    int run(const QStringList &args);
+    int run(const QStringList& args);
 
 private:
-    int usage(const QString &command = QString());
-    int fail(const QString &message, int code = 1);
-    bool takeDevice(QStringList &args, QString *name, QString *folder, bool mustExist = true);
-    bool takeOption(QStringList &args, const QString &option, QString *value, bool *error);
-    QString deviceFolder(const QString &name) const;
+    int usage(const QString& command = QString());
+    int fail(const QString& message, int code = 1);
+    bool takeDevice(QStringList& args, QString* name, QString* folder, bool mustExist = true);
+    bool takeOption(QStringList& args, const QString& option, QString* value, bool* error);
+    QString deviceFolder(const QString& name) const;
 
     int cmdList(QStringList args);
     int cmdCreate(QStringList args);

@@ -9,10 +9,7 @@ FfVideoModel::FfVideoModel(QObject* parent)
 {
 }
 
-FfVideoModel::~FfVideoModel()
-{
-    qDeleteAll(m_items);
-}
+FfVideoModel::~FfVideoModel() { qDeleteAll(m_items); }
 
 QModelIndex FfVideoModel::index(int row, int column, const QModelIndex& parent) const
 {
@@ -46,10 +43,7 @@ int FfVideoModel::rowCount(const QModelIndex& parent) const
     return item ? item->childCount() : 0;
 }
 
-int FfVideoModel::columnCount(const QModelIndex&) const
-{
-    return 2;
-}
+int FfVideoModel::columnCount(const QModelIndex&) const { return 2; }
 
 QVariant FfVideoModel::data(const QModelIndex& index, int role) const
 {
@@ -178,12 +172,6 @@ bool FfVideoModel::isAllFirstLevelItemStatus(Qt::CheckState state) const
     return true;
 }
 
-void FfVideoModel::playNext()
-{
-    emit selectNext2Play();
-}
+void FfVideoModel::playNext() { emit selectNext2Play(); }
 
-void FfVideoModel::playPrevious()
-{
-    emit selectPrevious2Play();
-}
+void FfVideoModel::playPrevious() { emit selectPrevious2Play(); }

@@ -8,10 +8,7 @@ FfVideoModelItem::FfVideoModelItem(const QString& filePath, double duration)
 {
 }
 
-FfVideoModelItem::~FfVideoModelItem()
-{
-    qDeleteAll(m_children);
-}
+FfVideoModelItem::~FfVideoModelItem() { qDeleteAll(m_children); }
 
 void FfVideoModelItem::appendChild(FfVideoModelItem* child)
 {
@@ -26,7 +23,4 @@ int FfVideoModelItem::row() const
     return m_pParent ? int(m_pParent->m_children.indexOf(const_cast<FfVideoModelItem*>(this))) : 0;
 }
 
-QString FfVideoModelItem::name() const
-{
-    return QFileInfo(m_filePath).fileName();
-}
+QString FfVideoModelItem::name() const { return QFileInfo(m_filePath).fileName(); }

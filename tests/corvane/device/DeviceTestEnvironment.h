@@ -22,14 +22,15 @@ inline bool loadProduct(const QString& dataUrl)
 {
     OvProductInfo* info = OvProductInfo::instance();
     const QString product = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProductInfo>"
-        "<Company><Title>TestCo</Title><FullName>Corvane Device Test</FullName></Company>"
-        "<Program><Name>corvane</Name><Version>1.0.0</Version></Program>"
-        "<Product><Name>Corvane Test</Name><ProductID>corvane-test</ProductID><Version>1.0.0</Version>"
-        "</Product></ProductInfo>\n");
-    const QString extend = QStringLiteral(
-        "<?xml version=\"1.0\"?>\n<ProductExtend><Param name=\"aboutTransferDataUrl\" value=\"%1\"/>"
-        "</ProductExtend>\n").arg(dataUrl.toHtmlEscaped());
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProductInfo>"
+            "<Company><Title>TestCo</Title><FullName>Corvane Device Test</FullName></Company>"
+            "<Program><Name>corvane</Name><Version>1.0.0</Version></Program>"
+            "<Product><Name>Corvane Test</Name><ProductID>corvane-test</ProductID><Version>1.0.0</Version>"
+            "</Product></ProductInfo>\n");
+    const QString extend =
+            QStringLiteral("<?xml version=\"1.0\"?>\n<ProductExtend><Param name=\"aboutTransferDataUrl\" value=\"%1\"/>"
+                           "</ProductExtend>\n")
+                    .arg(dataUrl.toHtmlEscaped());
     return info->parseProductInfoContent(product) && info->parseProductExtendInfoContent(extend);
 }
 

@@ -19,7 +19,9 @@ class LimitsTestDevice : public InertTestDevice
 {
 public:
     LimitsTestDevice(const QString& generation, const QString& os, const QByteArray& report = QByteArray())
-        : m_generation(generation), m_os(os), m_report(report)
+        : m_generation(generation)
+        , m_os(os)
+        , m_report(report)
     {
     }
 
@@ -113,8 +115,8 @@ inline QByteArray limitsDocument(const QList<LimitsRow>& rows)
                      "<plist version=\"1.0\"><dict><key>Infomations</key><array><dict>\n";
     for (const LimitsRow& row : rows) {
         out += "<key>" + row.generation.toUtf8() + "</key><array><dict><key>IOSVERSION</key><string>"
-            + row.version.toUtf8() + "</string><key>INPUT</key>" + (row.input ? "<true/>" : "<false/>")
-            + "<key>DOCTOR</key>" + (row.doctor ? "<true/>" : "<false/>") + "</dict></array>\n";
+               + row.version.toUtf8() + "</string><key>INPUT</key>" + (row.input ? "<true/>" : "<false/>")
+               + "<key>DOCTOR</key>" + (row.doctor ? "<true/>" : "<false/>") + "</dict></array>\n";
     }
     out += "</dict></array></dict></plist>\n";
     return out;

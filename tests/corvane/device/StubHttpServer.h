@@ -20,7 +20,12 @@
 class StubHttpServer : public QObject
 {
 public:
-    enum Mode { Answer, Partial, Stall, Close };
+    enum Mode {
+        Answer,
+        Partial,
+        Stall,
+        Close
+    };
     struct Reply
     {
         Mode mode = Answer;
@@ -39,24 +44,30 @@ public:
     {
         m_thread.start();
         moveToThread(&m_thread);
-        QMetaObject::invokeMethod(this, [this] {
-            m_server = new QTcpServer(this);
-            m_server->listen(QHostAddress::LocalHost, 0);
-            connect(m_server, &QTcpServer::newConnection, this, [this] {
-                while (QTcpSocket* socket = m_server->nextPendingConnection())
-                    serve(socket);
-            });
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_server = new QTcpServer(this);
+                    m_server->listen(QHostAddress::LocalHost, 0);
+                    connect(m_server, &QTcpServer::newConnection, this, [this] {
+                        while (QTcpSocket* socket = m_server->nextPendingConnection())
+                            serve(socket);
+                    });
+                },
+                Qt::BlockingQueuedConnection);
     }
 
     ~StubHttpServer() override
     {
         QThread* owner = QThread::currentThread();
-        QMetaObject::invokeMethod(this, [this, owner] {
-            delete m_server;
-            m_server = nullptr;
-            moveToThread(owner);
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+                this,
+                [this, owner] {
+                    delete m_server;
+                    m_server = nullptr;
+                    moveToThread(owner);
+                },
+                Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -64,8 +75,9 @@ public:
     QString baseUrl() const
     {
         quint16 port = 0;
-        QMetaObject::invokeMethod(const_cast<StubHttpServer*>(this), [this, &port] { port = m_server->serverPort(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+                const_cast<StubHttpServer*>(this), [this, &port] { port = m_server->serverPort(); },
+                Qt::BlockingQueuedConnection);
         return QStringLiteral("http://127.0.0.1:%1").arg(port);
     }
 
@@ -143,8 +155,8 @@ private:
             return;
         }
         QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n"
-            + "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(reply.body.size())
-            + "\r\nConnection: close\r\n\r\n";
+                         + "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(reply.body.size())
+                         + "\r\nConnection: close\r\n\r\n";
         if (reply.mode == Answer) {
             socket->write(out + reply.body);
             socket->disconnectFromHost();

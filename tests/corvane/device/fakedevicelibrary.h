@@ -115,7 +115,12 @@ public:
     int frameHeight() override { return 0; }
     int frameWidth() override { return 0; }
     int mediaClass() override { return 0; }
-    int setTitle(const char* utf8) override { titlesSet.append(QString::fromUtf8(utf8)); titleText = QString::fromUtf8(utf8); return 0; }
+    int setTitle(const char* utf8) override
+    {
+        titlesSet.append(QString::fromUtf8(utf8));
+        titleText = QString::fromUtf8(utf8);
+        return 0;
+    }
     int setArtist(const char*) override { return 0; }
     int setAlbumArtist(const char*) override { return 0; }
     int setAlbum(const char*) override { return 0; }
@@ -241,8 +246,8 @@ class Device : public IIPod
 {
 public:
     QString nameText = QStringLiteral("Test Phone");
-    QStringList infoTexts = {QStringLiteral("iPhone"), QStringLiteral("SN123"),
-                             QStringLiteral("FAT32"), QStringLiteral("extra")};
+    QStringList infoTexts = {QStringLiteral("iPhone"), QStringLiteral("SN123"), QStringLiteral("FAT32"),
+                             QStringLiteral("extra")};
     QString osText = QStringLiteral("7.0.4");
     int model = 26;
     double free = 1024.0 * 1024.0;
@@ -321,8 +326,16 @@ public:
         return raw;
     }
 
-    int reload(int out[3]) override { out[0] = out[1] = out[2] = 0; return 0; }
-    bool checkVersionLimits(const char*, int, int limits[2]) override { limits[0] = limits[1] = 1; return true; }
+    int reload(int out[3]) override
+    {
+        out[0] = out[1] = out[2] = 0;
+        return 0;
+    }
+    bool checkVersionLimits(const char*, int, int limits[2]) override
+    {
+        limits[0] = limits[1] = 1;
+        return true;
+    }
     bool openDatabase(DeviceDBStatus_st* status, OpenDatabaseProgress, void*) override
     {
         status->itdbStatus = status->sqdbStatus = status->mediadirStatus = 1;
@@ -387,14 +400,42 @@ public:
         *out = addList(kind, QString::fromWCharArray(name));
         return 0;
     }
-    bool deviceName(wchar_t* b, int n) override { ++nameReads; return putText(nameText, b, n); }
-    bool deviceType(wchar_t* b, int n) override { ++infoReads; return putText(infoTexts.value(0), b, n); }
-    bool serialNumber(wchar_t* b, int n) override { ++infoReads; return putText(infoTexts.value(1), b, n); }
-    bool diskFormat(wchar_t* b, int n) override { ++infoReads; return putText(infoTexts.value(2), b, n); }
-    bool extraInfo(wchar_t* b, int n) override { ++infoReads; return putText(infoTexts.value(3), b, n); }
-    bool osVersion(wchar_t* b, int n) override { ++infoReads; return putText(osText, b, n); }
+    bool deviceName(wchar_t* b, int n) override
+    {
+        ++nameReads;
+        return putText(nameText, b, n);
+    }
+    bool deviceType(wchar_t* b, int n) override
+    {
+        ++infoReads;
+        return putText(infoTexts.value(0), b, n);
+    }
+    bool serialNumber(wchar_t* b, int n) override
+    {
+        ++infoReads;
+        return putText(infoTexts.value(1), b, n);
+    }
+    bool diskFormat(wchar_t* b, int n) override
+    {
+        ++infoReads;
+        return putText(infoTexts.value(2), b, n);
+    }
+    bool extraInfo(wchar_t* b, int n) override
+    {
+        ++infoReads;
+        return putText(infoTexts.value(3), b, n);
+    }
+    bool osVersion(wchar_t* b, int n) override
+    {
+        ++infoReads;
+        return putText(osText, b, n);
+    }
     bool generation(wchar_t* b, int n) override { return putText(QStringLiteral("IPHONE_4"), b, n); }
-    bool deviceReport(char* b, int n) override { std::strncpy(b, "26,IPHONE_4", size_t(n)); return true; }
+    bool deviceReport(char* b, int n) override
+    {
+        std::strncpy(b, "26,IPHONE_4", size_t(n));
+        return true;
+    }
     int colorCode() override { return 39; }
     int modelCode() override { return model; }
     double usedSpaceAudio() override { return 0; }
@@ -407,9 +448,21 @@ public:
     bool supportsRingtones() override { return ringtones; }
     bool supportsBooks() override { return true; }
     bool takesContacts() override { return true; }
-    int commitStep1() override { commitOrder.append(QStringLiteral("1")); return commitResults[0]; }
-    int commitStep2() override { commitOrder.append(QStringLiteral("2")); return commitResults[1]; }
-    int commitStep3() override { commitOrder.append(QStringLiteral("3")); return commitResults[2]; }
+    int commitStep1() override
+    {
+        commitOrder.append(QStringLiteral("1"));
+        return commitResults[0];
+    }
+    int commitStep2() override
+    {
+        commitOrder.append(QStringLiteral("2"));
+        return commitResults[1];
+    }
+    int commitStep3() override
+    {
+        commitOrder.append(QStringLiteral("3"));
+        return commitResults[2];
+    }
     ObjectNode* allTracks() override
     {
         std::vector<Track*> raw;

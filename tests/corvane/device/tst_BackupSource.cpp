@@ -11,10 +11,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -67,19 +67,20 @@ private:
     Scan runScan(const QString& root, BackupDevice* device, BackupRows* rows);
 };
 
-void tst_BackupSource::initTestCase()
-{
-    ProductType = 3;
-}
+void tst_BackupSource::initTestCase() { ProductType = 3; }
 
 void tst_BackupSource::displayName_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("time stamp") << "Backup_2013-05-06_10_20_30" << "Backup_2013-05-06_10:20:30";
-    QTest::addRow("one underscore") << "Backup_1" << "Backup:1";
-    QTest::addRow("none") << "Backup" << "Backup";
-    QTest::addRow("trailing") << "a_b_" << "a:b:";
+    QTest::addRow("time stamp") << "Backup_2013-05-06_10_20_30"
+                                << "Backup_2013-05-06_10:20:30";
+    QTest::addRow("one underscore") << "Backup_1"
+                                    << "Backup:1";
+    QTest::addRow("none") << "Backup"
+                          << "Backup";
+    QTest::addRow("trailing") << "a_b_"
+                              << "a:b:";
 }
 
 void tst_BackupSource::displayName()
@@ -136,23 +137,23 @@ void tst_BackupSource::scan_data()
     QTest::addColumn<QStringList>("sms");
     QTest::addColumn<QStringList>("contacts");
 
-    QTest::addRow("both kinds")
-        << QStringList{"SMS/Backup_2013-05-06_10_20_30/sms.db", "SMS/Backup_2013-05-07_08_00_00/sms.db",
-                       "Contacts/Backup_2013-05-06_11_00_00/addressbook.db"}
-        << 3 << QStringList{"sms", "contacts"}
-        << QStringList{"Backup_2013-05-06_10:20:30", "Backup_2013-05-07_08:00:00"}
-        << QStringList{"Backup_2013-05-06_11:00:00"};
+    QTest::addRow("both kinds") << QStringList{"SMS/Backup_2013-05-06_10_20_30/sms.db",
+                                               "SMS/Backup_2013-05-07_08_00_00/sms.db",
+                                               "Contacts/Backup_2013-05-06_11_00_00/addressbook.db"}
+                                << 3 << QStringList{"sms", "contacts"}
+                                << QStringList{"Backup_2013-05-06_10:20:30", "Backup_2013-05-07_08:00:00"}
+                                << QStringList{"Backup_2013-05-06_11:00:00"};
     QTest::addRow("contacts first on product type 8")
-        << QStringList{"SMS/A_1_2/sms.db", "Contacts/B_1_2/addressbook.db"} << 8
-        << QStringList{"contacts", "sms"} << QStringList{"A:1:2"} << QStringList{"B:1:2"};
+            << QStringList{"SMS/A_1_2/sms.db", "Contacts/B_1_2/addressbook.db"} << 8 << QStringList{"contacts", "sms"}
+            << QStringList{"A:1:2"} << QStringList{"B:1:2"};
     QTest::addRow("folders without their database are passed over")
-        << QStringList{"SMS/empty/other.txt", "SMS/wrong/addressbook.db", "Contacts/wrong/sms.db",
-                       "SMS/right/sms.db", "Call List/c_1_2/calllist.db"}
-        << 3 << QStringList{"sms", "contacts"} << QStringList{"right"} << QStringList{};
-    QTest::addRow("no SMS folder") << QStringList{"Contacts/X/addressbook.db"} << 3
-                                   << QStringList{"sms", "contacts"} << QStringList{} << QStringList{"X"};
-    QTest::addRow("missing backup folder") << QStringList{} << 3 << QStringList{"sms", "contacts"}
-                                           << QStringList{} << QStringList{};
+            << QStringList{"SMS/empty/other.txt", "SMS/wrong/addressbook.db", "Contacts/wrong/sms.db",
+                           "SMS/right/sms.db", "Call List/c_1_2/calllist.db"}
+            << 3 << QStringList{"sms", "contacts"} << QStringList{"right"} << QStringList{};
+    QTest::addRow("no SMS folder") << QStringList{"Contacts/X/addressbook.db"} << 3 << QStringList{"sms", "contacts"}
+                                   << QStringList{} << QStringList{"X"};
+    QTest::addRow("missing backup folder")
+            << QStringList{} << 3 << QStringList{"sms", "contacts"} << QStringList{} << QStringList{};
 }
 
 void tst_BackupSource::scan()

@@ -54,9 +54,9 @@ private:
 bool tst_CacheAndPhotoTracks::ffmpeg(const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("ffmpeg"),
-                  QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                              QStringLiteral("error"), QStringLiteral("-y")} + arguments);
+    process.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                                                        QStringLiteral("error"), QStringLiteral("-y")}
+                                                    + arguments);
     return process.waitForFinished(60000) && process.exitCode() == 0;
 }
 
@@ -68,33 +68,25 @@ void tst_CacheAndPhotoTracks::initTestCase()
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", sine.arg("3.2"), media("tone.wav")}));
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", sine.arg("1"), "-c:a", "aac", "-f", "ipod", media("ring.m4r")}));
     QVERIFY(QFile::copy(media("ring.m4r"), media("RING.M4R")));
-    QVERIFY(ffmpeg({"-f", "lavfi", "-i", sine.arg("1"), "-c:a", "libmp3lame", "-metadata", "title=Song",
-                    "-metadata", "artist=Singer", "-metadata", "album=Record", "-metadata", "genre=Jazz",
-                    media("a.mp3")}));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", sine.arg("1"), "-c:a", "libmp3lame", "-metadata", "title=Song", "-metadata",
+                    "artist=Singer", "-metadata", "album=Record", "-metadata", "genre=Jazz", media("a.mp3")}));
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", sine.arg("1"), "-c:a", "libmp3lame", media("plain.mp3")}));
-    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-f", "lavfi", "-i",
-                    sine.arg("1"), "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest",
-                    media("clip.mp4")}));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-f", "lavfi", "-i", sine.arg("1"),
+                    "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", media("clip.mp4")}));
     QImage cover(64, 48, QImage::Format_RGB32);
     cover.fill(QColor(200, 10, 10));
     QVERIFY(cover.save(media("cover.png")));
-    QVERIFY(ffmpeg({"-i", media("plain.mp3"), "-i", media("cover.png"), "-map", "0", "-map", "1", "-c:a",
-                    "copy", "-c:v", "png", "-disposition:v", "attached_pic", "-id3v2_version", "3",
-                    "-metadata", "title=Covered", media("covered.mp3")}));
+    QVERIFY(ffmpeg({"-i", media("plain.mp3"), "-i", media("cover.png"), "-map", "0", "-map", "1", "-c:a", "copy",
+                    "-c:v", "png", "-disposition:v", "attached_pic", "-id3v2_version", "3", "-metadata",
+                    "title=Covered", media("covered.mp3")}));
     QFile junk(media("junk.mp3"));
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(4096, 'x'));
 }
 
-void tst_CacheAndPhotoTracks::init()
-{
-    resetNodeTestHooks();
-}
+void tst_CacheAndPhotoTracks::init() { resetNodeTestHooks(); }
 
-void tst_CacheAndPhotoTracks::cleanupTestCase()
-{
-    DeviceNodeHooks::restoreDefaults();
-}
+void tst_CacheAndPhotoTracks::cleanupTestCase() { DeviceNodeHooks::restoreDefaults(); }
 
 void tst_CacheAndPhotoTracks::cacheFileFacts_data()
 {
@@ -191,7 +183,11 @@ void tst_CacheAndPhotoTracks::cacheArtworkFromTheFile()
 
 void tst_CacheAndPhotoTracks::cacheOffersOnlyITunes()
 {
-    struct Case { const char* file; int code; };
+    struct Case
+    {
+        const char* file;
+        int code;
+    };
     for (const Case& c : {Case{"clip.mp4", 2}, Case{"ring.m4r", 6}, Case{"a.mp3", 4}}) {
         MediaTrackCache track(nullptr, 1, media(QString::fromLatin1(c.file)), nullptr);
         track.loadInfo();
@@ -281,20 +277,30 @@ void tst_CacheAndPhotoTracks::photoExportNames_data()
     QTest::addColumn<QString>("album");
     QTest::addColumn<bool>("bitmap");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("album photo") << 3 << false << "Beach" << "Trip" << false << "/Picture/Trip/Beach.jpg";
-    QTest::addRow("bitmap photo") << 3 << false << "Beach" << "Trip" << true << "/Picture/Trip/Beach.bmp";
-    QTest::addRow("no album name") << 3 << false << "Beach" << "" << false << "/Picture/Beach.jpg";
-    QTest::addRow("blank photo name") << 3 << false << "  " << "Trip" << false << "/Picture/Trip/Unknown.jpg";
-    QTest::addRow("unsafe album") << 3 << false << "a" << "x/../y" << false << "/Picture/x_.._y/a.jpg";
-    QTest::addRow("camera roll photos") << 17 << false << "IMG_1" << "Camera Roll" << false
-                                        << "/Camera Roll/IMG_1.jpg";
-    QTest::addRow("camera roll photos without album") << 17 << false << "IMG_1" << "" << false << "/IMG_1.jpg";
-    QTest::addRow("camera item") << 9 << true << "IMG_0001.JPG" << "" << false << "/Camera Roll/IMG_0001.JPG";
-    QTest::addRow("camera item climbing") << 9 << true << "../../x.JPG" << "" << false
-                                          << "/Camera Roll/.._.._x.JPG";
-    QTest::addRow("camera item dot") << 9 << true << "." << "" << false << "/Camera Roll/_";
-    QTest::addRow("camera item dot dot") << 9 << true << ".." << "" << false << "/Camera Roll/__";
-    QTest::addRow("camera item without name") << 9 << true << "" << "" << false << "/Camera Roll/Unknown";
+    QTest::addRow("album photo") << 3 << false << "Beach"
+                                 << "Trip" << false << "/Picture/Trip/Beach.jpg";
+    QTest::addRow("bitmap photo") << 3 << false << "Beach"
+                                  << "Trip" << true << "/Picture/Trip/Beach.bmp";
+    QTest::addRow("no album name") << 3 << false << "Beach"
+                                   << "" << false << "/Picture/Beach.jpg";
+    QTest::addRow("blank photo name") << 3 << false << "  "
+                                      << "Trip" << false << "/Picture/Trip/Unknown.jpg";
+    QTest::addRow("unsafe album") << 3 << false << "a"
+                                  << "x/../y" << false << "/Picture/x_.._y/a.jpg";
+    QTest::addRow("camera roll photos") << 17 << false << "IMG_1"
+                                        << "Camera Roll" << false << "/Camera Roll/IMG_1.jpg";
+    QTest::addRow("camera roll photos without album") << 17 << false << "IMG_1"
+                                                      << "" << false << "/IMG_1.jpg";
+    QTest::addRow("camera item") << 9 << true << "IMG_0001.JPG"
+                                 << "" << false << "/Camera Roll/IMG_0001.JPG";
+    QTest::addRow("camera item climbing") << 9 << true << "../../x.JPG"
+                                          << "" << false << "/Camera Roll/.._.._x.JPG";
+    QTest::addRow("camera item dot") << 9 << true << "."
+                                     << "" << false << "/Camera Roll/_";
+    QTest::addRow("camera item dot dot") << 9 << true << ".."
+                                         << "" << false << "/Camera Roll/__";
+    QTest::addRow("camera item without name") << 9 << true << ""
+                                              << "" << false << "/Camera Roll/Unknown";
 }
 
 void tst_CacheAndPhotoTracks::photoExportNames()

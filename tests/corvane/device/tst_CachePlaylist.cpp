@@ -73,8 +73,8 @@ void tst_CachePlaylist::listsMediaFilesOfTheFolder()
     waitForLoad(playlist);
     // Smallest first; empty files, links and other kinds are left out; capital
     // suffixes count; hidden files are listed.
-    QCOMPARE(fileNames(playlist), (QStringList{QStringLiteral(".hidden.m4a"), QStringLiteral("LOUD.MP3"),
-                                               QStringLiteral("song.mp3")}));
+    QCOMPARE(fileNames(playlist),
+             (QStringList{QStringLiteral(".hidden.m4a"), QStringLiteral("LOUD.MP3"), QStringLiteral("song.mp3")}));
 }
 
 void tst_CachePlaylist::sameFolderDoesNotReload()

@@ -19,10 +19,7 @@
 
 namespace {
 
-QPushButton* okButton(PMessageDlg* dlg)
-{
-    return dlg->findChild<QPushButton*>(QStringLiteral("btnSkip"));
-}
+QPushButton* okButton(PMessageDlg* dlg) { return dlg->findChild<QPushButton*>(QStringLiteral("btnSkip")); }
 
 QString infoText(PMessageDlg* dlg)
 {
@@ -86,10 +83,7 @@ void tst_ConnectionPrompts::initTestCase()
     currentPreferences.cacheDirectory.clear();
 }
 
-void tst_ConnectionPrompts::cleanupTestCase()
-{
-    DeviceModel::destroyInstance();
-}
+void tst_ConnectionPrompts::cleanupTestCase() { DeviceModel::destroyInstance(); }
 
 void tst_ConnectionPrompts::promptTexts_data()
 {

@@ -15,8 +15,8 @@
 #include <transfer/IPodBase.h>
 
 #include <QCoreApplication>
-#include <QNetworkReply>
 #include <QDomDocument>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -81,10 +81,7 @@ void tst_DRVersionChecker::init()
     OvSettings::instance()->setApplicationParam(QLatin1String(kStoredKey), QByteArray());
 }
 
-void tst_DRVersionChecker::cleanup()
-{
-    QDir(qEnvironmentVariable("CORVANE_TEST_OUTPUT_DIR")).removeRecursively();
-}
+void tst_DRVersionChecker::cleanup() { QDir(qEnvironmentVariable("CORVANE_TEST_OUTPUT_DIR")).removeRecursively(); }
 
 void tst_DRVersionChecker::builtInDocument()
 {
@@ -139,28 +136,50 @@ void tst_DRVersionChecker::builtInRows_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::addRow("FIRST") << "FIRST" << 1 << "IPODOS_VERSION" << "IPODOS_VERSION";
-    QTest::addRow("CLASSIC_3") << "CLASSIC_3" << 1 << "IPODOS_VERSION" << "IPODOS_VERSION";
-    QTest::addRow("TOUCH_1") << "TOUCH_1" << 23 << "IOS_VERSION_1_0" << "IOS_VERSION_3_2_2";
-    QTest::addRow("IPHONE_1") << "IPHONE_1" << 28 << "IOS_VERSION_1_0" << "IOS_VERSION_3_2_2";
-    QTest::addRow("IPHONE_2") << "IPHONE_2" << 34 << "IOS_VERSION_1_0" << "IOS_VERSION_4_2_1";
-    QTest::addRow("IPHONE_3") << "IPHONE_3" << 50 << "IOS_VERSION_1_0" << "6.1.3";
-    QTest::addRow("IPHONE_4") << "IPHONE_4" << 31 << "IOS_VERSION_4_0" << "7.0.4";
-    QTest::addRow("TOUCH_2") << "TOUCH_2" << 35 << "IOS_VERSION_1_0" << "IOS_VERSION_4_2_10";
-    QTest::addRow("TOUCH_3") << "TOUCH_3" << 50 << "IOS_VERSION_1_0" << "6.1.3";
-    QTest::addRow("TOUCH_4") << "TOUCH_4" << 27 << "IOS_VERSION_4_0" << "6.1.3";
-    QTest::addRow("TOUCH_5") << "TOUCH_5" << 9 << "6.0" << "7.0.4";
-    QTest::addRow("IPAD_1") << "IPAD_1" << 21 << "IOS_VERSION_3_2" << "5.1.1";
-    QTest::addRow("IPAD_2") << "IPAD_2" << 19 << "IOS_VERSION_4_3" << "7.0.4";
-    QTest::addRow("IPAD_3") << "IPAD_3" << 11 << "5.1" << "7.0.4";
-    QTest::addRow("IPAD_MINI") << "IPAD_MINI" << 10 << "6.0" << "7.0.4";
-    QTest::addRow("IPAD_4") << "IPAD_4" << 9 << "6.0" << "7.0.4";
-    QTest::addRow("IPHONE_4S") << "IPHONE_4S" << 14 << "IOS_VERSION_5_0_0" << "7.0.4";
-    QTest::addRow("IPHONE_5") << "IPHONE_5" << 11 << "6.0" << "7.0.4";
-    QTest::addRow("IPHONE_5S") << "IPHONE_5S" << 5 << "7.0" << "7.0.4";
-    QTest::addRow("IPHONE_5C") << "IPHONE_5C" << 5 << "7.0" << "7.0.4";
-    QTest::addRow("IPAD_MINI_2") << "IPAD_MINI_2" << 3 << "7.0" << "7.0.4";
-    QTest::addRow("IPAD_5") << "IPAD_5" << 3 << "7.0" << "7.0.4";
+    QTest::addRow("FIRST") << "FIRST" << 1 << "IPODOS_VERSION"
+                           << "IPODOS_VERSION";
+    QTest::addRow("CLASSIC_3") << "CLASSIC_3" << 1 << "IPODOS_VERSION"
+                               << "IPODOS_VERSION";
+    QTest::addRow("TOUCH_1") << "TOUCH_1" << 23 << "IOS_VERSION_1_0"
+                             << "IOS_VERSION_3_2_2";
+    QTest::addRow("IPHONE_1") << "IPHONE_1" << 28 << "IOS_VERSION_1_0"
+                              << "IOS_VERSION_3_2_2";
+    QTest::addRow("IPHONE_2") << "IPHONE_2" << 34 << "IOS_VERSION_1_0"
+                              << "IOS_VERSION_4_2_1";
+    QTest::addRow("IPHONE_3") << "IPHONE_3" << 50 << "IOS_VERSION_1_0"
+                              << "6.1.3";
+    QTest::addRow("IPHONE_4") << "IPHONE_4" << 31 << "IOS_VERSION_4_0"
+                              << "7.0.4";
+    QTest::addRow("TOUCH_2") << "TOUCH_2" << 35 << "IOS_VERSION_1_0"
+                             << "IOS_VERSION_4_2_10";
+    QTest::addRow("TOUCH_3") << "TOUCH_3" << 50 << "IOS_VERSION_1_0"
+                             << "6.1.3";
+    QTest::addRow("TOUCH_4") << "TOUCH_4" << 27 << "IOS_VERSION_4_0"
+                             << "6.1.3";
+    QTest::addRow("TOUCH_5") << "TOUCH_5" << 9 << "6.0"
+                             << "7.0.4";
+    QTest::addRow("IPAD_1") << "IPAD_1" << 21 << "IOS_VERSION_3_2"
+                            << "5.1.1";
+    QTest::addRow("IPAD_2") << "IPAD_2" << 19 << "IOS_VERSION_4_3"
+                            << "7.0.4";
+    QTest::addRow("IPAD_3") << "IPAD_3" << 11 << "5.1"
+                            << "7.0.4";
+    QTest::addRow("IPAD_MINI") << "IPAD_MINI" << 10 << "6.0"
+                               << "7.0.4";
+    QTest::addRow("IPAD_4") << "IPAD_4" << 9 << "6.0"
+                            << "7.0.4";
+    QTest::addRow("IPHONE_4S") << "IPHONE_4S" << 14 << "IOS_VERSION_5_0_0"
+                               << "7.0.4";
+    QTest::addRow("IPHONE_5") << "IPHONE_5" << 11 << "6.0"
+                              << "7.0.4";
+    QTest::addRow("IPHONE_5S") << "IPHONE_5S" << 5 << "7.0"
+                               << "7.0.4";
+    QTest::addRow("IPHONE_5C") << "IPHONE_5C" << 5 << "7.0"
+                               << "7.0.4";
+    QTest::addRow("IPAD_MINI_2") << "IPAD_MINI_2" << 3 << "7.0"
+                                 << "7.0.4";
+    QTest::addRow("IPAD_5") << "IPAD_5" << 3 << "7.0"
+                            << "7.0.4";
 }
 
 void tst_DRVersionChecker::builtInRows()
@@ -217,50 +236,51 @@ void tst_DRVersionChecker::resultCodes_data()
 
     // Local documents only.
     QTest::addRow("built-in default allows a known device, no request")
-        << "IPHONE_4" << none << none << fail << none << fail << none << 0 << 1 << 1 << 0 << none;
+            << "IPHONE_4" << none << none << fail << none << fail << none << 0 << 1 << 1 << 0 << none;
     QTest::addRow("stored copy wins before the built-in default")
-        << "FUTURE_1" << allowAll() << none << fail << none << fail << none << 0 << 1 << 1 << 0 << allowAll();
+            << "FUTURE_1" << allowAll() << none << fail << none << fail << none << 0 << 1 << 1 << 0 << allowAll();
     QTest::addRow("stored refusal of a known device, built-in default allows")
-        << "IPHONE_4" << limitsDocument({{"IPHONE_4", "9.0", false, true}}) << none << fail << none << fail
-        << none << 0 << 1 << 1 << 0 << limitsDocument({{"IPHONE_4", "9.0", false, true}});
+            << "IPHONE_4" << limitsDocument({{"IPHONE_4", "9.0", false, true}}) << none << fail << none << fail << none
+            << 0 << 1 << 1 << 0 << limitsDocument({{"IPHONE_4", "9.0", false, true}});
 
     // Nothing local accepted, the server decides.
     QTest::addRow("refused locally, server error -> 4")
-        << "FUTURE_1" << none << none << fail << none << fail << none << 4 << 0 << 0 << 1 << none;
+            << "FUTURE_1" << none << none << fail << none << fail << none << 4 << 0 << 0 << 1 << none;
     QTest::addRow("refused locally, answer not XML -> 4")
-        << "FUTURE_1" << none << none << int(S::Answer) << QByteArray("<html>oops") << fail << none << 4 << 0 << 0
-        << 1 << none;
+            << "FUTURE_1" << none << none << int(S::Answer) << QByteArray("<html>oops") << fail << none << 4 << 0 << 0
+            << 1 << none;
     QTest::addRow("refused locally, connection closed -> 4")
-        << "FUTURE_1" << none << none << int(S::Close) << none << fail << none << 4 << 0 << 0 << 1 << none;
+            << "FUTURE_1" << none << none << int(S::Close) << none << fail << none << 4 << 0 << 0 << 1 << none;
     QTest::addRow("truncated answer is never used -> 4")
-        << "FUTURE_1" << none << none << int(S::Partial) << allowAll() << fail << none << 4 << 0 << 0 << 1 << none;
+            << "FUTURE_1" << none << none << int(S::Partial) << allowAll() << fail << none << 4 << 0 << 0 << 1 << none;
     QTest::addRow("stalled answer times out and is not used -> 4")
-        << "FUTURE_1" << none << none << int(S::Stall) << allowAll() << fail << none << 4 << 0 << 0 << 1 << none;
+            << "FUTURE_1" << none << none << int(S::Stall) << allowAll() << fail << none << 4 << 0 << 0 << 1 << none;
     QTest::addRow("server allows everything -> 1, answer stored")
-        << "FUTURE_1" << none << none << int(S::Answer) << allowAll() << fail << none << 1 << 1 << 1 << 1
-        << allowAll();
+            << "FUTURE_1" << none << none << int(S::Answer) << allowAll() << fail << none << 1 << 1 << 1 << 1
+            << allowAll();
     QTest::addRow("server answer refused by the device is still stored -> 6")
-        << "FUTURE_1" << none << none << int(S::Answer) << otherDevice() << fail << none << 6 << 0 << 0 << 2
-        << otherDevice();
+            << "FUTURE_1" << none << none << int(S::Answer) << otherDevice() << fail << none << 6 << 0 << 0 << 2
+            << otherDevice();
     QTest::addRow("server allows repair only, differs from local -> 3 (repair offer)")
-        << "FUTURE_1" << none << none << int(S::Answer) << repairOnly() << fail << none << 3 << 0 << 1 << 2
-        << repairOnly();
+            << "FUTURE_1" << none << none << int(S::Answer) << repairOnly() << fail << none << 3 << 0 << 1 << 2
+            << repairOnly();
     QTest::addRow("server allows nothing, same as local -> 6")
-        << "FUTURE_1" << none << none << int(S::Answer) << allowNothing() << fail << none << 6 << 0 << 0 << 2
-        << allowNothing();
+            << "FUTURE_1" << none << none << int(S::Answer) << allowNothing() << fail << none << 6 << 0 << 0 << 2
+            << allowNothing();
     QTest::addRow("refused, latest limits allow everything -> 5")
-        << "FUTURE_1" << none << none << int(S::Answer) << otherDevice() << int(S::Answer) << allowAll() << 5 << 0
-        << 0 << 2 << otherDevice();
+            << "FUTURE_1" << none << none << int(S::Answer) << otherDevice() << int(S::Answer) << allowAll() << 5 << 0
+            << 0 << 2 << otherDevice();
 
     // The test file stands in for both local passes.
     QTest::addRow("test file with a refusal, server error stays 2")
-        << "FUTURE_1" << allowAll() << repairOnly() << fail << none << fail << none << 2 << 0 << 1 << 1 << allowAll();
+            << "FUTURE_1" << allowAll() << repairOnly() << fail << none << fail << none << 2 << 0 << 1 << 1
+            << allowAll();
     QTest::addRow("test file, same answer, latest limits differ -> 5")
-        << "FUTURE_1" << none << repairOnly() << int(S::Answer) << repairOnly() << int(S::Answer) << allowNothing()
-        << 5 << 0 << 1 << 2 << repairOnly();
+            << "FUTURE_1" << none << repairOnly() << int(S::Answer) << repairOnly() << int(S::Answer) << allowNothing()
+            << 5 << 0 << 1 << 2 << repairOnly();
     QTest::addRow("test file not XML ends the local passes -> 7")
-        << "FUTURE_1" << allowAll() << QByteArray("not a document") << fail << none << fail << none << 7 << 0 << 0
-        << 1 << allowAll();
+            << "FUTURE_1" << allowAll() << QByteArray("not a document") << fail << none << fail << none << 7 << 0 << 0
+            << 1 << allowAll();
 }
 
 void tst_DRVersionChecker::resultCodes()
@@ -288,7 +308,8 @@ void tst_DRVersionChecker::resultCodes()
     m_server.setReply(kPost, StubHttpServer::Mode(postMode), postBody, postBody.isEmpty() ? 500 : 200);
     m_server.setReply(kGet, StubHttpServer::Mode(getMode), getBody, getBody.isEmpty() ? 500 : 200);
 
-    LimitsTestDevice device(generation, generation == QLatin1String("IPHONE_4") ? QStringLiteral("7.0.4") : QStringLiteral("9.0"));
+    LimitsTestDevice device(generation,
+                            generation == QLatin1String("IPHONE_4") ? QStringLiteral("7.0.4") : QStringLiteral("9.0"));
     int limits[2] = {0, 0};
     QCOMPARE(DRVersionChecker::checkDevice(&device, limits), code);
     QCOMPARE(limits[0], input);
@@ -315,8 +336,7 @@ void tst_DRVersionChecker::requestBodyIsPercentEncoded()
     QCOMPARE(sent.first().method, QByteArray("POST"));
     QByteArray version(_DLLVersion());
     version.replace('.', '_');
-    QCOMPARE(sent.first().body,
-             "dll_version=" + version + "&generation=PAD%20MINI%262&os_version=7.0%20%C3%A9");
+    QCOMPARE(sent.first().body, "dll_version=" + version + "&generation=PAD%20MINI%262&os_version=7.0%20%C3%A9");
 }
 
 void tst_DRVersionChecker::readLocalConfig_data()
@@ -427,7 +447,8 @@ void tst_DRVersionChecker::logLines()
     QVERIFY(thread.wait(10000));
 
     // Every line posted so far has reached the file once the log worker answers.
-    QMetaObject::invokeMethod(LogHelper::instance()->worker(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+            LogHelper::instance()->worker(), [] {}, Qt::BlockingQueuedConnection);
     QFile file(logFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList texts;
@@ -439,16 +460,16 @@ void tst_DRVersionChecker::logLines()
     QByteArray version(_DLLVersion());
     version.replace('.', '_');
     const QStringList expected = {
-        QStringLiteral("begin CheckVersion"),
-        QStringLiteral("get local config ret:6"),
-        QStringLiteral("networkAccessManager dllVersion:") + QString::fromLatin1(version),
-        QStringLiteral("generation:FUTURE_1 os_version:9.0"),
-        QStringLiteral("QNetworkReply::NetworkError:%1").arg(int(QNetworkReply::ServiceUnavailableError)),
-        QStringLiteral("networkret is false!"),
-        QStringLiteral("NetworkAccess Final Result:4"),
-        QStringLiteral("DRVersionChecker::isloaditdb error"),
-        QStringLiteral("DRVersionChecker::itdbStatus:0 sqdbStatus:1 mediadirStatus:-1"),
-        QStringLiteral("DRVersionChecker::input_limit:0 doctor_limit:0"),
+            QStringLiteral("begin CheckVersion"),
+            QStringLiteral("get local config ret:6"),
+            QStringLiteral("networkAccessManager dllVersion:") + QString::fromLatin1(version),
+            QStringLiteral("generation:FUTURE_1 os_version:9.0"),
+            QStringLiteral("QNetworkReply::NetworkError:%1").arg(int(QNetworkReply::ServiceUnavailableError)),
+            QStringLiteral("networkret is false!"),
+            QStringLiteral("NetworkAccess Final Result:4"),
+            QStringLiteral("DRVersionChecker::isloaditdb error"),
+            QStringLiteral("DRVersionChecker::itdbStatus:0 sqdbStatus:1 mediadirStatus:-1"),
+            QStringLiteral("DRVersionChecker::input_limit:0 doctor_limit:0"),
     };
     QCOMPARE(texts, expected);
 }

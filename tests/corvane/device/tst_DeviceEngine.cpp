@@ -21,10 +21,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -145,7 +145,8 @@ void tst_DeviceEngine::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8([&] {
                                  QFile file(libraryLog);
                                  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-                             }()).contains(expected),
+                             }())
+                                     .contains(expected),
                              10000);
 }
 
@@ -339,7 +340,9 @@ void tst_DeviceEngine::trustPromptReleasesTheLibrary()
 void tst_DeviceEngine::damagedDatabaseOffersRepair()
 {
     QVERIFY(create(QStringLiteral("broken"), QStringLiteral("iphone")));
-    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("broken"), QStringLiteral("itdb"), QStringLiteral("corrupt")}), 0);
+    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("broken"), QStringLiteral("itdb"),
+                   QStringLiteral("corrupt")}),
+             0);
     QList<int> offered;
     auto connection = connect(m_model, &DeviceModel::deviceNeedRepair, this,
                               [&offered](IIPod*, DeviceDBStatus_st* status, bool* chosen) {

@@ -153,9 +153,8 @@ void tst_DeviceModel::freshControllerShape()
 void tst_DeviceModel::modelsAreOwnedAndFreed()
 {
     DeviceModel* model = DeviceModel::instance();
-    QList<QPointer<QObject>> owned{model->deviceItemModel(), model->mediaTrackModel(),
-                                   model->photoTrackModel(), model->smsChartModel(),
-                                   model->contactModel(), model->dvdRipModel(),
+    QList<QPointer<QObject>> owned{model->deviceItemModel(),     model->mediaTrackModel(), model->photoTrackModel(),
+                                   model->smsChartModel(),       model->contactModel(),    model->dvdRipModel(),
                                    model->videoConverterModel(), model->ringtoneModel()};
     auto* tip = dynamic_cast<DeviceItem*>(model->deviceItemModel()->item(0))->device();
     owned.append(tip);
@@ -174,7 +173,8 @@ void tst_DeviceModel::resourceRootIsShared()
     QVERIFY(model->productResourceRoot().isEmpty());
     model->setProductResourceRoot(QStringLiteral("/opt/corvane/product"));
     QString seen;
-    std::unique_ptr<QThread> reader(QThread::create([&] { seen = DeviceModel::existingInstance()->productResourceRoot(); }));
+    std::unique_ptr<QThread> reader(
+            QThread::create([&] { seen = DeviceModel::existingInstance()->productResourceRoot(); }));
     reader->start();
     QVERIFY(reader->wait());
     QCOMPARE(seen, QStringLiteral("/opt/corvane/product"));
@@ -231,8 +231,7 @@ void tst_DeviceModel::playInfoRelays()
     QSignalSpy current(model, &DeviceModel::updateCurrentPlayItem);
     QSignalSpy prevNext(model, &DeviceModel::updatePlayPrevNextStatus);
     QList<QList<qint64>> statuses;
-    connect(model, &DeviceModel::UpdateStatusInfo, this,
-            [&](QList<qint64>& numbers) { statuses.append(numbers); });
+    connect(model, &DeviceModel::UpdateStatusInfo, this, [&](QList<qint64>& numbers) { statuses.append(numbers); });
 
     model->setTrackPlayInfo(nullptr);
     model->emitUpdateCurrentPlayItem();
@@ -256,10 +255,12 @@ void tst_DeviceModel::shutdownServesHandOverInProgress()
     // wait for the listener call to end, and only then free the controller.
     DeviceModel* model = DeviceModel::instance();
     int handOvers = 0;
-    connect(model, &DeviceModel::internalDeviceAdded, model,
-            [&](IIPod*, DeviceDBStatus_st*, bool) { ++handOvers; }, Qt::BlockingQueuedConnection);
+    connect(
+            model, &DeviceModel::internalDeviceAdded, model, [&](IIPod*, DeviceDBStatus_st*, bool) { ++handOvers; },
+            Qt::BlockingQueuedConnection);
     QList<AbstractDevice*> added;
-    connect(model, &DeviceModel::deviceAdded, model, [&](AbstractDevice* node) { added.append(node); },
+    connect(
+            model, &DeviceModel::deviceAdded, model, [&](AbstractDevice* node) { added.append(node); },
             Qt::DirectConnection);
 
     FakeIPod device;

@@ -46,10 +46,7 @@ private:
     int m_renameCalls = 0;
 };
 
-void tst_DevicePlaylists::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
+void tst_DevicePlaylists::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
 void tst_DevicePlaylists::init()
 {
@@ -65,10 +62,7 @@ void tst_DevicePlaylists::init()
     };
 }
 
-void tst_DevicePlaylists::cleanupTestCase()
-{
-    DeviceNodeHooks::restoreDefaults();
-}
+void tst_DevicePlaylists::cleanupTestCase() { DeviceNodeHooks::restoreDefaults(); }
 
 void tst_DevicePlaylists::displayNames_data()
 {
@@ -325,8 +319,7 @@ void tst_DevicePlaylists::commits()
     QVERIFY(!tracks.isEmpty());
     const bool photoList = source >= 3;
     const QList<AbstractPlaylist*> targets{device.playlists()[photoList ? 6 : 5], device.playlists()[0]};
-    const bool ok = move ? list->commitPlaylistTrackLists(tracks, targets)
-                         : list->commitTrackLists(tracks, targets);
+    const bool ok = move ? list->commitPlaylistTrackLists(tracks, targets) : list->commitTrackLists(tracks, targets);
     QCOMPARE(ok, !call.isEmpty());
     QCOMPARE(library.lastUpdateCall, call);
     if (call.isEmpty())

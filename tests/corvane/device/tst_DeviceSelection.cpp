@@ -28,7 +28,8 @@ class FakeTrack : public MediaTrack
 {
 public:
     FakeTrack(AbstractPlaylist* owner, qint64 id, bool deviceItem)
-        : MediaTrack(owner, owner), m_deviceItem(deviceItem)
+        : MediaTrack(owner, owner)
+        , m_deviceItem(deviceItem)
     {
         m_id = id;
         m_name = QStringLiteral("track %1").arg(id);
@@ -49,10 +50,14 @@ private:
 class FakeList : public AbstractPlaylist
 {
 public:
-    FakeList(AbstractDevice* device, AbstractTrackModel* model, int type, bool editable, bool readOnly,
-             int tracks, bool deviceItems)
-        : AbstractPlaylist(device, model), m_type(type), m_editable(editable), m_readOnly(readOnly),
-          m_count(tracks), m_deviceItems(deviceItems)
+    FakeList(AbstractDevice* device, AbstractTrackModel* model, int type, bool editable, bool readOnly, int tracks,
+             bool deviceItems)
+        : AbstractPlaylist(device, model)
+        , m_type(type)
+        , m_editable(editable)
+        , m_readOnly(readOnly)
+        , m_count(tracks)
+        , m_deviceItems(deviceItems)
     {
     }
     int itemType() const override { return m_type; }
@@ -78,7 +83,10 @@ private:
 class FakeDevice : public AbstractDevice
 {
 public:
-    explicit FakeDevice(int type) : m_type(type) {}
+    explicit FakeDevice(int type)
+        : m_type(type)
+    {
+    }
     ~FakeDevice() override { qDeleteAll(m_lists); }
     int itemType() const override { return m_type; }
     QList<AbstractPlaylist*> playlists() const override { return m_lists; }
@@ -88,22 +96,39 @@ private:
     int m_type;
 };
 
-const QStringList kPredicates = {
-    QStringLiteral("canEditID3"), QStringLiteral("canDeletePlaylist"), QStringLiteral("canDeleteAlbum"),
-    QStringLiteral("canCreatePlaylist"), QStringLiteral("canRenamePlaylist"), QStringLiteral("canRenameAlbum"),
-    QStringLiteral("hasPhoneData"), QStringLiteral("isCurrentPlaylistReadOnly"),
-    QStringLiteral("isMediaCategorySelected"), QStringLiteral("currentListHasItems"),
-    QStringLiteral("canMoveSelectedToPlaylist"), QStringLiteral("canAddSelectedToAlbum"),
-    QStringLiteral("canMoveSelectedToAlbum"), QStringLiteral("canCreateAlbumWithSelected"),
-    QStringLiteral("canSetAlbumCover")};
+const QStringList kPredicates = {QStringLiteral("canEditID3"),
+                                 QStringLiteral("canDeletePlaylist"),
+                                 QStringLiteral("canDeleteAlbum"),
+                                 QStringLiteral("canCreatePlaylist"),
+                                 QStringLiteral("canRenamePlaylist"),
+                                 QStringLiteral("canRenameAlbum"),
+                                 QStringLiteral("hasPhoneData"),
+                                 QStringLiteral("isCurrentPlaylistReadOnly"),
+                                 QStringLiteral("isMediaCategorySelected"),
+                                 QStringLiteral("currentListHasItems"),
+                                 QStringLiteral("canMoveSelectedToPlaylist"),
+                                 QStringLiteral("canAddSelectedToAlbum"),
+                                 QStringLiteral("canMoveSelectedToAlbum"),
+                                 QStringLiteral("canCreateAlbumWithSelected"),
+                                 QStringLiteral("canSetAlbumCover")};
 
 QStringList truePredicates(const DeviceModel* m)
 {
-    const bool values[] = {m->canEditID3(), m->canDeletePlaylist(), m->canDeleteAlbum(), m->canCreatePlaylist(),
-                           m->canRenamePlaylist(), m->canRenameAlbum(), m->hasPhoneData(),
-                           m->isCurrentPlaylistReadOnly(), m->isMediaCategorySelected(), m->currentListHasItems(),
-                           m->canMoveSelectedToPlaylist(), m->canAddSelectedToAlbum(), m->canMoveSelectedToAlbum(),
-                           m->canCreateAlbumWithSelected(), m->canSetAlbumCover()};
+    const bool values[] = {m->canEditID3(),
+                           m->canDeletePlaylist(),
+                           m->canDeleteAlbum(),
+                           m->canCreatePlaylist(),
+                           m->canRenamePlaylist(),
+                           m->canRenameAlbum(),
+                           m->hasPhoneData(),
+                           m->isCurrentPlaylistReadOnly(),
+                           m->isMediaCategorySelected(),
+                           m->currentListHasItems(),
+                           m->canMoveSelectedToPlaylist(),
+                           m->canAddSelectedToAlbum(),
+                           m->canMoveSelectedToAlbum(),
+                           m->canCreateAlbumWithSelected(),
+                           m->canSetAlbumCover()};
     QStringList out;
     for (int i = 0; i < kPredicates.size(); ++i) {
         if (values[i])
@@ -158,15 +183,9 @@ void tst_DeviceSelection::initTestCase()
                                  QAbstractItemModelTester::FailureReportingMode::QtTest, this);
 }
 
-void tst_DeviceSelection::cleanupTestCase()
-{
-    DeviceModel::destroyInstance();
-}
+void tst_DeviceSelection::cleanupTestCase() { DeviceModel::destroyInstance(); }
 
-void tst_DeviceSelection::init()
-{
-    ProductType = 3;
-}
+void tst_DeviceSelection::init() { ProductType = 3; }
 
 void tst_DeviceSelection::cleanup()
 {
@@ -180,8 +199,7 @@ void tst_DeviceSelection::cleanup()
 }
 
 void tst_DeviceSelection::showList(int deviceType, int listType, bool editable, bool readOnly, int tracks,
-                                   bool deviceItems, int userPlaylists, int albums, int phoneListType,
-                                   int selectedRows)
+                                   bool deviceItems, int userPlaylists, int albums, int phoneListType, int selectedRows)
 {
     AbstractTrackModel* model = m_model->mediaTrackModel();
     m_device = new FakeDevice(deviceType);
@@ -227,43 +245,54 @@ void tst_DeviceSelection::commandEnabling_data()
 
     const QString has = QStringLiteral("currentListHasItems");
     QTest::addRow("music, one selected") << 28 << 4 << false << false << 3 << true << 0 << 0 << 0 << 1
-                                         << QStringList{"canEditID3", "canCreatePlaylist", "isMediaCategorySelected", has};
+                                         << QStringList{"canEditID3", "canCreatePlaylist", "isMediaCategorySelected",
+                                                        has};
     QTest::addRow("music, nothing selected") << 28 << 4 << false << false << 3 << true << 0 << 0 << 0 << 0
                                              << QStringList{"canCreatePlaylist", "isMediaCategorySelected", has};
     QTest::addRow("empty ringtones") << 28 << 9 << false << false << 0 << true << 0 << 0 << 0 << 0
                                      << QStringList{"canCreatePlaylist", "isMediaCategorySelected"};
     QTest::addRow("all tracks, device item") << 28 << 2 << false << false << 2 << true << 0 << 0 << 0 << 1
                                              << QStringList{"canEditID3", "canCreatePlaylist", has};
-    QTest::addRow("all tracks, not a device item") << 28 << 2 << false << false << 2 << false << 0 << 0 << 0 << 1
-                                                   << QStringList{"canCreatePlaylist", has};
-    QTest::addRow("user playlist among two") << 28 << 12 << true << false << 2 << true << 2 << 0 << 0 << 1
-                                             << QStringList{"canEditID3", "canDeletePlaylist", "canCreatePlaylist",
-                                                            "canRenamePlaylist", has, "canMoveSelectedToPlaylist"};
+    QTest::addRow("all tracks, not a device item")
+            << 28 << 2 << false << false << 2 << false << 0 << 0 << 0 << 1 << QStringList{"canCreatePlaylist", has};
+    QTest::addRow("user playlist among two")
+            << 28 << 12 << true << false << 2 << true << 2 << 0 << 0 << 1
+            << QStringList{"canEditID3", "canDeletePlaylist",        "canCreatePlaylist", "canRenamePlaylist",
+                           has,          "canMoveSelectedToPlaylist"};
     QTest::addRow("only user playlist") << 28 << 12 << true << false << 2 << true << 1 << 0 << 0 << 1
                                         << QStringList{"canEditID3", "canDeletePlaylist", "canCreatePlaylist",
                                                        "canRenamePlaylist", has};
     QTest::addRow("read-only playlist") << 28 << 11 << false << true << 1 << true << 0 << 0 << 0 << 0
                                         << QStringList{"canCreatePlaylist", "isCurrentPlaylistReadOnly", has};
-    QTest::addRow("album of two, deletable") << 28 << 15 << true << false << 2 << true << 0 << 2 << 0 << 1
-                                             << QStringList{"canDeleteAlbum", "canCreatePlaylist", "canRenameAlbum", has,
-                                                            "canCreateAlbumWithSelected", "canSetAlbumCover"};
-    QTest::addRow("album of two, not deletable") << 28 << 15 << false << false << 2 << true << 0 << 2 << 0 << 1
-                                                 << QStringList{"canCreatePlaylist", has, "canAddSelectedToAlbum",
-                                                                "canCreateAlbumWithSelected"};
-    QTest::addRow("album of three, deletable") << 28 << 15 << true << false << 2 << true << 0 << 3 << 0 << 2
-                                               << QStringList{"canDeleteAlbum", "canCreatePlaylist", "canRenameAlbum",
-                                                              has, "canAddSelectedToAlbum", "canMoveSelectedToAlbum",
-                                                              "canCreateAlbumWithSelected", "canSetAlbumCover"};
-    QTest::addRow("album, nothing selected") << 28 << 15 << true << false << 2 << true << 0 << 3 << 0 << 0
-                                             << QStringList{"canDeleteAlbum", "canCreatePlaylist", "canRenameAlbum", has};
+    QTest::addRow("album of two, deletable")
+            << 28 << 15 << true << false << 2 << true << 0 << 2 << 0 << 1
+            << QStringList{"canDeleteAlbum",  "canCreatePlaylist", "canRenameAlbum", has, "canCreateAlbumWithSelected",
+                           "canSetAlbumCover"};
+    QTest::addRow("album of two, not deletable")
+            << 28 << 15 << false << false << 2 << true << 0 << 2 << 0 << 1
+            << QStringList{"canCreatePlaylist", has, "canAddSelectedToAlbum", "canCreateAlbumWithSelected"};
+    QTest::addRow("album of three, deletable")
+            << 28 << 15 << true << false << 2 << true << 0 << 3 << 0 << 2 << QStringList{"canDeleteAlbum",
+                                                                                         "canCreatePlaylist",
+                                                                                         "canRenameAlbum",
+                                                                                         has,
+                                                                                         "canAddSelectedToAlbum",
+                                                                                         "canMoveSelectedToAlbum",
+                                                                                         "canCreateAlbumWithSelected",
+                                                                                         "canSetAlbumCover"};
+    QTest::addRow("album, nothing selected")
+            << 28 << 15 << true << false << 2 << true << 0 << 3 << 0 << 0
+            << QStringList{"canDeleteAlbum", "canCreatePlaylist", "canRenameAlbum", has};
     QTest::addRow("phone with messages") << 28 << 4 << false << false << 1 << true << 0 << 0 << 20 << 0
-                                         << QStringList{"canCreatePlaylist", "hasPhoneData", "isMediaCategorySelected", has};
-    QTest::addRow("phone with a call list") << 28 << 6 << false << false << 1 << true << 0 << 0 << 22 << 0
-                                            << QStringList{"canCreatePlaylist", "hasPhoneData", "isMediaCategorySelected", has};
-    QTest::addRow("cache list: no playlists") << 32 << 33 << false << false << 2 << false << 0 << 0 << 0 << 1
-                                              << QStringList{has};
-    QTest::addRow("podcasts of a device that is not Apple") << 32 << 3 << false << false << 2 << false << 0 << 0 << 0 << 1
-                                                            << QStringList{"canEditID3", has};
+                                         << QStringList{"canCreatePlaylist", "hasPhoneData", "isMediaCategorySelected",
+                                                        has};
+    QTest::addRow("phone with a call list")
+            << 28 << 6 << false << false << 1 << true << 0 << 0 << 22 << 0
+            << QStringList{"canCreatePlaylist", "hasPhoneData", "isMediaCategorySelected", has};
+    QTest::addRow("cache list: no playlists")
+            << 32 << 33 << false << false << 2 << false << 0 << 0 << 0 << 1 << QStringList{has};
+    QTest::addRow("podcasts of a device that is not Apple")
+            << 32 << 3 << false << false << 2 << false << 0 << 0 << 0 << 1 << QStringList{"canEditID3", has};
 }
 
 void tst_DeviceSelection::commandEnabling()
@@ -280,8 +309,7 @@ void tst_DeviceSelection::commandEnabling()
     QFETCH(int, selected);
     QFETCH(QStringList, enabled);
 
-    showList(deviceType, listType, editable, readOnly, tracks, deviceItems, userPlaylists, albums, phoneList,
-             selected);
+    showList(deviceType, listType, editable, readOnly, tracks, deviceItems, userPlaylists, albums, phoneList, selected);
     QCOMPARE(truePredicates(m_model), enabled);
 }
 
@@ -318,8 +346,7 @@ void tst_DeviceSelection::pageSelectionOnlyOnce()
     m_model->onCacheListSelected();
     QCOMPARE(m_model->currentItemType(), 33);
     QCOMPARE(m_model->currentDevice(), static_cast<AbstractDevice*>(m_model->cacheDevice()));
-    QCOMPARE(m_model->currentPlaylist(),
-             static_cast<AbstractPlaylist*>(m_model->cacheDevice()->cachePlaylist()));
+    QCOMPARE(m_model->currentPlaylist(), static_cast<AbstractPlaylist*>(m_model->cacheDevice()->cachePlaylist()));
     QCOMPARE(changed.size(), 2);
 }
 

@@ -19,8 +19,8 @@
 
 #include <QImage>
 #include <QStandardItem>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <transfer/TransferTask.h>
@@ -89,10 +89,7 @@ private slots:
     void deleteTracksReportsRunnerOutcome();
 };
 
-void tst_DeviceTreeNodes::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
+void tst_DeviceTreeNodes::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
 void tst_DeviceTreeNodes::init()
 {
@@ -102,10 +99,7 @@ void tst_DeviceTreeNodes::init()
     hooks.supportsPlaylistEditing = []() { return true; };
 }
 
-void tst_DeviceTreeNodes::cleanupTestCase()
-{
-    DeviceNodeHooks::restoreDefaults();
-}
+void tst_DeviceTreeNodes::cleanupTestCase() { DeviceNodeHooks::restoreDefaults(); }
 
 void tst_DeviceTreeNodes::categoryNames_data()
 {
@@ -348,12 +342,12 @@ void tst_DeviceTreeNodes::newListNames_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("kind");
     QTest::addRow("first playlist") << 12 << QStringList() << QStringList() << "New Playlist" << 16;
-    QTest::addRow("numbered after two")
-        << 12 << QStringList{"New Playlist", "New Playlist 1"} << QStringList() << "New Playlist 2" << 16;
-    QTest::addRow("gap is used")
-        << 12 << QStringList{"New Playlist", "New Playlist 2"} << QStringList() << "New Playlist 1" << 16;
+    QTest::addRow("numbered after two") << 12 << QStringList{"New Playlist", "New Playlist 1"} << QStringList()
+                                        << "New Playlist 2" << 16;
+    QTest::addRow("gap is used") << 12 << QStringList{"New Playlist", "New Playlist 2"} << QStringList()
+                                 << "New Playlist 1" << 16;
     QTest::addRow("albums do not block playlists")
-        << 12 << QStringList() << QStringList{"New Playlist"} << "New Playlist" << 16;
+            << 12 << QStringList() << QStringList{"New Playlist"} << "New Playlist" << 16;
     QTest::addRow("first album") << 15 << QStringList{"New Album"} << QStringList() << "New Album" << 3;
     QTest::addRow("second album") << 15 << QStringList() << QStringList{"New Album"} << "New Album 1" << 3;
 }
@@ -606,15 +600,22 @@ void tst_DeviceTreeNodes::deleteTracksReportsRunnerOutcome()
     AppleDevice device(&library, nullptr, nullptr, nullptr);
     AbstractPlaylist* list = device.playlists()[1];
 
-    struct Seen { int type; IIPod* device; QString name; qint64 track; qint64 playlist; };
+    struct Seen
+    {
+        int type;
+        IIPod* device;
+        QString name;
+        qint64 track;
+        qint64 playlist;
+    };
     QList<Seen> seen;
     QWidget* parentSeen = reinterpret_cast<QWidget*>(1);
     DeviceNodeHooks::instance().runTaskList = [&](tasklist_st* head, QWidget* parent) {
         parentSeen = parent;
         int i = 0;
         for (tasklist_st* node = head; node; node = node->next, ++i) {
-            seen.append({node->type, node->item->device, QString::fromWCharArray(node->item->name),
-                         node->item->trackId, node->item->playlistId});
+            seen.append({node->type, node->item->device, QString::fromWCharArray(node->item->name), node->item->trackId,
+                         node->item->playlistId});
             node->item->status = statuses.value(i);
         }
     };

@@ -89,7 +89,8 @@ void tst_ImportPickers::folderPicker_data()
     QTest::addColumn<int>("modelCode");
     QTest::addColumn<QStringList>("files");
     QTest::addRow("music on a phone") << 4 << 26
-        << QStringList{QStringLiteral("a.mp3"), QStringLiteral("sub/c.m4r"), QStringLiteral("sub/d.MKV")};
+                                      << QStringList{QStringLiteral("a.mp3"), QStringLiteral("sub/c.m4r"),
+                                                     QStringLiteral("sub/d.MKV")};
     QTest::addRow("no device") << 4 << -1 << QStringList{QStringLiteral("a.mp3"), QStringLiteral("sub/d.MKV")};
     QTest::addRow("contacts") << 38 << 26 << QStringList{QStringLiteral("contacts.vcf")};
 }
@@ -148,7 +149,8 @@ void tst_ImportPickers::filePickerRemembersAndLogs()
     QCOMPARE(chosen, QStringList{first});
     QCOMPARE(OvSettings::instance()->applicationParam(QStringLiteral("Edit/LastVideoFilePath")).toString(), first);
 
-    QMetaObject::invokeMethod(LogHelper::instance()->worker(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+            LogHelper::instance()->worker(), [] {}, Qt::BlockingQueuedConnection);
     QFile file(logFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList texts;

@@ -59,7 +59,8 @@ void tst_LogHelper::flush()
 {
     LogHelperThread* worker = LogHelper::instance()->worker();
     QVERIFY(worker);
-    QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+            worker, [] {}, Qt::BlockingQueuedConnection);
 }
 
 QStringList tst_LogHelper::readLines(const QString& path)
@@ -123,7 +124,7 @@ void tst_LogHelper::manyThreadsLoseAndMixNothing()
     const QStringList lines = readLines(m_defaultLog);
     QCOMPARE(lines.size(), threadCount * linesPerThread);
     static const QRegularExpression shape(QStringLiteral(
-        "^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\(UI LOG\\):    thread (\\d) line (\\d+) x{40}$"));
+            "^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\(UI LOG\\):    thread (\\d) line (\\d+) x{40}$"));
     QList<int> next(threadCount, 0);
     for (const QString& line : lines) {
         const QRegularExpressionMatch match = shape.match(line);

@@ -49,7 +49,8 @@ private slots:
     void renameWritesToTheDevice();
 
 private:
-    struct Fixture {
+    struct Fixture
+    {
         fake::Device library;
         fake::Playlist* music = nullptr;
         fake::Playlist* shots = nullptr;
@@ -60,10 +61,7 @@ private:
     std::unique_ptr<Fixture> makeFixture();
 };
 
-void tst_MediaTracks::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
+void tst_MediaTracks::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
 void tst_MediaTracks::init()
 {
@@ -71,10 +69,7 @@ void tst_MediaTracks::init()
     currentPreferences = defaultPreferences;
 }
 
-void tst_MediaTracks::cleanupTestCase()
-{
-    DeviceNodeHooks::restoreDefaults();
-}
+void tst_MediaTracks::cleanupTestCase() { DeviceNodeHooks::restoreDefaults(); }
 
 std::unique_ptr<tst_MediaTracks::Fixture> tst_MediaTracks::makeFixture()
 {
@@ -91,11 +86,16 @@ void tst_MediaTracks::displayTexts_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("durationText");
     QTest::addColumn<QString>("sizeText");
-    QTest::addRow("rounded up at half a second") << 1500 << qint64(0) << "00:00:02" << "0.00M";
-    QTest::addRow("rounded down below") << 1499 << qint64(1048576) << "00:00:01" << "1.00M";
-    QTest::addRow("no duration") << 0 << qint64(3670016) << "" << "3.50M";
-    QTest::addRow("hours") << (3600 + 62) * 1000 << qint64(5242880) << "01:01:02" << "5.00M";
-    QTest::addRow("longer than a day") << 25 * 3600 * 1000 << qint64(1) << "25:00:00" << "0.00M";
+    QTest::addRow("rounded up at half a second") << 1500 << qint64(0) << "00:00:02"
+                                                 << "0.00M";
+    QTest::addRow("rounded down below") << 1499 << qint64(1048576) << "00:00:01"
+                                        << "1.00M";
+    QTest::addRow("no duration") << 0 << qint64(3670016) << ""
+                                 << "3.50M";
+    QTest::addRow("hours") << (3600 + 62) * 1000 << qint64(5242880) << "01:01:02"
+                           << "5.00M";
+    QTest::addRow("longer than a day") << 25 * 3600 * 1000 << qint64(1) << "25:00:00"
+                                       << "0.00M";
 }
 
 void tst_MediaTracks::displayTexts()
@@ -222,31 +222,82 @@ void tst_MediaTracks::exportNames_data()
     QTest::addColumn<int>("outputRule");
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("flat") << 1 << "Title" << "Artist" << "F00/AB.mp3" << 0 << "111" << "/Music/Title.mp3";
-    QTest::addRow("all levels") << 1 << "Title" << "Artist" << "F00/AB.mp3" << 1 << "111"
+    QTest::addRow("flat") << 1 << "Title"
+                          << "Artist"
+                          << "F00/AB.mp3" << 0 << "111"
+                          << "/Music/Title.mp3";
+    QTest::addRow("all levels") << 1 << "Title"
+                                << "Artist"
+                                << "F00/AB.mp3" << 1 << "111"
                                 << "/Music/Pop/Artist/Album/Title.mp3";
-    QTest::addRow("empty artist adds no level") << 1 << "Title" << "" << "F00/AB.mp3" << 1 << "111"
+    QTest::addRow("empty artist adds no level") << 1 << "Title"
+                                                << ""
+                                                << "F00/AB.mp3" << 1 << "111"
                                                 << "/Music/Pop/Album/Title.mp3";
-    QTest::addRow("artist only") << 1 << "Title" << "Artist" << "F00/AB.mp3" << 1 << "100"
+    QTest::addRow("artist only") << 1 << "Title"
+                                 << "Artist"
+                                 << "F00/AB.mp3" << 1 << "100"
                                  << "/Music/Artist/Title.mp3";
-    QTest::addRow("genre only") << 1 << "Title" << "Artist" << "F00/AB.mp3" << 1 << "001"
+    QTest::addRow("genre only") << 1 << "Title"
+                                << "Artist"
+                                << "F00/AB.mp3" << 1 << "001"
                                 << "/Music/Pop/Title.mp3";
-    QTest::addRow("memo never has levels") << 7 << "Memo" << "Artist" << "F00/AB.m4a" << 1 << "111"
+    QTest::addRow("memo never has levels") << 7 << "Memo"
+                                           << "Artist"
+                                           << "F00/AB.m4a" << 1 << "111"
                                            << "/Voice Memos/Memo.m4a";
-    QTest::addRow("podcast") << 5 << "Ep" << "" << "x.mp3" << 0 << "111" << "/Podcasts/Ep.mp3";
-    QTest::addRow("tv") << 6 << "Ep" << "" << "x.m4v" << 0 << "111" << "/TV Shows/Ep.m4v";
-    QTest::addRow("itunes u") << 4 << "Lecture" << "" << "x.mp4" << 0 << "111" << "/iTunes U/Lecture.mp4";
-    QTest::addRow("ringtone") << 3 << "Ring" << "" << "x.m4r" << 0 << "111" << "/Ringtones/Ring.m4r";
-    QTest::addRow("book") << 9 << "Manual" << "" << "x.pdf" << 0 << "111" << "/Books/Manual.pdf";
-    QTest::addRow("music video") << 11 << "Clip" << "" << "x.mp4" << 0 << "111" << "/Music/Clip.mp4";
-    QTest::addRow("movie") << 2 << "Film" << "" << "x.mov" << 0 << "111" << "/Movies/Film.mov";
-    QTest::addRow("blank title") << 1 << "   " << "" << "x.mp3" << 0 << "111" << "/Music/Unknown.mp3";
-    QTest::addRow("unsafe characters") << 1 << "a:b?c" << "" << "x.mp3" << 0 << "111" << "/Music/a_b_c.mp3";
-    QTest::addRow("slashes cannot climb") << 1 << "../../etc/x" << "" << "x.mp3" << 0 << "111"
+    QTest::addRow("podcast") << 5 << "Ep"
+                             << ""
+                             << "x.mp3" << 0 << "111"
+                             << "/Podcasts/Ep.mp3";
+    QTest::addRow("tv") << 6 << "Ep"
+                        << ""
+                        << "x.m4v" << 0 << "111"
+                        << "/TV Shows/Ep.m4v";
+    QTest::addRow("itunes u") << 4 << "Lecture"
+                              << ""
+                              << "x.mp4" << 0 << "111"
+                              << "/iTunes U/Lecture.mp4";
+    QTest::addRow("ringtone") << 3 << "Ring"
+                              << ""
+                              << "x.m4r" << 0 << "111"
+                              << "/Ringtones/Ring.m4r";
+    QTest::addRow("book") << 9 << "Manual"
+                          << ""
+                          << "x.pdf" << 0 << "111"
+                          << "/Books/Manual.pdf";
+    QTest::addRow("music video") << 11 << "Clip"
+                                 << ""
+                                 << "x.mp4" << 0 << "111"
+                                 << "/Music/Clip.mp4";
+    QTest::addRow("movie") << 2 << "Film"
+                           << ""
+                           << "x.mov" << 0 << "111"
+                           << "/Movies/Film.mov";
+    QTest::addRow("blank title") << 1 << "   "
+                                 << ""
+                                 << "x.mp3" << 0 << "111"
+                                 << "/Music/Unknown.mp3";
+    QTest::addRow("unsafe characters") << 1 << "a:b?c"
+                                       << ""
+                                       << "x.mp3" << 0 << "111"
+                                       << "/Music/a_b_c.mp3";
+    QTest::addRow("slashes cannot climb") << 1 << "../../etc/x"
+                                          << ""
+                                          << "x.mp3" << 0 << "111"
                                           << "/Music/.._.._etc_x.mp3";
-    QTest::addRow("name without dot") << 1 << "T" << "" << "noextension" << 0 << "111" << "/Music/T.noextension";
-    QTest::addRow("empty file name") << 1 << "T" << "" << "" << 0 << "111" << "/Music/T.Unknown";
-    QTest::addRow("trailing dot") << 1 << "T" << "" << "name." << 0 << "111" << "/Music/T.Unknown";
+    QTest::addRow("name without dot") << 1 << "T"
+                                      << ""
+                                      << "noextension" << 0 << "111"
+                                      << "/Music/T.noextension";
+    QTest::addRow("empty file name") << 1 << "T"
+                                     << ""
+                                     << "" << 0 << "111"
+                                     << "/Music/T.Unknown";
+    QTest::addRow("trailing dot") << 1 << "T"
+                                  << ""
+                                  << "name." << 0 << "111"
+                                  << "/Music/T.Unknown";
 }
 
 void tst_MediaTracks::exportNames()
@@ -276,10 +327,18 @@ void tst_MediaTracks::cameraExportNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("doubled mov") << "clip.mov" << "IMG_0001.MOV" << "/Camera Shot/clip.MOV";
-    QTest::addRow("doubled in other cases") << "clip.MOV" << "x.mov" << "/Camera Shot/clip.MOV";
-    QTest::addRow("other extension") << "clip" << "IMG_0001.MP4" << "/Camera Shot/clip.MP4";
-    QTest::addRow("unsafe name") << "a/b" << "x.mov" << "/Camera Shot/a_b.mov";
+    QTest::addRow("doubled mov") << "clip.mov"
+                                 << "IMG_0001.MOV"
+                                 << "/Camera Shot/clip.MOV";
+    QTest::addRow("doubled in other cases") << "clip.MOV"
+                                            << "x.mov"
+                                            << "/Camera Shot/clip.MOV";
+    QTest::addRow("other extension") << "clip"
+                                     << "IMG_0001.MP4"
+                                     << "/Camera Shot/clip.MP4";
+    QTest::addRow("unsafe name") << "a/b"
+                                 << "x.mov"
+                                 << "/Camera Shot/a_b.mov";
 }
 
 void tst_MediaTracks::cameraExportNames()

@@ -32,8 +32,9 @@ const QByteArray kOldDocument = "<?xml version=\"1.0\"?><plist version=\"1.0\"><
 
 QByteArray tableDocument(const QByteArray& key)
 {
-    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>" + key + "</key><integer>26</integer>"
-                                                                               "</dict></plist>";
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>" + key
+           + "</key><integer>26</integer>"
+             "</dict></plist>";
 }
 
 QByteArray storedData()
@@ -113,10 +114,7 @@ void tst_NetworkManager::init()
     QDir(m_itunesDir).removeRecursively();
 }
 
-void tst_NetworkManager::cleanupTestCase()
-{
-    NetworkManager::deleteInstance();
-}
+void tst_NetworkManager::cleanupTestCase() { NetworkManager::deleteInstance(); }
 
 void tst_NetworkManager::waitForHash()
 {
@@ -244,35 +242,35 @@ void tst_NetworkManager::modelTable_data()
     using S = StubHttpServer;
     const QByteArray none;
     QTest::addRow("new key downloads into the given folder")
-        << QByteArray("iPhone5,1") << QByteArray("SER1") << true << none << int(S::Answer) << 200
-        << tableDocument("iPhone5,1") << 1 << 1 << true;
+            << QByteArray("iPhone5,1") << QByteArray("SER1") << true << none << int(S::Answer) << 200
+            << tableDocument("iPhone5,1") << 1 << 1 << true;
     QTest::addRow("no folder: the application-data folder")
-        << QByteArray("iPhone5,2") << none << false << none << int(S::Answer) << 200 << tableDocument("iPhone5,2") << 1
-        << 1 << true;
+            << QByteArray("iPhone5,2") << none << false << none << int(S::Answer) << 200 << tableDocument("iPhone5,2")
+            << 1 << 1 << true;
     QTest::addRow("key already in the table on disk")
-        << QByteArray("iPad4,1") << none << true << tableDocument("iPad4,1") << int(S::Answer) << 200
-        << tableDocument("x") << 0 << 0 << false;
+            << QByteArray("iPad4,1") << none << true << tableDocument("iPad4,1") << int(S::Answer) << 200
+            << tableDocument("x") << 0 << 0 << false;
     QTest::addRow("second key already in the table on disk")
-        << QByteArray("iPad4,2") << QByteArray("SER7") << true << tableDocument("SER7") << int(S::Answer) << 200
-        << tableDocument("x") << 0 << 0 << false;
+            << QByteArray("iPad4,2") << QByteArray("SER7") << true << tableDocument("SER7") << int(S::Answer) << 200
+            << tableDocument("x") << 0 << 0 << false;
     QTest::addRow("a longer key on disk does not hide this one")
-        << QByteArray("iPod7") << none << true << tableDocument("iPod7,1") << int(S::Answer) << 200
-        << tableDocument("iPod7") << 1 << 1 << true;
+            << QByteArray("iPod7") << none << true << tableDocument("iPod7,1") << int(S::Answer) << 200
+            << tableDocument("iPod7") << 1 << 1 << true;
     QTest::addRow("no keys: download without looking")
-        << none << none << true << tableDocument("anything") << int(S::Answer) << 200 << tableDocument("all") << 1 << 1
-        << true;
+            << none << none << true << tableDocument("anything") << int(S::Answer) << 200 << tableDocument("all") << 1
+            << 1 << true;
     QTest::addRow("server error is tried once more, old table kept")
-        << QByteArray("iPhone6,1") << none << true << tableDocument("old") << int(S::Answer) << 500
-        << tableDocument("iPhone6,1") << 0 << 2 << false;
+            << QByteArray("iPhone6,1") << none << true << tableDocument("old") << int(S::Answer) << 500
+            << tableDocument("iPhone6,1") << 0 << 2 << false;
     QTest::addRow("answer not XML is not tried again, old table kept")
-        << QByteArray("iPhone6,2") << none << true << tableDocument("old") << int(S::Answer) << 200
-        << QByteArray("<html") << 0 << 1 << false;
+            << QByteArray("iPhone6,2") << none << true << tableDocument("old") << int(S::Answer) << 200
+            << QByteArray("<html") << 0 << 1 << false;
     QTest::addRow("truncated answer, old table kept")
-        << QByteArray("iPhone6,3") << none << true << tableDocument("old") << int(S::Partial) << 200
-        << tableDocument("iPhone6,3") << 0 << 2 << false;
+            << QByteArray("iPhone6,3") << none << true << tableDocument("old") << int(S::Partial) << 200
+            << tableDocument("iPhone6,3") << 0 << 2 << false;
     QTest::addRow("stalled answer times out, not repeated, old table kept")
-        << QByteArray("iPhone6,4") << none << true << tableDocument("old") << int(S::Stall) << 200
-        << tableDocument("iPhone6,4") << 0 << 1 << false;
+            << QByteArray("iPhone6,4") << none << true << tableDocument("old") << int(S::Stall) << 200
+            << tableDocument("iPhone6,4") << 0 << 1 << false;
 }
 
 void tst_NetworkManager::modelTable()
@@ -329,11 +327,12 @@ void tst_NetworkManager::deviceReport_data()
     QTest::addColumn<int>("requests");
     QTest::addColumn<int>("lastResult");
 
-    QTest::addRow("report sent") << QByteArray("26,IPHONE_4") << 200 << QByteArray("Table_PT_MN=26%2CIPHONE_4") << 1 << 1;
-    QTest::addRow("every other byte encoded") << QByteArray("a b~c.d-e_f/\xc3\xa9") << 200
-                                              << QByteArray("Table_PT_MN=a%20b~c.d-e_f%2F%C3%A9") << 1 << 1;
-    QTest::addRow("failed report is not repeated") << QByteArray("26,IPHONE_4") << 500
-                                                   << QByteArray("Table_PT_MN=26%2CIPHONE_4") << 1 << 0;
+    QTest::addRow("report sent") << QByteArray("26,IPHONE_4") << 200 << QByteArray("Table_PT_MN=26%2CIPHONE_4") << 1
+                                 << 1;
+    QTest::addRow("every other byte encoded")
+            << QByteArray("a b~c.d-e_f/\xc3\xa9") << 200 << QByteArray("Table_PT_MN=a%20b~c.d-e_f%2F%C3%A9") << 1 << 1;
+    QTest::addRow("failed report is not repeated")
+            << QByteArray("26,IPHONE_4") << 500 << QByteArray("Table_PT_MN=26%2CIPHONE_4") << 1 << 0;
     QTest::addRow("no report, nothing sent") << QByteArray() << 200 << QByteArray() << 0 << -1;
 }
 
@@ -346,7 +345,8 @@ void tst_NetworkManager::deviceReport()
     QFETCH(int, lastResult);
 
     m_server.setReply(kReportPath, StubHttpServer::Answer, QByteArray("ok"), status);
-    LimitsTestDevice device(QStringLiteral("IPHONE_4"), QStringLiteral("7.0.4"), report.isEmpty() ? QByteArray() : report);
+    LimitsTestDevice device(QStringLiteral("IPHONE_4"), QStringLiteral("7.0.4"),
+                            report.isEmpty() ? QByteArray() : report);
     NetworkManager* manager = NetworkManager::instance();
     manager->postDeviceInfo(&device);
     if (requests == 0) {

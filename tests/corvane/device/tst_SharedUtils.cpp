@@ -4,8 +4,8 @@
 #include <transfer/TransferTypes.h>
 
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,15 +75,14 @@ void tst_SharedUtils::defaultArtwork_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("picture");
-    const QList<QPair<int, QString>> rows{
-        {1, QStringLiteral("audio_back")},     {11, QStringLiteral("audio_back")},
-        {2, QStringLiteral("movie_back")},     {0, QStringLiteral("movie_back")},
-        {13, QStringLiteral("movie_back")},    {-3, QStringLiteral("movie_back")},
-        {3, QStringLiteral("ringtone_back")},  {4, QStringLiteral("itunsu_back")},
-        {5, QStringLiteral("podcasts_back")},  {6, QStringLiteral("tvshow_back")},
-        {7, QStringLiteral("record_back")},    {8, QStringLiteral("epub_book_back")},
-        {9, QStringLiteral("pdf_book_back")},  {10, QStringLiteral("audio_book_back")},
-        {12, QStringLiteral("picture_back")}};
+    const QList<QPair<int, QString>> rows{{1, QStringLiteral("audio_back")},    {11, QStringLiteral("audio_back")},
+                                          {2, QStringLiteral("movie_back")},    {0, QStringLiteral("movie_back")},
+                                          {13, QStringLiteral("movie_back")},   {-3, QStringLiteral("movie_back")},
+                                          {3, QStringLiteral("ringtone_back")}, {4, QStringLiteral("itunsu_back")},
+                                          {5, QStringLiteral("podcasts_back")}, {6, QStringLiteral("tvshow_back")},
+                                          {7, QStringLiteral("record_back")},   {8, QStringLiteral("epub_book_back")},
+                                          {9, QStringLiteral("pdf_book_back")}, {10, QStringLiteral("audio_book_back")},
+                                          {12, QStringLiteral("picture_back")}};
     for (const auto& row : rows)
         QTest::addRow("kind %d", row.first) << row.first << row.second;
 }
@@ -128,8 +127,8 @@ void tst_SharedUtils::artworkFromPixels()
     for (int i = 0; i < pixels.size(); ++i)
         pixels[i] = char(i * 7 + 1);
 
-    QScopedPointer<QImage> image(createArtworkImage(
-        kind, reinterpret_cast<const unsigned char*>(pixels.constData()), width, height, 0));
+    QScopedPointer<QImage> image(
+            createArtworkImage(kind, reinterpret_cast<const unsigned char*>(pixels.constData()), width, height, 0));
     QVERIFY(image);
     QCOMPARE(image->size(), QSize(width, height));
     QCOMPARE(image->format(), bytesPerPixel == 4 ? QImage::Format_RGB32 : QImage::Format_RGB888);
@@ -213,8 +212,8 @@ void tst_SharedUtils::appendPathPart_data()
     QTest::addRow("blanks, fallback") << QStringLiteral("  ") << QStringLiteral("Unknown Artist")
                                       << QStringLiteral("/base/Unknown Artist");
     QTest::addRow("parent folder stays inside") << QStringLiteral("..") << QString() << QStringLiteral("/base/__");
-    QTest::addRow("slashes stay one part") << QStringLiteral("x/../../y") << QString()
-                                           << QStringLiteral("/base/x_.._.._y");
+    QTest::addRow("slashes stay one part")
+            << QStringLiteral("x/../../y") << QString() << QStringLiteral("/base/x_.._.._y");
 }
 
 void tst_SharedUtils::appendPathPart()
@@ -347,8 +346,8 @@ void tst_SharedUtils::profileId_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("profile");
-    const int rows[][2] = {{40, 40}, {27, 36}, {26, 14}, {32, 1}, {41, 1}, {42, 45},
-                           {34, 25}, {37, 39}, {39, 49}, {46, 49}, {38, 46}, {0, 0}, {35, 0}, {-1, 0}};
+    const int rows[][2] = {{40, 40}, {27, 36}, {26, 14}, {32, 1},  {41, 1}, {42, 45}, {34, 25},
+                           {37, 39}, {39, 49}, {46, 49}, {38, 46}, {0, 0},  {35, 0},  {-1, 0}};
     for (const auto& row : rows)
         QTest::addRow("model %d", row[0]) << row[0] << row[1];
 }

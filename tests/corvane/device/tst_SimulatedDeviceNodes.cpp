@@ -28,7 +28,8 @@
 
 namespace {
 
-struct Preset {
+struct Preset
+{
     const char* name;
     const char* icon;
     bool ringtones;
@@ -40,12 +41,12 @@ struct Preset {
 };
 
 const Preset presets[] = {
-    {"iphone", "/iphone_ico.png", true, true, "7.0.4", 16LL << 20, {2, 4, 9, 14, 17, 18, 20, 21, 22}, {}},
-    {"touch", "/itouch_ico.png", true, true, "7.0.4", 32LL << 20, {2, 4, 9, 14, 17, 18, 20, 21}, {22}},
-    {"ipad", "/ipad_ico.png", true, true, "7.0.4", 32LL << 20, {2, 4, 9, 14, 17, 18, 20, 21}, {22}},
-    {"classic", "/ipod_ico.png", false, false, "IPODOS_VERSION", 160LL << 20, {2, 4, 15}, {9, 14, 17, 20, 22}},
-    {"nano", "/ipod_ico.png", false, false, "IPODOS_VERSION", 16LL << 20, {2, 4, 15}, {9, 14, 20, 22}},
-    {"shuffle", "/ipod_ico.png", false, false, "IPODOS_VERSION", 2LL << 20, {2, 4}, {9, 14, 15, 20, 22}},
+        {"iphone", "/iphone_ico.png", true, true, "7.0.4", 16LL << 20, {2, 4, 9, 14, 17, 18, 20, 21, 22}, {}},
+        {"touch", "/itouch_ico.png", true, true, "7.0.4", 32LL << 20, {2, 4, 9, 14, 17, 18, 20, 21}, {22}},
+        {"ipad", "/ipad_ico.png", true, true, "7.0.4", 32LL << 20, {2, 4, 9, 14, 17, 18, 20, 21}, {22}},
+        {"classic", "/ipod_ico.png", false, false, "IPODOS_VERSION", 160LL << 20, {2, 4, 15}, {9, 14, 17, 20, 22}},
+        {"nano", "/ipod_ico.png", false, false, "IPODOS_VERSION", 16LL << 20, {2, 4, 15}, {9, 14, 20, 22}},
+        {"shuffle", "/ipod_ico.png", false, false, "IPODOS_VERSION", 2LL << 20, {2, 4}, {9, 14, 15, 20, 22}},
 };
 
 // Receives the library's device events on its threads and opens each ready device
@@ -58,7 +59,8 @@ public:
         if (event != DeviceEventReady || !device)
             return;
         DeviceDBStatus_st status{};
-        const bool opened = device->openDatabase(&status, [](int, void*) {}, nullptr);
+        const bool opened = device->openDatabase(
+                &status, [](int, void*) {}, nullptr);
         QMutexLocker lock(&mutex);
         if (opened)
             ready.append(device);
@@ -208,7 +210,8 @@ void tst_SimulatedDeviceNodes::deviceNodeMatchesTheDevice()
     QCOMPARE(node.deviceInfo(6), QString::fromLatin1(preset.os));
     QCOMPARE(node.supportsRingtones(), preset.ringtones);
     QCOMPARE(node.reloadsAfterAlbumEdit(), preset.reloads);
-    QVERIFY2(node.freeSpace() > 0 && node.freeSpace() < preset.capacityKB, qPrintable(QString::number(node.freeSpace())));
+    QVERIFY2(node.freeSpace() > 0 && node.freeSpace() < preset.capacityKB,
+             qPrintable(QString::number(node.freeSpace())));
 
     const QList<AbstractPlaylist*> lists = node.playlists();
     auto* all = qobject_cast<AllTrackPlaylist*>(lists.value(0));

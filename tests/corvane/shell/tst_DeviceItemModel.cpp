@@ -107,15 +107,15 @@ void tst_DeviceItemModel::deviceSubTree_data()
 
     QTest::addRow("all tracks and one kind") << QList<int>{2, 4} << 0 << true << QStringLiteral("CATEGORIES: 4");
     QTest::addRow("all tracks alone") << QList<int>{2} << 0 << true << QString();
-    QTest::addRow("three kinds keep all tracks") << QList<int>{6, 2, 4} << 0 << true
-                                                 << QStringLiteral("CATEGORIES: 2, 4, 6");
+    QTest::addRow("three kinds keep all tracks")
+            << QList<int>{6, 2, 4} << 0 << true << QStringLiteral("CATEGORIES: 2, 4, 6");
     QTest::addRow("music switched off") << QList<int>{2, 4, 6} << 0 << false << QStringLiteral("CATEGORIES: 6");
     QTest::addRow("lists and phone data") << QList<int>{12, 20, 38, 15} << 0 << true
                                           << QStringLiteral("PLAYLISTS: 12 | PHOTOS: 15 | IPHONES: 20, 38");
-    QTest::addRow("product 8: contacts first, phone data first") << QList<int>{12, 20, 38} << 8 << true
-                                                                 << QStringLiteral("IPHONES: 38, 20 | PLAYLISTS: 12");
-    QTest::addRow("product 2: phone data first, table order") << QList<int>{12, 20, 38} << 2 << true
-                                                              << QStringLiteral("IPHONES: 20, 38 | PLAYLISTS: 12");
+    QTest::addRow("product 8: contacts first, phone data first")
+            << QList<int>{12, 20, 38} << 8 << true << QStringLiteral("IPHONES: 38, 20 | PLAYLISTS: 12");
+    QTest::addRow("product 2: phone data first, table order")
+            << QList<int>{12, 20, 38} << 2 << true << QStringLiteral("IPHONES: 20, 38 | PLAYLISTS: 12");
 }
 
 void tst_DeviceItemModel::deviceSubTree()

@@ -18,8 +18,8 @@ namespace {
 class FakeTrack : public MediaTrack
 {
 public:
-    FakeTrack(AbstractPlaylist* owner, qint64 id, const QString& title, const QString& artist,
-              const QString& album, const QString& genre, qint64 size, qint64 duration)
+    FakeTrack(AbstractPlaylist* owner, qint64 id, const QString& title, const QString& artist, const QString& album,
+              const QString& genre, qint64 size, qint64 duration)
         : MediaTrack(owner, owner)
     {
         m_id = id;

@@ -35,9 +35,17 @@ public:
     virtual ~FakePhoto() = default;
     bool name(wchar_t* buffer, int len) override { return QStringLiteral("photo").toWCharArray(buffer) < len; }
     long long id() override { return m_id; }
-    bool albumName(wchar_t* buffer, int) override { buffer[0] = 0; return true; }
+    bool albumName(wchar_t* buffer, int) override
+    {
+        buffer[0] = 0;
+        return true;
+    }
     bool isBitmap() override { return false; }
-    bool path(wchar_t* buffer, int) override { buffer[0] = 0; return true; }
+    bool path(wchar_t* buffer, int) override
+    {
+        buffer[0] = 0;
+        return true;
+    }
     long long orderKey() override { return m_id; }
     unsigned char* pictureData(PhotoPictureInfo* info) override
     {
@@ -75,9 +83,17 @@ public:
     long long id() override { return 1; }
     bool name(wchar_t* buffer, int len) override { return QStringLiteral("IMG_0001.JPG").toWCharArray(buffer) < len; }
     long long duration() override { return 0; }
-    bool fileName(wchar_t* buffer, int) override { buffer[0] = 0; return true; }
+    bool fileName(wchar_t* buffer, int) override
+    {
+        buffer[0] = 0;
+        return true;
+    }
     long long fileSize() override { return m_bytes.size(); }
-    bool path(wchar_t* buffer, int) override { buffer[0] = 0; return true; }
+    bool path(wchar_t* buffer, int) override
+    {
+        buffer[0] = 0;
+        return true;
+    }
     long long orderKey() override { return 1; }
     unsigned char* pictureData(CameraPictureInfo* info) override
     {
@@ -98,7 +114,10 @@ private:
 class FakeAlbum : public HeldTrackList
 {
 public:
-    FakeAlbum(AbstractDevice* device, AbstractTrackModel* model) : HeldTrackList(device, model, 15, 3) {}
+    FakeAlbum(AbstractDevice* device, AbstractTrackModel* model)
+        : HeldTrackList(device, model, 15, 3)
+    {
+    }
 };
 
 } // namespace
@@ -117,7 +136,8 @@ private slots:
 private:
     static ItemEditData* recordOf(PhotoTrackModel& model, int row)
     {
-        return reinterpret_cast<ItemEditData*>(qintptr(model.itemModel()->item(row)->data(Qt::DisplayRole).toLongLong()));
+        return reinterpret_cast<ItemEditData*>(
+                qintptr(model.itemModel()->item(row)->data(Qt::DisplayRole).toLongLong()));
     }
 };
 

@@ -24,7 +24,7 @@ private:
     // Files of every kind, as a folder scan or a drop would hand them over.
     static QStringList importFiles()
     {
-        return {QStringLiteral("/a/SONG.MP3"), QStringLiteral("/a/film.mkv"), QStringLiteral("/a/book.epub"),
+        return {QStringLiteral("/a/SONG.MP3"), QStringLiteral("/a/film.mkv"),  QStringLiteral("/a/book.epub"),
                 QStringLiteral("/a/tone.m4r"), QStringLiteral("/a/notes.txt"), QStringLiteral("/a/pic.JPG")};
     }
 };
@@ -76,17 +76,19 @@ void tst_IMFileInputFilter::filterStrings_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("audio alone") << 0
-        << QStringLiteral("All Support Audio Files(*.mp3;*.mp2;*.aac;*.ac3;*.wav;*.wma;*.m4a;*.ra;*.ram;*.ogg;"
-                          "*.au;*.aif;*.aiff;*.ape;*.flac;*.cue;)");
+    QTest::addRow("audio alone")
+            << 0
+            << QStringLiteral("All Support Audio Files(*.mp3;*.mp2;*.aac;*.ac3;*.wav;*.wma;*.m4a;*.ra;*.ram;*.ogg;"
+                              "*.au;*.aif;*.aiff;*.ape;*.flac;*.cue;)");
     QTest::addRow("books alone") << 6 << QStringLiteral("All Support Books Files(*.pdf;*.epub;)");
     QTest::addRow("audio and image")
-        << 1
-        << QStringLiteral("All Support Files(*.mp3;*.mp2;*.aac;*.ac3;*.wav;*.wma;*.m4a;*.ra;*.ram;*.ogg;*.au;*.aif;"
-                          "*.aiff;*.ape;*.flac;*.cue;*.jpg;*.png;*.bmp;*.gif;*.jpeg;*.tiff;*.pcx;*.ras;*.tga;*.wbmp;"
-                          "*.xbm;*.xpm;);;All Support Audio Files(*.mp3;*.mp2;*.aac;*.ac3;*.wav;*.wma;*.m4a;*.ra;"
-                          "*.ram;*.ogg;*.au;*.aif;*.aiff;*.ape;*.flac;*.cue;);;All Support Image Files(*.jpg;*.png;"
-                          "*.bmp;*.gif;*.jpeg;*.tiff;*.pcx;*.ras;*.tga;*.wbmp;*.xbm;*.xpm;)");
+            << 1
+            << QStringLiteral(
+                       "All Support Files(*.mp3;*.mp2;*.aac;*.ac3;*.wav;*.wma;*.m4a;*.ra;*.ram;*.ogg;*.au;*.aif;"
+                       "*.aiff;*.ape;*.flac;*.cue;*.jpg;*.png;*.bmp;*.gif;*.jpeg;*.tiff;*.pcx;*.ras;*.tga;*.wbmp;"
+                       "*.xbm;*.xpm;);;All Support Audio Files(*.mp3;*.mp2;*.aac;*.ac3;*.wav;*.wma;*.m4a;*.ra;"
+                       "*.ram;*.ogg;*.au;*.aif;*.aiff;*.ape;*.flac;*.cue;);;All Support Image Files(*.jpg;*.png;"
+                       "*.bmp;*.gif;*.jpeg;*.tiff;*.pcx;*.ras;*.tga;*.wbmp;*.xbm;*.xpm;)");
     QTest::addRow("unknown kind") << 9 << QString();
 }
 
@@ -130,9 +132,9 @@ void tst_IMFileInputFilter::supportedFiles_data()
     QTest::addColumn<int>("modelCode");
     QTest::addColumn<QStringList>("kept");
     const QStringList files = importFiles();
-    QTest::addRow("no device: video, audio, image")
-        << 0 << -1 << QStringList{files[0], files[1], files[5]};
-    QTest::addRow("phone: everything it takes") << 0 << 26 << QStringList{files[0], files[1], files[2], files[3], files[5]};
+    QTest::addRow("no device: video, audio, image") << 0 << -1 << QStringList{files[0], files[1], files[5]};
+    QTest::addRow("phone: everything it takes")
+            << 0 << 26 << QStringList{files[0], files[1], files[2], files[3], files[5]};
     QTest::addRow("shuffle: audio only") << 0 << 22 << QStringList{files[0]};
     QTest::addRow("books product") << 5 << 26 << QStringList{files[2]};
 }

@@ -44,24 +44,23 @@ struct Product
     QString productXml() const
     {
         return QStringLiteral(
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProductInfo>\n"
-                   "<Company><Title>%1</Title><FullName>%2</FullName><AllowedSkins>%3</AllowedSkins></Company>\n"
-                   "<Program><Name>corvane</Name><Version>%4</Version></Program>\n"
-                   "<Product><Name>%5</Name><ProductID>%6</ProductID><Version>%4</Version>"
-                   "<UpdateUrl>%7</UpdateUrl></Product>\n</ProductInfo>\n")
-            .arg(companyTitle.toHtmlEscaped(), company.toHtmlEscaped(), allowedSkins.toHtmlEscaped(),
-                 version.toHtmlEscaped(), nativeName.toHtmlEscaped(), productId.toHtmlEscaped(),
-                 updateUrl.toHtmlEscaped());
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProductInfo>\n"
+                       "<Company><Title>%1</Title><FullName>%2</FullName><AllowedSkins>%3</AllowedSkins></Company>\n"
+                       "<Program><Name>corvane</Name><Version>%4</Version></Program>\n"
+                       "<Product><Name>%5</Name><ProductID>%6</ProductID><Version>%4</Version>"
+                       "<UpdateUrl>%7</UpdateUrl></Product>\n</ProductInfo>\n")
+                .arg(companyTitle.toHtmlEscaped(), company.toHtmlEscaped(), allowedSkins.toHtmlEscaped(),
+                     version.toHtmlEscaped(), nativeName.toHtmlEscaped(), productId.toHtmlEscaped(),
+                     updateUrl.toHtmlEscaped());
     }
 
     QString extendXml() const
     {
-        QString params = QStringLiteral("<Param name=\"isSupportAutoUpdate\" value=\"%1\"/>")
-                             .arg(autoUpdate ? 1 : 0);
+        QString params = QStringLiteral("<Param name=\"isSupportAutoUpdate\" value=\"%1\"/>").arg(autoUpdate ? 1 : 0);
         params += QStringLiteral("<Param name=\"isFilterProductResources\" value=\"1\"/>");
         if (!timerSeconds.isNull())
             params += QStringLiteral("<Param name=\"timerAutoUpdateCheckInterval\" value=\"%1\"/>")
-                          .arg(timerSeconds.toHtmlEscaped());
+                              .arg(timerSeconds.toHtmlEscaped());
         return QStringLiteral("<?xml version=\"1.0\"?>\n<ProductExtend>%1</ProductExtend>\n").arg(params);
     }
 
@@ -74,18 +73,18 @@ struct Product
         for (const QString& skin : skins)
             QDir().mkpath(appDir + QStringLiteral("/skin/") + skin);
         return writeTextFile(appDir + QStringLiteral("/product/product.xml"), productXml())
-            && writeTextFile(appDir + QStringLiteral("/product/product_extend.xml"), extendXml());
+               && writeTextFile(appDir + QStringLiteral("/product/product_extend.xml"), extendXml());
     }
 };
 
 } // namespace OvCoreTestSupport
 
-#define CORVANE_CORE_TEST_MAIN(TestClass)                                                          \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        OvCoreTestSupport::isolateUserFolders();                                                   \
-        QApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define CORVANE_CORE_TEST_MAIN(TestClass)                                                                              \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        OvCoreTestSupport::isolateUserFolders();                                                                       \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

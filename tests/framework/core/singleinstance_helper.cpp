@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     const QString mode = args.size() > 2 ? args.at(2) : QStringLiteral("normal");
 
     const QString product = QStringLiteral("<ProductInfo><Product><Name>%1</Name></Product></ProductInfo>")
-                                .arg(args.at(1).toHtmlEscaped());
+                                    .arg(args.at(1).toHtmlEscaped());
     OvProductInfo::instance()->parseProductInfoContent(product);
 
     OvSingleInstance* guard = OvSingleInstance::instance();

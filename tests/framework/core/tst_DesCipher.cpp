@@ -28,17 +28,22 @@ void tst_DesCipher::knownAnswers_data()
 
     QTest::addRow("textbook") << QByteArray::fromHex("133457799BBCDFF1") << QByteArray::fromHex("0123456789ABCDEF")
                               << QByteArray::fromHex("85E813540F0AB405");
-    QTest::addRow("fips81 now is t") << QByteArray::fromHex("0123456789ABCDEF") << QByteArray::fromHex("4E6F772069732074")
+    QTest::addRow("fips81 now is t") << QByteArray::fromHex("0123456789ABCDEF")
+                                     << QByteArray::fromHex("4E6F772069732074")
                                      << QByteArray::fromHex("3FA40E8A984D4815");
-    QTest::addRow("variable plaintext 1") << QByteArray::fromHex("0101010101010101") << QByteArray::fromHex("8000000000000000")
-                                          << QByteArray::fromHex("95F8A5E5DD31D900");
-    QTest::addRow("variable plaintext 2") << QByteArray::fromHex("0101010101010101") << QByteArray::fromHex("4000000000000000")
-                                          << QByteArray::fromHex("DD7F121CA5015619");
-    QTest::addRow("variable key 1") << QByteArray::fromHex("8001010101010101") << QByteArray::fromHex("0000000000000000")
+    QTest::addRow("variable plaintext 1")
+            << QByteArray::fromHex("0101010101010101") << QByteArray::fromHex("8000000000000000")
+            << QByteArray::fromHex("95F8A5E5DD31D900");
+    QTest::addRow("variable plaintext 2")
+            << QByteArray::fromHex("0101010101010101") << QByteArray::fromHex("4000000000000000")
+            << QByteArray::fromHex("DD7F121CA5015619");
+    QTest::addRow("variable key 1") << QByteArray::fromHex("8001010101010101")
+                                    << QByteArray::fromHex("0000000000000000")
                                     << QByteArray::fromHex("95A8D72813DAA94D");
     QTest::addRow("permutation 1") << QByteArray::fromHex("1046913489980131") << QByteArray::fromHex("0000000000000000")
                                    << QByteArray::fromHex("88D55E54F54C97B4");
-    QTest::addRow("substitution 1") << QByteArray::fromHex("7CA110454A1A6E57") << QByteArray::fromHex("01A1D6D039776742")
+    QTest::addRow("substitution 1") << QByteArray::fromHex("7CA110454A1A6E57")
+                                    << QByteArray::fromHex("01A1D6D039776742")
                                     << QByteArray::fromHex("690F5B0D9A26939B");
 }
 

@@ -8,15 +8,15 @@
 
 #include "OvCoreTestSupport.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -122,8 +122,8 @@ void tst_Framework::cleanup()
 void tst_Framework::writeProduct(bool autoUpdate)
 {
     m_product.autoUpdate = autoUpdate;
-    QVERIFY(m_product.writeTo(m_appDir.path(), {QStringLiteral("blue"), QStringLiteral("green"),
-                                                QStringLiteral("red")}));
+    QVERIFY(m_product.writeTo(m_appDir.path(),
+                              {QStringLiteral("blue"), QStringLiteral("green"), QStringLiteral("red")}));
 }
 
 bool tst_Framework::initWith(const QStringList& arguments)
@@ -141,8 +141,8 @@ QVariantMap tst_Framework::installRecord()
 void tst_Framework::servicesComeUpAndGoDownInOrder()
 {
     writeProduct(true);
-    const Qt::UIEffect switchedOff[] = {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,
-                                        Qt::UI_AnimateTooltip, Qt::UI_FadeTooltip};
+    const Qt::UIEffect switchedOff[] = {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
+                                        Qt::UI_FadeTooltip};
     for (int round = 0; round < 2; ++round) {
         QApplication::setEffectEnabled(Qt::UI_General, true);
         QApplication::setEffectEnabled(Qt::UI_AnimateToolBox, true);
@@ -225,8 +225,7 @@ void tst_Framework::installRecordOptionsEndTheRun_data()
     QTest::addRow("--register") << false << QStringList{"--register"} << false << true;
     QTest::addRow("--deregister") << true << QStringList{"--deregister"} << false << false;
     QTest::addRow("--register with a second argument") << false << QStringList{"--register", "x"} << true << false;
-    QTest::addRow("--deregister with a second argument") << true << QStringList{"-l", "--deregister"} << true
-                                                         << true;
+    QTest::addRow("--deregister with a second argument") << true << QStringList{"-l", "--deregister"} << true << true;
     QTest::addRow("case matters") << false << QStringList{"--Register"} << true << false;
 }
 
@@ -238,8 +237,7 @@ void tst_Framework::installRecordOptionsEndTheRun()
     QFETCH(bool, registeredAfter);
     const QString self = QCoreApplication::applicationFilePath();
     {
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, m_product.company,
-                        QStringLiteral("Installed"));
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, m_product.company, QStringLiteral("Installed"));
         store.clear();
         if (registeredBefore)
             store.setValue(m_product.productId, QVariantMap{{self, QStringLiteral("1.0")}});
@@ -289,11 +287,16 @@ void tst_Framework::forcedUpdateStopsTheProgram_data()
     QTest::addColumn<QString>("downloadUrl");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<bool>("pageOpened");
-    QTest::addRow("no minimum") << "" << "http://127.0.0.1:1/download" << true << false;
-    QTest::addRow("installed is new enough") << "2.0.0" << "http://127.0.0.1:1/download" << true << false;
-    QTest::addRow("update compulsory") << "2.0.1" << "http://127.0.0.1:1/download" << false << true;
-    QTest::addRow("compulsory, no address") << "2.0.1" << "" << false << false;
-    QTest::addRow("compulsory, not a web page") << "2.0.1" << "file:///bin/sh" << false << false;
+    QTest::addRow("no minimum") << ""
+                                << "http://127.0.0.1:1/download" << true << false;
+    QTest::addRow("installed is new enough") << "2.0.0"
+                                             << "http://127.0.0.1:1/download" << true << false;
+    QTest::addRow("update compulsory") << "2.0.1"
+                                       << "http://127.0.0.1:1/download" << false << true;
+    QTest::addRow("compulsory, no address") << "2.0.1"
+                                            << "" << false << false;
+    QTest::addRow("compulsory, not a web page") << "2.0.1"
+                                                << "file:///bin/sh" << false << false;
 }
 
 void tst_Framework::forcedUpdateStopsTheProgram()

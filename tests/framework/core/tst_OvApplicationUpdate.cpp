@@ -28,7 +28,11 @@ namespace {
 class LocalUpdateServer : public QTcpServer
 {
 public:
-    enum class Mode { Answer, Hold, Partial };
+    enum class Mode {
+        Answer,
+        Hold,
+        Partial
+    };
 
     struct Request
     {
@@ -112,7 +116,7 @@ private:
     {
         const QByteArray reason = status == 200 ? "OK" : "Error";
         QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n"
-            + "Content-Type: text/xml; charset=utf-8\r\nConnection: close\r\n";
+                          + "Content-Type: text/xml; charset=utf-8\r\nConnection: close\r\n";
         if (mode == Mode::Partial) {
             // Promises more than it sends, then hangs up.
             socket->write(head + "Content-Length: " + QByteArray::number(body.size() + 1000) + "\r\n\r\n" + body);
@@ -126,17 +130,16 @@ private:
     QList<QPointer<QTcpSocket>> m_held;
 };
 
-const char positiveAnswer[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<update available=\"1\" reason=\"0\">\n"
-    "  <version head=\" 2.5.0 \"/>\n"
-    "  <download url=\" http://127.0.0.1:1/download/corvane-2.5.0 \"/>\n"
-    "  <history><![CDATA[ <html><body><p>Faster transfers.</p></body></html> ]]></history>\n"
-    "  <update_rules>\n"
-    "    <minimum_version self_include=\"1\"> 1.5.0 </minimum_version>\n"
-    "    <exclude_version>1.4.2;1.4.3</exclude_version>\n"
-    "  </update_rules>\n"
-    "</update>\n";
+const char positiveAnswer[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<update available=\"1\" reason=\"0\">\n"
+                              "  <version head=\" 2.5.0 \"/>\n"
+                              "  <download url=\" http://127.0.0.1:1/download/corvane-2.5.0 \"/>\n"
+                              "  <history><![CDATA[ <html><body><p>Faster transfers.</p></body></html> ]]></history>\n"
+                              "  <update_rules>\n"
+                              "    <minimum_version self_include=\"1\"> 1.5.0 </minimum_version>\n"
+                              "    <exclude_version>1.4.2;1.4.3</exclude_version>\n"
+                              "  </update_rules>\n"
+                              "</update>\n";
 
 } // namespace
 
@@ -201,10 +204,7 @@ void tst_OvApplicationUpdate::init()
     m_updater->setRequestTimeout(5000);
 }
 
-void tst_OvApplicationUpdate::cleanup()
-{
-    m_updater.reset();
-}
+void tst_OvApplicationUpdate::cleanup() { m_updater.reset(); }
 
 void tst_OvApplicationUpdate::cleanupTestCase()
 {
@@ -264,23 +264,22 @@ void tst_OvApplicationUpdate::answers_data()
     QTest::addColumn<bool>("available");
     QTest::addColumn<QString>("message");
     QTest::addRow("new version") << QByteArray(positiveAnswer) << true << QString();
-    QTest::addRow("same version")
-        << QByteArray("<update available=\"0\" reason=\"1\"><version head=\"2.0.0\"/>"
-                      "<download url=\"http://127.0.0.1:1/x\"/></update>")
-        << false << "The current version is the latest version.";
+    QTest::addRow("same version") << QByteArray("<update available=\"0\" reason=\"1\"><version head=\"2.0.0\"/>"
+                                                "<download url=\"http://127.0.0.1:1/x\"/></update>")
+                                  << false << "The current version is the latest version.";
     QTest::addRow("no update, any reason") << QByteArray("<answer available=\"0\" reason=\"7\"/>") << false
                                            << "The current version is the latest version.";
     QTest::addRow("available missing") << QByteArray("<update/>") << false
                                        << "The current version is the latest version.";
-    QTest::addRow("available not a number") << QByteArray("<update available=\"yes\"/>") << false
-                                            << "The current version is the latest version.";
+    QTest::addRow("available not a number")
+            << QByteArray("<update available=\"yes\"/>") << false << "The current version is the latest version.";
     QTest::addRow("bad XML") << QByteArray("<update available=\"1\"><version head=\"9\"></update>") << false
                              << "Server response error.";
     QTest::addRow("empty body") << QByteArray() << false << "Server response error.";
     QTest::addRow("download address not a web page")
-        << QByteArray("<update available=\"1\"><download url=\"file:///bin/sh\"/>"
-                      "<update_rules><minimum_version>9.9</minimum_version></update_rules></update>")
-        << false << "Server response error.";
+            << QByteArray("<update available=\"1\"><download url=\"file:///bin/sh\"/>"
+                          "<update_rules><minimum_version>9.9</minimum_version></update_rules></update>")
+            << false << "Server response error.";
 }
 
 void tst_OvApplicationUpdate::answers()
@@ -351,7 +350,7 @@ void tst_OvApplicationUpdate::failedTransfersStoreNothing()
     QCOMPARE(result.at(0), QVariant(false));
     const QString message = result.at(1).toString();
     QVERIFY2(message.startsWith(QStringLiteral(
-                 "Failed to connect network, please check your device and network connection.\nError code: ")),
+                     "Failed to connect network, please check your device and network connection.\nError code: ")),
              qPrintable(message));
     if (errorCode >= 0)
         QCOMPARE(message.section(QLatin1Char(' '), -1), QStringLiteral("%1.").arg(errorCode));
@@ -529,10 +528,10 @@ void tst_OvApplicationUpdate::nextCheckTime_data()
     QTest::addColumn<int>("interval");
     QTest::addColumn<QDateTime>("due");
     const QTime noon(12, 0);
-    QTest::addRow("month from 31 January") << QDateTime(QDate(2025, 1, 31), noon) << 30
-                                           << QDateTime(QDate(2025, 2, 28), noon);
-    QTest::addRow("month in a leap year") << QDateTime(QDate(2024, 1, 31), noon) << 30
-                                          << QDateTime(QDate(2024, 2, 29), noon);
+    QTest::addRow("month from 31 January")
+            << QDateTime(QDate(2025, 1, 31), noon) << 30 << QDateTime(QDate(2025, 2, 28), noon);
+    QTest::addRow("month in a leap year")
+            << QDateTime(QDate(2024, 1, 31), noon) << 30 << QDateTime(QDate(2024, 2, 29), noon);
     QTest::addRow("a week") << QDateTime(QDate(2025, 12, 29), noon) << 7 << QDateTime(QDate(2026, 1, 5), noon);
     QTest::addRow("31 days are days") << QDateTime(QDate(2025, 1, 31), noon) << 31
                                       << QDateTime(QDate(2025, 3, 3), noon);

@@ -58,8 +58,7 @@ void tst_OvFileUtils::writableProbeTakesFreeNameAndLeavesNothing_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addRow("empty folder") << QStringList();
     QTest::addRow("1.temp taken") << QStringList{QStringLiteral("1.temp")};
-    QTest::addRow("1.temp and 1(0).temp taken")
-        << QStringList{QStringLiteral("1.temp"), QStringLiteral("1(0).temp")};
+    QTest::addRow("1.temp and 1(0).temp taken") << QStringList{QStringLiteral("1.temp"), QStringLiteral("1(0).temp")};
 }
 
 void tst_OvFileUtils::writableProbeTakesFreeNameAndLeavesNothing()
@@ -73,8 +72,11 @@ void tst_OvFileUtils::writableProbeTakesFreeNameAndLeavesNothing()
     QVERIFY(OvFileUtils::isFolderPathWritable(dir.path()));
 
     // Exactly the files that were there, each with its own content.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             [&] { QStringList sorted = existing; sorted.sort(); return sorted; }());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), [&] {
+        QStringList sorted = existing;
+        sorted.sort();
+        return sorted;
+    }());
     for (const QString& name : existing) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -143,18 +145,16 @@ void tst_OvFileUtils::discFolders_data()
     QTest::addColumn<bool>("dvd");
     QTest::addColumn<bool>("bd");
     QTest::addRow("empty root") << QStringList() << QStringList() << false << false;
-    QTest::addRow("DVD") << QStringList{QStringLiteral("VIDEO_TS"), QStringLiteral("AUDIO_TS")}
-                         << QStringList() << true << false;
-    QTest::addRow("lower-case video_ts") << QStringList{QStringLiteral("video_ts")} << QStringList()
-                                         << false << false;
-    QTest::addRow("Blu-ray") << QStringList{QStringLiteral("BDMV"), QStringLiteral("CERTIFICATE")}
-                             << QStringList() << false << true;
-    QTest::addRow("both") << QStringList{QStringLiteral("VIDEO_TS"), QStringLiteral("BDMV")}
-                          << QStringList() << true << true;
-    QTest::addRow("entries as files count") << QStringList() << QStringList{QStringLiteral("BDMV")}
-                                            << false << true;
-    QTest::addRow("only below the top level") << QStringList{QStringLiteral("disc/VIDEO_TS")}
-                                              << QStringList() << false << false;
+    QTest::addRow("DVD") << QStringList{QStringLiteral("VIDEO_TS"), QStringLiteral("AUDIO_TS")} << QStringList() << true
+                         << false;
+    QTest::addRow("lower-case video_ts") << QStringList{QStringLiteral("video_ts")} << QStringList() << false << false;
+    QTest::addRow("Blu-ray") << QStringList{QStringLiteral("BDMV"), QStringLiteral("CERTIFICATE")} << QStringList()
+                             << false << true;
+    QTest::addRow("both") << QStringList{QStringLiteral("VIDEO_TS"), QStringLiteral("BDMV")} << QStringList() << true
+                          << true;
+    QTest::addRow("entries as files count") << QStringList() << QStringList{QStringLiteral("BDMV")} << false << true;
+    QTest::addRow("only below the top level")
+            << QStringList{QStringLiteral("disc/VIDEO_TS")} << QStringList() << false << false;
 }
 
 void tst_OvFileUtils::discFolders()
@@ -185,8 +185,8 @@ void tst_OvFileUtils::opticalDrivesFromBlockDevices()
     QStringList drives{QStringLiteral("left over")};
     QVERIFY(OvFileUtils::getCDDrivers(drives));
     // Device-number order, so each drive keeps its mask bit.
-    QCOMPARE(drives, (QStringList{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"),
-                                  QStringLiteral("/dev/sr10")}));
+    QCOMPARE(drives,
+             (QStringList{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1"), QStringLiteral("/dev/sr10")}));
 
     QCOMPARE(OvFileUtils::getDeviceIDFromDrive(QStringLiteral("/dev/sr0")), 1u);
     QCOMPARE(OvFileUtils::getDeviceIDFromDrive(QStringLiteral("/dev/sr10")), 4u);

@@ -30,8 +30,7 @@ private:
     void useVersion(const QString& version);
     QVariantMap record(const QString& productId) const;
     OvCoreTestSupport::Product m_product;
-    QSettings m_store{QSettings::NativeFormat, QSettings::UserScope, m_product.company,
-                      QStringLiteral("Installed")};
+    QSettings m_store{QSettings::NativeFormat, QSettings::UserScope, m_product.company, QStringLiteral("Installed")};
     QTemporaryDir m_copies;
 };
 
@@ -48,10 +47,7 @@ void tst_OvInstallInfo::init()
     useVersion(m_product.version);
 }
 
-void tst_OvInstallInfo::cleanupTestCase()
-{
-    OvProductInfo::release();
-}
+void tst_OvInstallInfo::cleanupTestCase() { OvProductInfo::release(); }
 
 void tst_OvInstallInfo::useVersion(const QString& version)
 {
@@ -90,8 +86,7 @@ void tst_OvInstallInfo::deregisterKeepsOtherCopies()
     m_store.sync();
 
     OvInstallInfo::registerInstall();
-    QCOMPARE(record(m_product.productId),
-             (QVariantMap{{other, QStringLiteral("1.5")}, {self, m_product.version}}));
+    QCOMPARE(record(m_product.productId), (QVariantMap{{other, QStringLiteral("1.5")}, {self, m_product.version}}));
 
     OvInstallInfo::deregisterInstall();
     QCOMPARE(record(m_product.productId), (QVariantMap{{other, QStringLiteral("1.5")}}));
@@ -108,8 +103,9 @@ void tst_OvInstallInfo::deregisterUnknownCopy_data()
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<bool>("kept");
     QTest::addRow("no record") << QVariant() << false;
-    QTest::addRow("other copies only")
-        << QVariant(QVariantMap{{QStringLiteral("/opt/a/corvane"), QStringLiteral("1.0")}}) << true;
+    QTest::addRow("other copies only") << QVariant(
+            QVariantMap{{QStringLiteral("/opt/a/corvane"), QStringLiteral("1.0")}})
+                                       << true;
     QTest::addRow("value is not a map") << QVariant(QStringLiteral("garbage")) << false;
 }
 
@@ -135,16 +131,16 @@ void tst_OvInstallInfo::latestVersion_data()
     QTest::addColumn<QStringList>("versions");
     QTest::addColumn<QList<bool>>("present");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("newest wins") << QStringList{"a", "b"} << QStringList{"2.1.0", "2.0.9"}
-                                 << QList<bool>{true, true} << "a";
+    QTest::addRow("newest wins") << QStringList{"a", "b"} << QStringList{"2.1.0", "2.0.9"} << QList<bool>{true, true}
+                                 << "a";
     QTest::addRow("numbers, not text") << QStringList{"a", "b"} << QStringList{"2.0.9", "2.0.10"}
                                        << QList<bool>{true, true} << "b";
     QTest::addRow("newest removed") << QStringList{"a", "b"} << QStringList{"2.1.0", "2.0.9"}
                                     << QList<bool>{false, true} << "b";
-    QTest::addRow("none left") << QStringList{"a", "b"} << QStringList{"2.1.0", "2.0.9"}
-                               << QList<bool>{false, false} << "";
-    QTest::addRow("equal versions: first path") << QStringList{"b", "a"} << QStringList{"3.0", "3.0"}
-                                                << QList<bool>{true, true} << "a";
+    QTest::addRow("none left") << QStringList{"a", "b"} << QStringList{"2.1.0", "2.0.9"} << QList<bool>{false, false}
+                               << "";
+    QTest::addRow("equal versions: first path")
+            << QStringList{"b", "a"} << QStringList{"3.0", "3.0"} << QList<bool>{true, true} << "a";
     QTest::addRow("no record") << QStringList() << QStringList() << QList<bool>() << "";
 }
 

@@ -198,11 +198,15 @@ void tst_OvProductInfo::foundToYear_data()
 {
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("range") << QStringLiteral("<FoundYear>2005</FoundYear><ToYear>2012</ToYear>") << QStringLiteral("2005-2012");
-    QTest::addRow("same year") << QStringLiteral("<FoundYear>2012</FoundYear><ToYear>2012</ToYear>") << QStringLiteral("2012");
+    QTest::addRow("range") << QStringLiteral("<FoundYear>2005</FoundYear><ToYear>2012</ToYear>")
+                           << QStringLiteral("2005-2012");
+    QTest::addRow("same year") << QStringLiteral("<FoundYear>2012</FoundYear><ToYear>2012</ToYear>")
+                               << QStringLiteral("2012");
     QTest::addRow("both missing") << QString() << QStringLiteral("0");
-    QTest::addRow("not a number") << QStringLiteral("<FoundYear>MMV</FoundYear><ToYear>2012</ToYear>") << QStringLiteral("0-2012");
-    QTest::addRow("leading zeros") << QStringLiteral("<FoundYear>02005</FoundYear><ToYear>2012</ToYear>") << QStringLiteral("2005-2012");
+    QTest::addRow("not a number") << QStringLiteral("<FoundYear>MMV</FoundYear><ToYear>2012</ToYear>")
+                                  << QStringLiteral("0-2012");
+    QTest::addRow("leading zeros") << QStringLiteral("<FoundYear>02005</FoundYear><ToYear>2012</ToYear>")
+                                   << QStringLiteral("2005-2012");
 }
 
 void tst_OvProductInfo::foundToYear()
@@ -232,36 +236,57 @@ void tst_OvProductInfo::seFlag()
 void tst_OvProductInfo::perLanguageValues_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("expected"); // name, description, home, product, sales, support, support mail, manual, file
+    QTest::addColumn<QStringList>(
+            "expected"); // name, description, home, product, sales, support, support mail, manual, file
     QTest::addColumn<bool>("online");
     QTest::addColumn<bool>("local");
 
     QTest::addRow("locale record") << QStringLiteral("en")
-        << QStringList{QStringLiteral("English name"), QStringLiteral("English text"), QStringLiteral("http://127.0.0.1:1/en/home"),
-                       QStringLiteral("http://127.0.0.1:1/en/product"), QStringLiteral(" sales@en.example "),
-                       QStringLiteral("http://127.0.0.1:1/en/support"), QStringLiteral("support@en.example"),
-                       QStringLiteral("http://127.0.0.1:1/en/manual"), QStringLiteral("manual_en.pdf")}
-        << true << false;
+                                   << QStringList{QStringLiteral("English name"),
+                                                  QStringLiteral("English text"),
+                                                  QStringLiteral("http://127.0.0.1:1/en/home"),
+                                                  QStringLiteral("http://127.0.0.1:1/en/product"),
+                                                  QStringLiteral(" sales@en.example "),
+                                                  QStringLiteral("http://127.0.0.1:1/en/support"),
+                                                  QStringLiteral("support@en.example"),
+                                                  QStringLiteral("http://127.0.0.1:1/en/manual"),
+                                                  QStringLiteral("manual_en.pdf")}
+                                   << true << false;
     // Without a product address the record's own home page, sales and support values are
     // not used; its name, empty description and manuals are.
     QTest::addRow("record without product address") << QStringLiteral("de")
-        << QStringList{QStringLiteral("Deutscher Name"), QString(), QStringLiteral("http://127.0.0.1:1/en/home"),
-                       QStringLiteral("http://127.0.0.1:1/en/product"), QStringLiteral(" sales@en.example "),
-                       QStringLiteral("http://127.0.0.1:1/en/support"), QStringLiteral("support@en.example"),
-                       QStringLiteral("http://127.0.0.1:1/de/manual"), QStringLiteral("manual_de.pdf")}
-        << false << true;
+                                                    << QStringList{QStringLiteral("Deutscher Name"),
+                                                                   QString(),
+                                                                   QStringLiteral("http://127.0.0.1:1/en/home"),
+                                                                   QStringLiteral("http://127.0.0.1:1/en/product"),
+                                                                   QStringLiteral(" sales@en.example "),
+                                                                   QStringLiteral("http://127.0.0.1:1/en/support"),
+                                                                   QStringLiteral("support@en.example"),
+                                                                   QStringLiteral("http://127.0.0.1:1/de/manual"),
+                                                                   QStringLiteral("manual_de.pdf")}
+                                                    << false << true;
     QTest::addRow("record with empty name") << QStringLiteral("fr")
-        << QStringList{QStringLiteral("Native"), QStringLiteral("Texte"), QStringLiteral("http://127.0.0.1:1/fr/home"),
-                       QStringLiteral("http://127.0.0.1:1/fr/product"), QStringLiteral(" sales@en.example "),
-                       QStringLiteral("http://127.0.0.1:1/en/support"), QStringLiteral("support@en.example"),
-                       QStringLiteral("http://127.0.0.1:1/en/manual"), QStringLiteral("manual_en.pdf")}
-        << false << false;
+                                            << QStringList{QStringLiteral("Native"),
+                                                           QStringLiteral("Texte"),
+                                                           QStringLiteral("http://127.0.0.1:1/fr/home"),
+                                                           QStringLiteral("http://127.0.0.1:1/fr/product"),
+                                                           QStringLiteral(" sales@en.example "),
+                                                           QStringLiteral("http://127.0.0.1:1/en/support"),
+                                                           QStringLiteral("support@en.example"),
+                                                           QStringLiteral("http://127.0.0.1:1/en/manual"),
+                                                           QStringLiteral("manual_en.pdf")}
+                                            << false << false;
     QTest::addRow("no record") << QStringLiteral("it")
-        << QStringList{QStringLiteral("Native"), QStringLiteral("Native text"), QStringLiteral("http://127.0.0.1:1/en/home"),
-                       QStringLiteral("http://127.0.0.1:1/en/product"), QStringLiteral(" sales@en.example "),
-                       QStringLiteral("http://127.0.0.1:1/en/support"), QStringLiteral("support@en.example"),
-                       QStringLiteral("http://127.0.0.1:1/en/manual"), QStringLiteral("manual_en.pdf")}
-        << false << false;
+                               << QStringList{QStringLiteral("Native"),
+                                              QStringLiteral("Native text"),
+                                              QStringLiteral("http://127.0.0.1:1/en/home"),
+                                              QStringLiteral("http://127.0.0.1:1/en/product"),
+                                              QStringLiteral(" sales@en.example "),
+                                              QStringLiteral("http://127.0.0.1:1/en/support"),
+                                              QStringLiteral("support@en.example"),
+                                              QStringLiteral("http://127.0.0.1:1/en/manual"),
+                                              QStringLiteral("manual_en.pdf")}
+                               << false << false;
 }
 
 void tst_OvProductInfo::perLanguageValues()
@@ -274,9 +299,9 @@ void tst_OvProductInfo::perLanguageValues()
     OvProductInfo* info = parse(QString::fromUtf8(kLanguages));
     OvResourceMgr::instance()->setCurrentLanguage(language);
     QCOMPARE(OvResourceMgr::instance()->currentLanguage(), language);
-    const QStringList actual{info->productName(), info->description(), info->homePage(), info->productUrl(),
-                             info->salesEMail(), info->supportUrl(), info->supportEMail(), info->manualUrl(),
-                             info->manualFile()};
+    const QStringList actual{info->productName(),  info->description(), info->homePage(),
+                             info->productUrl(),   info->salesEMail(),  info->supportUrl(),
+                             info->supportEMail(), info->manualUrl(),   info->manualFile()};
     QCOMPARE(actual, expected);
     QCOMPARE(info->isOnlineManual(), online);
     QCOMPARE(info->isLocaleManual(), local);
@@ -284,7 +309,8 @@ void tst_OvProductInfo::perLanguageValues()
 
 void tst_OvProductInfo::perLanguageValuesWithoutRecords()
 {
-    OvProductInfo* info = parse(QStringLiteral("<R><Product><Name>Native</Name><Description>Text</Description></Product></R>"));
+    OvProductInfo* info =
+            parse(QStringLiteral("<R><Product><Name>Native</Name><Description>Text</Description></Product></R>"));
     QCOMPARE(info->productName(), QStringLiteral("Native"));
     QCOMPARE(info->description(), QStringLiteral("Text"));
     QCOMPARE(info->homePage(), QString());
@@ -296,12 +322,12 @@ void tst_OvProductInfo::perLanguageValuesWithoutRecords()
 
 void tst_OvProductInfo::laterLanguageRecordWins()
 {
-    OvProductInfo* info = parse(QStringLiteral(
-        "<R><Product><Language lang=\"en\"><Name>first</Name></Language>"
-        "<Language lang=\"en\"><Name>second</Name></Language></Product></R>"));
+    OvProductInfo* info = parse(QStringLiteral("<R><Product><Language lang=\"en\"><Name>first</Name></Language>"
+                                               "<Language lang=\"en\"><Name>second</Name></Language></Product></R>"));
     QCOMPARE(info->productName(), QStringLiteral("second"));
     // A second document adds to the records and replaces a key already present.
-    info->parseProductInfoContent(QStringLiteral("<R><Product><Language lang=\"en\"><Name>third</Name></Language></Product></R>"));
+    info->parseProductInfoContent(
+            QStringLiteral("<R><Product><Language lang=\"en\"><Name>third</Name></Language></Product></R>"));
     QCOMPARE(info->productName(), QStringLiteral("third"));
 }
 
@@ -316,8 +342,10 @@ void tst_OvProductInfo::extendParam_data()
     QTest::addRow("language map lacks it") << QStringLiteral("fr") << QStringLiteral("x") << QStringLiteral("1");
     QTest::addRow("only in another language") << QStringLiteral("en") << QStringLiteral("z") << QString();
     QTest::addRow("later default wins") << QStringLiteral("en") << QStringLiteral("y") << QStringLiteral("later");
-    QTest::addRow("later language element replaces the map") << QStringLiteral("it") << QStringLiteral("x") << QStringLiteral("1");
-    QTest::addRow("second language element") << QStringLiteral("it") << QStringLiteral("w") << QStringLiteral("second it");
+    QTest::addRow("later language element replaces the map")
+            << QStringLiteral("it") << QStringLiteral("x") << QStringLiteral("1");
+    QTest::addRow("second language element")
+            << QStringLiteral("it") << QStringLiteral("w") << QStringLiteral("second it");
     QTest::addRow("nested params ignored") << QStringLiteral("en") << QStringLiteral("hidden") << QString();
     QTest::addRow("missing name") << QStringLiteral("en") << QString() << QStringLiteral("no name");
 }
@@ -350,8 +378,10 @@ void tst_OvProductInfo::extendFlags()
     QFETCH(bool, expected);
     OvProductInfo* info = OvProductInfo::instance();
     QVERIFY(info->parseProductExtendInfoContent(
-        QStringLiteral("<E><Param name=\"isSupportAutoUpdate\" value=\"%1\"/><Param name=\"isFilterProductResources\" value=\"%1\"/>"
-                       "<Param name=\"isFreeProgram\" value=\"%1\"/></E>").arg(value)));
+            QStringLiteral("<E><Param name=\"isSupportAutoUpdate\" value=\"%1\"/><Param "
+                           "name=\"isFilterProductResources\" value=\"%1\"/>"
+                           "<Param name=\"isFreeProgram\" value=\"%1\"/></E>")
+                    .arg(value)));
     QCOMPARE(info->isSupportAutoUpdate(), expected);
     QCOMPARE(info->filterProductResources(), expected);
     QCOMPARE(info->freeProgram(), expected);
@@ -364,8 +394,10 @@ void tst_OvProductInfo::defaultSkinAndLanguage()
 
     // The system's language wins when it is installed.
     makeApplication({QStringLiteral("blue")}, {other, system, QStringLiteral("zz")});
-    OvProductInfo* info = parse(QStringLiteral("<R><Company><DefaultLanguage>%1</DefaultLanguage><DefaultSkin>none</DefaultSkin></Company>"
-                                               "<Product><LocaleType>zz</LocaleType></Product></R>").arg(other));
+    OvProductInfo* info = parse(
+            QStringLiteral("<R><Company><DefaultLanguage>%1</DefaultLanguage><DefaultSkin>none</DefaultSkin></Company>"
+                           "<Product><LocaleType>zz</LocaleType></Product></R>")
+                    .arg(other));
     QCOMPARE(info->defaultLanguage(), system);
     QCOMPARE(info->defaultSkin(), QStringLiteral("blue"));
 
@@ -399,9 +431,11 @@ void tst_OvProductInfo::malformedDocumentsChangeNothing()
     QVERIFY(info->parseProductInfoContent(QString::fromUtf8(kFull)));
     QVERIFY(info->parseProductExtendInfoContent(QString::fromUtf8(kExtend)));
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^OvProductInfo: the product information is")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^OvProductInfo: the product information is")));
     QVERIFY(!info->parseProductInfoContent(damaged));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^OvProductInfo: the extended product information is")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^OvProductInfo: the extended product information is")));
     QVERIFY(!info->parseProductExtendInfoContent(damaged));
 
     QCOMPARE(info->productNativeName(), QStringLiteral("Acme Manager"));

@@ -93,10 +93,7 @@ void tst_OvResourceMgr::cleanup()
     OvResourceMgr::release();
 }
 
-void tst_OvResourceMgr::cleanupTestCase()
-{
-    OvResourceMgr::setApplicationDir(QString());
-}
+void tst_OvResourceMgr::cleanupTestCase() { OvResourceMgr::setApplicationDir(QString()); }
 
 QString tst_OvResourceMgr::newApp()
 {
@@ -148,17 +145,25 @@ void tst_OvResourceMgr::makeRcc(const QString& sourceDir, const QString& out)
     const QString qrcPath = out + QStringLiteral(".qrc");
     write(qrcPath, qrc.toUtf8());
     QDir().mkpath(QFileInfo(out).absolutePath());
-    QCOMPARE(QProcess::execute(QStringLiteral(CORVANE_RCC), {QStringLiteral("--binary"), QStringLiteral("-o"), out, qrcPath}), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral(CORVANE_RCC),
+                               {QStringLiteral("--binary"), QStringLiteral("-o"), out, qrcPath}),
+             0);
     QFile::remove(qrcPath);
 }
 
-void tst_OvResourceMgr::makeQm(const QString& context, const QString& source, const QString& translation, const QString& out)
+void tst_OvResourceMgr::makeQm(const QString& context, const QString& source, const QString& translation,
+                               const QString& out)
 {
     const QString ts = out + QStringLiteral(".ts");
-    write(ts, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\"><context><name>%1</name>"
-                             "<message><source>%2</source><translation>%3</translation></message></context></TS>")
-                  .arg(context, source, translation).toUtf8());
-    QCOMPARE(QProcess::execute(QStringLiteral(CORVANE_LRELEASE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), out}), 0);
+    write(ts,
+          QStringLiteral(
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\"><context><name>%1</name>"
+                  "<message><source>%2</source><translation>%3</translation></message></context></TS>")
+                  .arg(context, source, translation)
+                  .toUtf8());
+    QCOMPARE(QProcess::execute(QStringLiteral(CORVANE_LRELEASE),
+                               {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), out}),
+             0);
     QFile::remove(ts);
 }
 
@@ -244,15 +249,15 @@ void tst_OvResourceMgr::discovery_data()
     QTest::addColumn<QStringList>("languages");
 
     QTest::addRow("files first, then folders")
-        << QStringList{QStringLiteral("skin/dark.rcc"), QStringLiteral("skin/a.b.rcc"), QStringLiteral("skin/notes.txt"),
-                       QStringLiteral("language/en.rcc")}
-        << QStringList{QStringLiteral("skin/light"), QStringLiteral("language/de")}
-        << QStringList{QStringLiteral("a.b"), QStringLiteral("dark"), QStringLiteral("light")}
-        << QStringList{QStringLiteral("en")};
+            << QStringList{QStringLiteral("skin/dark.rcc"), QStringLiteral("skin/a.b.rcc"),
+                           QStringLiteral("skin/notes.txt"), QStringLiteral("language/en.rcc")}
+            << QStringList{QStringLiteral("skin/light"), QStringLiteral("language/de")}
+            << QStringList{QStringLiteral("a.b"), QStringLiteral("dark"), QStringLiteral("light")}
+            << QStringList{QStringLiteral("en")};
     QTest::addRow("language folders without resource files")
-        << QStringList{QStringLiteral("language/readme.txt")}
-        << QStringList{QStringLiteral("language/fr"), QStringLiteral("language/de")}
-        << QStringList{} << QStringList{QStringLiteral("de"), QStringLiteral("fr")};
+            << QStringList{QStringLiteral("language/readme.txt")}
+            << QStringList{QStringLiteral("language/fr"), QStringLiteral("language/de")} << QStringList{}
+            << QStringList{QStringLiteral("de"), QStringLiteral("fr")};
     QTest::addRow("nothing installed") << QStringList{} << QStringList{} << QStringList{} << QStringList{};
 }
 
@@ -285,7 +290,8 @@ void tst_OvResourceMgr::filtering_data()
     const QStringList all{QStringLiteral("blue"), QStringLiteral("green"), QStringLiteral("red")};
     QTest::addRow("filtered") << QStringLiteral("red:blue:purple") << QStringLiteral("1")
                               << QStringList{QStringLiteral("blue"), QStringLiteral("red")};
-    QTest::addRow("case matters") << QStringLiteral("Blue:green") << QStringLiteral("1") << QStringList{QStringLiteral("green")};
+    QTest::addRow("case matters") << QStringLiteral("Blue:green") << QStringLiteral("1")
+                                  << QStringList{QStringLiteral("green")};
     QTest::addRow("filtering off") << QStringLiteral("red") << QStringLiteral("0") << all;
     QTest::addRow("filtering not set") << QStringLiteral("red") << QString() << all;
     QTest::addRow("empty allowed list") << QString() << QStringLiteral("1") << all;
@@ -302,8 +308,11 @@ void tst_OvResourceMgr::filtering()
         QDir().mkpath(app + QStringLiteral("/language/") + name);
     }
     useApp(app);
-    setProduct(QStringLiteral("<R><Company><AllowedSkins>%1</AllowedSkins><AllowedLanguages>%1</AllowedLanguages></Company></R>").arg(allowed),
-               QStringLiteral("<E><Param name=\"isFilterProductResources\" value=\"%1\"/></E>").arg(filter));
+    setProduct(
+            QStringLiteral(
+                    "<R><Company><AllowedSkins>%1</AllowedSkins><AllowedLanguages>%1</AllowedLanguages></Company></R>")
+                    .arg(allowed),
+            QStringLiteral("<E><Param name=\"isFilterProductResources\" value=\"%1\"/></E>").arg(filter));
     OvResourceMgr* res = OvResourceMgr::instance();
     res->filterUnallowedSkins();
     res->filterUnallowedLanguages();
@@ -320,7 +329,8 @@ void tst_OvResourceMgr::preferedLanguage_data()
                                       << QStringLiteral("fr") << QStringLiteral("fr");
     QTest::addRow("locale missing") << QStringList{QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr")}
                                     << QStringLiteral("es") << QStringLiteral("de");
-    QTest::addRow("single language") << QStringList{QStringLiteral("de")} << QStringLiteral("fr") << QStringLiteral("de");
+    QTest::addRow("single language") << QStringList{QStringLiteral("de")} << QStringLiteral("fr")
+                                     << QStringLiteral("de");
     QTest::addRow("none") << QStringList{} << QStringLiteral("fr") << QString();
 }
 
@@ -333,7 +343,8 @@ void tst_OvResourceMgr::preferedLanguage()
     for (const QString& code : installed)
         QDir().mkpath(app + QStringLiteral("/language/") + code);
     useApp(app);
-    setProduct(QStringLiteral("<R><Product><LocaleType>%1</LocaleType></Product></R>").arg(locale), QStringLiteral("<E/>"));
+    setProduct(QStringLiteral("<R><Product><LocaleType>%1</LocaleType></Product></R>").arg(locale),
+               QStringLiteral("<E/>"));
     QCOMPARE(OvResourceMgr::instance()->preferedLanguage(), expected);
 }
 
@@ -368,7 +379,8 @@ void tst_OvResourceMgr::productContent()
     useApp(app);
     const bool useCipher = expected == QLatin1String("enciphered");
     QCOMPARE(OvResourceMgr::instance()->productInfoContent(), QString::fromUtf8(useCipher ? cipherText : plainText));
-    QCOMPARE(OvResourceMgr::instance()->productExtendInfoContent(), QString::fromUtf8(useCipher ? extendCipher : extendPlain));
+    QCOMPARE(OvResourceMgr::instance()->productExtendInfoContent(),
+             QString::fromUtf8(useCipher ? extendCipher : extendPlain));
 }
 
 void tst_OvResourceMgr::damagedProductDocuments_data()
@@ -384,7 +396,8 @@ void tst_OvResourceMgr::damagedProductDocuments_data()
 void tst_OvResourceMgr::damagedProductDocuments()
 {
     QFETCH(QString, damage);
-    const QByteArray good = "<R><Company><FullName>Good Company</FullName></Company><Product><Name>Good</Name></Product></R>";
+    const QByteArray good =
+            "<R><Company><FullName>Good Company</FullName></Company><Product><Name>Good</Name></Product></R>";
     const QString app = newApp();
     const QString info = app + QStringLiteral("/product/product.info");
     // A sound plain document beside the damaged enciphered one is never used instead.
@@ -408,15 +421,18 @@ void tst_OvResourceMgr::damagedProductDocuments()
     if (damage == QLatin1String("missing"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^OvResourceMgr: no product document")));
     else if (damage == QLatin1String("empty"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^OvResourceMgr: the product document .* is empty")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^OvResourceMgr: the product document .* is empty")));
     else if (damage == QLatin1String("unreadable"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^OvResourceMgr: cannot (open|read) the product document")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "^OvResourceMgr: cannot (open|read) the product document")));
     const QString content = OvResourceMgr::instance()->productInfoContent();
     if (damage == QLatin1String("cut"))
         QVERIFY(content.startsWith(QString::fromUtf8(good.left(8)))); // the whole first block survives
 
     // The parser refuses what came out, keeps its empty defaults and the file stays as it was.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^OvProductInfo: the product information is")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^OvProductInfo: the product information is")));
     QVERIFY(!OvProductInfo::instance()->parseProductInfoContent(content));
     QCOMPARE(OvProductInfo::instance()->companyFullName(), QString());
     QCOMPARE(OvProductInfo::instance()->localeType(), QString());
@@ -516,8 +532,8 @@ void tst_OvResourceMgr::composesFolderSkin()
     write(skin + QStringLiteral("/skin_project.css"), "/*project*/");
     write(skin + QStringLiteral("/skin_") + version.toUtf8() + ".css", "/*skin version*/");
     write(skin + QStringLiteral("/skin_linux.css"), "/*skin linux*/");
-    write(skin + QStringLiteral("/skin.css"),
-          "/*skin*/a{image:url(:/images/a.png);b:url( \":/b.png\");c:url(http://127.0.0.1:1/c.png);d:\"x:/y\";w:{{12}}px}");
+    write(skin + QStringLiteral("/skin.css"), "/*skin*/a{image:url(:/images/a.png);b:url( "
+                                              "\":/b.png\");c:url(http://127.0.0.1:1/c.png);d:\"x:/y\";w:{{12}}px}");
     write(skin + QStringLiteral("/skin_publiclinux.css"), "/*public linux*/");
     write(skin + QStringLiteral("/skin_public.css"), "/*public*/");
     write(skin + QStringLiteral("/skin_win.css"), "/*not this platform*/");
@@ -543,11 +559,12 @@ void tst_OvResourceMgr::composesFolderSkin()
     QCOMPARE(res->property("currentSkin").toString(), QStringLiteral("light"));
 
     const QString scale = QString::number(int(12 * OvResourceMgr::getZoomDPI()));
-    const QString expected = QStringLiteral("/*public*//*public linux*//*skin*/a{image:url(%1/images/a.png);b:url( \"%1/b.png\");"
-                                            "c:url(http://127.0.0.1:1/c.png);d:\"x:/y\";w:%2px}/*skin linux*//*skin version*/"
-                                            "/*project*//*rcc*/e{image:url(:/skin/light/widgets/e.png)}/*framework*//*alpha*/"
-                                            "/*alpha inner*//*zeta*/")
-                                 .arg(skin, scale);
+    const QString expected =
+            QStringLiteral("/*public*//*public linux*//*skin*/a{image:url(%1/images/a.png);b:url( \"%1/b.png\");"
+                           "c:url(http://127.0.0.1:1/c.png);d:\"x:/y\";w:%2px}/*skin linux*//*skin version*/"
+                           "/*project*//*rcc*/e{image:url(:/skin/light/widgets/e.png)}/*framework*//*alpha*/"
+                           "/*alpha inner*//*zeta*/")
+                    .arg(skin, scale);
     QCOMPARE(qApp->styleSheet(), expected);
     QCOMPARE(read(QStringLiteral(":/skin/light/widgets/e.png")), QByteArray("e"));
 
@@ -589,7 +606,8 @@ void tst_OvResourceMgr::resourceSkinAndSwitching()
     QCOMPARE(spy.count(), 1);
     const QString margin = QString::number(int(4 * OvResourceMgr::getZoomDPI()));
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget{background-image:url(:/skin/dark/images/a.png);margin:%1px}"
-                                                "QDialog{border-image:url(:/skin/dark/Framework/frame.png)}").arg(margin));
+                                                "QDialog{border-image:url(:/skin/dark/Framework/frame.png)}")
+                                         .arg(margin));
     QCOMPARE(read(QStringLiteral(":/skin/dark/images/a.png")), QByteArray("a"));
     QCOMPARE(read(QStringLiteral(":/skin/dark/Framework/frame.png")), QByteArray("frame"));
 
@@ -609,14 +627,16 @@ void tst_OvResourceMgr::fitUserScreen_data()
     QTest::addColumn<QString>("css");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("1.25 rounds down") << QStringLiteral("w:{{13}}px;h:{{2}}px") << 1.25 << QStringLiteral("w:16px;h:2px");
+    QTest::addRow("1.25 rounds down") << QStringLiteral("w:{{13}}px;h:{{2}}px") << 1.25
+                                      << QStringLiteral("w:16px;h:2px");
     QTest::addRow("1.5") << QStringLiteral("{{5}}") << 1.5 << QStringLiteral("7");
     QTest::addRow("1.0") << QStringLiteral("a{{16}}b") << 1.0 << QStringLiteral("a16b");
     QTest::addRow("whole product") << QStringLiteral("{{20}}") << 1.15 << QStringLiteral("23");
     QTest::addRow("towards zero") << QStringLiteral("{{-3}}") << 1.5 << QStringLiteral("-4");
     QTest::addRow("blanks inside") << QStringLiteral("{{ 8 }}") << 2.0 << QStringLiteral("16");
     QTest::addRow("not a number") << QStringLiteral("x{{abc}}y") << 2.0 << QStringLiteral("x0y");
-    QTest::addRow("no placeholder") << QStringLiteral("QWidget { color: red; }") << 2.0 << QStringLiteral("QWidget { color: red; }");
+    QTest::addRow("no placeholder") << QStringLiteral("QWidget { color: red; }") << 2.0
+                                    << QStringLiteral("QWidget { color: red; }");
     QTest::addRow("unpaired open") << QStringLiteral("{{4}} a {{3") << 2.0 << QStringLiteral("8 a {{3");
     QTest::addRow("close before open") << QStringLiteral("}} {{3}}") << 2.0 << QStringLiteral("}} 6");
 }
@@ -641,14 +661,18 @@ void tst_OvResourceMgr::switchesLanguages()
 {
     const QString app = newApp();
     const QString de = m_root.filePath(QStringLiteral("de-src"));
-    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Hallo"), de + QStringLiteral("/one_de.qm"));
-    makeQm(QStringLiteral("Other"), QStringLiteral("Bye"), QStringLiteral("Tschüss"), de + QStringLiteral("/two_de.qm"));
-    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Salut"), de + QStringLiteral("/stray_fr.qm"));
+    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Hallo"),
+           de + QStringLiteral("/one_de.qm"));
+    makeQm(QStringLiteral("Other"), QStringLiteral("Bye"), QStringLiteral("Tschüss"),
+           de + QStringLiteral("/two_de.qm"));
+    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Salut"),
+           de + QStringLiteral("/stray_fr.qm"));
     makeQm(QStringLiteral("Framework_LanguageName_String"), QStringLiteral("German"), QStringLiteral("Deutsch"),
            de + QStringLiteral("/names_de.qm"));
     makeRcc(de, app + QStringLiteral("/language/de.rcc"));
     const QString en = m_root.filePath(QStringLiteral("en-src"));
-    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Hello there"), en + QStringLiteral("/one_en.qm"));
+    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Hello there"),
+           en + QStringLiteral("/one_en.qm"));
     makeRcc(en, app + QStringLiteral("/language/en.rcc"));
     write(app + QStringLiteral("/language/xx.rcc"), "not a resource file");
     useApp(app);
@@ -685,7 +709,8 @@ void tst_OvResourceMgr::switchesLanguages()
 void tst_OvResourceMgr::languageFolders()
 {
     const QString app = newApp();
-    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Hola"), app + QStringLiteral("/language/es/one_es.qm"));
+    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Hola"),
+           app + QStringLiteral("/language/es/one_es.qm"));
     QDir().mkpath(app + QStringLiteral("/language/it"));
     useApp(app);
     OvResourceMgr* res = OvResourceMgr::instance();
@@ -705,10 +730,12 @@ void tst_OvResourceMgr::laterManagerTakesOver()
     // switch, which then replaces it as if it were its own.
     const QString app = newApp();
     const QString de = m_root.filePath(QStringLiteral("takeover-de"));
-    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Guten Tag"), de + QStringLiteral("/one_de.qm"));
+    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Guten Tag"),
+           de + QStringLiteral("/one_de.qm"));
     makeRcc(de, app + QStringLiteral("/language/de.rcc"));
     const QString en = m_root.filePath(QStringLiteral("takeover-en"));
-    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Good day"), en + QStringLiteral("/one_en.qm"));
+    makeQm(QStringLiteral("Probe"), QStringLiteral("Hello"), QStringLiteral("Good day"),
+           en + QStringLiteral("/one_en.qm"));
     makeRcc(en, app + QStringLiteral("/language/en.rcc"));
     const QString skin = m_root.filePath(QStringLiteral("takeover-skin"));
     write(skin + QStringLiteral("/skin.css"), "QFrame{}");

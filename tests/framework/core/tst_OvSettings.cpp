@@ -28,29 +28,30 @@ QMap<QString, Accessor> typedAccessors()
 {
     OvSettings* s = OvSettings::instance();
     return {
-        {QStringLiteral("Snapshot/Format"),
-         {[s] { return QVariant(s->snapshotFormat()); }, [s](const QVariant& v) { s->setSnapshotFormat(v.toString()); }}},
-        {QStringLiteral("Update/AutoEnabled"),
-         {[s] { return QVariant(s->appAutoUpdateEnabled()); },
-          [s](const QVariant& v) { s->setAppAutoUpdateEnabled(v.toBool()); }}},
-        {QStringLiteral("Update/CheckInterval"),
-         {[s] { return QVariant(s->appUpdateCheckInterval()); },
-          [s](const QVariant& v) { s->setAppUpdateCheckInterval(v.toInt()); }}},
-        {QStringLiteral("Update/LastCheck"),
-         {[s] { return QVariant(s->appUpdateLastCheckTime()); },
-          [s](const QVariant& v) { s->setAppUpdateLastCheckTime(v.toUInt()); }}},
-        {QStringLiteral("Update/SelfIncluded"),
-         {[s] { return QVariant(s->isSelfVersionIncluded()); },
-          [s](const QVariant& v) { s->setSelfVersionIncluded(v.toBool()); }}},
-        {QStringLiteral("Update/ForceMinVersion"),
-         {[s] { return QVariant(s->appForceMinVersion()); },
-          [s](const QVariant& v) { s->setAppForceMinVersion(v.toString()); }}},
-        {QStringLiteral("Update/ExcludeVersion"),
-         {[s] { return QVariant(s->appExcludeVersion()); },
-          [s](const QVariant& v) { s->setExcludeVersion(v.toString()); }}},
-        {QStringLiteral("Update/DownloadUrl"),
-         {[s] { return QVariant(s->appDownloadUrl()); },
-          [s](const QVariant& v) { s->setAppDownloadUrl(v.toString()); }}},
+            {QStringLiteral("Snapshot/Format"),
+             {[s] { return QVariant(s->snapshotFormat()); },
+              [s](const QVariant& v) { s->setSnapshotFormat(v.toString()); }}},
+            {QStringLiteral("Update/AutoEnabled"),
+             {[s] { return QVariant(s->appAutoUpdateEnabled()); },
+              [s](const QVariant& v) { s->setAppAutoUpdateEnabled(v.toBool()); }}},
+            {QStringLiteral("Update/CheckInterval"),
+             {[s] { return QVariant(s->appUpdateCheckInterval()); },
+              [s](const QVariant& v) { s->setAppUpdateCheckInterval(v.toInt()); }}},
+            {QStringLiteral("Update/LastCheck"),
+             {[s] { return QVariant(s->appUpdateLastCheckTime()); },
+              [s](const QVariant& v) { s->setAppUpdateLastCheckTime(v.toUInt()); }}},
+            {QStringLiteral("Update/SelfIncluded"),
+             {[s] { return QVariant(s->isSelfVersionIncluded()); },
+              [s](const QVariant& v) { s->setSelfVersionIncluded(v.toBool()); }}},
+            {QStringLiteral("Update/ForceMinVersion"),
+             {[s] { return QVariant(s->appForceMinVersion()); },
+              [s](const QVariant& v) { s->setAppForceMinVersion(v.toString()); }}},
+            {QStringLiteral("Update/ExcludeVersion"),
+             {[s] { return QVariant(s->appExcludeVersion()); },
+              [s](const QVariant& v) { s->setExcludeVersion(v.toString()); }}},
+            {QStringLiteral("Update/DownloadUrl"),
+             {[s] { return QVariant(s->appDownloadUrl()); },
+              [s](const QVariant& v) { s->setAppDownloadUrl(v.toString()); }}},
     };
 }
 
@@ -131,7 +132,7 @@ void tst_OvSettings::storeIsNamedAfterTheProduct()
 
     OvSettings::instance()->setApplicationParam(QStringLiteral("Preferences/Copy Rule"), 1);
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + m_product.company + QLatin1Char('/') + m_product.nativeName + QStringLiteral(".conf");
+                         + m_product.company + QLatin1Char('/') + m_product.nativeName + QStringLiteral(".conf");
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));
     QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Preferences/Copy Rule")).toInt(), 1);
 }
@@ -184,13 +185,20 @@ void tst_OvSettings::outputFoldersDefaultBelowDocuments_data()
 {
     QTest::addColumn<QString>("getter");
     QTest::addColumn<QString>("suffix");
-    QTest::addRow("root") << "root" << "";
-    QTest::addRow("video") << "video" << "/Video";
-    QTest::addRow("audio") << "audio" << "/Audio";
-    QTest::addRow("picture") << "picture" << "/Picture";
-    QTest::addRow("document") << "document" << "/Document";
-    QTest::addRow("flash") << "flash" << "/Flash";
-    QTest::addRow("snapshot") << "snapshot" << "/Snapshot";
+    QTest::addRow("root") << "root"
+                          << "";
+    QTest::addRow("video") << "video"
+                           << "/Video";
+    QTest::addRow("audio") << "audio"
+                           << "/Audio";
+    QTest::addRow("picture") << "picture"
+                             << "/Picture";
+    QTest::addRow("document") << "document"
+                              << "/Document";
+    QTest::addRow("flash") << "flash"
+                           << "/Flash";
+    QTest::addRow("snapshot") << "snapshot"
+                              << "/Snapshot";
 }
 
 void tst_OvSettings::outputFoldersDefaultBelowDocuments()
@@ -199,16 +207,16 @@ void tst_OvSettings::outputFoldersDefaultBelowDocuments()
     QFETCH(QString, suffix);
     OvSettings* s = OvSettings::instance();
     const QMap<QString, std::function<QString()>> getters = {
-        {QStringLiteral("root"), [s] { return s->outputRootDir(); }},
-        {QStringLiteral("video"), [s] { return s->outputVideoDir(); }},
-        {QStringLiteral("audio"), [s] { return s->outputAudioDir(); }},
-        {QStringLiteral("picture"), [s] { return s->outputPictureDir(); }},
-        {QStringLiteral("document"), [s] { return s->outputDocumentDir(); }},
-        {QStringLiteral("flash"), [s] { return s->outputFlashDir(); }},
-        {QStringLiteral("snapshot"), [s] { return s->snapshotDir(); }},
+            {QStringLiteral("root"), [s] { return s->outputRootDir(); }},
+            {QStringLiteral("video"), [s] { return s->outputVideoDir(); }},
+            {QStringLiteral("audio"), [s] { return s->outputAudioDir(); }},
+            {QStringLiteral("picture"), [s] { return s->outputPictureDir(); }},
+            {QStringLiteral("document"), [s] { return s->outputDocumentDir(); }},
+            {QStringLiteral("flash"), [s] { return s->outputFlashDir(); }},
+            {QStringLiteral("snapshot"), [s] { return s->snapshotDir(); }},
     };
-    const QString root = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
-        + m_product.company;
+    const QString root =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + m_product.company;
     QVERIFY(root.startsWith(QDir::homePath())); // the test's own home, not the user's
     QCOMPARE(s->defaultOutputRootDir(), root);
 
@@ -249,7 +257,7 @@ void tst_OvSettings::snapshotFollowsStoredRoot()
 
     const OvProductInfo* product = OvProductInfo::instance();
     QCOMPARE(s->outputTempDir(), OvResourceMgr::instance()->productTempDir() + QLatin1Char('/')
-                                     + product->companyTitle() + QLatin1Char('/') + product->productNativeName());
+                                         + product->companyTitle() + QLatin1Char('/') + product->productNativeName());
 }
 
 void tst_OvSettings::skinAndLanguageMustBeInstalled_data()
@@ -258,8 +266,7 @@ void tst_OvSettings::skinAndLanguageMustBeInstalled_data()
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("expected");
     QTest::addRow("skin absent") << "Skin" << QVariant() << "fallback";
-    QTest::addRow("skin installed, blanks trimmed") << "Skin" << QVariant(QStringLiteral("  green \t"))
-                                                    << "green";
+    QTest::addRow("skin installed, blanks trimmed") << "Skin" << QVariant(QStringLiteral("  green \t")) << "green";
     QTest::addRow("skin not installed") << "Skin" << QVariant(QStringLiteral("purple")) << "fallback";
     QTest::addRow("skin case matters") << "Skin" << QVariant(QStringLiteral("Blue")) << "fallback";
     QTest::addRow("language absent") << "Language" << QVariant() << "fallback";
@@ -290,30 +297,38 @@ void tst_OvSettings::conversionProfile()
     int group = -1, profile = -2, width = -3, height = -4, frameRate = -5, videoBitRate = -6;
     int ratioWidth = -7, ratioHeight = -8, sampleRate = -9, audioBitRate = -10, channel = -11;
     QString videoCodec = QStringLiteral("vdefault"), audioCodec = QStringLiteral("adefault");
-    s->registerProfile(group, profile, videoCodec, width, height, frameRate, videoBitRate, ratioWidth,
-                       ratioHeight, audioCodec, sampleRate, audioBitRate, channel);
-    QCOMPARE((QList<int>{group, profile, width, height, frameRate, videoBitRate, ratioWidth, ratioHeight,
-                         sampleRate, audioBitRate, channel}),
+    s->registerProfile(group, profile, videoCodec, width, height, frameRate, videoBitRate, ratioWidth, ratioHeight,
+                       audioCodec, sampleRate, audioBitRate, channel);
+    QCOMPARE((QList<int>{group, profile, width, height, frameRate, videoBitRate, ratioWidth, ratioHeight, sampleRate,
+                         audioBitRate, channel}),
              (QList<int>{-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11}));
     QCOMPARE(videoCodec, QStringLiteral("vdefault"));
     QCOMPARE(audioCodec, QStringLiteral("adefault"));
 
-    s->setRegisterProfile(3, 14, QStringLiteral("h264"), 1280, 720, 30, 2500, 16, 9, QStringLiteral("aac"),
-                          44100, 128, 2);
+    s->setRegisterProfile(3, 14, QStringLiteral("h264"), 1280, 720, 30, 2500, 16, 9, QStringLiteral("aac"), 44100, 128,
+                          2);
     const QSettings store;
-    const QStringList keys = {"nGroupID", "nProfileID", "strVideoCodec", "nWidth", "nHeight",
-                              "nFrameRate", "nVideoBitRate", "nDisplayRatioWidth",
-                              "nDisplayRatioHeight", "strAudioCodec", "nSampleRate",
-                              "nAudioBitRate", "nChannel"};
-    const QStringList values = {"3", "14", "h264", "1280", "720", "30", "2500", "16", "9", "aac",
-                                "44100", "128", "2"};
+    const QStringList keys = {"nGroupID",
+                              "nProfileID",
+                              "strVideoCodec",
+                              "nWidth",
+                              "nHeight",
+                              "nFrameRate",
+                              "nVideoBitRate",
+                              "nDisplayRatioWidth",
+                              "nDisplayRatioHeight",
+                              "strAudioCodec",
+                              "nSampleRate",
+                              "nAudioBitRate",
+                              "nChannel"};
+    const QStringList values = {"3", "14", "h264", "1280", "720", "30", "2500", "16", "9", "aac", "44100", "128", "2"};
     for (int i = 0; i < keys.size(); ++i)
         QCOMPARE(store.value(QStringLiteral("Profile/") + keys.at(i)).toString(), values.at(i));
 
-    s->registerProfile(group, profile, videoCodec, width, height, frameRate, videoBitRate, ratioWidth,
-                       ratioHeight, audioCodec, sampleRate, audioBitRate, channel);
-    QCOMPARE((QList<int>{group, profile, width, height, frameRate, videoBitRate, ratioWidth, ratioHeight,
-                         sampleRate, audioBitRate, channel}),
+    s->registerProfile(group, profile, videoCodec, width, height, frameRate, videoBitRate, ratioWidth, ratioHeight,
+                       audioCodec, sampleRate, audioBitRate, channel);
+    QCOMPARE((QList<int>{group, profile, width, height, frameRate, videoBitRate, ratioWidth, ratioHeight, sampleRate,
+                         audioBitRate, channel}),
              (QList<int>{3, 14, 1280, 720, 30, 2500, 16, 9, 44100, 128, 2}));
     QCOMPARE(videoCodec, QStringLiteral("h264"));
     QCOMPARE(audioCodec, QStringLiteral("aac"));
@@ -343,19 +358,32 @@ void tst_OvSettings::versionCompare_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("result");
-    QTest::addRow("1.2.10 > 1.2.9") << "1.2.10" << "1.2.9" << 1;
-    QTest::addRow("1.2.9 < 1.2.10") << "1.2.9" << "1.2.10" << -1;
-    QTest::addRow("1.2 < 1.2.0") << "1.2" << "1.2.0" << -1;
-    QTest::addRow("1.0.0 > 1.0") << "1.0.0" << "1.0" << 1;
-    QTest::addRow("equal") << "2.0" << "2.0" << 0;
-    QTest::addRow("letters count 0") << "1.a" << "1.0" << 0;
-    QTest::addRow("numbers, not text") << "10.0" << "9.9" << 1;
-    QTest::addRow("leading zeros") << "1.02" << "1.2" << 0;
-    QTest::addRow("empty part is 0") << "1..2" << "1.0.2" << 0;
-    QTest::addRow("empty versions") << "" << "" << 0;
-    QTest::addRow("empty vs 0") << "" << "0" << 0;
-    QTest::addRow("empty vs 1") << "" << "1" << -1;
-    QTest::addRow("first difference decides") << "2.0.0" << "1.99.99" << 1;
+    QTest::addRow("1.2.10 > 1.2.9") << "1.2.10"
+                                    << "1.2.9" << 1;
+    QTest::addRow("1.2.9 < 1.2.10") << "1.2.9"
+                                    << "1.2.10" << -1;
+    QTest::addRow("1.2 < 1.2.0") << "1.2"
+                                 << "1.2.0" << -1;
+    QTest::addRow("1.0.0 > 1.0") << "1.0.0"
+                                 << "1.0" << 1;
+    QTest::addRow("equal") << "2.0"
+                           << "2.0" << 0;
+    QTest::addRow("letters count 0") << "1.a"
+                                     << "1.0" << 0;
+    QTest::addRow("numbers, not text") << "10.0"
+                                       << "9.9" << 1;
+    QTest::addRow("leading zeros") << "1.02"
+                                   << "1.2" << 0;
+    QTest::addRow("empty part is 0") << "1..2"
+                                     << "1.0.2" << 0;
+    QTest::addRow("empty versions") << ""
+                                    << "" << 0;
+    QTest::addRow("empty vs 0") << ""
+                                << "0" << 0;
+    QTest::addRow("empty vs 1") << ""
+                                << "1" << -1;
+    QTest::addRow("first difference decides") << "2.0.0"
+                                              << "1.99.99" << 1;
 }
 
 void tst_OvSettings::versionCompare()
@@ -373,14 +401,22 @@ void tst_OvSettings::forcedUpdate_data()
     QTest::addColumn<bool>("selfIncluded");
     QTest::addColumn<QString>("installed");
     QTest::addColumn<bool>("forced");
-    QTest::addRow("no minimum") << "" << "" << true << "0.1" << false;
-    QTest::addRow("below minimum") << "2.0.1" << "" << false << "2.0.0" << true;
-    QTest::addRow("at minimum") << "2.0.1" << "" << false << "2.0.1" << false;
-    QTest::addRow("at minimum, self included") << "2.0.1" << "" << true << "2.0.1" << true;
-    QTest::addRow("above minimum") << "2.0.1" << "" << true << "2.1" << false;
-    QTest::addRow("below minimum but excluded") << "2.0.1" << "1.9;2.0.0" << false << "2.0.0" << false;
-    QTest::addRow("excluded by equal numbers") << "3" << "2.00.0" << false << "2.0.0" << false;
-    QTest::addRow("other versions excluded") << "2.0.1" << "1.9;2.0" << false << "2.0.0" << true;
+    QTest::addRow("no minimum") << ""
+                                << "" << true << "0.1" << false;
+    QTest::addRow("below minimum") << "2.0.1"
+                                   << "" << false << "2.0.0" << true;
+    QTest::addRow("at minimum") << "2.0.1"
+                                << "" << false << "2.0.1" << false;
+    QTest::addRow("at minimum, self included") << "2.0.1"
+                                               << "" << true << "2.0.1" << true;
+    QTest::addRow("above minimum") << "2.0.1"
+                                   << "" << true << "2.1" << false;
+    QTest::addRow("below minimum but excluded") << "2.0.1"
+                                                << "1.9;2.0.0" << false << "2.0.0" << false;
+    QTest::addRow("excluded by equal numbers") << "3"
+                                               << "2.00.0" << false << "2.0.0" << false;
+    QTest::addRow("other versions excluded") << "2.0.1"
+                                             << "1.9;2.0" << false << "2.0.0" << true;
 }
 
 void tst_OvSettings::forcedUpdate()

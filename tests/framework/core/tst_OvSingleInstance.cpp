@@ -87,10 +87,7 @@ private:
     QByteArray runSecondStart(const QString& product);
 };
 
-void tst_OvSingleInstance::initTestCase()
-{
-    QVERIFY2(QFile::exists(helperPath()), qPrintable(helperPath()));
-}
+void tst_OvSingleInstance::initTestCase() { QVERIFY2(QFile::exists(helperPath()), qPrintable(helperPath())); }
 
 void tst_OvSingleInstance::cleanup()
 {
@@ -101,7 +98,7 @@ void tst_OvSingleInstance::cleanup()
 void tst_OvSingleInstance::useProduct(const QString& nativeName)
 {
     QVERIFY(OvProductInfo::instance()->parseProductInfoContent(
-        QStringLiteral("<r><Product><Name>%1</Name></Product></r>").arg(nativeName)));
+            QStringLiteral("<r><Product><Name>%1</Name></Product></r>").arg(nativeName)));
 }
 
 QByteArray tst_OvSingleInstance::runSecondStart(const QString& product)

@@ -74,10 +74,7 @@ void tst_ProductContent::cleanup()
     OvResourceMgr::release();
 }
 
-void tst_ProductContent::cleanupTestCase()
-{
-    OvResourceMgr::setApplicationDir(QString());
-}
+void tst_ProductContent::cleanupTestCase() { OvResourceMgr::setApplicationDir(QString()); }
 
 void tst_ProductContent::shipsOnlyEncipheredDocuments()
 {
@@ -109,9 +106,14 @@ void tst_ProductContent::encipheredAndPlainAgree()
 
     // Every address stays on this machine.
     res->setCurrentLanguage(QStringLiteral("de"));
-    const QStringList addresses{info->updateUrl(), info->homePage(), info->productUrl(), info->supportUrl(), info->manualUrl(),
+    const QStringList addresses{info->updateUrl(),
+                                info->homePage(),
+                                info->productUrl(),
+                                info->supportUrl(),
+                                info->manualUrl(),
                                 info->extendParam(QStringLiteral("aboutTransferDataUrl")),
-                                info->extendParam(QStringLiteral("serverUrl")), info->extendParam(QStringLiteral("homePageUrl"))};
+                                info->extendParam(QStringLiteral("serverUrl")),
+                                info->extendParam(QStringLiteral("homePageUrl"))};
     for (const QString& address : addresses)
         QVERIFY2(address.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(address));
     QCOMPARE(info->homePage(), QStringLiteral("http://127.0.0.1:9/de/"));
@@ -121,25 +123,71 @@ void tst_ProductContent::parametersTheSystemReads_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("numeric");
-    const char* numeric[] = {
-        "ProductType", "isContainCategories", "isContainAllmedia", "isContainPodcats", "isContainMusic",
-        "isContainiTunesU", "isContainMovies", "isContainBooks", "isContainTVShows", "isContainRingtones",
-        "isContainPlaylist", "isContainSmartPlaylist", "isContainCustomPlaylist", "isContainPhotos",
-        "isContainCameraRoll", "isContainPictures", "isContainRecordings", "isContainCameraShot",
-        "isContainVoiceMenos", "isContainIPhones", "isContainSMS", "isContainContacts", "isContainCalllist",
-        "isContainDVDRip", "isContainVideoConvter", "isContainRintoneMaker", "isContainMycache", "isContainPlayer",
-        "ExpandInputBtn", "enableEditVideo", "isSupportPlay", "isSupportImport", "isSupportExport",
-        "isSupportID3Edit", "isSupportIdoctor", "isSupportDelete", "isSupportOperatePlaylist",
-        "isFilterProductResources", "isSupportAutoUpdate", "timerAutoUpdateCheckInterval", "isAboutIconShow",
-        "isFreeProgram", "enableVideoInput", "enableDVDInput", "enableBDInput", "isOnlyAudioOutput",
-        "showCPUAccelControls", "showCUDAControls", "showATIControls", "ProcessorsCount", "switchVideoShowMode",
-        "defaultVideoShowMode", "input_set_id", "profile_set_id", "profile_group_id", "profile_item_id",
-        "video_profile_group_id", "video_profile_item_id", "audio_profile_group_id", "audio_profile_item_id",
-        "HideSmsPicBackground"};
+    const char* numeric[] = {"ProductType",
+                             "isContainCategories",
+                             "isContainAllmedia",
+                             "isContainPodcats",
+                             "isContainMusic",
+                             "isContainiTunesU",
+                             "isContainMovies",
+                             "isContainBooks",
+                             "isContainTVShows",
+                             "isContainRingtones",
+                             "isContainPlaylist",
+                             "isContainSmartPlaylist",
+                             "isContainCustomPlaylist",
+                             "isContainPhotos",
+                             "isContainCameraRoll",
+                             "isContainPictures",
+                             "isContainRecordings",
+                             "isContainCameraShot",
+                             "isContainVoiceMenos",
+                             "isContainIPhones",
+                             "isContainSMS",
+                             "isContainContacts",
+                             "isContainCalllist",
+                             "isContainDVDRip",
+                             "isContainVideoConvter",
+                             "isContainRintoneMaker",
+                             "isContainMycache",
+                             "isContainPlayer",
+                             "ExpandInputBtn",
+                             "enableEditVideo",
+                             "isSupportPlay",
+                             "isSupportImport",
+                             "isSupportExport",
+                             "isSupportID3Edit",
+                             "isSupportIdoctor",
+                             "isSupportDelete",
+                             "isSupportOperatePlaylist",
+                             "isFilterProductResources",
+                             "isSupportAutoUpdate",
+                             "timerAutoUpdateCheckInterval",
+                             "isAboutIconShow",
+                             "isFreeProgram",
+                             "enableVideoInput",
+                             "enableDVDInput",
+                             "enableBDInput",
+                             "isOnlyAudioOutput",
+                             "showCPUAccelControls",
+                             "showCUDAControls",
+                             "showATIControls",
+                             "ProcessorsCount",
+                             "switchVideoShowMode",
+                             "defaultVideoShowMode",
+                             "input_set_id",
+                             "profile_set_id",
+                             "profile_group_id",
+                             "profile_item_id",
+                             "video_profile_group_id",
+                             "video_profile_item_id",
+                             "audio_profile_group_id",
+                             "audio_profile_item_id",
+                             "HideSmsPicBackground"};
     for (const char* name : numeric)
         QTest::addRow("%s", name) << QString::fromLatin1(name) << true;
-    const char* text[] = {"aboutTransferDataUrl", "serverUrl", "adsUrl", "homePageUrl", "aboutImportCSV",
-                          "aboutCUDAUrl", "aboutATIUrl"};
+    const char* text[] = {"aboutTransferDataUrl", "serverUrl",    "adsUrl",     "homePageUrl",
+                          "aboutImportCSV",       "aboutCUDAUrl", "aboutATIUrl"};
     for (const char* name : text)
         QTest::addRow("%s", name) << QString::fromLatin1(name) << false;
 }

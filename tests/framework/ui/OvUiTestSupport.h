@@ -29,7 +29,10 @@ inline void runOnScreen(const QStringList& functions, int dpi, const QSize& size
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
                               "\"logicalDpi\":%3,\"dpr\":1}]}")
-                   .arg(size.width()).arg(size.height()).arg(dpi).toUtf8());
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(dpi)
+                       .toUtf8());
     file.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
@@ -45,9 +48,6 @@ inline void runOnScreen(const QStringList& functions, int dpi, const QSize& size
 }
 
 // The scale a re-run on a configured screen was started for; 0 in a normal run.
-inline double expectedZoom()
-{
-    return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble();
-}
+inline double expectedZoom() { return qEnvironmentVariable("CORVANE_EXPECT_ZOOM").toDouble(); }
 
 } // namespace OvUiTestSupport

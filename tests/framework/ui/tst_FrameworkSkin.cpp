@@ -42,10 +42,7 @@ void tst_FrameworkSkin::initTestCase()
     OvResourceMgr::setApplicationDir(qEnvironmentVariable("CORVANE_BIN_DIR"));
 }
 
-void tst_FrameworkSkin::cleanup()
-{
-    qApp->setStyleSheet(QString());
-}
+void tst_FrameworkSkin::cleanup() { qApp->setStyleSheet(QString()); }
 
 void tst_FrameworkSkin::picturesExist()
 {

@@ -49,10 +49,7 @@ public:
         if (s_fixedSize)
             layout->setSizeConstraint(QLayout::SetFixedSize);
     }
-    ~ProbeContent() override
-    {
-        s_frameAliveAtDestruction = qobject_cast<OvDialogEx*>(window()) != nullptr;
-    }
+    ~ProbeContent() override { s_frameAliveAtDestruction = qobject_cast<OvDialogEx*>(window()) != nullptr; }
 
     QLineEdit* edit = nullptr;
     QPushButton* okButton = nullptr;

@@ -37,11 +37,10 @@ void tst_OvInputDialog::answers()
     content->setTextValue(QStringLiteral("Road"));
 
     QTimer::singleShot(0, &box, [content, button]() {
-        QTest::keyClicks(content->findChild<QLineEdit*>(QStringLiteral("editValue")),
-                         QStringLiteral(" Trip"));
+        QTest::keyClicks(content->findChild<QLineEdit*>(QStringLiteral("editValue")), QStringLiteral(" Trip"));
         content->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
-            ->button(QDialogButtonBox::StandardButton(button))
-            ->click();
+                ->button(QDialogButtonBox::StandardButton(button))
+                ->click();
     });
     QTimer::singleShot(5000, &box, [&box]() { box.done(-99); });
     QCOMPARE(box.exec(), result);

@@ -14,15 +14,18 @@ Q_DECLARE_METATYPE(QDialogButtonBox::StandardButtons)
 
 namespace {
 
-enum Action { ClickButton, PressReturn, PressEscape, CloseFrame, ReturnThenEscape };
+enum Action {
+    ClickButton,
+    PressReturn,
+    PressEscape,
+    CloseFrame,
+    ReturnThenEscape
+};
 
 using SB = QDialogButtonBox::StandardButton;
 
 // The framed box that a static call is running, found from inside its modal loop.
-QDialog* runningBox()
-{
-    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
-}
+QDialog* runningBox() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
 
 } // namespace
 
@@ -57,18 +60,19 @@ void tst_OvMessageBox::staticResults_data()
     QTest::addRow("question: No") << 1 << yesNo << SB::NoButton << int(ClickButton) << SB::No << SB::No;
     QTest::addRow("question: Escape") << 1 << yesNo << SB::NoButton << int(PressEscape) << SB::NoButton << SB::NoButton;
     QTest::addRow("question without default: Return does nothing")
-        << 1 << yesNo << SB::NoButton << int(ReturnThenEscape) << SB::NoButton << SB::NoButton;
-    QTest::addRow("question with Yes default: Return") << 1 << yesNo << SB::Yes << int(PressReturn) << SB::NoButton << SB::Yes;
+            << 1 << yesNo << SB::NoButton << int(ReturnThenEscape) << SB::NoButton << SB::NoButton;
+    QTest::addRow("question with Yes default: Return")
+            << 1 << yesNo << SB::Yes << int(PressReturn) << SB::NoButton << SB::Yes;
     QTest::addRow("question, three ways: Cancel")
-        << 1 << (yesNo | SB::Cancel) << SB::NoButton << int(ClickButton) << SB::Cancel << SB::Cancel;
+            << 1 << (yesNo | SB::Cancel) << SB::NoButton << int(ClickButton) << SB::Cancel << SB::Cancel;
     QTest::addRow("information: Return clicks Ok") << 0 << QDialogButtonBox::StandardButtons(SB::Ok) << SB::NoButton
-                                                    << int(PressReturn) << SB::NoButton << SB::Ok;
+                                                   << int(PressReturn) << SB::NoButton << SB::Ok;
     QTest::addRow("information: frame closed") << 0 << QDialogButtonBox::StandardButtons(SB::Ok) << SB::NoButton
                                                << int(CloseFrame) << SB::NoButton << SB::NoButton;
-    QTest::addRow("warning, Ok|Cancel: Ok is default") << 2 << okCancel << SB::NoButton << int(PressReturn)
-                                                       << SB::NoButton << SB::Ok;
-    QTest::addRow("critical, Ok|Cancel: Cancel made default") << 3 << okCancel << SB::Cancel << int(PressReturn)
-                                                              << SB::NoButton << SB::Cancel;
+    QTest::addRow("warning, Ok|Cancel: Ok is default")
+            << 2 << okCancel << SB::NoButton << int(PressReturn) << SB::NoButton << SB::Ok;
+    QTest::addRow("critical, Ok|Cancel: Cancel made default")
+            << 3 << okCancel << SB::Cancel << int(PressReturn) << SB::NoButton << SB::Cancel;
 }
 
 void tst_OvMessageBox::staticResults()
@@ -90,15 +94,9 @@ void tst_OvMessageBox::staticResults()
         case ClickButton:
             box->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(clicked)->click();
             break;
-        case PressReturn:
-            QTest::keyClick(box, Qt::Key_Return);
-            break;
-        case PressEscape:
-            QTest::keyClick(box, Qt::Key_Escape);
-            break;
-        case CloseFrame:
-            box->close();
-            break;
+        case PressReturn: QTest::keyClick(box, Qt::Key_Return); break;
+        case PressEscape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case CloseFrame: box->close(); break;
         case ReturnThenEscape:
             QTest::keyClick(box, Qt::Key_Return);
             QTest::keyClick(box, Qt::Key_Enter);
@@ -134,8 +132,8 @@ void tst_OvMessageBox::framedLook()
     OvDialogContainer<OvMessageBox> box(nullptr, true);
     OvMessageBox* content = box.m_pContent;
     QCOMPARE(content->objectName(), QStringLiteral("OvMessageBox"));
-    for (const char* name : {"frmContent", "frmContentContainer", "labelicon", "labelinfo",
-                             "frmButtonBoxBackGround", "buttonBox"})
+    for (const char* name :
+         {"frmContent", "frmContentContainer", "labelicon", "labelinfo", "frmButtonBoxBackGround", "buttonBox"})
         QVERIFY2(content->findChild<QWidget*>(QLatin1String(name)), name);
 
     // The box has no close button and stays above other windows.

@@ -18,8 +18,8 @@ class ResizableContent : public QDialog
     Q_OBJECT
 public:
     explicit ResizableContent(QWidget* parent)
-        : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                              | Qt::WindowCloseButtonHint)
+        : QDialog(parent,
+                  Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     {
         if (!s_maximize)
             setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -42,12 +42,10 @@ QObject* widgetFrameOf(QWidget* window)
     return nullptr;
 }
 
-void sendMouse(QWidget* window, QEvent::Type type, const QPoint& local, const QPoint& global,
-               Qt::MouseButtons buttons)
+void sendMouse(QWidget* window, QEvent::Type type, const QPoint& local, const QPoint& global, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, QPointF(local), QPointF(global),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(type, QPointF(local), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
     QApplication::sendEvent(window, &event);
 }
 
@@ -235,11 +233,16 @@ void tst_OvWidgetFrame::marginTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::addRow("four parts: top, right, bottom, left") << "4,3,2,1" << "4,3,2,1";
-    QTest::addRow("three parts change nothing") << "1,2,3" << "";
-    QTest::addRow("five parts change nothing") << "1,2,3,4,5" << "";
-    QTest::addRow("empty changes nothing") << "" << "";
-    QTest::addRow("a part that is no number is 0") << "7,x,,9" << "7,0,0,9";
+    QTest::addRow("four parts: top, right, bottom, left") << "4,3,2,1"
+                                                          << "4,3,2,1";
+    QTest::addRow("three parts change nothing") << "1,2,3"
+                                                << "";
+    QTest::addRow("five parts change nothing") << "1,2,3,4,5"
+                                               << "";
+    QTest::addRow("empty changes nothing") << ""
+                                           << "";
+    QTest::addRow("a part that is no number is 0") << "7,x,,9"
+                                                   << "7,0,0,9";
 }
 
 void tst_OvWidgetFrame::marginTexts()
@@ -276,7 +279,8 @@ void tst_OvWidgetFrame::maskFromSkin()
     }
 
     qApp->setStyleSheet(QStringLiteral("OvWidgetFrame { qproperty-maskImage: url(%1); "
-                                       "qproperty-maskMargin: \"4,4,4,4\"; }").arg(mask));
+                                       "qproperty-maskMargin: \"4,4,4,4\"; }")
+                                .arg(mask));
     Box box(nullptr, true);
     box.resize(300, 200);
     box.show();

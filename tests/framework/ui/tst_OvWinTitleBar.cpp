@@ -48,13 +48,10 @@ signals:
 
 namespace {
 
-const Qt::WindowFlags kAll = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+const Qt::WindowFlags kAll = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                             | Qt::WindowCloseButtonHint;
 
-QToolButton* button(QWidget* box, const char* name)
-{
-    return box->findChild<QToolButton*>(QLatin1String(name));
-}
+QToolButton* button(QWidget* box, const char* name) { return box->findChild<QToolButton*>(QLatin1String(name)); }
 
 // Watches for the system menu and records its entries, then closes it, so that a
 // test can look at a menu that runs its own modal loop.
@@ -135,14 +132,13 @@ void tst_OvWinTitleBar::buttonSet_data()
     QTest::addColumn<QString>("singleButton");
 
     const int sys = Qt::WindowSystemMenuHint;
-    QTest::addRow("close only") << int(sys | Qt::WindowCloseButtonHint)
-                                << false << false << true << true << true << "1";
+    QTest::addRow("close only") << int(sys | Qt::WindowCloseButtonHint) << false << false << true << true << true
+                                << "1";
     QTest::addRow("no buttons at all") << sys << false << false << true << false << false << "1";
-    QTest::addRow("minimise without maximise")
-        << int(sys | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-        << true << true << false << true << true << "";
+    QTest::addRow("minimise without maximise") << int(sys | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                                               << true << true << false << true << true << "";
     QTest::addRow("minimise and maximise, no close")
-        << int(sys | Qt::WindowMinMaxButtonsHint) << true << true << true << true << false << "";
+            << int(sys | Qt::WindowMinMaxButtonsHint) << true << true << true << true << false << "";
     QTest::addRow("every button") << int(kAll) << true << true << true << true << true << "";
 }
 
@@ -222,7 +218,7 @@ void tst_OvWinTitleBar::doubleClickOnTitle_data()
     QTest::addColumn<bool>("toggles");
     QTest::addRow("maximisable window") << int(kAll) << true;
     QTest::addRow("window without the maximise hint")
-        << int(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) << false;
+            << int(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) << false;
 }
 
 void tst_OvWinTitleBar::doubleClickOnTitle()
@@ -262,8 +258,7 @@ void tst_OvWinTitleBar::doubleClickOnIconCloses()
 
 void tst_OvWinTitleBar::clickOnIconOpensSystemMenu()
 {
-    HintContent::s_hints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint;
+    HintContent::s_hints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     Box box(nullptr, true);
     box.resize(300, 200);
     box.show();
@@ -274,7 +269,7 @@ void tst_OvWinTitleBar::clickOnIconOpensSystemMenu()
     QTest::mouseClick(icon, Qt::LeftButton);
     QVERIFY(!probe.seen);
     QTRY_VERIFY_WITH_TIMEOUT(probe.seen, 3000);
-    const QMap<QString, bool> expected{{"&Restore", false}, {"&Move", true}, {"&Size", false},
+    const QMap<QString, bool> expected{{"&Restore", false}, {"&Move", true},      {"&Size", false},
                                        {"Mi&nimize", true}, {"Ma&ximize", false}, {"&Close", true}};
     QCOMPARE(probe.entries, expected);
     QVERIFY(box.isVisible());
@@ -293,7 +288,7 @@ void tst_OvWinTitleBar::systemMenuOfMaximisedWindow()
     MenuProbe probe;
     QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(100, 5));
     QTRY_VERIFY(probe.seen);
-    const QMap<QString, bool> expected{{"&Restore", true}, {"&Move", false}, {"&Size", false},
+    const QMap<QString, bool> expected{{"&Restore", true},  {"&Move", false},     {"&Size", false},
                                        {"Mi&nimize", true}, {"Ma&ximize", false}, {"&Close", true}};
     QCOMPARE(probe.entries, expected);
 
@@ -303,8 +298,7 @@ void tst_OvWinTitleBar::systemMenuOfMaximisedWindow()
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
     MenuProbe none;
-    QTest::mouseClick(plain.findChild<QWidget*>(QStringLiteral("OvWinTitleBar")), Qt::RightButton,
-                      {}, QPoint(100, 5));
+    QTest::mouseClick(plain.findChild<QWidget*>(QStringLiteral("OvWinTitleBar")), Qt::RightButton, {}, QPoint(100, 5));
     QTest::qWait(50);
     QVERIFY(!none.seen);
 }

@@ -35,7 +35,8 @@ private slots:
     void promotion();
 
 private:
-    struct Window {
+    struct Window
+    {
         QWidget widget;
         OvWidgetFrame* frame = nullptr;
         OvWinTitleBarEx* bar = nullptr;
@@ -157,8 +158,7 @@ void tst_OvWinTitleBarEx::largeIcon()
     const int t = int(48 * OvResourceMgr::getZoomDPI());
     QCOMPARE(window.bar->largeIconSize(), QSize(t, t));
     window.bar->setLargeIconPath(path);
-    auto* label = window.bar->findChild<QFrame*>(QStringLiteral("ovWinTitleBarExLargeIcon"))
-                      ->findChild<QLabel*>();
+    auto* label = window.bar->findChild<QFrame*>(QStringLiteral("ovWinTitleBarExLargeIcon"))->findChild<QLabel*>();
     QCOMPARE(label->pixmap().size(), QSize(t, t));
 
     QVERIFY(window.bar->setProperty("largeIconSize", QSize(64, 40)));

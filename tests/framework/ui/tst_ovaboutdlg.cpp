@@ -10,8 +10,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QtTest>
 #include <QProcess>
+#include <QtTest>
 
 using OvUiTestSupport::expectedZoom;
 using OvUiTestSupport::runOnScreen;
@@ -34,7 +34,10 @@ private slots:
     void shownInAFrame();
 
 private:
-    static QString text(OvAboutDlg& dlg, const char* name) { return dlg.findChild<QLabel*>(QLatin1String(name))->text(); }
+    static QString text(OvAboutDlg& dlg, const char* name)
+    {
+        return dlg.findChild<QLabel*>(QLatin1String(name))->text();
+    }
 
     QTemporaryDir m_appDir;
 };
@@ -44,7 +47,8 @@ void TestOvAboutDlg::initTestCase()
     QVERIFY(m_appDir.isValid());
     const QString dir = m_appDir.path();
     QVERIFY(QDir().mkpath(dir + QStringLiteral("/product")));
-    QVERIFY(OvCoreTestSupport::writeTextFile(dir + QStringLiteral("/product/product.xml"), QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+    QVERIFY(OvCoreTestSupport::writeTextFile(dir + QStringLiteral("/product/product.xml"),
+                                             QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <ProductInformation>
   <Company><Title>Ab</Title><FullName>About Tests &amp; Sons</FullName><FoundYear>2011</FoundYear><ToYear>2026</ToYear></Company>
   <Program><Name>abtest</Name><Version>4.5.6</Version></Program>
@@ -67,10 +71,7 @@ void TestOvAboutDlg::initTestCase()
     QVERIFY(image.save(OvResourceMgr::instance()->productResourceRoot() + QStringLiteral("/about.png")));
 }
 
-void TestOvAboutDlg::cleanupTestCase()
-{
-    Framework::uninit();
-}
+void TestOvAboutDlg::cleanupTestCase() { Framework::uninit(); }
 
 void TestOvAboutDlg::textsComeFromTheProduct()
 {
@@ -94,10 +95,10 @@ void TestOvAboutDlg::linkColour_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("homeLink");
-    QTest::addRow("red") << QColor(Qt::red)
-                         << "HomePage: <a href=\"http://127.0.0.1/home\" style=\"color:#ff0000\">http://127.0.0.1/home</a>";
-    QTest::addRow("invalid is the application's") << QColor()
-                         << "HomePage: <a href=\"http://127.0.0.1/home\">http://127.0.0.1/home</a>";
+    QTest::addRow("red") << QColor(
+            Qt::red) << "HomePage: <a href=\"http://127.0.0.1/home\" style=\"color:#ff0000\">http://127.0.0.1/home</a>";
+    QTest::addRow("invalid is the application's")
+            << QColor() << "HomePage: <a href=\"http://127.0.0.1/home\">http://127.0.0.1/home</a>";
 }
 
 void TestOvAboutDlg::linkColour()
@@ -122,7 +123,8 @@ void TestOvAboutDlg::nameAndVersionLayout()
     dlg.setProperty("horzProductVersion", false);
     QVERIFY(horizontal->isHidden());
     QVERIFY(!vertical->isHidden());
-    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("labelProduct_2"))->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("labelProduct_2"))->alignment() & Qt::AlignHCenter,
+             Qt::AlignHCenter);
 
     dlg.setHorzProductVersion(true);
     QVERIFY(!horizontal->isHidden());

@@ -4,20 +4,20 @@
 #include "OvUiTestSupport.h"
 
 #include <QDialogButtonBox>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QFile>
-#include <QProcess>
 #include <QTimer>
 
 using OvUiTestSupport::expectedZoom;

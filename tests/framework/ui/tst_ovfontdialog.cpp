@@ -7,15 +7,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringListModel>
-#include <QTest>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <QValidator>
 
@@ -152,10 +152,18 @@ void TestOvFontDialog::parseFontName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("foundry");
-    QTest::addRow("foundry in brackets") << "sans serif [abc]" << "Sans Serif" << "Abc";
-    QTest::addRow("no space before bracket") << "mono[x y]" << "Mono" << "X Y";
-    QTest::addRow("plain name") << "dejaVu sans" << "DejaVu Sans" << "";
-    QTest::addRow("brackets the wrong way") << "odd ]name[" << "Odd ]name[" << "";
+    QTest::addRow("foundry in brackets") << "sans serif [abc]"
+                                         << "Sans Serif"
+                                         << "Abc";
+    QTest::addRow("no space before bracket") << "mono[x y]"
+                                             << "Mono"
+                                             << "X Y";
+    QTest::addRow("plain name") << "dejaVu sans"
+                                << "DejaVu Sans"
+                                << "";
+    QTest::addRow("brackets the wrong way") << "odd ]name["
+                                            << "Odd ]name["
+                                            << "";
 }
 
 void TestOvFontDialog::parseFontName()

@@ -1,5 +1,7 @@
 #include "Framework.h"
 #include "OvAboutDlg.h"
+#include "OvApplicationUpdate.h"
+#include "OvFileUtils.h"
 #include "OvMainWindow.h"
 #include "OvMainWndContainer.h"
 #include "OvMessageBox.h"
@@ -8,8 +10,6 @@
 #include "OvResourceMgr.h"
 #include "OvSettings.h"
 #include "OvUpdateDialog.h"
-#include "OvApplicationUpdate.h"
-#include "OvFileUtils.h"
 
 #include "../core/OvCoreTestSupport.h"
 #include "OvUiTestSupport.h"
@@ -56,7 +56,8 @@ public:
                     if (headerEnd < 0)
                         return;
                     const QRegularExpressionMatch length = QRegularExpression(QStringLiteral("Content-Length: *(\\d+)"),
-                        QRegularExpression::CaseInsensitiveOption).match(QString::fromLatin1(data.left(headerEnd)));
+                                                                              QRegularExpression::CaseInsensitiveOption)
+                                                                   .match(QString::fromLatin1(data.left(headerEnd)));
                     if (length.hasMatch() && data.size() < headerEnd + 4 + length.captured(1).toInt())
                         return;
                     ++requests;
@@ -85,9 +86,9 @@ public:
 private:
     void answer(QTcpSocket* socket)
     {
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: "
-                                  + QByteArray::number(reply.size()) + "\r\n\r\n" + reply);
-                    socket->disconnectFromHost();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: "
+                      + QByteArray::number(reply.size()) + "\r\n\r\n" + reply);
+        socket->disconnectFromHost();
     }
 
     QHash<QTcpSocket*, QByteArray> m_buffers;
@@ -190,6 +191,7 @@ class RefusingWindow : public QMainWindow
 {
 public:
     using QMainWindow::QMainWindow;
+
 protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
@@ -265,9 +267,11 @@ QString TestOvMainWindow::writeApplicationFolder(const QString& dir)
       <SupportUrl>%1/support</SupportUrl><SupportEMail>help@mw.example</SupportEMail>
       <OnlineManual enable="1">%1/manual</OnlineManual><LocaleManual enable="1">manual/index.html</LocaleManual></Language>
   </Product>
-</ProductInformation>)").arg(base);
+</ProductInformation>)")
+                                    .arg(base);
     const QString extend = QStringLiteral(R"(<?xml version="1.0"?>
-<ProductExtend><Param name="isSupportAutoUpdate" value="1"/><Param name="homePageUrl" value="%1/promo"/></ProductExtend>)").arg(base);
+<ProductExtend><Param name="isSupportAutoUpdate" value="1"/><Param name="homePageUrl" value="%1/promo"/></ProductExtend>)")
+                                   .arg(base);
     QDir().mkpath(dir + QStringLiteral("/product"));
     for (const char* folder : {"skin/default", "skin/dark", "language/en", "language/de"})
         QDir().mkpath(dir + QLatin1Char('/') + QLatin1String(folder));
@@ -299,10 +303,7 @@ void TestOvMainWindow::cleanupTestCase()
     Framework::uninit();
 }
 
-void TestOvMainWindow::init()
-{
-    g_watchers = new QObject;
-}
+void TestOvMainWindow::init() { g_watchers = new QObject; }
 
 void TestOvMainWindow::cleanup()
 {
@@ -512,7 +513,8 @@ void TestOvMainWindow::positionIsRememberedPerScale()
     }
 
     // Another scale keeps a place of its own that does not disturb this one.
-    const QString otherKey = QStringLiteral("Application/geometry/") + (zoom == 1.5 ? QStringLiteral("1") : QStringLiteral("1.5"));
+    const QString otherKey =
+            QStringLiteral("Application/geometry/") + (zoom == 1.5 ? QStringLiteral("1") : QStringLiteral("1.5"));
     OvSettings::instance()->setApplicationParam(otherKey, QByteArray("other"));
     OvMainWndContainer<QMainWindow> again(nullptr, true);
     again.loadDefaultWindowPos(300, 200);
@@ -553,10 +555,11 @@ void TestOvMainWindow::helpAddresses_data()
     QTest::addRow("product") << "on_product" << base + "/product";
     QTest::addRow("support") << "on_support" << base + "/support";
     QTest::addRow("online help") << "on_onlineHelp" << base + "/manual";
-    QTest::addRow("contact") << "on_contactus" << "mailto:help@mw.example";
+    QTest::addRow("contact") << "on_contactus"
+                             << "mailto:help@mw.example";
     QTest::addRow("promotion default") << "on_promotion" << base + "/promo";
-    QTest::addRow("manual file")
-        << "on_manual" << QUrl::fromLocalFile(m_appDir.path() + "/manual/index.html").toString();
+    QTest::addRow("manual file") << "on_manual"
+                                 << QUrl::fromLocalFile(m_appDir.path() + "/manual/index.html").toString();
 }
 
 void TestOvMainWindow::helpAddresses()
@@ -670,8 +673,8 @@ void TestOvMainWindow::newVersionShowsUpdateDialog()
     const QString history = QStringLiteral("<html><body><h1>What is new</h1><p>Faster.</p></body></html>");
     m_server.reply = QStringLiteral("<?xml version=\"1.0\"?><answer available=\"1\" reason=\"0\">"
                                     "<version head=\"3.0.0\"/><download url=\"%1\"/><history>%2</history></answer>")
-                         .arg(download, history.toHtmlEscaped())
-                         .toUtf8();
+                             .arg(download, history.toHtmlEscaped())
+                             .toUtf8();
     OvMainWndContainer<QMainWindow> window(nullptr, true);
 
     QString notes;

@@ -153,12 +153,18 @@ void TestOvSplashScreen::alignments_data()
     QTest::addColumn<QString>("valign");
     QTest::addColumn<int>("expected");
 
-    QTest::addRow("left top") << "left" << "top" << int(Qt::AlignLeft | Qt::AlignTop);
-    QTest::addRow("center center") << "center" << "center" << int(Qt::AlignHCenter | Qt::AlignVCenter);
-    QTest::addRow("right bottom") << "right" << "bottom" << int(Qt::AlignRight | Qt::AlignBottom);
-    QTest::addRow("capitalised counts as left") << "Right" << "bottom" << int(Qt::AlignLeft | Qt::AlignBottom);
-    QTest::addRow("unknown vertical is centre") << "right" << "middle" << int(Qt::AlignRight | Qt::AlignVCenter);
-    QTest::addRow("missing") << "" << "" << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::addRow("left top") << "left"
+                              << "top" << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::addRow("center center") << "center"
+                                   << "center" << int(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::addRow("right bottom") << "right"
+                                  << "bottom" << int(Qt::AlignRight | Qt::AlignBottom);
+    QTest::addRow("capitalised counts as left") << "Right"
+                                                << "bottom" << int(Qt::AlignLeft | Qt::AlignBottom);
+    QTest::addRow("unknown vertical is centre") << "right"
+                                                << "middle" << int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::addRow("missing") << ""
+                             << "" << int(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void TestOvSplashScreen::alignments()
@@ -170,8 +176,8 @@ void TestOvSplashScreen::alignments()
     writeLayout(QStringLiteral("<a><b><Width>300</Width><Height>200</Height>"
                                "<Message x=\"1\" y=\"2\" width=\"3\" height=\"4\" halign=\"%1\" valign=\"%2\"/>"
                                "</b></a>")
-                    .arg(halign, valign)
-                    .toUtf8());
+                        .arg(halign, valign)
+                        .toUtf8());
     OvSplashScreen splash;
     QCOMPARE(int(label(splash, "lblMessage")->alignment()), expected);
 }

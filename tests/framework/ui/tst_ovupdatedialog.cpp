@@ -155,7 +155,7 @@ void TestOvUpdateDialog::notesReachNoLocalFiles()
 
     OvUpdateDialog dlg(nullptr);
     const QString html = QStringLiteral("<p>notes</p><img src=\"%1\"><img src=\"%2\">")
-                             .arg(QUrl::fromLocalFile(path).toString(), path);
+                                 .arg(QUrl::fromLocalFile(path).toString(), path);
     view(dlg)->setHtml(html);
     QTextDocument* doc = view(dlg)->document();
     dlg.show();

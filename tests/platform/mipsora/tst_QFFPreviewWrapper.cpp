@@ -30,8 +30,7 @@ private:
 static bool ffmpeg(const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("ffmpeg"),
-                  QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
+    process.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
     return process.waitForFinished(60000) && process.exitCode() == 0;
 }
 
@@ -40,12 +39,12 @@ void tst_QFFPreviewWrapper::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=duration=2.5", media("tone.wav")}));
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=2", "-f", "lavfi", "-i",
-                    "sine=duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                    "-shortest", media("clip.mp4")}));
-    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=1:duration=1", "-frames:v", "1",
-                    media("cover.png")}));
-    QVERIFY(ffmpeg({"-i", media("tone.wav"), "-i", media("cover.png"), "-map", "0", "-map", "1", "-c:a",
-                    "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic", media("covered.mp3")}));
+                    "sine=duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest",
+                    media("clip.mp4")}));
+    QVERIFY(ffmpeg(
+            {"-f", "lavfi", "-i", "testsrc=size=64x48:rate=1:duration=1", "-frames:v", "1", media("cover.png")}));
+    QVERIFY(ffmpeg({"-i", media("tone.wav"), "-i", media("cover.png"), "-map", "0", "-map", "1", "-c:a", "libmp3lame",
+                    "-c:v", "png", "-disposition:v", "attached_pic", media("covered.mp3")}));
     QFile text(media("notes.txt"));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a media file at all\n");

@@ -17,13 +17,10 @@
 
 namespace SimFixture {
 
-inline QString toolPath()
-{
-    return qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvane-simdevice");
-}
+inline QString toolPath() { return qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvane-simdevice"); }
 
 // Runs the tool; returns its exit code (-1 when it could not run).
-inline int tool(const QStringList &args, QString *output = nullptr)
+inline int tool(const QStringList& args, QString* output = nullptr)
 {
     QProcess p;
     p.start(toolPath(), args);
@@ -34,16 +31,17 @@ inline int tool(const QStringList &args, QString *output = nullptr)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-inline bool ffmpeg(const QStringList &args)
+inline bool ffmpeg(const QStringList& args)
 {
     QProcess p;
-    QStringList all = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")};
+    QStringList all = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                       QStringLiteral("-y")};
     all << args;
     p.start(QStringLiteral("ffmpeg"), all);
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
-inline bool sine(const QString &path, int seconds = 2)
+inline bool sine(const QString& path, int seconds = 2)
 {
     QStringList args = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                         QStringLiteral("sine=frequency=440:duration=%1").arg(seconds)};
@@ -53,21 +51,23 @@ inline bool sine(const QString &path, int seconds = 2)
     return ffmpeg(args);
 }
 
-inline bool picture(const QString &path)
+inline bool picture(const QString& path)
 {
-    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=200x120:rate=1"),
-                   QStringLiteral("-frames:v"), QStringLiteral("1"), path});
+    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("testsrc=size=200x120:rate=1"), QStringLiteral("-frames:v"), QStringLiteral("1"),
+                   path});
 }
 
-inline QByteArray readAll(const QString &path)
+inline QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Event {
+struct Event
+{
     int event;
-    IIPod *device;
+    IIPod* device;
     bool onMainThread;
 };
 
@@ -75,7 +75,7 @@ struct Event {
 class Listener : public IPodListener
 {
 public:
-    void notify(int event, IIPod *device) override
+    void notify(int event, IIPod* device) override
     {
         const bool main = QThread::currentThread() == QCoreApplication::instance()->thread();
         if (event == DeviceEventReady) {
@@ -88,9 +88,9 @@ public:
         QMutexLocker lock(&mutex);
         events.append({event, device, main});
     }
-    static void progress(int type, void *context)
+    static void progress(int type, void* context)
     {
-        auto *self = static_cast<Listener *>(context);
+        auto* self = static_cast<Listener*>(context);
         QMutexLocker lock(&self->mutex);
         self->progressTypes.append(type);
     }
@@ -98,11 +98,11 @@ public:
     {
         QMutexLocker lock(&mutex);
         QList<int> out;
-        for (const Event &e : events)
+        for (const Event& e : events)
             out.append(e.event);
         return out;
     }
-    IIPod *lastDevice()
+    IIPod* lastDevice()
     {
         QMutexLocker lock(&mutex);
         return events.isEmpty() ? nullptr : events.last().device;
@@ -116,11 +116,11 @@ public:
 };
 
 // Starts the library over the current device root with the listener.
-inline bool startLibrary(Listener *listener, const IPodBaseCallbacks_st *callbacks = nullptr)
+inline bool startLibrary(Listener* listener, const IPodBaseCallbacks_st* callbacks = nullptr)
 {
     IPodBaseCallbacks_st none{};
     _Initialize_IPodBase(callbacks ? callbacks : &none);
-    IIPodMedium *medium = _GetIPodMedium();
+    IIPodMedium* medium = _GetIPodMedium();
     if (!medium)
         return false;
     medium->setListener(listener);
@@ -128,8 +128,8 @@ inline bool startLibrary(Listener *listener, const IPodBaseCallbacks_st *callbac
 }
 
 // Creates, fills and plugs a device, and waits until it is ready.
-inline IIPod *connectDevice(Listener *listener, const QString &name, const QString &preset = QStringLiteral("iphone"),
-                            const QStringList &extraSetup = {}, bool populate = true)
+inline IIPod* connectDevice(Listener* listener, const QString& name, const QString& preset = QStringLiteral("iphone"),
+                            const QStringList& extraSetup = {}, bool populate = true)
 {
     if (tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0
         || (populate && tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("3")}) != 0))
@@ -144,27 +144,27 @@ inline IIPod *connectDevice(Listener *listener, const QString &name, const QStri
     return listener->codes().count(DeviceEventReady) > before ? listener->lastDevice() : nullptr;
 }
 
-template<typename T>
-QList<T *> objects(ObjectNode *head)
+template <typename T>
+QList<T*> objects(ObjectNode* head)
 {
-    QList<T *> out;
-    for (ObjectNode *n = head; n; n = n->next)
-        out.append(static_cast<T *>(n->object));
+    QList<T*> out;
+    for (ObjectNode* n = head; n; n = n->next)
+        out.append(static_cast<T*>(n->object));
     return out;
 }
 
-inline QString wideText(bool (IIPod::*getter)(wchar_t *, int), IIPod *device)
+inline QString wideText(bool (IIPod::*getter)(wchar_t*, int), IIPod* device)
 {
     wchar_t buffer[1024] = {};
     return (device->*getter)(buffer, 1024) ? QString::fromWCharArray(buffer) : QString();
 }
 
-inline QString trackPath(ITrackMetadata *track)
+inline QString trackPath(ITrackMetadata* track)
 {
     wchar_t buffer[1024] = {};
     return track->devicePath(buffer, 1024) ? QString::fromWCharArray(buffer) : QString();
 }
 
-}
+} // namespace SimFixture
 
 #endif

@@ -16,25 +16,25 @@ using namespace SimFixture;
 
 namespace {
 
-int ignoreCallback(callback_st *) { return 0; }
+int ignoreCallback(callback_st*) { return 0; }
 
-void runTask(tasklist_st *head)
+void runTask(tasklist_st* head)
 {
     TransferTask task;
     task.StartTask(head, ignoreCallback, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
 }
 
-tasklist_st *node(int type, taskitem_st **item)
+tasklist_st* node(int type, taskitem_st** item)
 {
-    auto *n = static_cast<tasklist_st *>(std::calloc(1, sizeof(tasklist_st)));
+    auto* n = static_cast<tasklist_st*>(std::calloc(1, sizeof(tasklist_st)));
     n->type = type;
-    n->item = static_cast<taskitem_st *>(std::calloc(1, sizeof(taskitem_st)));
+    n->item = static_cast<taskitem_st*>(std::calloc(1, sizeof(taskitem_st)));
     *item = n->item;
     return n;
 }
 
-void freeNode(tasklist_st *n)
+void freeNode(tasklist_st* n)
 {
     std::free(n->item->targetPath);
     std::free(n->item->sourcePath);
@@ -44,17 +44,17 @@ void freeNode(tasklist_st *n)
 }
 
 const char kLimits[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-    "<plist version=\"1.0\"><dict><key>Infomations</key><array>"
-    "<dict><key>CLASSIC_3</key><array><dict><key>IOSVERSION</key><string>IPODOS_VERSION</string>"
-    "<key>INPUT</key><true/><key>DOCTOR</key><true/></dict></array></dict>"
-    "<dict><key>IPHONE_4</key><array>"
-    "<dict><key>IOSVERSION</key><string>6.1.3</string><key>INPUT</key><true/><key>DOCTOR</key><true/></dict>"
-    "<dict><key>IOSVERSION</key><string>7.0.4</string><key>INPUT</key><true/><key>DOCTOR</key><false/></dict>"
-    "</array></dict></array></dict></plist>\n";
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\"><dict><key>Infomations</key><array>"
+        "<dict><key>CLASSIC_3</key><array><dict><key>IOSVERSION</key><string>IPODOS_VERSION</string>"
+        "<key>INPUT</key><true/><key>DOCTOR</key><true/></dict></array></dict>"
+        "<dict><key>IPHONE_4</key><array>"
+        "<dict><key>IOSVERSION</key><string>6.1.3</string><key>INPUT</key><true/><key>DOCTOR</key><true/></dict>"
+        "<dict><key>IOSVERSION</key><string>7.0.4</string><key>INPUT</key><true/><key>DOCTOR</key><false/></dict>"
+        "</array></dict></array></dict></plist>\n";
 
-}
+} // namespace
 
 class tst_DeviceData : public QObject
 {
@@ -77,12 +77,12 @@ private slots:
     void importNamesStayInsideTheDevice();
 
 private:
-    IIPod *plugNew(const QString &name, const QString &preset, const QStringList &before = {});
+    IIPod* plugNew(const QString& name, const QString& preset, const QStringList& before = {});
 
     std::unique_ptr<QTemporaryDir> m_root;
     QTemporaryDir m_files;
     Listener m_listener;
-    IIPod *m_phone = nullptr;
+    IIPod* m_phone = nullptr;
     int m_rows = 0;
 };
 
@@ -95,17 +95,14 @@ void tst_DeviceData::initTestCase()
     QVERIFY(m_phone);
 }
 
-void tst_DeviceData::cleanupTestCase()
-{
-    _Uninitialize_IPodBase();
-}
+void tst_DeviceData::cleanupTestCase() { _Uninitialize_IPodBase(); }
 
-IIPod *tst_DeviceData::plugNew(const QString &name, const QString &preset, const QStringList &before)
+IIPod* tst_DeviceData::plugNew(const QString& name, const QString& preset, const QStringList& before)
 {
     const bool exists = QFileInfo::exists(m_root->filePath(name + QStringLiteral("/Device.ini")));
     if (!exists && tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0)
         return nullptr;
-    for (const QString &command : before) {
+    for (const QString& command : before) {
         if (tool(command.split(QLatin1Char(' ')).replaceInStrings(QStringLiteral("@"), name)) != 0)
             return nullptr;
     }
@@ -140,7 +137,7 @@ void tst_DeviceData::presetsMatchTheModelTables()
     QFETCH(bool, books);
     QFETCH(bool, ringtones);
     QFETCH(bool, albums);
-    IIPod *device = plugNew(QStringLiteral("preset-") + preset, preset);
+    IIPod* device = plugNew(QStringLiteral("preset-") + preset, preset);
     QVERIFY(device);
     QCOMPARE(device->modelCode(), model);
     QCOMPARE(wideText(&IIPod::generation, device), generation);
@@ -171,7 +168,7 @@ void tst_DeviceData::capacityAddsUp()
     QVERIFY(free < total);
     QVERIFY(qAbs(total - (audio + video + photos + books + free)) < 1.0);
     qint64 trackBytes = 0;
-    for (ITrackMetadata *t : objects<ITrackMetadata>(m_phone->allTracks()))
+    for (ITrackMetadata* t : objects<ITrackMetadata>(m_phone->allTracks()))
         trackBytes += t->fileSize();
     QVERIFY(qAbs(trackBytes / 1024.0 - (audio + video + books)) < 1.0);
 }
@@ -206,9 +203,9 @@ void tst_DeviceData::damagedDatabaseGivesStatus()
     if (!QFileInfo::exists(song))
         QVERIFY(sine(song));
     QStringList setup = {QStringLiteral("add @ ") + song};
-    for (const QString &d : damage)
+    for (const QString& d : damage)
         setup.append(QStringLiteral("damage @ ") + d);
-    IIPod *device = plugNew(QStringLiteral("damaged%1").arg(m_rows++), QStringLiteral("classic"), setup);
+    IIPod* device = plugNew(QStringLiteral("damaged%1").arg(m_rows++), QStringLiteral("classic"), setup);
     QVERIFY(device);
     QCOMPARE(m_listener.status.itdbStatus, itdb);
     QCOMPARE(m_listener.status.sqdbStatus, sqdb);
@@ -225,7 +222,7 @@ void tst_DeviceData::limitsDocumentIsEvaluated()
     QCOMPARE(limits[1], 0);
     const char garbage[] = "<plist><dict><key>Infomations</key><array><dict>";
     QVERIFY(!m_phone->checkVersionLimits(garbage, int(sizeof garbage - 1), limits));
-    IIPod *nano = plugNew(QStringLiteral("limits-nano"), QStringLiteral("nano"));
+    IIPod* nano = plugNew(QStringLiteral("limits-nano"), QStringLiteral("nano"));
     QVERIFY(nano);
     QVERIFY(!nano->checkVersionLimits(kLimits, int(sizeof kLimits - 1), limits)); // no row for it
 }
@@ -238,11 +235,18 @@ void tst_DeviceData::conversionNeed_data()
     QTest::addColumn<int>("shuffle");
     const QString sine = QStringLiteral("sine=frequency=440:duration=1");
     QTest::addRow("mp3") << "a.mp3" << QStringList{"-f", "lavfi", "-i", sine} << 0 << 0;
-    QTest::addRow("aac in m4a") << "a.m4a" << QStringList{"-f", "lavfi", "-i", sine, "-c:a", "aac", "-f", "ipod"} << 0 << 0;
+    QTest::addRow("aac in m4a") << "a.m4a" << QStringList{"-f", "lavfi", "-i", sine, "-c:a", "aac", "-f", "ipod"} << 0
+                                << 0;
     QTest::addRow("flac") << "a.flac" << QStringList{"-f", "lavfi", "-i", sine} << 2 << 2;
-    QTest::addRow("h264 mp4") << "v.mp4" << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=1",
-                                                        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"} << 0 << 2;
-    QTest::addRow("mpeg2 in mpg") << "v.mpg" << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=1"} << 2 << 2;
+    QTest::addRow("h264 mp4") << "v.mp4" << QStringList{"-f",       "lavfi",
+                                                        "-i",       "testsrc=size=320x240:rate=10:duration=1",
+                                                        "-c:v",     "libx264",
+                                                        "-preset",  "ultrafast",
+                                                        "-pix_fmt", "yuv420p"}
+                              << 0 << 2;
+    QTest::addRow("mpeg2 in mpg") << "v.mpg"
+                                  << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=1"} << 2
+                                  << 2;
     QTest::addRow("not media") << "junk.mp3" << QStringList{} << 1 << 1;
     QTest::addRow("missing") << "missing.mp3" << QStringList{"(none)"} << 19 << 19;
 }
@@ -261,7 +265,7 @@ void tst_DeviceData::conversionNeed()
     } else if (ffmpegArgs != QStringList{QStringLiteral("(none)")}) {
         QVERIFY(ffmpeg(ffmpegArgs << path));
     }
-    static IIPod *shuffleDevice = nullptr;
+    static IIPod* shuffleDevice = nullptr;
     if (!shuffleDevice)
         shuffleDevice = plugNew(QStringLiteral("convert-shuffle"), QStringLiteral("shuffle"));
     QVERIFY(shuffleDevice);
@@ -271,22 +275,22 @@ void tst_DeviceData::conversionNeed()
 
 void tst_DeviceData::cameraItemsGivePictures()
 {
-    IIPodPlaylist *roll = nullptr;
-    for (IIPodPlaylist *p : objects<IIPodPlaylist>(m_phone->playlists())) {
+    IIPodPlaylist* roll = nullptr;
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_phone->playlists())) {
         if (p->kind() == PlaylistKindCameraRoll)
             roll = p;
     }
     QVERIFY(roll);
-    const QList<IIPodCameraItem *> items = objects<IIPodCameraItem>(roll->cameraItems());
+    const QList<IIPodCameraItem*> items = objects<IIPodCameraItem>(roll->cameraItems());
     QCOMPARE(items.size(), 3);
     QCOMPARE(roll->itemCount(), 3);
-    for (IIPodCameraItem *item : items) {
+    for (IIPodCameraItem* item : items) {
         wchar_t name[500] = {};
         QVERIFY(item->name(name, 500));
         const QString text = QString::fromWCharArray(name);
         QVERIFY2(text.contains(QLatin1Char('.')), "camera item names keep their extension");
         CameraPictureInfo info{};
-        unsigned char *bytes = item->pictureData(&info);
+        unsigned char* bytes = item->pictureData(&info);
         QVERIFY(bytes);
         QVERIFY(info.byteCount > 0);
         QCOMPARE(info.orientation, 1);
@@ -299,8 +303,8 @@ void tst_DeviceData::cameraItemsGivePictures()
     // Deleting a camera picture removes its file; the list follows.
     wchar_t path[1024] = {};
     QVERIFY(items.first()->path(path, 1024));
-    taskitem_st *item = nullptr;
-    tasklist_st *remove = node(TaskDeletePhoto, &item);
+    taskitem_st* item = nullptr;
+    tasklist_st* remove = node(TaskDeletePhoto, &item);
     item->device = m_phone;
     item->trackId = items.first()->id();
     runTask(remove);
@@ -315,25 +319,27 @@ void tst_DeviceData::cameraRollInPhotoForm()
     static unsigned char features[43] = {};
     features[15] = 1;
     _GetIPodMedium()->setFeatureFlags(features);
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("rollphotos"), QStringLiteral("--preset"), QStringLiteral("ipad")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("rollphotos"), QStringLiteral("--preset"),
+                   QStringLiteral("ipad")}),
+             0);
     const QString roll = m_root->filePath(QStringLiteral("rollphotos/DCIM/100CAMERA"));
     QVERIFY(picture(roll + QStringLiteral("/IMG_0001.JPG")));
     QVERIFY(picture(roll + QStringLiteral("/IMG_0002.JPG")));
-    IIPod *device = plugNew(QStringLiteral("rollphotos"), QStringLiteral("ipad"));
+    IIPod* device = plugNew(QStringLiteral("rollphotos"), QStringLiteral("ipad"));
     _GetIPodMedium()->setFeatureFlags(nullptr);
     QVERIFY(device);
-    IIPodPlaylist *photoRoll = nullptr;
-    for (IIPodPlaylist *p : objects<IIPodPlaylist>(device->playlists())) {
+    IIPodPlaylist* photoRoll = nullptr;
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(device->playlists())) {
         QVERIFY(p->kind() != PlaylistKindCameraRoll);
         if (p->kind() == PlaylistKindCameraRollPhotos)
             photoRoll = p;
     }
     QVERIFY(photoRoll);
-    const QList<IIPodPhoto *> photos = objects<IIPodPhoto>(photoRoll->photos());
+    const QList<IIPodPhoto*> photos = objects<IIPodPhoto>(photoRoll->photos());
     QCOMPARE(photos.size(), 2);
     QVERIFY(photos.first()->orderKey() >= photos.last()->orderKey());
     PhotoPictureInfo info{};
-    unsigned char *bytes = photos.first()->pictureData(&info);
+    unsigned char* bytes = photos.first()->pictureData(&info);
     QVERIFY(bytes);
     QCOMPARE(info.format, 1);
     QVERIFY(!QImage::fromData(bytes, info.byteCount).isNull());
@@ -349,7 +355,9 @@ void tst_DeviceData::storedPathsStayInsideTheDevice()
     const QString secret = outside + QStringLiteral("/secret.mp3");
     QVERIFY(sine(secret));
     const QByteArray secretBytes = readAll(secret);
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("hostile"), QStringLiteral("--preset"), QStringLiteral("iphone")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("hostile"), QStringLiteral("--preset"),
+                   QStringLiteral("iphone")}),
+             0);
     const QString folder = m_root->filePath(QStringLiteral("hostile"));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/Media/F00")));
     QVERIFY(QFile::link(secret, folder + QStringLiteral("/Media/F00/LINK.mp3")));
@@ -362,7 +370,8 @@ void tst_DeviceData::storedPathsStayInsideTheDevice()
         QVERIFY(db.open());
         QSqlQuery q(db);
         for (int i = 0; i < paths.size(); ++i) {
-            QVERIFY(q.prepare(QStringLiteral("INSERT INTO tracks (id, path, kind, title, file_size) VALUES (?, ?, 1, ?, 100)")));
+            QVERIFY(q.prepare(
+                    QStringLiteral("INSERT INTO tracks (id, path, kind, title, file_size) VALUES (?, ?, 1, ?, 100)")));
             q.addBindValue(100 + i);
             q.addBindValue(paths[i]);
             q.addBindValue(QStringLiteral("hostile %1").arg(i));
@@ -375,20 +384,20 @@ void tst_DeviceData::storedPathsStayInsideTheDevice()
     const int ready = int(m_listener.codes().count(DeviceEventReady));
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("hostile")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(int(m_listener.codes().count(DeviceEventReady)), ready + 1, 10000);
-    IIPod *device = m_listener.lastDevice();
-    const QList<ITrackMetadata *> hostile = objects<ITrackMetadata>(device->allTracks());
+    IIPod* device = m_listener.lastDevice();
+    const QList<ITrackMetadata*> hostile = objects<ITrackMetadata>(device->allTracks());
     QCOMPARE(hostile.size(), paths.size());
 
-    for (ITrackMetadata *track : hostile) {
+    for (ITrackMetadata* track : hostile) {
         QVERIFY2(trackPath(track).isEmpty(), "a stored path leading out of the device must not resolve");
-        unsigned char *pixels = nullptr;
+        unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         QVERIFY(!track->artwork(&pixels, &w, &h));
         track->setTitle("changed");
         track->commit(); // must not write through the path
 
-        taskitem_st *item = nullptr;
-        tasklist_st *copy = node(TaskDeviceMediaToComputer, &item);
+        taskitem_st* item = nullptr;
+        tasklist_st* copy = node(TaskDeviceMediaToComputer, &item);
         const QString target = m_files.filePath(QStringLiteral("stolen-%1.mp3").arg(track->id()));
         item->source = track;
         item->targetPath = strdup(target.toUtf8().constData());
@@ -397,7 +406,7 @@ void tst_DeviceData::storedPathsStayInsideTheDevice()
         QVERIFY(!QFileInfo::exists(target));
         freeNode(copy);
 
-        tasklist_st *remove = node(TaskDeleteMedia, &item);
+        tasklist_st* remove = node(TaskDeleteMedia, &item);
         item->device = device;
         item->trackId = track->id();
         runTask(remove);
@@ -413,15 +422,16 @@ void tst_DeviceData::importNamesStayInsideTheDevice()
 {
     // File names, album names and tags of imported files never shape a path outside.
     const QString weird = m_files.filePath(QStringLiteral("..  ..;$(rm -rf x) 'q'.mp3"));
-    QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=1"),
-                    QStringLiteral("-metadata"), QStringLiteral("title=../../../../tmp/evil"), weird}));
+    QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("sine=duration=1"), QStringLiteral("-metadata"),
+                    QStringLiteral("title=../../../../tmp/evil"), weird}));
     const QString photo = m_files.filePath(QStringLiteral("..photo.jpg"));
     QVERIFY(picture(photo));
-    IIPod *device = plugNew(QStringLiteral("names"), QStringLiteral("classic"));
+    IIPod* device = plugNew(QStringLiteral("names"), QStringLiteral("classic"));
     QVERIFY(device);
     taskitem_st *a = nullptr, *b = nullptr;
-    tasklist_st *first = node(TaskFileToDevice, &a);
-    tasklist_st *second = node(TaskPictureToDeviceAlbum, &b);
+    tasklist_st* first = node(TaskFileToDevice, &a);
+    tasklist_st* second = node(TaskPictureToDeviceAlbum, &b);
     first->next = second;
     a->device = device;
     a->sourcePath = strdup(weird.toUtf8().constData());
@@ -432,23 +442,26 @@ void tst_DeviceData::importNamesStayInsideTheDevice()
     QCOMPARE(a->status, int(ItemDone));
     QCOMPARE(b->status, int(ItemDone));
     const QString folder = QFileInfo(m_root->filePath(QStringLiteral("names"))).canonicalFilePath();
-    ITrackMetadata *track = objects<ITrackMetadata>(device->allTracks()).first();
+    ITrackMetadata* track = objects<ITrackMetadata>(device->allTracks()).first();
     QVERIFY(QFileInfo(trackPath(track)).canonicalFilePath().startsWith(folder + QStringLiteral("/Media/")));
     wchar_t title[500] = {};
     QVERIFY(track->title(title, 500));
     QCOMPARE(QString::fromWCharArray(title), QStringLiteral("../../../../tmp/evil"));
     bool found = false;
-    for (IIPodPlaylist *p : objects<IIPodPlaylist>(device->playlists())) {
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(device->playlists())) {
         wchar_t name[256] = {};
-        if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256) && QString::fromWCharArray(name) == QLatin1String("../../../Outside")) {
-            IIPodPhoto *picture = objects<IIPodPhoto>(p->photos()).first();
+        if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256)
+            && QString::fromWCharArray(name) == QLatin1String("../../../Outside")) {
+            IIPodPhoto* picture = objects<IIPodPhoto>(p->photos()).first();
             wchar_t path[1024] = {};
             QVERIFY(picture->path(path, 1024));
-            QVERIFY(QFileInfo(QString::fromWCharArray(path)).canonicalFilePath().startsWith(folder + QStringLiteral("/Photos/")));
+            QVERIFY(QFileInfo(QString::fromWCharArray(path))
+                            .canonicalFilePath()
+                            .startsWith(folder + QStringLiteral("/Photos/")));
             PhotoPictureInfo info{};
             info.wantedWidth = 96;
             info.wantedHeight = 64;
-            unsigned char *pixels = picture->pictureData(&info);
+            unsigned char* pixels = picture->pictureData(&info);
             QVERIFY(pixels);
             QCOMPARE(info.format, 0);
             QVERIFY(info.width <= 96 && info.height <= 64);

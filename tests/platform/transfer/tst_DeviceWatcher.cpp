@@ -14,8 +14,8 @@ namespace {
 QMutex s_messageMutex;
 QList<int> s_messages;
 int s_storedDataCalls = 0;
-void *s_givenBuffer = nullptr;
-void *s_freedBuffer = nullptr;
+void* s_givenBuffer = nullptr;
+void* s_freedBuffer = nullptr;
 
 int recordMessage(int type)
 {
@@ -24,7 +24,7 @@ int recordMessage(int type)
     return type;
 }
 
-int storedData(void **buffer, int *size)
+int storedData(void** buffer, int* size)
 {
     QMutexLocker lock(&s_messageMutex);
     ++s_storedDataCalls;
@@ -34,7 +34,7 @@ int storedData(void **buffer, int *size)
     return 1;
 }
 
-void freeData(void *buffer)
+void freeData(void* buffer)
 {
     QMutexLocker lock(&s_messageMutex);
     s_freedBuffer = buffer;
@@ -42,7 +42,7 @@ void freeData(void *buffer)
 }
 
 QString s_tableKey;
-int modelTable(const char *key1, const char *, const char *folder)
+int modelTable(const char* key1, const char*, const char* folder)
 {
     // The application downloads the table into <folder>/ovconfig/productType_plist.
     QDir().mkpath(QString::fromUtf8(folder) + QStringLiteral("/ovconfig"));
@@ -62,7 +62,7 @@ QList<int> messages()
     QMutexLocker lock(&s_messageMutex);
     return s_messages;
 }
-}
+} // namespace
 
 class tst_DeviceWatcher : public QObject
 {
@@ -110,7 +110,7 @@ void tst_DeviceWatcher::cleanup()
 void tst_DeviceWatcher::arrivesOpensAndLeavesInOrder()
 {
     QVERIFY(startLibrary(m_listener.get()));
-    IIPod *device = connectDevice(m_listener.get(), QStringLiteral("phone1"), QStringLiteral("iphone"), {}, false);
+    IIPod* device = connectDevice(m_listener.get(), QStringLiteral("phone1"), QStringLiteral("iphone"), {}, false);
     QVERIFY(device);
     QCOMPARE(m_listener->codes(), (QList<int>{DeviceEventArriving, DeviceEventReady}));
     QVERIFY(m_listener->opened);
@@ -125,7 +125,7 @@ void tst_DeviceWatcher::arrivesOpensAndLeavesInOrder()
     QCOMPARE(tool({QStringLiteral("unplug"), QStringLiteral("phone1")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_listener->codes().size(), 4, 10000);
     QCOMPARE(m_listener->codes(), (QList<int>{0, 1, 2, 3}));
-    for (const Event &e : std::as_const(m_listener->events)) {
+    for (const Event& e : std::as_const(m_listener->events)) {
         QVERIFY2(!e.onMainThread, "the listener must be called on a thread of the library");
         QCOMPARE(e.device, device);
     }
@@ -147,7 +147,9 @@ void tst_DeviceWatcher::deletedFolderLeaves()
 void tst_DeviceWatcher::unplugBeforeReadyFails()
 {
     QVERIFY(startLibrary(m_listener.get()));
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("slow"), QStringLiteral("--preset"), QStringLiteral("nano")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("slow"), QStringLiteral("--preset"),
+                   QStringLiteral("nano")}),
+             0);
     QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("slow"), QStringLiteral("OpenDelayMs=20000")}), 0);
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("slow")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_listener->codes(), QList<int>{DeviceEventArriving}, 10000);
@@ -158,7 +160,9 @@ void tst_DeviceWatcher::unplugBeforeReadyFails()
 void tst_DeviceWatcher::failedOpenIsReported()
 {
     QVERIFY(startLibrary(m_listener.get()));
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("broken"), QStringLiteral("--preset"), QStringLiteral("touch")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("broken"), QStringLiteral("--preset"),
+                   QStringLiteral("touch")}),
+             0);
     QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("broken"), QStringLiteral("FailOpen=1")}), 0);
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("broken")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_listener->codes(), (QList<int>{DeviceEventArriving, DeviceEventFailed}), 10000);
@@ -181,12 +185,14 @@ void tst_DeviceWatcher::promptsAskTheUser()
     IPodBaseCallbacks_st callbacks{};
     callbacks.connectMessage = recordMessage;
     QVERIFY(startLibrary(m_listener.get(), &callbacks));
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("ask"), QStringLiteral("--preset"), QStringLiteral("iphone")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("ask"), QStringLiteral("--preset"),
+                   QStringLiteral("iphone")}),
+             0);
     QCOMPARE(tool({command, QStringLiteral("ask")}), 0);
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("ask")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_listener->codes(), (QList<int>{DeviceEventArriving, DeviceEventReady}), 10000);
     QCOMPARE(messages(), expectedMessages);
-    IIPod *device = m_listener->lastDevice();
+    IIPod* device = m_listener->lastDevice();
     QCOMPARE(device->messagesUnavailable(), personalDataLocked);
     QCOMPARE(m_listener->progressTypes.contains(1), personalDataLocked);
     if (command == QLatin1String("untrust")) {
@@ -200,7 +206,9 @@ void tst_DeviceWatcher::trustRequestOnTheDevice()
     IPodBaseCallbacks_st callbacks{};
     callbacks.connectMessage = recordMessage;
     QVERIFY(startLibrary(m_listener.get(), &callbacks));
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("newer"), QStringLiteral("--preset"), QStringLiteral("ipad")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("newer"), QStringLiteral("--preset"),
+                   QStringLiteral("ipad")}),
+             0);
     QCOMPARE(tool({QStringLiteral("untrust"), QStringLiteral("newer"), QStringLiteral("--ios7")}), 0);
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("newer")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(messages(), QList<int>{ConnectMessageTrustPicture}, 10000);
@@ -228,7 +236,9 @@ void tst_DeviceWatcher::unknownModelAsksForTheModelTable()
     IPodBaseCallbacks_st callbacks{};
     callbacks.requestModelTable = modelTable;
     QVERIFY(startLibrary(m_listener.get(), &callbacks));
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("unknown"), QStringLiteral("--preset"), QStringLiteral("iphone")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("unknown"), QStringLiteral("--preset"),
+                   QStringLiteral("iphone")}),
+             0);
     QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("unknown"), QStringLiteral("ModelCode=0")}), 0);
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("unknown")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_listener->codes(), (QList<int>{DeviceEventArriving, DeviceEventReady}), 10000);
@@ -244,7 +254,9 @@ void tst_DeviceWatcher::nothingAfterShutdown()
     QCOMPARE(_GetIPodMedium(), nullptr);
     const int count = int(m_listener->codes().size());
     QCOMPARE(tool({QStringLiteral("unplug"), QStringLiteral("late")}), 0);
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("after"), QStringLiteral("--preset"), QStringLiteral("ipad")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("after"), QStringLiteral("--preset"),
+                   QStringLiteral("ipad")}),
+             0);
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("after")}), 0);
     // Several watch periods pass; nothing may arrive.
     QTest::qWait(600);

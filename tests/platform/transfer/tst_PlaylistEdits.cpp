@@ -9,35 +9,36 @@ using namespace SimFixture;
 
 namespace {
 
-QString nameOf(IIPodPlaylist *p)
+QString nameOf(IIPodPlaylist* p)
 {
     wchar_t buffer[1024] = {};
     return p->name(buffer, 1024) ? QString::fromWCharArray(buffer) : QString();
 }
 
 // A caller-owned node list, as the application builds one for a single call.
-struct Nodes {
+struct Nodes
+{
     QList<ObjectNode> nodes;
-    explicit Nodes(const QList<void *> &objects)
+    explicit Nodes(const QList<void*>& objects)
     {
-        for (void *o : objects)
+        for (void* o : objects)
             nodes.append(ObjectNode{o, nullptr});
         for (int i = 0; i + 1 < nodes.size(); ++i)
             nodes[i].next = &nodes[i + 1];
     }
-    ObjectNode *head() { return nodes.isEmpty() ? nullptr : &nodes[0]; }
+    ObjectNode* head() { return nodes.isEmpty() ? nullptr : &nodes[0]; }
 };
 
-template<typename T>
-QList<void *> asVoid(const QList<T *> &list)
+template <typename T>
+QList<void*> asVoid(const QList<T*>& list)
 {
-    QList<void *> out;
-    for (T *t : list)
+    QList<void*> out;
+    for (T* t : list)
         out.append(t);
     return out;
 }
 
-}
+} // namespace
 
 class tst_PlaylistEdits : public QObject
 {
@@ -51,13 +52,13 @@ private slots:
     void refusedEditsChangeNothing();
 
 private:
-    IIPodPlaylist *find(IIPod *device, int kind, const QString &name);
-    int reloadedPlaylistCount(IIPod *device);
+    IIPodPlaylist* find(IIPod* device, int kind, const QString& name);
+    int reloadedPlaylistCount(IIPod* device);
 
     std::unique_ptr<QTemporaryDir> m_root;
     Listener m_listener;
-    IIPod *m_phone = nullptr;
-    IIPod *m_classic = nullptr;
+    IIPod* m_phone = nullptr;
+    IIPod* m_classic = nullptr;
 };
 
 void tst_PlaylistEdits::initTestCase()
@@ -70,21 +71,18 @@ void tst_PlaylistEdits::initTestCase()
     QVERIFY(m_phone && m_classic);
 }
 
-void tst_PlaylistEdits::cleanupTestCase()
-{
-    _Uninitialize_IPodBase();
-}
+void tst_PlaylistEdits::cleanupTestCase() { _Uninitialize_IPodBase(); }
 
-IIPodPlaylist *tst_PlaylistEdits::find(IIPod *device, int kind, const QString &name)
+IIPodPlaylist* tst_PlaylistEdits::find(IIPod* device, int kind, const QString& name)
 {
-    for (IIPodPlaylist *p : objects<IIPodPlaylist>(device->playlists())) {
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(device->playlists())) {
         if (p->kind() == kind && nameOf(p) == name)
             return p;
     }
     return nullptr;
 }
 
-int tst_PlaylistEdits::reloadedPlaylistCount(IIPod *device)
+int tst_PlaylistEdits::reloadedPlaylistCount(IIPod* device)
 {
     int counts[3] = {};
     device->reload(counts);
@@ -93,11 +91,11 @@ int tst_PlaylistEdits::reloadedPlaylistCount(IIPod *device)
 
 void tst_PlaylistEdits::trackPlaylists()
 {
-    const QList<ITrackMetadata *> all = objects<ITrackMetadata>(m_phone->allTracks());
+    const QList<ITrackMetadata*> all = objects<ITrackMetadata>(m_phone->allTracks());
     QVERIFY(all.size() >= 4);
     const int lists = reloadedPlaylistCount(m_phone);
 
-    IIPodPlaylist *road = nullptr;
+    IIPodPlaylist* road = nullptr;
     const std::wstring roadName = L"Road Trip";
     QCOMPARE(m_phone->createPlaylist(roadName.c_str(), &road, PlaylistKindUser, 0), 0);
     QVERIFY(road);
@@ -109,7 +107,7 @@ void tst_PlaylistEdits::trackPlaylists()
     QCOMPARE(m_phone->updateTracks(firstTwo.head(), target.head(), 0), 0);
     QCOMPARE(objects<ITrackMetadata>(road->tracks()), all.mid(0, 2));
 
-    IIPodPlaylist *night = nullptr;
+    IIPodPlaylist* night = nullptr;
     Nodes lastTwo(asVoid(all.mid(2, 2)));
     const std::wstring nightName = L"Night";
     QCOMPARE(m_phone->createPlaylistAndPutTracks(nightName.c_str(), lastTwo.head(), &night, PlaylistKindUser), 0);
@@ -144,16 +142,16 @@ void tst_PlaylistEdits::trackPlaylists()
 void tst_PlaylistEdits::photoAlbums()
 {
     QVERIFY(m_classic->canCreatePhotoAlbum());
-    IIPodPlaylist *holiday = find(m_classic, PlaylistKindPhotoAlbum, QStringLiteral("Holiday"));
+    IIPodPlaylist* holiday = find(m_classic, PlaylistKindPhotoAlbum, QStringLiteral("Holiday"));
     QVERIFY(holiday);
-    const QList<IIPodPhoto *> photos = objects<IIPodPhoto>(holiday->photos());
+    const QList<IIPodPhoto*> photos = objects<IIPodPhoto>(holiday->photos());
     QCOMPARE(photos.size(), 3);
-    IIPodPlaylist *best = nullptr;
+    IIPodPlaylist* best = nullptr;
     Nodes two(asVoid(photos.mid(0, 2)));
     const std::wstring bestName = L"Best";
     QCOMPARE(m_classic->createPlaylistAndPutTracks(bestName.c_str(), two.head(), &best, PlaylistKindPhotoAlbum), 0);
     QCOMPARE(best->itemCount(), 2);
-    IIPodPlaylist *empty = nullptr;
+    IIPodPlaylist* empty = nullptr;
     const std::wstring otherName = L"Other";
     QCOMPARE(m_classic->createPlaylist(otherName.c_str(), &empty, PlaylistKindPhotoAlbum, 0), 0);
     Nodes one(asVoid(photos.mid(2, 1)));
@@ -176,13 +174,13 @@ void tst_PlaylistEdits::photoAlbums()
 void tst_PlaylistEdits::refusedEditsChangeNothing()
 {
     const int lists = reloadedPlaylistCount(m_phone);
-    IIPodPlaylist *out = reinterpret_cast<IIPodPlaylist *>(1);
+    IIPodPlaylist* out = reinterpret_cast<IIPodPlaylist*>(1);
     const std::wstring name = L"Album";
     QVERIFY(m_phone->createPlaylist(name.c_str(), &out, PlaylistKindPhotoAlbum, 0) != 0); // no albums on this model
     QCOMPARE(out, nullptr);
     QVERIFY(m_phone->createPlaylist(L"", &out, PlaylistKindUser, 0) != 0);
-    IIPodPlaylist *music = nullptr;
-    for (IIPodPlaylist *p : objects<IIPodPlaylist>(m_phone->playlists())) {
+    IIPodPlaylist* music = nullptr;
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_phone->playlists())) {
         if (p->kind() == PlaylistKindMusic)
             music = p;
     }
@@ -190,11 +188,11 @@ void tst_PlaylistEdits::refusedEditsChangeNothing()
     QVERIFY(!music->canDelete());
     QVERIFY(m_phone->deletePlaylist(music, true) != 0);
     QVERIFY(m_phone->renamePlaylist(music, name.c_str(), 0) != 0);
-    IIPodPlaylist *recent = find(m_phone, PlaylistKindUser, QStringLiteral("Recently Added"));
+    IIPodPlaylist* recent = find(m_phone, PlaylistKindUser, QStringLiteral("Recently Added"));
     QVERIFY(recent && recent->isReadOnly());
     QVERIFY(m_phone->deletePlaylist(recent, false) != 0);
     // Handles of another device, or no list at all, are refused.
-    IIPodPlaylist *foreign = find(m_classic, PlaylistKindPhotoAlbum, QStringLiteral("Holiday"));
+    IIPodPlaylist* foreign = find(m_classic, PlaylistKindPhotoAlbum, QStringLiteral("Holiday"));
     QVERIFY(m_phone->renamePlaylist(foreign, name.c_str(), 0) != 0);
     QVERIFY(m_phone->deletePlaylist(nullptr, false) != 0);
     QCOMPARE(reloadedPlaylistCount(m_phone), lists);

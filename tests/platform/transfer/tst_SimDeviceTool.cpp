@@ -28,13 +28,15 @@ void tst_SimDeviceTool::initTestCase()
 {
     qputenv("CORVANE_SIMDEVICE_ROOT", m_root.path().toUtf8());
     qputenv("CORVANE_ITUNES_DIR", (m_root.path() + QStringLiteral("/itunes")).toUtf8());
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("dev"), QStringLiteral("--preset"), QStringLiteral("touch")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("dev"), QStringLiteral("--preset"),
+                   QStringLiteral("touch")}),
+             0);
 }
 
 void tst_SimDeviceTool::helpForEveryCommand_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char *c : {"list", "create", "populate", "add", "plug", "unplug", "lock", "unlock", "trust", "untrust",
+    for (const char* c : {"list", "create", "populate", "add", "plug", "unplug", "lock", "unlock", "trust", "untrust",
                           "damage", "itunes", "delete", "set"})
         QTest::addRow("%s", c) << QString::fromLatin1(c);
 }
@@ -54,17 +56,21 @@ void tst_SimDeviceTool::badArgumentsAreRefused_data()
     QTest::addColumn<QString>("message");
     QTest::addRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command";
     QTest::addRow("no name") << QStringList{"create", "--preset", "iphone"} << 2 << "a device name is needed";
-    QTest::addRow("name with a path") << QStringList{"create", "../escape", "--preset", "iphone"} << 2 << "is not a device name";
+    QTest::addRow("name with a path") << QStringList{"create", "../escape", "--preset", "iphone"} << 2
+                                      << "is not a device name";
     QTest::addRow("unknown preset") << QStringList{"create", "x", "--preset", "walkman"} << 2 << "unknown preset";
     QTest::addRow("no preset") << QStringList{"create", "x"} << 2 << "--preset is needed";
     QTest::addRow("preset without value") << QStringList{"create", "x", "--preset"} << 2 << "needs a value";
-    QTest::addRow("bad capacity") << QStringList{"create", "x", "--preset", "nano", "--capacity-gb", "lots"} << 2 << "--capacity-gb";
+    QTest::addRow("bad capacity") << QStringList{"create", "x", "--preset", "nano", "--capacity-gb", "lots"} << 2
+                                  << "--capacity-gb";
     QTest::addRow("existing device") << QStringList{"create", "dev", "--preset", "nano"} << 1 << "already exists";
     QTest::addRow("missing device") << QStringList{"plug", "ghost"} << 2 << "there is no device";
     QTest::addRow("missing file") << QStringList{"add", "dev", "/no/such/file.mp3"} << 2 << "no such file";
-    QTest::addRow("unknown kind") << QStringList{"add", "dev", "--kind", "hologram", "/etc/hostname"} << 2 << "unknown kind";
+    QTest::addRow("unknown kind") << QStringList{"add", "dev", "--kind", "hologram", "/etc/hostname"} << 2
+                                  << "unknown kind";
     QTest::addRow("damage without mode") << QStringList{"damage", "dev", "sqdb"} << 2 << "damage needs";
-    QTest::addRow("damage unknown artifact") << QStringList{"damage", "dev", "brain", "corrupt"} << 2 << "unknown artifact";
+    QTest::addRow("damage unknown artifact")
+            << QStringList{"damage", "dev", "brain", "corrupt"} << 2 << "unknown artifact";
     QTest::addRow("bad version") << QStringList{"itunes", "install", "--version", "new"} << 2 << "not a dotted version";
     QTest::addRow("bad setting") << QStringList{"set", "dev", "Colour=red"} << 2 << "KEY=NUMBER";
     QTest::addRow("unknown setting") << QStringList{"set", "dev", "Colour=1"} << 2 << "unknown key";
@@ -96,7 +102,9 @@ void tst_SimDeviceTool::commandsChangeTheFolder()
 
     QCOMPARE(tool({QStringLiteral("lock"), QStringLiteral("dev")}), 0);
     QCOMPARE(tool({QStringLiteral("untrust"), QStringLiteral("dev"), QStringLiteral("--ios7")}), 0);
-    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("dev"), QStringLiteral("TransferKBps=64"), QStringLiteral("FailOpen=1")}), 0);
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("dev"), QStringLiteral("TransferKBps=64"),
+                   QStringLiteral("FailOpen=1")}),
+             0);
     {
         QSettings ini(folder + QStringLiteral("/Device.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Behaviour/Passcode")).toString(), QStringLiteral("locked"));
@@ -105,10 +113,12 @@ void tst_SimDeviceTool::commandsChangeTheFolder()
         QCOMPARE(ini.value(QStringLiteral("Behaviour/FailOpen")).toBool(), true);
         QCOMPARE(ini.value(QStringLiteral("Identity/ModelCode")).toInt(), 41);
     }
-    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("dev"), QStringLiteral("sqdb"), QStringLiteral("corrupt")}), 0);
+    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("dev"), QStringLiteral("sqdb"), QStringLiteral("corrupt")}),
+             0);
     QCOMPARE(tool({QStringLiteral("list")}, &out), 0);
     QVERIFY2(out.contains(QStringLiteral("database damaged")), qPrintable(out));
-    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("dev"), QStringLiteral("itdb"), QStringLiteral("missing")}), 0);
+    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("dev"), QStringLiteral("itdb"), QStringLiteral("missing")}),
+             0);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Databases/iTunesDB.json")));
 
     QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install")}), 0);
@@ -128,7 +138,9 @@ void tst_SimDeviceTool::tooLongRootIsRefused()
     const QByteArray saved = qgetenv("CORVANE_SIMDEVICE_ROOT");
     qputenv("CORVANE_SIMDEVICE_ROOT", deep.toUtf8());
     QString out;
-    const int code = tool({QStringLiteral("create"), QStringLiteral("long-device-name"), QStringLiteral("--preset"), QStringLiteral("nano")}, &out);
+    const int code = tool({QStringLiteral("create"), QStringLiteral("long-device-name"), QStringLiteral("--preset"),
+                           QStringLiteral("nano")},
+                          &out);
     qputenv("CORVANE_SIMDEVICE_ROOT", saved);
     QCOMPARE(code, 1);
     QVERIFY2(out.contains(QStringLiteral("too long")), qPrintable(out));

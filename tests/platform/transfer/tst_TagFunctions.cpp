@@ -22,12 +22,12 @@ private slots:
     void deviceTrackRoundTripWithArtwork();
 
 private:
-    ITrackMetadata *deviceTrack(const QString &suffix);
+    ITrackMetadata* deviceTrack(const QString& suffix);
 
     std::unique_ptr<QTemporaryDir> m_root;
     QTemporaryDir m_files;
     Listener m_listener;
-    IIPod *m_device = nullptr;
+    IIPod* m_device = nullptr;
     QString m_cover;
 };
 
@@ -35,23 +35,23 @@ void tst_TagFunctions::initTestCase()
 {
     m_root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/cvg-XXXXXX"));
     qputenv("CORVANE_SIMDEVICE_ROOT", m_root->path().toUtf8());
-    for (const char *suffix : {"mp3", "m4a"})
+    for (const char* suffix : {"mp3", "m4a"})
         QVERIFY(sine(m_files.filePath(QStringLiteral("device.%1").arg(QLatin1String(suffix)))));
     m_cover = m_files.filePath(QStringLiteral("cover.jpg"));
     QVERIFY(picture(m_cover));
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("tags"), QStringLiteral("--preset"), QStringLiteral("iphone")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("tags"), QStringLiteral("--preset"),
+                   QStringLiteral("iphone")}),
+             0);
     QCOMPARE(tool({QStringLiteral("add"), QStringLiteral("tags"), m_files.filePath(QStringLiteral("device.mp3")),
-                   m_files.filePath(QStringLiteral("device.m4a")), QStringLiteral("--kind"), QStringLiteral("music")}), 0);
+                   m_files.filePath(QStringLiteral("device.m4a")), QStringLiteral("--kind"), QStringLiteral("music")}),
+             0);
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("tags")}), 0);
     QVERIFY(startLibrary(&m_listener));
     QTRY_VERIFY_WITH_TIMEOUT(m_listener.codes().contains(DeviceEventReady), 10000);
     m_device = m_listener.lastDevice();
 }
 
-void tst_TagFunctions::cleanupTestCase()
-{
-    _Uninitialize_IPodBase();
-}
+void tst_TagFunctions::cleanupTestCase() { _Uninitialize_IPodBase(); }
 
 void tst_TagFunctions::handleRoundTrip_data()
 {
@@ -138,9 +138,9 @@ void tst_TagFunctions::unreadableFileGivesNoHandle()
     QCOMPARE(settitle(0, "x"), 1);
 }
 
-ITrackMetadata *tst_TagFunctions::deviceTrack(const QString &suffix)
+ITrackMetadata* tst_TagFunctions::deviceTrack(const QString& suffix)
 {
-    for (ITrackMetadata *t : objects<ITrackMetadata>(m_device->allTracks())) {
+    for (ITrackMetadata* t : objects<ITrackMetadata>(m_device->allTracks())) {
         if (trackPath(t).endsWith(QLatin1Char('.') + suffix))
             return t;
     }
@@ -157,9 +157,9 @@ void tst_TagFunctions::deviceTrackRoundTripWithArtwork_data()
 void tst_TagFunctions::deviceTrackRoundTripWithArtwork()
 {
     QFETCH(QString, suffix);
-    ITrackMetadata *track = deviceTrack(suffix);
+    ITrackMetadata* track = deviceTrack(suffix);
     QVERIFY(track);
-    unsigned char *pixels = reinterpret_cast<unsigned char *>(1);
+    unsigned char* pixels = reinterpret_cast<unsigned char*>(1);
     int w = -1, h = -1;
     QVERIFY(!track->artwork(&pixels, &w, &h));
     QCOMPARE(pixels, nullptr);

@@ -15,40 +15,42 @@ using namespace SimFixture;
 
 namespace {
 
-struct Record {
+struct Record
+{
     int event;
-    taskitem_st *item;
+    taskitem_st* item;
     double itemProgress;
     double overall;
 };
 
-struct Recorder {
+struct Recorder
+{
     QMutex mutex;
     QList<Record> records;
     std::atomic<bool> stopped{false};
     std::atomic<int> afterStop{0};
-    TransferTask *task = nullptr;      // when set, isRunning is noted at every callback
-    QSemaphore *gate = nullptr;        // when set, the first callback waits for it
+    TransferTask* task = nullptr; // when set, isRunning is noted at every callback
+    QSemaphore* gate = nullptr;   // when set, the first callback waits for it
     std::atomic<int> notRunningInCallback{0};
 
     QList<int> events()
     {
         QMutexLocker lock(&mutex);
         QList<int> out;
-        for (const Record &r : records)
+        for (const Record& r : records)
             out.append(r.event);
         return out;
     }
 };
 
-int taskCallback(callback_st *info)
+int taskCallback(callback_st* info)
 {
-    auto *recorder = static_cast<Recorder *>(info->user);
+    auto* recorder = static_cast<Recorder*>(info->user);
     if (recorder->stopped.load())
         ++recorder->afterStop;
     if (recorder->task && !recorder->task->isRunning())
         ++recorder->notRunningInCallback;
-    if (QSemaphore *gate = recorder->gate) {
+    if (QSemaphore* gate = recorder->gate) {
         recorder->gate = nullptr;
         gate->acquire();
     }
@@ -65,8 +67,8 @@ public:
     ~TaskList()
     {
         while (m_head) {
-            tasklist_st *next = m_head->next;
-            if (taskitem_st *item = m_head->item) {
+            tasklist_st* next = m_head->next;
+            if (taskitem_st* item = m_head->item) {
                 std::free(item->name);
                 std::free(item->targetPath);
                 std::free(item->albumName);
@@ -77,45 +79,42 @@ public:
             m_head = next;
         }
     }
-    taskitem_st *append(int type)
+    taskitem_st* append(int type)
     {
-        auto *node = static_cast<tasklist_st *>(std::calloc(1, sizeof(tasklist_st)));
-        auto *item = static_cast<taskitem_st *>(std::calloc(1, sizeof(taskitem_st)));
+        auto* node = static_cast<tasklist_st*>(std::calloc(1, sizeof(tasklist_st)));
+        auto* item = static_cast<taskitem_st*>(std::calloc(1, sizeof(taskitem_st)));
         node->type = type;
         node->item = item;
-        tasklist_st **tail = &m_head;
+        tasklist_st** tail = &m_head;
         while (*tail)
             tail = &(*tail)->next;
         *tail = node;
         return item;
     }
-    tasklist_st *head() const { return m_head; }
+    tasklist_st* head() const { return m_head; }
     QList<int> statuses() const
     {
         QList<int> out;
-        for (tasklist_st *n = m_head; n; n = n->next)
+        for (tasklist_st* n = m_head; n; n = n->next)
             out.append(n->item->status);
         return out;
     }
 
 private:
-    tasklist_st *m_head = nullptr;
+    tasklist_st* m_head = nullptr;
 };
 
-wchar_t *wideDup(const QString &text)
+wchar_t* wideDup(const QString& text)
 {
     const std::wstring w = text.toStdWString();
-    auto *out = static_cast<wchar_t *>(std::calloc(w.size() + 1, sizeof(wchar_t)));
+    auto* out = static_cast<wchar_t*>(std::calloc(w.size() + 1, sizeof(wchar_t)));
     std::wmemcpy(out, w.c_str(), w.size());
     return out;
 }
 
-char *utf8Dup(const QString &text)
-{
-    return strdup(text.toUtf8().constData());
-}
+char* utf8Dup(const QString& text) { return strdup(text.toUtf8().constData()); }
 
-}
+} // namespace
 
 class tst_TransferTask : public QObject
 {
@@ -134,13 +133,13 @@ private slots:
     void exportsReachTheSimulatedITunes();
 
 private:
-    QList<ITrackMetadata *> tracks() { return objects<ITrackMetadata>(m_device->allTracks()); }
+    QList<ITrackMetadata*> tracks() { return objects<ITrackMetadata>(m_device->allTracks()); }
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<QTemporaryDir> m_out;
     Listener m_listener;
-    IIPod *m_device = nullptr;
-    IIPod *m_slow = nullptr;
+    IIPod* m_device = nullptr;
+    IIPod* m_slow = nullptr;
 };
 
 void tst_TransferTask::initTestCase()
@@ -153,17 +152,21 @@ void tst_TransferTask::initTestCase()
     QVERIFY(m_device);
 
     // A slow device holding one large file, so a copy can be stopped half way.
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("slow"), QStringLiteral("--preset"), QStringLiteral("classic")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("slow"), QStringLiteral("--preset"),
+                   QStringLiteral("classic")}),
+             0);
     const QString big = m_root->filePath(QStringLiteral("big.mp3"));
     QFile file(big);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QByteArray block(1024 * 1024, '\0');
     for (int i = 0; i < 3; ++i) {
-        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
         file.write(block);
     }
     file.close();
-    QCOMPARE(tool({QStringLiteral("add"), QStringLiteral("slow"), big, QStringLiteral("--kind"), QStringLiteral("music")}), 0);
+    QCOMPARE(tool({QStringLiteral("add"), QStringLiteral("slow"), big, QStringLiteral("--kind"),
+                   QStringLiteral("music")}),
+             0);
     QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("slow"), QStringLiteral("TransferKBps=256")}), 0);
     const int ready = int(m_listener.codes().count(DeviceEventReady));
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("slow")}), 0);
@@ -171,15 +174,9 @@ void tst_TransferTask::initTestCase()
     m_slow = m_listener.lastDevice();
 }
 
-void tst_TransferTask::cleanupTestCase()
-{
-    _Uninitialize_IPodBase();
-}
+void tst_TransferTask::cleanupTestCase() { _Uninitialize_IPodBase(); }
 
-void tst_TransferTask::init()
-{
-    m_out = std::make_unique<QTemporaryDir>();
-}
+void tst_TransferTask::init() { m_out = std::make_unique<QTemporaryDir>(); }
 
 void tst_TransferTask::exportReportsProgressAndEnds_data()
 {
@@ -192,12 +189,12 @@ void tst_TransferTask::exportReportsProgressAndEnds_data()
 void tst_TransferTask::exportReportsProgressAndEnds()
 {
     QFETCH(QList<bool>, targetUsable);
-    const QList<ITrackMetadata *> all = tracks();
+    const QList<ITrackMetadata*> all = tracks();
     QVERIFY(all.size() >= targetUsable.size());
     TaskList list;
     QStringList targets;
     for (int i = 0; i < targetUsable.size(); ++i) {
-        taskitem_st *item = list.append(TaskDeviceMediaToComputer);
+        taskitem_st* item = list.append(TaskDeviceMediaToComputer);
         item->source = all[i];
         item->name = wideDup(QStringLiteral("track %1").arg(i));
         item->mediaKind = 1;
@@ -241,7 +238,7 @@ void tst_TransferTask::exportReportsProgressAndEnds()
     QCOMPARE(list.statuses(), expected);
     // Overall progress never goes back.
     double last = -1;
-    for (const Record &r : std::as_const(recorder.records)) {
+    for (const Record& r : std::as_const(recorder.records)) {
         QVERIFY(r.overall >= last);
         last = r.overall;
     }
@@ -249,10 +246,10 @@ void tst_TransferTask::exportReportsProgressAndEnds()
 
 void tst_TransferTask::stopSendsNothingMore()
 {
-    const QList<ITrackMetadata *> slowTracks = objects<ITrackMetadata>(m_slow->allTracks());
+    const QList<ITrackMetadata*> slowTracks = objects<ITrackMetadata>(m_slow->allTracks());
     QCOMPARE(slowTracks.size(), 1);
     TaskList list;
-    taskitem_st *item = list.append(TaskDeviceMediaToComputer);
+    taskitem_st* item = list.append(TaskDeviceMediaToComputer);
     item->source = slowTracks.first();
     item->name = wideDup(QStringLiteral("big"));
     const QString target = m_out->filePath(QStringLiteral("big.mp3"));
@@ -290,10 +287,11 @@ void tst_TransferTask::importAndDeleteChangeTheDevice()
     const QString photo = m_out->filePath(QStringLiteral("Beach.jpg"));
     QVERIFY(sine(song));
     QVERIFY(picture(photo));
-    IIPodPlaylist *favourites = nullptr;
-    for (IIPodPlaylist *p : objects<IIPodPlaylist>(m_device->playlists())) {
+    IIPodPlaylist* favourites = nullptr;
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_device->playlists())) {
         wchar_t name[256] = {};
-        if (p->kind() == PlaylistKindUser && p->name(name, 256) && QString::fromWCharArray(name) == QLatin1String("Favourites"))
+        if (p->kind() == PlaylistKindUser && p->name(name, 256)
+            && QString::fromWCharArray(name) == QLatin1String("Favourites"))
             favourites = p;
     }
     QVERIFY(favourites);
@@ -301,14 +299,14 @@ void tst_TransferTask::importAndDeleteChangeTheDevice()
     const int inPlaylist = favourites->itemCount();
 
     TaskList imports;
-    taskitem_st *a = imports.append(TaskFileToDevice);
+    taskitem_st* a = imports.append(TaskFileToDevice);
     a->device = m_device;
     a->sourcePath = utf8Dup(song);
     a->name = wideDup(song);
     a->mediaKind = 1;
     a->mediaTypeBits = MediaBitAudio;
     a->targetPlaylistId = favourites->id();
-    taskitem_st *b = imports.append(TaskPictureToDeviceAlbum);
+    taskitem_st* b = imports.append(TaskPictureToDeviceAlbum);
     b->device = m_device;
     b->sourcePath = utf8Dup(photo);
     b->albumName = utf8Dup(QStringLiteral("Trip"));
@@ -320,7 +318,7 @@ void tst_TransferTask::importAndDeleteChangeTheDevice()
 
     QCOMPARE(int(tracks().size()), before + 1);
     QCOMPARE(favourites->itemCount(), inPlaylist + 1);
-    ITrackMetadata *added = objects<ITrackMetadata>(favourites->tracks()).last();
+    ITrackMetadata* added = objects<ITrackMetadata>(favourites->tracks()).last();
     wchar_t title[500] = {};
     QVERIFY(added->title(title, 500));
     QCOMPARE(QString::fromWCharArray(title), QStringLiteral("New Song"));
@@ -330,15 +328,16 @@ void tst_TransferTask::importAndDeleteChangeTheDevice()
     QVERIFY(stored.startsWith(m_root->path() + QStringLiteral("/phone/Media/")));
     QCOMPARE(readAll(stored), readAll(song));
     bool albumFound = false;
-    for (IIPodPlaylist *p : objects<IIPodPlaylist>(m_device->playlists())) {
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_device->playlists())) {
         wchar_t name[256] = {};
-        if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256) && QString::fromWCharArray(name) == QLatin1String("Trip"))
+        if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256)
+            && QString::fromWCharArray(name) == QLatin1String("Trip"))
             albumFound = p->itemCount() == 1;
     }
     QVERIFY(albumFound);
 
     TaskList deletes;
-    taskitem_st *d = deletes.append(TaskDeleteMedia);
+    taskitem_st* d = deletes.append(TaskDeleteMedia);
     d->device = m_device;
     d->trackId = added->id();
     d->playlistId = favourites->id();
@@ -359,16 +358,18 @@ void tst_TransferTask::importAndDeleteChangeTheDevice()
 
 void tst_TransferTask::importRefusedWhenTheDeviceIsFull()
 {
-    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("tiny"), QStringLiteral("--preset"), QStringLiteral("shuffle")}), 0);
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("tiny"), QStringLiteral("--preset"),
+                   QStringLiteral("shuffle")}),
+             0);
     QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("tiny"), QStringLiteral("CapacityKB=4")}), 0);
     const int ready = int(m_listener.codes().count(DeviceEventReady));
     QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("tiny")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(int(m_listener.codes().count(DeviceEventReady)), ready + 1, 10000);
-    IIPod *tiny = m_listener.lastDevice();
+    IIPod* tiny = m_listener.lastDevice();
     const QString song = m_out->filePath(QStringLiteral("long.mp3"));
     QVERIFY(sine(song, 4));
     TaskList list;
-    taskitem_st *item = list.append(TaskFileToDevice);
+    taskitem_st* item = list.append(TaskFileToDevice);
     item->device = tiny;
     item->sourcePath = utf8Dup(song);
     Recorder recorder;
@@ -387,21 +388,25 @@ void tst_TransferTask::exportsReachTheSimulatedITunes()
     QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("remove")}), 0);
     QVERIFY(!_isiTunesExist());
     QCOMPARE(_itunesVersion(), nullptr);
-    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"), QStringLiteral("10.5")}), 0);
+    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
+                   QStringLiteral("10.5")}),
+             0);
     QVERIFY(_isiTunesExist());
-    const char *version = _itunesVersion();
+    const char* version = _itunesVersion();
     QCOMPARE(QByteArray(version), QByteArray("10.5"));
-    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"), QStringLiteral("12.1.2")}), 0);
+    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
+                   QStringLiteral("12.1.2")}),
+             0);
     QCOMPARE(QByteArray(_itunesVersion()), QByteArray("12.1.2"));
     QCOMPARE(QByteArray(version), QByteArray("10.5")); // texts handed out stay valid
 
     const QString cache = m_out->filePath(QStringLiteral("cached.mp3"));
     QVERIFY(sine(cache));
     TaskList list;
-    taskitem_st *track = list.append(TaskDeviceMediaToComputer);
+    taskitem_st* track = list.append(TaskDeviceMediaToComputer);
     track->source = tracks().first();
     track->toITunes = 1;
-    taskitem_st *cached = list.append(TaskCacheFileToITunes);
+    taskitem_st* cached = list.append(TaskCacheFileToITunes);
     cached->toITunes = 1;
     cached->cacheFilePath = wideDup(cache);
     cached->cacheTitle = wideDup(QStringLiteral("Cached Song"));

@@ -19,7 +19,7 @@ struct AVVideoInfo
     int bitRate;        // +64 kbps
     int reserved68;
     int reserved72;
-    int interlaced;     // +76
+    int interlaced; // +76
     char reserved80[112];
 };
 static_assert(sizeof(AVVideoInfo) == 192, "AVVideoInfo is 192 bytes");
@@ -30,12 +30,12 @@ static_assert(offsetof(AVVideoInfo, interlaced) == 76, "AVVideoInfo::interlaced"
 // One audio stream of a file (packed: the records follow each other without gaps).
 struct AVAudioInfo
 {
-    int streamId;             // +0
-    int sampleRate;           // +4
-    int channels;             // +8
-    char description1[32];    // +12 codec name
-    char description2[36];    // +44
-    char languageCode[30];    // +80
+    int streamId;          // +0
+    int sampleRate;        // +4
+    int channels;          // +8
+    char description1[32]; // +12 codec name
+    char description2[36]; // +44
+    char languageCode[30]; // +80
 };
 // One subtitle stream of a file.
 struct AVSubtitleInfo
@@ -54,15 +54,15 @@ constexpr int AVMaxSubtitleStreams = 63;
 // Media information of one file; zero-filled by the caller before GetFileInfo.
 struct AVFileMediaInfo
 {
-    double duration;       // +0 seconds
-    int flags;             // +8 bits 0 and 1 both set: protected file
-    int videoStreamCount;  // +12 non-zero: the file has video
-    AVVideoInfo videos[AVMaxVideoStreams];      // +16
-    int audioStreamCount;  // +6160
+    double duration;                       // +0 seconds
+    int flags;                             // +8 bits 0 and 1 both set: protected file
+    int videoStreamCount;                  // +12 non-zero: the file has video
+    AVVideoInfo videos[AVMaxVideoStreams]; // +16
+    int audioStreamCount;                  // +6160
     int reserved6164;
-    AVAudioInfo audios[AVMaxAudioStreams];      // +6168
+    AVAudioInfo audios[AVMaxAudioStreams]; // +6168
     char reserved13098[2];
-    int subtitleCount;     // +13100
+    int subtitleCount;                              // +13100
     AVSubtitleInfo subtitles[AVMaxSubtitleStreams]; // +13104
     char reserved[14360 - 13104 - AVMaxSubtitleStreams * 18];
 };

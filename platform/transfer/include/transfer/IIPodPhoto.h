@@ -8,17 +8,17 @@
 class TRANSFER_EXPORT IIPodPhoto
 {
 public:
-    virtual bool name(wchar_t *buffer, int len) = 0;
+    virtual bool name(wchar_t* buffer, int len) = 0;
     virtual long long id() = 0;
-    virtual bool albumName(wchar_t *buffer, int len) = 0;
+    virtual bool albumName(wchar_t* buffer, int len) = 0;
     // True when the picture exports as ".bmp", else ".jpg".
     virtual bool isBitmap() = 0;
-    virtual bool path(wchar_t *buffer, int len) = 0;
+    virtual bool path(wchar_t* buffer, int len) = 0;
     virtual long long orderKey() = 0;
     // Raw pixels scaled into the wanted box when one is given (format 0), else the file bytes
     // (format 1). Null on failure. Freed with freePictureData.
-    virtual unsigned char *pictureData(PhotoPictureInfo *info) = 0;
-    virtual void freePictureData(unsigned char *data) = 0;
+    virtual unsigned char* pictureData(PhotoPictureInfo* info) = 0;
+    virtual void freePictureData(unsigned char* data) = 0;
 
 protected:
     ~IIPodPhoto() = default;

@@ -11,7 +11,7 @@ class IIPod;
 class TRANSFER_EXPORT IPodListener
 {
 public:
-    virtual void notify(int event, IIPod *device) = 0;
+    virtual void notify(int event, IIPod* device) = 0;
 
 protected:
     ~IPodListener() = default;

@@ -9,28 +9,28 @@
 
 #include <transfer/TransferGlobal.h>
 
-TRANSFER_EXPORT int loadID3Info(const char *utf8Path);
+TRANSFER_EXPORT int loadID3Info(const char* utf8Path);
 TRANSFER_EXPORT void freeID3Info(int handle);
 
-TRANSFER_EXPORT const char *gettitle(int handle);
-TRANSFER_EXPORT const char *getalbum(int handle);
-TRANSFER_EXPORT const char *getartist(int handle);
-TRANSFER_EXPORT const char *getgenre(int handle);
-TRANSFER_EXPORT const char *getalbumartist(int handle);
-TRANSFER_EXPORT const char *getgrouping(int handle);
-TRANSFER_EXPORT const char *getcomposer(int handle);
-TRANSFER_EXPORT const char *getcomments(int handle);
-TRANSFER_EXPORT const char *getsortName(int handle);
-TRANSFER_EXPORT const char *getsortArtist(int handle);
-TRANSFER_EXPORT const char *getsortAlbum(int handle);
-TRANSFER_EXPORT const char *getsortAlbumArtist(int handle);
-TRANSFER_EXPORT const char *getsortComposer(int handle);
-TRANSFER_EXPORT const char *getlyrics(int handle);
-TRANSFER_EXPORT const char *getFileKind(int handle);
-TRANSFER_EXPORT const char *getVideoFormat(int handle);
-TRANSFER_EXPORT const char *getchannel(int handle);
-TRANSFER_EXPORT const char *getID3Version(int handle);
-TRANSFER_EXPORT const char *getencodedwith(int handle);
+TRANSFER_EXPORT const char* gettitle(int handle);
+TRANSFER_EXPORT const char* getalbum(int handle);
+TRANSFER_EXPORT const char* getartist(int handle);
+TRANSFER_EXPORT const char* getgenre(int handle);
+TRANSFER_EXPORT const char* getalbumartist(int handle);
+TRANSFER_EXPORT const char* getgrouping(int handle);
+TRANSFER_EXPORT const char* getcomposer(int handle);
+TRANSFER_EXPORT const char* getcomments(int handle);
+TRANSFER_EXPORT const char* getsortName(int handle);
+TRANSFER_EXPORT const char* getsortArtist(int handle);
+TRANSFER_EXPORT const char* getsortAlbum(int handle);
+TRANSFER_EXPORT const char* getsortAlbumArtist(int handle);
+TRANSFER_EXPORT const char* getsortComposer(int handle);
+TRANSFER_EXPORT const char* getlyrics(int handle);
+TRANSFER_EXPORT const char* getFileKind(int handle);
+TRANSFER_EXPORT const char* getVideoFormat(int handle);
+TRANSFER_EXPORT const char* getchannel(int handle);
+TRANSFER_EXPORT const char* getID3Version(int handle);
+TRANSFER_EXPORT const char* getencodedwith(int handle);
 
 TRANSFER_EXPORT int getyear(int handle);
 TRANSFER_EXPORT int gettrack_nr(int handle);
@@ -49,19 +49,19 @@ TRANSFER_EXPORT int getFrameWith(int handle);
 TRANSFER_EXPORT int getFrameHight(int handle);
 
 // Embedded artwork as packed RGB888 (width * 3 a multiple of 4), null when none.
-TRANSFER_EXPORT unsigned char *getartworkbuf(int handle);
+TRANSFER_EXPORT unsigned char* getartworkbuf(int handle);
 TRANSFER_EXPORT int getartworkwidth(int handle);
 TRANSFER_EXPORT int getartworkheight(int handle);
 
 // Setters return 0 on success.
-TRANSFER_EXPORT int settitle(int handle, const char *utf8);
-TRANSFER_EXPORT int setartist(int handle, const char *utf8);
-TRANSFER_EXPORT int setalbumartist(int handle, const char *utf8);
-TRANSFER_EXPORT int setalbum(int handle, const char *utf8);
-TRANSFER_EXPORT int setgrouping(int handle, const char *utf8);
-TRANSFER_EXPORT int setcomposer(int handle, const char *utf8);
-TRANSFER_EXPORT int setcomments(int handle, const char *utf8);
-TRANSFER_EXPORT int setgenre(int handle, const char *utf8);
+TRANSFER_EXPORT int settitle(int handle, const char* utf8);
+TRANSFER_EXPORT int setartist(int handle, const char* utf8);
+TRANSFER_EXPORT int setalbumartist(int handle, const char* utf8);
+TRANSFER_EXPORT int setalbum(int handle, const char* utf8);
+TRANSFER_EXPORT int setgrouping(int handle, const char* utf8);
+TRANSFER_EXPORT int setcomposer(int handle, const char* utf8);
+TRANSFER_EXPORT int setcomments(int handle, const char* utf8);
+TRANSFER_EXPORT int setgenre(int handle, const char* utf8);
 TRANSFER_EXPORT int setyear(int handle, int value);
 TRANSFER_EXPORT int settrack_nr(int handle, int value);
 TRANSFER_EXPORT int settracks(int handle, int value);
@@ -69,11 +69,11 @@ TRANSFER_EXPORT int setcdnr(int handle, int value);
 TRANSFER_EXPORT int setcds(int handle, int value);
 TRANSFER_EXPORT int setbpm(int handle, int value);
 TRANSFER_EXPORT int setcompilation(int handle, bool value);
-TRANSFER_EXPORT int setsortName(int handle, const char *utf8);
-TRANSFER_EXPORT int setsortArtist(int handle, const char *utf8);
-TRANSFER_EXPORT int setsortAlbum(int handle, const char *utf8);
-TRANSFER_EXPORT int setsortAlbumArtist(int handle, const char *utf8);
-TRANSFER_EXPORT int setsortComposer(int handle, const char *utf8);
-TRANSFER_EXPORT int setlyrics(int handle, const char *utf8);
+TRANSFER_EXPORT int setsortName(int handle, const char* utf8);
+TRANSFER_EXPORT int setsortArtist(int handle, const char* utf8);
+TRANSFER_EXPORT int setsortAlbum(int handle, const char* utf8);
+TRANSFER_EXPORT int setsortAlbumArtist(int handle, const char* utf8);
+TRANSFER_EXPORT int setsortComposer(int handle, const char* utf8);
+TRANSFER_EXPORT int setlyrics(int handle, const char* utf8);
 
 #endif
