@@ -1,6 +1,6 @@
 #pragma once
 
-// A small HTTP/1.1 server on 127.0.0.1 for the device-data tests. It runs on a thread
+// A small HTTP/1.1 server on 127.0.0.1 for every test that talks to a server. It runs on a thread
 // of its own, so code under test may block its caller while it talks to the server.
 // Each path gets a scripted answer: a full reply, a reply cut off part-way, a reply
 // that stops sending (stall), or a connection closed without any reply.
