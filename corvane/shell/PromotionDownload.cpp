@@ -69,13 +69,20 @@ bool writeFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode
 }
 
 // The reply has delivered what it will; its object goes once control is back in the loop.
-bool succeeded(QNetworkReply* reply, const char* what)
+// A reply that came in whole before its size could be checked on the way is checked here.
+bool succeeded(QNetworkReply* reply, const char* what, qint64 limit)
 {
     reply->deleteLater();
-    if (reply->error() == QNetworkReply::NoError)
-        return true;
-    qCDebug(lcShell) << "promotion:" << what << "request failed:" << reply->url().toString() << reply->errorString();
-    return false;
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcShell) << "promotion:" << what << "request failed:" << reply->url().toString()
+                         << reply->errorString();
+        return false;
+    }
+    if (reply->bytesAvailable() > limit) {
+        qCDebug(lcShell) << "promotion:" << what << "reply too large:" << reply->url().toString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -143,7 +150,7 @@ void PromotionDownload::onReplaryFinished()
     QNetworkReply* reply = m_configReply;
     m_configReply = nullptr;
     QDomDocument document;
-    if (!succeeded(reply, "configuration") || !document.setContent(reply->readAll())) {
+    if (!succeeded(reply, "configuration", kConfigurationLimit) || !document.setContent(reply->readAll())) {
         end();
         return;
     }
@@ -199,7 +206,7 @@ void PromotionDownload::onHtmlSave()
         return;
     QNetworkReply* reply = m_pageReply;
     m_pageReply = nullptr;
-    if (!succeeded(reply, "page")) {
+    if (!succeeded(reply, "page", kPageLimit)) {
         end();
         return;
     }
@@ -285,7 +292,7 @@ void PromotionDownload::onPictrueSave()
         return;
     QNetworkReply* reply = m_pictureReply;
     m_pictureReply = nullptr;
-    if (!succeeded(reply, "picture")) {
+    if (!succeeded(reply, "picture", kPictureLimit)) {
         end();
         return;
     }
