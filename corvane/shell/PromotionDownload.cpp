@@ -23,7 +23,7 @@
 namespace {
 
 // QDebug quotes texts and escapes their control characters, so server text is safe in the log.
-Q_LOGGING_CATEGORY(lcShell, "corvane.shell")
+Q_LOGGING_CATEGORY(lcShell, "corvane.shell", QtInfoMsg)
 
 const QString kStampFormat = QStringLiteral("MMddyyyyhhmmss");
 const QString kDayFormat = QStringLiteral("MMddyyyy");
@@ -66,23 +66,6 @@ bool writeFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly | mode) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-// The reply has delivered what it will; its object goes once control is back in the loop.
-// A reply that came in whole before its size could be checked on the way is checked here.
-bool succeeded(QNetworkReply* reply, const char* what, qint64 limit)
-{
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcShell) << "promotion:" << what << "request failed:" << reply->url().toString()
-                         << reply->errorString();
-        return false;
-    }
-    if (reply->bytesAvailable() > limit) {
-        qCDebug(lcShell) << "promotion:" << what << "reply too large:" << reply->url().toString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -143,14 +126,35 @@ QNetworkReply* PromotionDownload::get(const QUrl& url, qint64 limit)
     return reply;
 }
 
+bool PromotionDownload::takeReply(QPointer<QNetworkReply>& held, QByteArray& bytes, const char* what, qint64 limit)
+{
+    if (!held || sender() != held)
+        return false;
+    QNetworkReply* reply = held;
+    held = nullptr;
+    // It has delivered what it will; the object goes once control is back in the loop.
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcShell) << "promotion:" << what << "request failed:" << reply->url().toString()
+                         << reply->errorString();
+        return true;
+    }
+    // A reply that came in whole before its size could be checked on the way is checked here.
+    if (reply->bytesAvailable() > limit) {
+        qCDebug(lcShell) << "promotion:" << what << "reply too large:" << reply->url().toString();
+        return true;
+    }
+    bytes = reply->readAll();
+    return true;
+}
+
 void PromotionDownload::onReplaryFinished()
 {
-    if (!m_configReply || sender() != m_configReply)
+    QByteArray bytes;
+    if (!takeReply(m_configReply, bytes, "configuration", kConfigurationLimit))
         return;
-    QNetworkReply* reply = m_configReply;
-    m_configReply = nullptr;
     QDomDocument document;
-    if (!succeeded(reply, "configuration", kConfigurationLimit) || !document.setContent(reply->readAll())) {
+    if (bytes.isEmpty() || !document.setContent(bytes)) {
         end();
         return;
     }
@@ -202,17 +206,11 @@ void PromotionDownload::onStartAdsProc()
 
 void PromotionDownload::onHtmlSave()
 {
-    if (!m_pageReply || sender() != m_pageReply)
+    QByteArray page;
+    if (!takeReply(m_pageReply, page, "page", kPageLimit))
         return;
-    QNetworkReply* reply = m_pageReply;
-    m_pageReply = nullptr;
-    if (!succeeded(reply, "page", kPageLimit)) {
-        end();
-        return;
-    }
-    const QByteArray page = reply->readAll();
     QDomDocument document;
-    if (!document.setContent(page)) {
+    if (page.isEmpty() || !document.setContent(page)) {
         end();
         return;
     }
@@ -288,17 +286,11 @@ void PromotionDownload::requestNextPicture()
 
 void PromotionDownload::onPictrueSave()
 {
-    if (!m_pictureReply || sender() != m_pictureReply)
+    QByteArray bytes;
+    if (!takeReply(m_pictureReply, bytes, "picture", kPictureLimit))
         return;
-    QNetworkReply* reply = m_pictureReply;
-    m_pictureReply = nullptr;
-    if (!succeeded(reply, "picture", kPictureLimit)) {
-        end();
-        return;
-    }
-    const QByteArray bytes = reply->readAll();
     if (!isPicture(bytes)) {
-        qCDebug(lcShell) << "promotion: the reply is not a picture:" << reply->url().toString();
+        qCDebug(lcShell) << "promotion: a reply is not a picture:" << m_pictureSources.value(m_picturesReceived);
         end();
         return;
     }

@@ -58,6 +58,9 @@ private slots:
 
 private:
     QNetworkReply* get(const QUrl& url, qint64 limit);
+    // Takes over held when it is the reply that has just finished; false when it is not.
+    // bytes then holds its content, or stays empty when it failed or grew too large.
+    bool takeReply(QPointer<QNetworkReply>& held, QByteArray& bytes, const char* what, qint64 limit);
     void requestNextPicture();
     bool insideCampaign(const QDateTime& now) const;
     void end();

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -31,6 +32,8 @@ const QString kYear2030 = QStringLiteral("01012030000000T12312030235959");
 const QDateTime kMidYear2030(QDate(2030, 6, 15), QTime(12, 0));
 const QString kCampaignAddress = QStringLiteral("http://campaign.example/offer");
 const QString kPopupArguments = QStringLiteral("-start 10000 -keep 15000");
+// A reply mode of its own: the configuration address has no server behind it.
+constexpr int kNothingListening = -1;
 const char* const kPromotionKeys[] = {"time_duration", "url_1", "ads_flag", "lastOpenDay"};
 
 QByteArray configuration(const QString& duration, const QString& address = kCampaignAddress)
@@ -270,7 +273,8 @@ void tst_PromotionDownload::unusableConfiguration_data()
     QTest::addColumn<QByteArray>("body");
 
     const QByteArray good = configuration(kYear2030);
-    QTest::addRow("refused") << int(S::Close) << 200 << good;
+    QTest::addRow("nothing listening") << kNothingListening << 200 << good;
+    QTest::addRow("closed without reply") << int(S::Close) << 200 << good;
     QTest::addRow("server error") << int(S::Answer) << 500 << good;
     QTest::addRow("not found") << int(S::Answer) << 404 << good;
     QTest::addRow("cut off") << int(S::Partial) << 200 << good;
@@ -290,15 +294,27 @@ void tst_PromotionDownload::unusableConfiguration()
     QFETCH(int, mode);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
-    m_server.setReply(PromotionTestProduct::configurationPath().toUtf8(), S::Mode(mode), body, status);
+    if (mode == kNothingListening) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString address = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        QVERIFY(PromotionTestProduct::useServer(address));
+    } else {
+        m_server.setReply(PromotionTestProduct::configurationPath().toUtf8(), S::Mode(mode), body, status);
+    }
     m_server.setReply(PromotionTestProduct::pagePath().toUtf8(), S::Answer, page({QStringLiteral("a.png")}));
 
     PromotionDownload promotion;
     QSignalSpy accepted(&promotion, &PromotionDownload::openAdsProc);
-    QVERIFY(runChain(promotion, kMidYear2030));
+    const bool ended = runChain(promotion, kMidYear2030);
+    QVERIFY(PromotionTestProduct::useServer(m_server.baseUrl()));
+    QVERIFY(ended);
 
     QCOMPARE(accepted.size(), 0);
-    QCOMPARE(distinctPaths(), QByteArrayList{PromotionTestProduct::configurationPath().toUtf8()});
+    QCOMPARE(distinctPaths(), mode == kNothingListening
+                                      ? QByteArrayList()
+                                      : QByteArrayList{PromotionTestProduct::configurationPath().toUtf8()});
     for (const char* key : kPromotionKeys)
         QVERIFY2(!stored(key).isValid(), key);
     QVERIFY(!QFileInfo::exists(cache().folder()));
@@ -356,7 +372,7 @@ void tst_PromotionDownload::unusablePage_data()
     QTest::addColumn<QByteArray>("body");
 
     const QByteArray good = page({QStringLiteral("a.png")});
-    QTest::addRow("refused") << int(S::Close) << 200 << good;
+    QTest::addRow("closed without reply") << int(S::Close) << 200 << good;
     QTest::addRow("not found") << int(S::Answer) << 404 << good;
     QTest::addRow("cut off") << int(S::Partial) << 200 << good;
     QTest::addRow("stalled") << int(S::Stall) << 200 << good;
