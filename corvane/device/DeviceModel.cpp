@@ -62,6 +62,7 @@ DeviceModel::DeviceModel()
     qRegisterMetaType<DeviceDBStatus_st*>("DeviceDBStatus_st*");
 
     m_pDeviceItemModel = new DeviceItemModel(this);
+    connect(this, &DeviceModel::updateNodeText, m_pDeviceItemModel, &DeviceItemModel::onUpdateNodeText);
     connect(this, &DeviceModel::deviceItemChanged, this, &DeviceModel::onGetCurStatusInfo);
     connect(this, &DeviceModel::deviceItemBeforeChange, this, &DeviceModel::beforeDeviceItemChange);
 

@@ -12,10 +12,6 @@
 DeviceItemModel::DeviceItemModel(QObject* parent)
     : QStandardItemModel(parent)
 {
-    // The parent is the device controller; joined by name because the tree model is
-    // made inside the controller's own constructor.
-    if (parent && parent->metaObject()->indexOfSignal("updateNodeText()") >= 0)
-        connect(parent, SIGNAL(updateNodeText()), this, SLOT(onUpdateNodeText()));
 }
 
 DeviceItemModel::~DeviceItemModel() = default;
