@@ -1,13 +1,13 @@
-#include "AbstractPlaylist.h"
+#include "device/AbstractPlaylist.h"
 
-#include "AbstractDevice.h"
-#include "AbstractTrack.h"
-#include "DeviceNodeHooks.h"
-#include "SharedUtils.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractTrack.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/SharedUtils.h"
 
-#include "OvResourceMgr.h"
+#include <OvResourceMgr.h>
 
-#include "AbstractTrackModel.h"
+#include "tracks/AbstractTrackModel.h"
 
 #include <QPixmap>
 

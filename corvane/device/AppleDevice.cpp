@@ -1,14 +1,14 @@
-#include "AppleDevice.h"
+#include "device/AppleDevice.h"
 
-#include "AllTrackPlaylist.h"
-#include "DeviceNodeHooks.h"
-#include "LogHelper.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackModel.h"
-#include "PhotoPlaylist.h"
-#include "PhotoTrackModel.h"
-#include "SharedUtils.h"
-#include "WideText.h"
+#include "device/AllTrackPlaylist.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/LogHelper.h"
+#include "device/MediaPlaylist.h"
+#include "device/PhotoPlaylist.h"
+#include "device/SharedUtils.h"
+#include "device/WideText.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <QCoreApplication>
 

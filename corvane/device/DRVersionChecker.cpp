@@ -1,6 +1,6 @@
-#include "DRVersionChecker.h"
+#include "device/DRVersionChecker.h"
 
-#include "LogHelper.h"
+#include "device/LogHelper.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

@@ -2,20 +2,20 @@
 // turning a ready device into a tree node, the support check of each device, removal
 // requested by the user, and the library's connection and database messages.
 
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
-#include "AppleDevice.h"
-#include "BackupDevice.h"
-#include "DRVersionCheckerThread.h"
-#include "DeviceItem.h"
-#include "DeviceItemModel.h"
-#include "LogHelper.h"
-#include "MediaTrackModel.h"
-#include "NetworkManager.h"
-#include "PMessageDlg.h"
-#include "PhotoTrackModel.h"
-#include "ProductConfiguration.h"
-#include "TipDevice.h"
+#include "device/AppleDevice.h"
+#include "device/BackupDevice.h"
+#include "device/DRVersionCheckerThread.h"
+#include "device/LogHelper.h"
+#include "device/NetworkManager.h"
+#include "device/TipDevice.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "shell/PMessageDlg.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>

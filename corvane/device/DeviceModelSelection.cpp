@@ -2,24 +2,24 @@
 // change, how check states survive a change of list, where menu commands go, and the
 // predicates with which the shell enables its commands.
 
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "AbstractTrack.h"
-#include "BackupDevice.h"
-#include "CacheDevice.h"
-#include "CachePlaylist.h"
-#include "ContactModel.h"
-#include "DeviceItem.h"
-#include "DeviceItemModel.h"
-#include "MediaTrack.h"
-#include "MediaTrackModel.h"
-#include "PhotoTrackModel.h"
-#include "ProductConfiguration.h"
-#include "SharedUtils.h"
-#include "SmsChartModel.h"
-#include "TrackSelectMsgData.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AbstractTrack.h"
+#include "device/BackupDevice.h"
+#include "device/CacheDevice.h"
+#include "device/CachePlaylist.h"
+#include "device/MediaTrack.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "pim/ContactModel.h"
+#include "pim/SmsChartModel.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>

@@ -1,13 +1,13 @@
-#include "DeviceNodeHooks.h"
+#include "device/DeviceNodeHooks.h"
 
-#include "AppleDevice.h"
-#include "DeviceModel.h"
-#include "OvResourceMgr.h"
-#include "OvWaitingWidget.h"
-#include "PhotoTrackModel.h"
-#include "ProductConfiguration.h"
-#include "SharedUtils.h"
-#include "UpdateID3Thread.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceModel.h"
+#include "device/SharedUtils.h"
+#include "device/UpdateID3Thread.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/PhotoTrackModel.h"
+#include <OvResourceMgr.h>
+#include <OvWaitingWidget.h>
 
 #include <QCoreApplication>
 #include <QThread>

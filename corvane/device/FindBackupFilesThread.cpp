@@ -1,7 +1,7 @@
-#include "FindBackupFilesThread.h"
+#include "device/FindBackupFilesThread.h"
 
-#include "BackupDevice.h"
-#include "ProductConfiguration.h"
+#include "device/BackupDevice.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "MediaPlaylist.h"
+#include "device/MediaPlaylist.h"
 
-#include "AppleDevice.h"
-#include "MediaTrackCamera.h"
-#include "MediaTrackMeta.h"
-#include "SharedUtils.h"
+#include "device/AppleDevice.h"
+#include "device/MediaTrackCamera.h"
+#include "device/MediaTrackMeta.h"
+#include "device/SharedUtils.h"
 
 #include <QCoreApplication>
 

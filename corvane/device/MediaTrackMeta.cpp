@@ -1,14 +1,14 @@
-#include "MediaTrackMeta.h"
+#include "device/MediaTrackMeta.h"
 
-#include "AbstractPlaylist.h"
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "PreferenceParams.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
-#include "UpdateID3Thread.h"
-#include "UpdateTitle.h"
-#include "WideText.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "device/UpdateID3Thread.h"
+#include "device/UpdateTitle.h"
+#include "device/WideText.h"
+#include "transfer/PreferenceParams.h"
 
 #include <transfer/ITrackMetadata.h>
 #include <transfer/TransferTask.h>

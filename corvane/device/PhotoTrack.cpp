@@ -1,9 +1,9 @@
-#include "PhotoTrack.h"
+#include "device/PhotoTrack.h"
 
-#include "AppleDevice.h"
-#include "PhotoPlaylist.h"
-#include "SharedUtils.h"
-#include "WideText.h"
+#include "device/AppleDevice.h"
+#include "device/PhotoPlaylist.h"
+#include "device/SharedUtils.h"
+#include "device/WideText.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>

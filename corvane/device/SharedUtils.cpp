@@ -1,6 +1,6 @@
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
-#include "LogHelper.h"
+#include "device/LogHelper.h"
 
 #include <OvFileUtils.h>
 

@@ -1,8 +1,8 @@
 // Track artwork images; apart from the other helpers because the default pictures
 // lie under the device model's resource root.
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 // The file and folder pickers for adding files to a device (GUI thread only).
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
-#include "IMFileInputFilter.h"
-#include "LogHelper.h"
+#include "device/LogHelper.h"
+#include "transfer/IMFileInputFilter.h"
 
 #include <OvSettings.h>
 

@@ -1,8 +1,8 @@
-#include "DeviceItem.h"
+#include "shell/DeviceItem.h"
 
-#include "AbstractDevice.h"
-#include "AbstractDeviceItemData.h"
-#include "AbstractPlaylist.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractDeviceItemData.h"
+#include "device/AbstractPlaylist.h"
 
 DeviceItem::DeviceItem(AbstractDeviceItemData* object)
     : m_pObject(object)

@@ -1,9 +1,9 @@
-#include "DeviceItemModel.h"
+#include "shell/DeviceItemModel.h"
 
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "DeviceItem.h"
-#include "ProductConfiguration.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "shell/DeviceItem.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
-#include "PMessageDlg.h"
+#include "shell/PMessageDlg.h"
 #include "ui_PMessageDlg.h"
 
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
 #include <OvResourceMgr.h>
 

@@ -1,4 +1,4 @@
-#include "ProductConfiguration.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QStandardPaths>
 

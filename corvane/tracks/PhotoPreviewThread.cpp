@@ -1,7 +1,7 @@
-#include "PhotoPreviewThread.h"
+#include "tracks/PhotoPreviewThread.h"
 
-#include "ItemEditData.h"
-#include "PhotoTrack.h"
+#include "device/PhotoTrack.h"
+#include "tracks/ItemEditData.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>

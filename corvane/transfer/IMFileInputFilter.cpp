@@ -1,6 +1,6 @@
-#include "IMFileInputFilter.h"
+#include "transfer/IMFileInputFilter.h"
 
-#include "ProductConfiguration.h"
+#include "shell/ProductConfiguration.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "NodeTestHooks.h"
 #include "fakedevicelibrary.h"
 
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaTrackCache.h"
-#include "PhotoPlaylist.h"
-#include "PhotoTrack.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaTrackCache.h"
+#include "device/PhotoPlaylist.h"
+#include "device/PhotoTrack.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
 
 #include <QImage>
 #include <QProcess>

@@ -5,15 +5,15 @@
 #include "NodeTestHooks.h"
 #include "fakedevicelibrary.h"
 
-#include "AllTrackPlaylist.h"
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackCamera.h"
-#include "MediaTrackMeta.h"
-#include "PhotoPlaylist.h"
-#include "PhotoTrack.h"
-#include "SharedUtils.h"
+#include "device/AllTrackPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaPlaylist.h"
+#include "device/MediaTrackCamera.h"
+#include "device/MediaTrackMeta.h"
+#include "device/PhotoPlaylist.h"
+#include "device/PhotoTrack.h"
+#include "device/SharedUtils.h"
 
 #include <QStandardPaths>
 #include <QtTest>

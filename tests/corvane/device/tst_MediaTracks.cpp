@@ -4,16 +4,16 @@
 #include "NodeTestHooks.h"
 #include "fakedevicelibrary.h"
 
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackCamera.h"
-#include "MediaTrackMeta.h"
-#include "PreferenceParams.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
-#include "UpdateID3Thread.h"
-#include "UpdateTitle.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaPlaylist.h"
+#include "device/MediaTrackCamera.h"
+#include "device/MediaTrackMeta.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "device/UpdateID3Thread.h"
+#include "device/UpdateTitle.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QStandardPaths>
 #include <QtTest>

@@ -2,17 +2,17 @@
 // device nodes whose lists, counts, capacity and capabilities match what the device
 // holds; their tracks preview, export and delete real files and take new titles.
 
-#include "AllTrackPlaylist.h"
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackCamera.h"
-#include "MediaTrackMeta.h"
-#include "MediaTrackModel.h"
-#include "PhotoPlaylist.h"
-#include "PhotoTrack.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
+#include "device/AllTrackPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaPlaylist.h"
+#include "device/MediaTrackCamera.h"
+#include "device/MediaTrackMeta.h"
+#include "device/PhotoPlaylist.h"
+#include "device/PhotoTrack.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "tracks/MediaTrackModel.h"
 
 #include <QMutex>
 #include <QProcess>

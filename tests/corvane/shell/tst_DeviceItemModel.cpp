@@ -1,10 +1,10 @@
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "DeviceItem.h"
-#include "DeviceItemModel.h"
-#include "DeviceModel.h"
-#include "PreferenceParams.h"
-#include "ProductConfiguration.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/DeviceModel.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "shell/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QSignalSpy>
 
