@@ -7,6 +7,7 @@
 #include "device/PhotoPlaylist.h"
 #include "device/SharedUtils.h"
 #include "device/WideText.h"
+#include "shell/ProductConfiguration.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/PhotoTrackModel.h"
 
@@ -263,7 +264,7 @@ void AppleDevice::appendPlaylistsFor(IIPodPlaylist* handle)
         return;
     }
     AbstractTrackModel* model = m_pMediaModel;
-    if (kind == PlaylistKindBooks && hooks.productType() == 5) {
+    if (kind == PlaylistKindBooks && hooks.productType() == ProductTypes::Books) {
         m_playlists.append(new MediaPlaylist(this, model, handle, 1));
         m_playlists.append(new MediaPlaylist(this, model, handle, 2));
         return;

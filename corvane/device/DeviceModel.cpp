@@ -31,6 +31,10 @@
 
 #include <cstring>
 
+namespace {
+using ItemType = AbstractDeviceItemData::ItemType;
+} // namespace
+
 std::atomic<DeviceModel*> DeviceModel::s_pInstance{nullptr};
 
 DeviceModel* DeviceModel::instance()
@@ -155,9 +159,9 @@ DeviceModel::~DeviceModel()
 FfVideoModel* DeviceModel::currentVideoModel() const
 {
     switch (m_nCurrentItemType) {
-    case 34: return m_pDvdRipModel;
-    case 35: return m_pVideoConverterModel;
-    case 36: return m_pRingtoneModel;
+    case ItemType::DvdRipPage: return m_pDvdRipModel;
+    case ItemType::VideoConverterPage: return m_pVideoConverterModel;
+    case ItemType::RingtoneMakerPage: return m_pRingtoneModel;
     default: return nullptr;
     }
 }
@@ -232,12 +236,12 @@ void DeviceModel::notify(int event, IIPod* device)
 
     const qint64 key = qint64(reinterpret_cast<quintptr>(device));
     switch (event) {
-    case 0:
+    case DeviceEventArriving:
         ++m_nPendingCount;
         ++m_nDetectedCount;
         emit deviceAdding();
         break;
-    case 1: {
+    case DeviceEventReady: {
         --m_nPendingCount;
         DeviceDBStatus_st status;
         std::memset(&status, 0, sizeof(status));
@@ -260,13 +264,13 @@ void DeviceModel::notify(int event, IIPod* device)
         }
         break;
     }
-    case 2:
+    case DeviceEventRemoving:
         if (!m_bShuttingDown.load())
             emit internalDeviceDeleting(device);
         emit deviceDeleting(qulonglong(key));
         break;
-    case 3: emit deviceDeleted(); break;
-    case 4:
+    case DeviceEventRemoved: emit deviceDeleted(); break;
+    case DeviceEventFailed:
         --m_nPendingCount;
         emit deviceAddFail();
         break;
@@ -279,9 +283,9 @@ void DeviceModel::openDatabaseProgress(int type, void* context)
     auto* model = static_cast<DeviceModel*>(context);
     if (!model)
         return;
-    if (type == 1 || type == 2)
+    if (type == OpenProgressDeviceLocked || type == OpenProgressICloudSync)
         emit model->aboutLoadDBMessage(type);
-    else if (type == 4 || type == 5 || type == 6)
+    else if (type == OpenProgressMedia || type == OpenProgressPictures || type == OpenProgressFinishing)
         emit model->updateLoadingInfo(type);
 }
 
@@ -290,7 +294,8 @@ void DeviceModel::beforeDeviceItemChange()
     if (m_pCurrentPlaylist) {
         m_pCurrentPlaylist->saveCheckStates();
         const int type = m_pCurrentPlaylist->itemType();
-        if (type != 14 && type != 15 && type != 33 && type != 37)
+        if (type != ItemType::CameraRoll && type != ItemType::PhotoAlbum && type != ItemType::CachePlaylistType
+            && type != ItemType::CameraRollPhotos)
             m_pCurrentPlaylist->clear();
     }
     m_pMediaTrackModel->clear();
@@ -303,10 +308,11 @@ void DeviceModel::onGetCurStatusInfo()
     if (m_pCurrentPlaylist) {
         if (AbstractTrackModel* model = m_pCurrentPlaylist->trackModel()) {
             const int type = m_pCurrentPlaylist->itemType();
-            if (type == 14 || type == 15 || type == 37) {
+            if (type == ItemType::CameraRoll || type == ItemType::PhotoAlbum || type == ItemType::CameraRollPhotos) {
                 numbers[0] = model->rowCount();
                 numbers[3] = checkedTrackCount();
-            } else if (type != 20 && type != 21 && type != 22 && type != 38) {
+            } else if (type != ItemType::Messages && type != ItemType::Contacts && type != ItemType::CallList
+                       && type != ItemType::ContactEntries) {
                 numbers[0] = model->rowCount();
                 numbers[1] = model->totalSize();
                 numbers[2] = model->totalDuration();
@@ -324,7 +330,7 @@ void DeviceModel::onGetCurContactStatusInfo()
     if (!m_pCurrentPlaylist)
         return;
     const int type = m_pCurrentPlaylist->itemType();
-    if (type == 21 || type == 25 || type == 38)
+    if (type == ItemType::Contacts || type == ItemType::BackupContacts || type == ItemType::ContactEntries)
         emit updateContactStatusInfo(m_pContactModel->contactCount(), qint32(m_pContactModel->checkedIndexes().size()));
 }
 
@@ -353,8 +359,10 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
         m_pPhotoTrackModel->clear();
     }
     const int type = m_nCurrentItemType;
-    const bool keepView = type == 24 || type == 25 || type == 26 || type == 33 || type == 34 || type == 35 || type == 36
-                          || !wasCurrent;
+    const bool keepView = type == ItemType::BackupMessages || type == ItemType::BackupContacts
+                          || type == ItemType::BackupCallList || type == ItemType::CachePlaylistType
+                          || type == ItemType::DvdRipPage || type == ItemType::VideoConverterPage
+                          || type == ItemType::RingtoneMakerPage || !wasCurrent;
 
     --m_nDeviceCount;
     m_bSelectionHandling = !keepView;
@@ -390,11 +398,11 @@ void DeviceModel::onDeviceRefreshed(AppleDevice* device)
 void DeviceModel::aboutLoadDBMessageSlot(int type)
 {
     QString text;
-    if (type == 1)
+    if (type == OpenProgressDeviceLocked)
         text = tr("The device has been locked.If you want to operate the function of SMS and "
                   "Contacts,<br>please enter the passcode on device to unlock it.<br>After then,"
                   "you'd better disconnect the data line of device and connect it again.");
-    else if (type == 2)
+    else if (type == OpenProgressICloudSync)
         text = tr("The contacts of the device is syncing by iCloud. Please close iCloud.");
     else
         return;

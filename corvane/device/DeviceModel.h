@@ -55,6 +55,33 @@ public:
         BackupDeviceKey = 2,
         CacheDeviceKey = 3
     };
+    // Progress steps of opening a device's databases, as the device library reports them.
+    enum OpenDatabaseProgressType {
+        OpenProgressDeviceLocked = 1,
+        OpenProgressICloudSync = 2,
+        OpenProgressMedia = 4,
+        OpenProgressPictures = 5,
+        OpenProgressFinishing = 6
+    };
+    // Menu command codes, handed on to the page of the current item type.
+    enum MenuCommand {
+        CommandPlay = 1,
+        CommandAddFile = 2,
+        CommandAddFolder = 3,
+        CommandLoadDVDRom = 4,
+        CommandLoadDVDFolder = 5,
+        CommandLoadDVDIfos = 6,
+        CommandLoadBDImpl = 7,
+        CommandLoadBDFolder = 8,
+        CommandSelectAll = 9,
+        CommandSelectInvert = 10,
+        CommandCheckAll = 11,
+        CommandUnCheckAll = 12,
+        CommandDeleteSelected = 13,
+        CommandDeleteChecked = 14,
+        CommandModifyID3Info = 15,
+        CommandArtwork = 16
+    };
 
     static DeviceModel* instance();
     static void destroyInstance();
@@ -110,7 +137,7 @@ public:
     void waitForVersionCheck();
     bool checkITunesInstalled();
     // Body of the library's connect-message callback, on the library's thread: shows
-    // the message and, for types 1 and 4, waits until the user confirmed it.
+    // the message and, for the trust and passcode messages, waits until the user confirmed it.
     void waitForConnectMessage(int type);
     // How long a connect message may hold the library's thread (1,200,000 ms).
     static void setConnectMessageWaitTime(int ms);
@@ -121,6 +148,7 @@ public:
 
     // Selection, routing and command enabling.
     void applyPreferences();
+    // code: one of MenuCommand.
     void dispatchMenuCommand(int code);
     void runDeviceCommand(int code);
     bool buildConvertItemList(const QString& text, bool flag, QList<QModelIndex>& items, double& total);

@@ -6,6 +6,7 @@
 
 #include "device/AppleDevice.h"
 #include "device/BackupDevice.h"
+#include "device/DRVersionChecker.h"
 #include "device/DRVersionCheckerThread.h"
 #include "device/LogHelper.h"
 #include "device/NetworkManager.h"
@@ -143,7 +144,7 @@ bool DeviceModel::initDeviceEngine()
 
 bool DeviceModel::checkBooksSupport(IIPod* device) const
 {
-    if (ProductType != 5 || !device)
+    if (ProductType != ProductTypes::Books || !device)
         return true;
     if (!device->supportsBooks())
         return false;
@@ -234,7 +235,7 @@ void DeviceModel::DRVersionCheckerThreadEnd()
 
     DeviceDBStatus_st status = check->dbStatus();
     const bool usable = check->isDatabaseOpened() && status.itdbStatus != 0;
-    if (!usable && ProductType != 2 && ProductType != 8) {
+    if (!usable && ProductType != ProductTypes::PhoneData && ProductType != ProductTypes::PhoneDataContactsFirst) {
         if (check->doctorLimit() == 0) {
             emit loadItdbError();
             return;
@@ -246,10 +247,10 @@ void DeviceModel::DRVersionCheckerThreadEnd()
     }
     node->setVersionLimits(check->inputLimit(), check->doctorLimit());
     switch (check->resultCode()) {
-    case 1:
-    case 3: emit deviceAddNewViesionAutoUpdata(); break;
-    case 4: emit deviceAddNetWorkError(); break;
-    case 5: emit deviceAddHaveNewVersion(); break;
+    case DRVersionChecker::AllowedAfterNetwork:
+    case DRVersionChecker::LimitsChanged: emit deviceAddNewViesionAutoUpdata(); break;
+    case DRVersionChecker::NetworkFailed: emit deviceAddNetWorkError(); break;
+    case DRVersionChecker::NewerLimits: emit deviceAddHaveNewVersion(); break;
     default: break;
     }
 }
@@ -327,7 +328,7 @@ void DeviceModel::DevNotSupportBookTips()
 
 void DeviceModel::waitForConnectMessage(int type)
 {
-    const bool waits = type == 1 || type == 4;
+    const bool waits = type == ConnectMessageTrust || type == ConnectMessagePasscode;
     if (!waits) {
         emit aboutDeviceConnectMessage(type);
         return;
@@ -350,7 +351,7 @@ void DeviceModel::aboutDeviceConnectMessageSlot(int type)
 {
     if (m_bShuttingDown.load())
         return;
-    if (type == 0 || type == 6 || type == 7) {
+    if (type == ConnectMessageClose || type == ConnectMessageCloseOther1 || type == ConnectMessageCloseOther2) {
         if (m_pConnectionPrompt)
             m_pConnectionPrompt->accept();
         if (m_pConnectionFailureBox)
@@ -359,11 +360,12 @@ void DeviceModel::aboutDeviceConnectMessageSlot(int type)
         m_pConnectionFailureBox = nullptr;
         return;
     }
-    if (type == 4 && m_pConnectionPrompt) {
-        m_pConnectionPrompt->rearmPasscodePrompt(4);
+    if (type == ConnectMessagePasscode && m_pConnectionPrompt) {
+        m_pConnectionPrompt->rearmPasscodePrompt(ConnectMessagePasscode);
         return;
     }
-    if (m_pConnectionPrompt || (type != 1 && type != 4 && type != 8))
+    if (m_pConnectionPrompt
+        || (type != ConnectMessageTrust && type != ConnectMessagePasscode && type != ConnectMessageTrustPicture))
         return;
 
     int result = 0;

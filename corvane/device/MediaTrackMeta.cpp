@@ -12,6 +12,7 @@
 
 #include <transfer/ITrackMetadata.h>
 #include <transfer/TransferTask.h>
+#include <transfer/TransferTypes.h>
 
 #include <cstring>
 #include <random>
@@ -43,7 +44,7 @@ void MediaTrackMeta::reloadInfo()
 
     // Voice memos may come without an id; one made from the object keeps the check
     // state memory working for them.
-    if (m_mediaKind == 7 && m_id == 0) {
+    if (m_mediaKind == MediaKindVoiceMemo && m_id == 0) {
         std::minstd_rand generator(std::minstd_rand::result_type(reinterpret_cast<quintptr>(track)));
         m_id = qint64(generator());
     }
@@ -153,4 +154,4 @@ bool MediaTrackMeta::setName(const QString& name)
     return stored;
 }
 
-bool MediaTrackMeta::isDeviceMediaItem() const { return m_mediaKind != 8 && m_mediaKind != 9; }
+bool MediaTrackMeta::isDeviceMediaItem() const { return m_mediaKind != MediaKindEPub && m_mediaKind != MediaKindPdf; }
