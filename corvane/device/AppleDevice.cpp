@@ -3,6 +3,7 @@
 #include "device/AllTrackPlaylist.h"
 #include "device/DeviceNodeHooks.h"
 #include "device/LogHelper.h"
+#include "device/Logging.h"
 #include "device/MediaPlaylist.h"
 #include "device/PhotoPlaylist.h"
 #include "device/SharedUtils.h"
@@ -104,7 +105,10 @@ bool AppleDevice::deletePlaylist(AbstractPlaylist* playlist, bool withItems)
 
 bool AppleDevice::renamePlaylist(AbstractPlaylist* playlist, const QString& name)
 {
-    return DeviceNodeHooks::instance().renamePlaylistInThread(this, playlist, name);
+    qCDebug(lcCorvaneDevice) << "rename task started:" << logSafe(name);
+    const bool renamed = DeviceNodeHooks::instance().renamePlaylistInThread(this, playlist, name);
+    qCDebug(lcCorvaneDevice) << "rename task ended:" << (renamed ? "renamed" : "not renamed");
+    return renamed;
 }
 
 bool AppleDevice::renamePlaylistOnDevice(AbstractPlaylist* playlist, const QString& name)

@@ -7,6 +7,7 @@
 #include "device/CacheDevice.h"
 #include "device/CachePlaylist.h"
 #include "device/DRVersionCheckerThread.h"
+#include "device/Logging.h"
 #include "device/NetworkManager.h"
 #include "device/TipDevice.h"
 #include "pim/ContactModel.h"
@@ -58,6 +59,26 @@ void DeviceModel::destroyInstance()
 
 DeviceModel* DeviceModel::existingInstance() { return s_pInstance.load(); }
 
+void DeviceModel::assertGuiThread(const char* operation) const
+{
+    Q_ASSERT_X(QThread::currentThread() == thread(), operation, "runs on the controller's (GUI) thread only");
+    Q_UNUSED(operation);
+}
+
+void DeviceModel::storeDevice(qint64 key, AbstractDevice* node)
+{
+    assertGuiThread("DeviceModel::storeDevice");
+    QMutexLocker locker(&m_devicesMutex);
+    m_devices.insert(key, node);
+}
+
+void DeviceModel::forgetDevice(qint64 key)
+{
+    assertGuiThread("DeviceModel::forgetDevice");
+    QMutexLocker locker(&m_devicesMutex);
+    m_devices.remove(key);
+}
+
 DeviceModel::DeviceModel()
     : QObject(nullptr)
 {
@@ -87,11 +108,11 @@ DeviceModel::DeviceModel()
     connect(m_pContactModel, &ContactModel::modelSourceChanged, this, &DeviceModel::onGetCurContactStatusInfo);
 
     m_pTipDevice = new TipDevice(this);
-    m_devices.insert(TipDeviceKey, m_pTipDevice);
+    storeDevice(TipDeviceKey, m_pTipDevice);
     m_pDeviceItemModel->appendDevice(m_pTipDevice);
 
     m_pCacheDevice = new CacheDevice(m_pMediaTrackModel, this);
-    m_devices.insert(CacheDeviceKey, m_pCacheDevice);
+    storeDevice(CacheDeviceKey, m_pCacheDevice);
 
     m_pDvdRipModel = new FfVideoModel(this);
     m_pVideoConverterModel = new FfVideoModel(this);
@@ -113,6 +134,7 @@ DeviceModel::DeviceModel()
 
 DeviceModel::~DeviceModel()
 {
+    assertGuiThread("DeviceModel::~DeviceModel");
     // A library thread may be waiting in a blocking hand-over that the ended event
     // loop will never serve, while the library's shut-down waits for that thread.
     // So: stop new hand-overs, then serve the ones under way (their slots do nothing
@@ -168,6 +190,7 @@ FfVideoModel* DeviceModel::currentVideoModel() const
 
 QList<AppleDevice*> DeviceModel::appleDevices() const
 {
+    assertGuiThread("DeviceModel::appleDevices");
     QList<AppleDevice*> devices;
     for (AbstractDevice* device : m_devices) {
         if (auto* apple = qobject_cast<AppleDevice*>(device))
@@ -225,6 +248,9 @@ int DeviceModel::checkedTrackCount() const
 
 void DeviceModel::notify(int event, IIPod* device)
 {
+    // The hand-overs below block until the GUI thread served them.
+    Q_ASSERT_X(QThread::currentThread() != thread(), "DeviceModel::notify",
+               "the device library calls its listener on threads of its own");
     // Counted before the shut-down flag is read, so the destructor either sees this
     // call or this call sees the flag.
     m_nListenerCalls.fetch_add(1);
@@ -235,6 +261,7 @@ void DeviceModel::notify(int event, IIPod* device)
     } callEnd{m_nListenerCalls};
 
     const qint64 key = qint64(reinterpret_cast<quintptr>(device));
+    qCDebug(lcCorvaneDevice, "listener event %d for device %llx", event, qulonglong(key));
     switch (event) {
     case DeviceEventArriving:
         ++m_nPendingCount;
@@ -259,6 +286,7 @@ void DeviceModel::notify(int event, IIPod* device)
         }
         emit deviceAdded(node);
         if (!node && device) {
+            qCDebug(lcCorvaneDevice, "device %llx not taken; handed back to the library", qulonglong(key));
             if (IIPodMedium* medium = _GetIPodMedium())
                 medium->releaseDevice(device);
         }
@@ -336,6 +364,7 @@ void DeviceModel::onGetCurContactStatusInfo()
 
 void DeviceModel::internalOnDeviceDeleting(IIPod* device)
 {
+    assertGuiThread("DeviceModel::internalOnDeviceDeleting");
     if (m_bShuttingDown.load())
         return;
     const qint64 key = qint64(reinterpret_cast<quintptr>(device));
@@ -369,10 +398,8 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
     m_pDeviceItemModel->removeDevice(node);
     m_bSelectionHandling = true;
 
-    {
-        QMutexLocker locker(&m_devicesMutex);
-        m_devices.remove(key);
-    }
+    forgetDevice(key);
+    qCDebug(lcCorvaneDevice) << "device removed:" << logSafe(node->name()) << Qt::hex << key;
     delete node;
 
     const int rows = m_pDeviceItemModel->rowCount();
@@ -385,6 +412,7 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
 
 void DeviceModel::onDeviceRefreshed(AppleDevice* device)
 {
+    assertGuiThread("DeviceModel::onDeviceRefreshed");
     if (m_bShuttingDown.load() || !device)
         return;
     m_pDeviceItemModel->refreshDeviceItem(device);

@@ -306,6 +306,13 @@ public slots:
 private:
     DeviceModel();
 
+    // Asserts that the caller is on the controller's (GUI) thread.
+    void assertGuiThread(const char* operation) const;
+    // Changes of the device map: GUI thread only, under the map lock, which the
+    // listener holds to read the map from the library's threads.
+    void storeDevice(qint64 key, AbstractDevice* node);
+    void forgetDevice(qint64 key);
+
     void startVersionCheck(IIPod* device, const DeviceDBStatus_st* status, bool ok, AppleDevice* node);
     DRVersionCheckerThread* versionCheckOf(IIPod* device) const;
     void stopVersionChecks();
@@ -325,7 +332,7 @@ private:
     std::atomic<int> m_nListenerCalls{0};
     mutable QMutex m_rootMutex;
     // The device map is changed on the GUI thread and read by the listener on the
-    // library's threads; changes and that read hold this lock.
+    // library's threads; changes (storeDevice, forgetDevice) and that read hold this lock.
     mutable QMutex m_devicesMutex;
 
     DeviceItemModel* m_pDeviceItemModel = nullptr;

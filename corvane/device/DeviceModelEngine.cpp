@@ -9,6 +9,7 @@
 #include "device/DRVersionChecker.h"
 #include "device/DRVersionCheckerThread.h"
 #include "device/LogHelper.h"
+#include "device/Logging.h"
 #include "device/NetworkManager.h"
 #include "device/TipDevice.h"
 #include "shell/DeviceItem.h"
@@ -106,12 +107,10 @@ void DeviceModel::setConnectMessageWaitTime(int ms) { g_connectMessageWaitMs.sto
 
 bool DeviceModel::initDeviceEngine()
 {
+    assertGuiThread("DeviceModel::initDeviceEngine");
     if (ProductFeatures.isContainIPhones) {
         m_pBackupDevice = new BackupDevice(this);
-        {
-            QMutexLocker locker(&m_devicesMutex);
-            m_devices.insert(BackupDeviceKey, m_pBackupDevice);
-        }
+        storeDevice(BackupDeviceKey, m_pBackupDevice);
         m_pDeviceItemModel->appendDevice(m_pBackupDevice);
         emit expandDeviceItem(m_pDeviceItemModel->item(m_pDeviceItemModel->rowCount() - 1));
     }
@@ -130,14 +129,20 @@ bool DeviceModel::initDeviceEngine()
     _Initialize_IPodBase(&callbacks);
 
     IIPodMedium* medium = _GetIPodMedium();
-    if (!medium)
+    if (!medium) {
+        qCWarning(lcCorvaneDevice, "the device library offers no device support");
         return false;
+    }
     medium->setFeatureFlags(reinterpret_cast<const unsigned char*>(&ProductFeatures));
     medium->setListener(this);
     const bool first = medium->startStep1();
     const bool second = medium->startStep2();
-    if (!first || !second)
+    if (!first || !second) {
+        qCWarning(lcCorvaneDevice, "the device library did not start (step 1 %s, step 2 %s)", first ? "ok" : "failed",
+                  second ? "ok" : "failed");
         return false;
+    }
+    qCDebug(lcCorvaneDevice, "device engine started");
     NetworkManager::instance()->getHash();
     return true;
 }
@@ -154,9 +159,11 @@ bool DeviceModel::checkBooksSupport(IIPod* device) const
 
 void DeviceModel::internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status, bool ok)
 {
+    assertGuiThread("DeviceModel::internalOnDeviceAdded");
     if (m_bShuttingDown.load())
         return;
     if (!checkBooksSupport(device)) {
+        qCDebug(lcCorvaneDevice, "device %llx refused: no books support", qulonglong(keyOf(device)));
         QTimer::singleShot(500, this, &DeviceModel::DevNotSupportBookTips);
         return;
     }
@@ -171,10 +178,9 @@ void DeviceModel::internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status
     if (!skipsOnlineDeviceConfig())
         startVersionCheck(device, status, ok, node);
 
-    {
-        QMutexLocker locker(&m_devicesMutex);
-        m_devices.insert(key, node);
-    }
+    storeDevice(key, node);
+    qCDebug(lcCorvaneDevice) << "device added:" << logSafe(node->name()) << Qt::hex << key << "databases"
+                             << (ok ? "opened" : "not opened");
     ++m_nDeviceCount;
     m_pDeviceItemModel->removeDevice(m_pTipDevice);
     const int rows = m_pDeviceItemModel->rowCount();
@@ -194,11 +200,14 @@ void DeviceModel::startVersionCheck(IIPod* device, const DeviceDBStatus_st* stat
     connect(check, &DRVersionCheckerThread::checkVersionEnd, this, &DeviceModel::DRVersionCheckerThreadEnd);
     connect(check, &QThread::finished, this, &DeviceModel::onEndWaitDlg);
     connect(check, &QThread::finished, this, [this, check] {
+        qCDebug(lcCorvaneDevice, "support check ended for device %llx: result %d", qulonglong(keyOf(check->device())),
+                check->resultCode());
         m_versionChecks.removeOne(check);
         check->wait();
         check->deleteLater();
     });
     m_versionChecks.append(check);
+    qCDebug(lcCorvaneDevice, "support check started for device %llx", qulonglong(keyOf(device)));
     check->start(QThread::InheritPriority);
 }
 
@@ -225,9 +234,11 @@ void DeviceModel::stopVersionChecks()
 
 void DeviceModel::DRVersionCheckerThreadEnd()
 {
+    assertGuiThread("DeviceModel::DRVersionCheckerThreadEnd");
     auto* check = qobject_cast<DRVersionCheckerThread*>(sender());
     if (!check || !m_versionChecks.contains(check))
         return;
+
     // The device may have left while it was checked; then nothing is stored.
     auto* node = qobject_cast<AppleDevice*>(m_devices.value(keyOf(check->device()), nullptr));
     if (!node || node != check->deviceNode())
@@ -257,6 +268,7 @@ void DeviceModel::DRVersionCheckerThreadEnd()
 
 void DeviceModel::waitForVersionCheck()
 {
+    assertGuiThread("DeviceModel::waitForVersionCheck");
     DRVersionCheckerThread* check = nullptr;
     if (auto* apple = qobject_cast<AppleDevice*>(m_pCurrentDevice))
         check = versionCheckOf(apple->iPod());
@@ -291,6 +303,7 @@ void DeviceModel::onEndWaitDlg()
 
 void DeviceModel::onRemoveDevice(IIPod* device)
 {
+    assertGuiThread("DeviceModel::onRemoveDevice");
     if (!device)
         return;
     internalOnDeviceDeleting(device);
@@ -349,6 +362,8 @@ void DeviceModel::waitForConnectMessage(int type)
 
 void DeviceModel::aboutDeviceConnectMessageSlot(int type)
 {
+    assertGuiThread("DeviceModel::aboutDeviceConnectMessageSlot");
+    qCDebug(lcCorvaneDevice, "connect message %d", type);
     if (m_bShuttingDown.load())
         return;
     if (type == ConnectMessageClose || type == ConnectMessageCloseOther1 || type == ConnectMessageCloseOther2) {

@@ -187,6 +187,7 @@ void DeviceModel::applyDeviceItem(DeviceItem* item)
 
 void DeviceModel::onDeviceItemSelected(const QModelIndex& index)
 {
+    assertGuiThread("DeviceModel::onDeviceItemSelected");
     m_currentIndex = index;
     DeviceItem* item = index.isValid() && m_pDeviceItemModel
                                ? dynamic_cast<DeviceItem*>(m_pDeviceItemModel->itemFromIndex(index))
@@ -205,6 +206,7 @@ void DeviceModel::onDeviceItemSelected(const QModelIndex& index)
 
 void DeviceModel::selectPage(int pageType)
 {
+    assertGuiThread("DeviceModel::selectPage");
     if (m_nCurrentItemType == pageType)
         return;
     emit deviceItemBeforeChange();

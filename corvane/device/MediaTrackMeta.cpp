@@ -3,6 +3,7 @@
 #include "device/AbstractPlaylist.h"
 #include "device/AppleDevice.h"
 #include "device/DeviceNodeHooks.h"
+#include "device/Logging.h"
 #include "device/SharedUtils.h"
 #include "device/TrackSelectMsgData.h"
 #include "device/UpdateID3Thread.h"
@@ -147,8 +148,10 @@ bool MediaTrackMeta::setName(const QString& name)
         return false;
 
     UpdateID3Thread thread(new UpdateTitle(m_pTrack, device->iPod(), name));
+    qCDebug(lcCorvaneDevice) << "title task started:" << logSafe(m_name);
     DeviceNodeHooks::instance().runTitleThread(&thread);
     const bool stored = thread.result();
+    qCDebug(lcCorvaneDevice) << "title task ended:" << (stored ? "stored" : "not stored");
     if (stored)
         MediaTrack::setName(name);
     return stored;

@@ -1,5 +1,6 @@
 #include "tracks/PhotoPreviewThread.h"
 
+#include "device/Logging.h"
 #include "device/PhotoTrack.h"
 #include "tracks/ItemEditData.h"
 
@@ -118,6 +119,7 @@ bool PhotoPreviewThread::cameraThumbnail(ItemEditData* record)
         return false;
     QImage image;
     if (info.byteCount <= 0 || !image.loadFromData(bytes, info.byteCount)) {
+        qCDebug(lcCorvaneTracks, "camera picture of %d bytes not decodable", info.byteCount);
         record->cameraItem->freePictureData(bytes);
         return false;
     }
