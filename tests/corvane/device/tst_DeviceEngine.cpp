@@ -1,4 +1,5 @@
 #include "DeviceTestEnvironment.h"
+#include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
 
 #include "device/AppleDevice.h"
@@ -22,7 +23,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,14 +30,7 @@
 
 namespace {
 
-int tool(const QStringList& args)
-{
-    QProcess process;
-    process.start(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvane-simdevice"), args);
-    if (!process.waitForFinished(60000))
-        return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
+using SimFixture::tool;
 
 // The top-level rows of the tree, by what they show: "tip", "backup" or the device's name.
 QStringList treeRows(DeviceModel* model)

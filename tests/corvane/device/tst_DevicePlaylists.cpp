@@ -2,8 +2,8 @@
 // counts, renaming rules, track loading and photo order, task items and the commits
 // that add or move tracks between lists.
 
+#include "FakeDeviceLibrary.h"
 #include "NodeTestHooks.h"
-#include "fakedevicelibrary.h"
 
 #include "device/AllTrackPlaylist.h"
 #include "device/AppleDevice.h"

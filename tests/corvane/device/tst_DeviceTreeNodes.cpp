@@ -2,8 +2,8 @@
 // scripted device library: item types, icons, names of new lists, list building,
 // capabilities, device information and the check-state memory.
 
+#include "FakeDeviceLibrary.h"
 #include "NodeTestHooks.h"
-#include "fakedevicelibrary.h"
 
 #include "device/AllTrackPlaylist.h"
 #include "device/AppleDevice.h"

@@ -16,7 +16,8 @@ void tst_Logging::outsideTextStaysOnOneLine_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("logged");
     QTest::addRow("plain") << QStringLiteral("Anna's iPhone") << QStringLiteral("Anna's iPhone");
-    QTest::addRow("non-ASCII kept") << QStringLiteral("Mus\u00efc \u65e5\u672c") << QStringLiteral("Mus\u00efc \u65e5\u672c");
+    QTest::addRow("non-ASCII kept") << QStringLiteral("Mus\u00efc \u65e5\u672c")
+                                    << QStringLiteral("Mus\u00efc \u65e5\u672c");
     QTest::addRow("line breaks") << QStringLiteral("a\nb\r\nc") << QStringLiteral("a\\nb\\r\\nc");
     QTest::addRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a\\tb");
     QTest::addRow("backslash") << QStringLiteral("C:\\n") << QStringLiteral("C:\\\\n");

@@ -1,8 +1,8 @@
 // Device media tracks and camera videos over a scripted device library: the texts they
 // show, their export names, preview records, artwork, task nodes and title changes.
 
+#include "FakeDeviceLibrary.h"
 #include "NodeTestHooks.h"
-#include "fakedevicelibrary.h"
 
 #include "device/AppleDevice.h"
 #include "device/DeviceNodeHooks.h"
