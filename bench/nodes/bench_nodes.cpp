@@ -8,9 +8,9 @@
 // The device is made once with corvane-simdevice under $CORVANE_BENCH_ROOT (default
 // <temp>/corvane-bench-nodes) and reused by later runs.
 
-#include "AllTrackPlaylist.h"
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
+#include "device/AllTrackPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
 
 #include <transfer/transfer.h>
 

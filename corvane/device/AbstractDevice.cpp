@@ -1,7 +1,7 @@
-#include "AbstractDevice.h"
+#include "device/AbstractDevice.h"
 
-#include "AbstractPlaylist.h"
-#include "AbstractTrack.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AbstractTrack.h"
 
 AbstractDevice::AbstractDevice(QObject* parent)
     : AbstractDeviceItemData(parent)

@@ -1,6 +1,6 @@
-#include "AbstractDeviceItemData.h"
+#include "device/AbstractDeviceItemData.h"
 
-#include "DeviceNodeHooks.h"
+#include "device/DeviceNodeHooks.h"
 
 #include <QCoreApplication>
 #include <QStandardItem>

@@ -1,13 +1,14 @@
-#include "AbstractPlaylist.h"
+#include "device/AbstractPlaylist.h"
 
-#include "AbstractDevice.h"
-#include "AbstractTrack.h"
-#include "DeviceNodeHooks.h"
-#include "SharedUtils.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractTrack.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/Logging.h"
+#include "device/SharedUtils.h"
 
-#include "OvResourceMgr.h"
+#include <OvResourceMgr.h>
 
-#include "AbstractTrackModel.h"
+#include "tracks/AbstractTrackModel.h"
 
 #include <QPixmap>
 
@@ -112,10 +113,12 @@ bool AbstractPlaylist::deleteTracks(const QList<AbstractTrack*>& tracks, QWidget
         tail = &node->next;
     }
 
+    qCDebug(lcCorvaneDevice) << "delete task list started:" << logSafe(name());
     DeviceNodeHooks::instance().runTaskList(head, parent);
     // The caller reloads the list as if the files were gone, so only a run in which
     // every task finished counts as success.
     const bool done = allTasksDone(head);
+    qCDebug(lcCorvaneDevice) << "delete task list ended:" << logSafe(name()) << (done ? "all done" : "not all done");
     freeTaskList(head);
     return done;
 }

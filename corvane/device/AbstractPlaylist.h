@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractDeviceItemData.h"
+#include "device/AbstractDeviceItemData.h"
 
 #include <QList>
 

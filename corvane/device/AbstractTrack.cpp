@@ -1,8 +1,8 @@
-#include "AbstractTrack.h"
+#include "device/AbstractTrack.h"
 
-#include "AbstractPlaylist.h"
-#include "AppleDevice.h"
-#include "SharedUtils.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/SharedUtils.h"
 
 #include <transfer/TransferTask.h>
 

@@ -1,9 +1,9 @@
-#include "AllTrackPlaylist.h"
+#include "device/AllTrackPlaylist.h"
 
-#include "AppleDevice.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackMeta.h"
-#include "SharedUtils.h"
+#include "device/AppleDevice.h"
+#include "device/MediaPlaylist.h"
+#include "device/MediaTrackMeta.h"
+#include "device/SharedUtils.h"
 
 #include <QCoreApplication>
 

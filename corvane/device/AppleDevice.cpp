@@ -1,14 +1,16 @@
-#include "AppleDevice.h"
+#include "device/AppleDevice.h"
 
-#include "AllTrackPlaylist.h"
-#include "DeviceNodeHooks.h"
-#include "LogHelper.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackModel.h"
-#include "PhotoPlaylist.h"
-#include "PhotoTrackModel.h"
-#include "SharedUtils.h"
-#include "WideText.h"
+#include "device/AllTrackPlaylist.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/LogHelper.h"
+#include "device/Logging.h"
+#include "device/MediaPlaylist.h"
+#include "device/PhotoPlaylist.h"
+#include "device/SharedUtils.h"
+#include "device/WideText.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <QCoreApplication>
 
@@ -103,7 +105,10 @@ bool AppleDevice::deletePlaylist(AbstractPlaylist* playlist, bool withItems)
 
 bool AppleDevice::renamePlaylist(AbstractPlaylist* playlist, const QString& name)
 {
-    return DeviceNodeHooks::instance().renamePlaylistInThread(this, playlist, name);
+    qCDebug(lcCorvaneDevice) << "rename task started:" << logSafe(name);
+    const bool renamed = DeviceNodeHooks::instance().renamePlaylistInThread(this, playlist, name);
+    qCDebug(lcCorvaneDevice) << "rename task ended:" << (renamed ? "renamed" : "not renamed");
+    return renamed;
 }
 
 bool AppleDevice::renamePlaylistOnDevice(AbstractPlaylist* playlist, const QString& name)
@@ -263,7 +268,7 @@ void AppleDevice::appendPlaylistsFor(IIPodPlaylist* handle)
         return;
     }
     AbstractTrackModel* model = m_pMediaModel;
-    if (kind == PlaylistKindBooks && hooks.productType() == 5) {
+    if (kind == PlaylistKindBooks && hooks.productType() == ProductTypes::Books) {
         m_playlists.append(new MediaPlaylist(this, model, handle, 1));
         m_playlists.append(new MediaPlaylist(this, model, handle, 2));
         return;

@@ -1,7 +1,7 @@
-#include "BackupDevice.h"
+#include "device/BackupDevice.h"
 
-#include "BackupPlaylist.h"
-#include "SharedUtils.h"
+#include "device/BackupPlaylist.h"
+#include "device/SharedUtils.h"
 
 #include <QFileInfo>
 

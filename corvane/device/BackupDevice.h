@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractDevice.h"
+#include "device/AbstractDevice.h"
 
 #include <QList>
 #include <QMap>

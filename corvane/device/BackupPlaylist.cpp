@@ -1,6 +1,6 @@
-#include "BackupPlaylist.h"
+#include "device/BackupPlaylist.h"
 
-#include "BackupDevice.h"
+#include "device/BackupDevice.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AbstractPlaylist.h"
-#include "Bkplaylistparams.h"
+#include "device/AbstractPlaylist.h"
+#include "device/Bkplaylistparams.h"
 
 #include <QMap>
 

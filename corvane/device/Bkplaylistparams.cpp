@@ -1,4 +1,4 @@
-#include "Bkplaylistparams.h"
+#include "device/Bkplaylistparams.h"
 
 Bkplaylistparams::~Bkplaylistparams()
 {

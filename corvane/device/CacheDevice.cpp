@@ -1,6 +1,6 @@
-#include "CacheDevice.h"
+#include "device/CacheDevice.h"
 
-#include "CachePlaylist.h"
+#include "device/CachePlaylist.h"
 
 CacheDevice::CacheDevice(AbstractTrackModel* trackModel, QObject* parent)
     : AbstractDevice(parent)

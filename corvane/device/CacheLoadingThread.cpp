@@ -1,7 +1,7 @@
-#include "CacheLoadingThread.h"
+#include "device/CacheLoadingThread.h"
 
-#include "CachePlaylist.h"
-#include "MediaTrackCache.h"
+#include "device/CachePlaylist.h"
+#include "device/MediaTrackCache.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "CachePlaylist.h"
+#include "device/CachePlaylist.h"
 
-#include "CacheLoadingThread.h"
-#include "DeviceModel.h"
-#include "MediaTrackCache.h"
-#include "PreferenceParams.h"
+#include "device/CacheLoadingThread.h"
+#include "device/DeviceModel.h"
+#include "device/MediaTrackCache.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QDir>
 #include <QFile>

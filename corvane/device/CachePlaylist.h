@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractPlaylist.h"
+#include "device/AbstractPlaylist.h"
 
 #include <QFileInfo>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "DRVersionChecker.h"
+#include "device/DRVersionChecker.h"
 
-#include "LogHelper.h"
+#include "device/LogHelper.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
@@ -200,7 +200,7 @@ int DRVersionChecker::checkLatestLimits(IIPod* device, int limits[2])
 int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
 {
     writeLog(QStringLiteral("begin CheckVersion"));
-    int code = 7;
+    int code = NotEvaluated;
     if (!device || !limits) {
         writeLog(QStringLiteral("NetworkAccess Final Result:%1").arg(code));
         return code;
@@ -213,12 +213,12 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
         const int r = readLocalConfig(data, source);
         if (r == source) {
             if (!device->checkVersionLimits(data.constData(), int(data.size()), limits)) {
-                code = 6;
+                code = DocumentRefused;
             } else if (bothAllowed(limits)) {
                 writeLog(QStringLiteral("getLocalConfig ret:SUCSSCE_CHECKVERSION"));
-                return 0;
+                return AllowedLocally;
             } else {
-                code = 2;
+                code = RefusedLocally;
             }
         }
         if (r == 0)
@@ -247,8 +247,8 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
             m_replyData.clear();
         }
         if (!isXmlDocument(m_replyData)) {
-            if (code == 6)
-                code = 4;
+            if (code == DocumentRefused)
+                code = NetworkFailed;
             writeLog(QStringLiteral("networkret is false!"));
         } else {
             writeLog(QStringLiteral("network reply finished;set local config"));
@@ -260,20 +260,20 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
                     limits[0] = fresh[0];
                     limits[1] = fresh[1];
                     writeLog(QStringLiteral("network return ret:SUCSSCE_CHECKVERSION_AFTERNETWORK"));
-                    return 1;
+                    return AllowedAfterNetwork;
                 }
                 if (!sameLimits(fresh, limits))
-                    code = 3;
+                    code = LimitsChanged;
                 limits[0] = fresh[0];
                 limits[1] = fresh[1];
-            } else if (code != 2) {
-                code = 6;
+            } else if (code != RefusedLocally) {
+                code = DocumentRefused;
             }
 
             int latest[2] = {0, 0};
             if (!QThread::currentThread()->isInterruptionRequested() && checkLatestLimits(device, latest) == 0
                 && !sameLimits(latest, limits))
-                code = 5;
+                code = NewerLimits;
         }
     }
     writeLog(QStringLiteral("NetworkAccess Final Result:%1").arg(code));

@@ -31,11 +31,19 @@ public:
     // Runs one check with a checker of its own. limits[0] input, limits[1] repair.
     static int checkDevice(IIPod* device, int limits[2]);
 
-    // Result codes: 0 a local document allowed everything; 1 the server's answer did;
-    // 2 local answer with a refusal, unchanged by the server; 3 the server's answer
-    // refuses something and differs from the local one; 4 no local document was
-    // accepted and the server gave nothing usable; 5 the latest limits differ from
-    // those in force; 6 the last document was refused; 7 nothing could be evaluated.
+    // Result codes of a check (the numbers go into the product log).
+    enum Result {
+        AllowedLocally = 0,      // a local document allowed everything
+        AllowedAfterNetwork = 1, // the server's answer did
+        RefusedLocally = 2,      // local answer with a refusal, unchanged by the server
+        LimitsChanged = 3,       // the server's answer refuses something and differs from the local one
+        NetworkFailed = 4,       // no local document was accepted and the server gave nothing usable
+        NewerLimits = 5,         // the latest limits differ from those in force
+        DocumentRefused = 6,     // the last document was refused
+        NotEvaluated = 7         // nothing could be evaluated
+    };
+
+    // One of the Result codes.
     int checkVersion(IIPod* device, int limits[2]);
     // data = the test file's content when it is there and not empty, else the
     // source's document. Returns the source when the data parses, 1 when the fallback

@@ -1,7 +1,7 @@
-#include "DRVersionCheckerThread.h"
+#include "device/DRVersionCheckerThread.h"
 
-#include "DRVersionChecker.h"
-#include "LogHelper.h"
+#include "device/DRVersionChecker.h"
+#include "device/LogHelper.h"
 
 DRVersionCheckerThread::DRVersionCheckerThread(QObject* parent)
     : QThread(parent)

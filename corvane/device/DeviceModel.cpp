@@ -1,20 +1,21 @@
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "AbstractTrack.h"
-#include "AppleDevice.h"
-#include "CacheDevice.h"
-#include "CachePlaylist.h"
-#include "ContactModel.h"
-#include "DRVersionCheckerThread.h"
-#include "DeviceItem.h"
-#include "DeviceItemModel.h"
-#include "MediaTrackModel.h"
-#include "NetworkManager.h"
-#include "PhotoTrackModel.h"
-#include "SmsChartModel.h"
-#include "TipDevice.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AbstractTrack.h"
+#include "device/AppleDevice.h"
+#include "device/CacheDevice.h"
+#include "device/CachePlaylist.h"
+#include "device/DRVersionCheckerThread.h"
+#include "device/Logging.h"
+#include "device/NetworkManager.h"
+#include "device/TipDevice.h"
+#include "pim/ContactModel.h"
+#include "pim/SmsChartModel.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <OvMessageBox.h>
 
@@ -30,6 +31,10 @@
 #include <QThread>
 
 #include <cstring>
+
+namespace {
+using ItemType = AbstractDeviceItemData::ItemType;
+} // namespace
 
 std::atomic<DeviceModel*> DeviceModel::s_pInstance{nullptr};
 
@@ -54,6 +59,26 @@ void DeviceModel::destroyInstance()
 
 DeviceModel* DeviceModel::existingInstance() { return s_pInstance.load(); }
 
+void DeviceModel::assertGuiThread(const char* operation) const
+{
+    Q_ASSERT_X(QThread::currentThread() == thread(), operation, "runs on the controller's (GUI) thread only");
+    Q_UNUSED(operation);
+}
+
+void DeviceModel::storeDevice(qint64 key, AbstractDevice* node)
+{
+    assertGuiThread("DeviceModel::storeDevice");
+    QMutexLocker locker(&m_devicesMutex);
+    m_devices.insert(key, node);
+}
+
+void DeviceModel::forgetDevice(qint64 key)
+{
+    assertGuiThread("DeviceModel::forgetDevice");
+    QMutexLocker locker(&m_devicesMutex);
+    m_devices.remove(key);
+}
+
 DeviceModel::DeviceModel()
     : QObject(nullptr)
 {
@@ -62,6 +87,7 @@ DeviceModel::DeviceModel()
     qRegisterMetaType<DeviceDBStatus_st*>("DeviceDBStatus_st*");
 
     m_pDeviceItemModel = new DeviceItemModel(this);
+    connect(this, &DeviceModel::updateNodeText, m_pDeviceItemModel, &DeviceItemModel::onUpdateNodeText);
     connect(this, &DeviceModel::deviceItemChanged, this, &DeviceModel::onGetCurStatusInfo);
     connect(this, &DeviceModel::deviceItemBeforeChange, this, &DeviceModel::beforeDeviceItemChange);
 
@@ -82,11 +108,11 @@ DeviceModel::DeviceModel()
     connect(m_pContactModel, &ContactModel::modelSourceChanged, this, &DeviceModel::onGetCurContactStatusInfo);
 
     m_pTipDevice = new TipDevice(this);
-    m_devices.insert(TipDeviceKey, m_pTipDevice);
+    storeDevice(TipDeviceKey, m_pTipDevice);
     m_pDeviceItemModel->appendDevice(m_pTipDevice);
 
     m_pCacheDevice = new CacheDevice(m_pMediaTrackModel, this);
-    m_devices.insert(CacheDeviceKey, m_pCacheDevice);
+    storeDevice(CacheDeviceKey, m_pCacheDevice);
 
     m_pDvdRipModel = new FfVideoModel(this);
     m_pVideoConverterModel = new FfVideoModel(this);
@@ -108,6 +134,7 @@ DeviceModel::DeviceModel()
 
 DeviceModel::~DeviceModel()
 {
+    assertGuiThread("DeviceModel::~DeviceModel");
     // A library thread may be waiting in a blocking hand-over that the ended event
     // loop will never serve, while the library's shut-down waits for that thread.
     // So: stop new hand-overs, then serve the ones under way (their slots do nothing
@@ -154,15 +181,16 @@ DeviceModel::~DeviceModel()
 FfVideoModel* DeviceModel::currentVideoModel() const
 {
     switch (m_nCurrentItemType) {
-    case 34: return m_pDvdRipModel;
-    case 35: return m_pVideoConverterModel;
-    case 36: return m_pRingtoneModel;
+    case ItemType::DvdRipPage: return m_pDvdRipModel;
+    case ItemType::VideoConverterPage: return m_pVideoConverterModel;
+    case ItemType::RingtoneMakerPage: return m_pRingtoneModel;
     default: return nullptr;
     }
 }
 
 QList<AppleDevice*> DeviceModel::appleDevices() const
 {
+    assertGuiThread("DeviceModel::appleDevices");
     QList<AppleDevice*> devices;
     for (AbstractDevice* device : m_devices) {
         if (auto* apple = qobject_cast<AppleDevice*>(device))
@@ -220,6 +248,9 @@ int DeviceModel::checkedTrackCount() const
 
 void DeviceModel::notify(int event, IIPod* device)
 {
+    // The hand-overs below block until the GUI thread served them.
+    Q_ASSERT_X(QThread::currentThread() != thread(), "DeviceModel::notify",
+               "the device library calls its listener on threads of its own");
     // Counted before the shut-down flag is read, so the destructor either sees this
     // call or this call sees the flag.
     m_nListenerCalls.fetch_add(1);
@@ -230,13 +261,14 @@ void DeviceModel::notify(int event, IIPod* device)
     } callEnd{m_nListenerCalls};
 
     const qint64 key = qint64(reinterpret_cast<quintptr>(device));
+    qCDebug(lcCorvaneDevice, "listener event %d for device %llx", event, qulonglong(key));
     switch (event) {
-    case 0:
+    case DeviceEventArriving:
         ++m_nPendingCount;
         ++m_nDetectedCount;
         emit deviceAdding();
         break;
-    case 1: {
+    case DeviceEventReady: {
         --m_nPendingCount;
         DeviceDBStatus_st status;
         std::memset(&status, 0, sizeof(status));
@@ -254,18 +286,19 @@ void DeviceModel::notify(int event, IIPod* device)
         }
         emit deviceAdded(node);
         if (!node && device) {
+            qCDebug(lcCorvaneDevice, "device %llx not taken; handed back to the library", qulonglong(key));
             if (IIPodMedium* medium = _GetIPodMedium())
                 medium->releaseDevice(device);
         }
         break;
     }
-    case 2:
+    case DeviceEventRemoving:
         if (!m_bShuttingDown.load())
             emit internalDeviceDeleting(device);
         emit deviceDeleting(qulonglong(key));
         break;
-    case 3: emit deviceDeleted(); break;
-    case 4:
+    case DeviceEventRemoved: emit deviceDeleted(); break;
+    case DeviceEventFailed:
         --m_nPendingCount;
         emit deviceAddFail();
         break;
@@ -278,9 +311,9 @@ void DeviceModel::openDatabaseProgress(int type, void* context)
     auto* model = static_cast<DeviceModel*>(context);
     if (!model)
         return;
-    if (type == 1 || type == 2)
+    if (type == OpenProgressDeviceLocked || type == OpenProgressICloudSync)
         emit model->aboutLoadDBMessage(type);
-    else if (type == 4 || type == 5 || type == 6)
+    else if (type == OpenProgressMedia || type == OpenProgressPictures || type == OpenProgressFinishing)
         emit model->updateLoadingInfo(type);
 }
 
@@ -289,7 +322,8 @@ void DeviceModel::beforeDeviceItemChange()
     if (m_pCurrentPlaylist) {
         m_pCurrentPlaylist->saveCheckStates();
         const int type = m_pCurrentPlaylist->itemType();
-        if (type != 14 && type != 15 && type != 33 && type != 37)
+        if (type != ItemType::CameraRoll && type != ItemType::PhotoAlbum && type != ItemType::CachePlaylistType
+            && type != ItemType::CameraRollPhotos)
             m_pCurrentPlaylist->clear();
     }
     m_pMediaTrackModel->clear();
@@ -302,10 +336,11 @@ void DeviceModel::onGetCurStatusInfo()
     if (m_pCurrentPlaylist) {
         if (AbstractTrackModel* model = m_pCurrentPlaylist->trackModel()) {
             const int type = m_pCurrentPlaylist->itemType();
-            if (type == 14 || type == 15 || type == 37) {
+            if (type == ItemType::CameraRoll || type == ItemType::PhotoAlbum || type == ItemType::CameraRollPhotos) {
                 numbers[0] = model->rowCount();
                 numbers[3] = checkedTrackCount();
-            } else if (type != 20 && type != 21 && type != 22 && type != 38) {
+            } else if (type != ItemType::Messages && type != ItemType::Contacts && type != ItemType::CallList
+                       && type != ItemType::ContactEntries) {
                 numbers[0] = model->rowCount();
                 numbers[1] = model->totalSize();
                 numbers[2] = model->totalDuration();
@@ -323,12 +358,13 @@ void DeviceModel::onGetCurContactStatusInfo()
     if (!m_pCurrentPlaylist)
         return;
     const int type = m_pCurrentPlaylist->itemType();
-    if (type == 21 || type == 25 || type == 38)
+    if (type == ItemType::Contacts || type == ItemType::BackupContacts || type == ItemType::ContactEntries)
         emit updateContactStatusInfo(m_pContactModel->contactCount(), qint32(m_pContactModel->checkedIndexes().size()));
 }
 
 void DeviceModel::internalOnDeviceDeleting(IIPod* device)
 {
+    assertGuiThread("DeviceModel::internalOnDeviceDeleting");
     if (m_bShuttingDown.load())
         return;
     const qint64 key = qint64(reinterpret_cast<quintptr>(device));
@@ -352,18 +388,18 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
         m_pPhotoTrackModel->clear();
     }
     const int type = m_nCurrentItemType;
-    const bool keepView = type == 24 || type == 25 || type == 26 || type == 33 || type == 34 || type == 35 || type == 36
-                          || !wasCurrent;
+    const bool keepView = type == ItemType::BackupMessages || type == ItemType::BackupContacts
+                          || type == ItemType::BackupCallList || type == ItemType::CachePlaylistType
+                          || type == ItemType::DvdRipPage || type == ItemType::VideoConverterPage
+                          || type == ItemType::RingtoneMakerPage || !wasCurrent;
 
     --m_nDeviceCount;
     m_bSelectionHandling = !keepView;
     m_pDeviceItemModel->removeDevice(node);
     m_bSelectionHandling = true;
 
-    {
-        QMutexLocker locker(&m_devicesMutex);
-        m_devices.remove(key);
-    }
+    forgetDevice(key);
+    qCDebug(lcCorvaneDevice) << "device removed:" << logSafe(node->name()) << Qt::hex << key;
     delete node;
 
     const int rows = m_pDeviceItemModel->rowCount();
@@ -376,6 +412,7 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
 
 void DeviceModel::onDeviceRefreshed(AppleDevice* device)
 {
+    assertGuiThread("DeviceModel::onDeviceRefreshed");
     if (m_bShuttingDown.load() || !device)
         return;
     m_pDeviceItemModel->refreshDeviceItem(device);
@@ -389,11 +426,11 @@ void DeviceModel::onDeviceRefreshed(AppleDevice* device)
 void DeviceModel::aboutLoadDBMessageSlot(int type)
 {
     QString text;
-    if (type == 1)
+    if (type == OpenProgressDeviceLocked)
         text = tr("The device has been locked.If you want to operate the function of SMS and "
                   "Contacts,<br>please enter the passcode on device to unlock it.<br>After then,"
                   "you'd better disconnect the data line of device and connect it again.");
-    else if (type == 2)
+    else if (type == OpenProgressICloudSync)
         text = tr("The contacts of the device is syncing by iCloud. Please close iCloud.");
     else
         return;

@@ -55,6 +55,33 @@ public:
         BackupDeviceKey = 2,
         CacheDeviceKey = 3
     };
+    // Progress steps of opening a device's databases, as the device library reports them.
+    enum OpenDatabaseProgressType {
+        OpenProgressDeviceLocked = 1,
+        OpenProgressICloudSync = 2,
+        OpenProgressMedia = 4,
+        OpenProgressPictures = 5,
+        OpenProgressFinishing = 6
+    };
+    // Menu command codes, handed on to the page of the current item type.
+    enum MenuCommand {
+        CommandPlay = 1,
+        CommandAddFile = 2,
+        CommandAddFolder = 3,
+        CommandLoadDVDRom = 4,
+        CommandLoadDVDFolder = 5,
+        CommandLoadDVDIfos = 6,
+        CommandLoadBDImpl = 7,
+        CommandLoadBDFolder = 8,
+        CommandSelectAll = 9,
+        CommandSelectInvert = 10,
+        CommandCheckAll = 11,
+        CommandUnCheckAll = 12,
+        CommandDeleteSelected = 13,
+        CommandDeleteChecked = 14,
+        CommandModifyID3Info = 15,
+        CommandArtwork = 16
+    };
 
     static DeviceModel* instance();
     static void destroyInstance();
@@ -110,7 +137,7 @@ public:
     void waitForVersionCheck();
     bool checkITunesInstalled();
     // Body of the library's connect-message callback, on the library's thread: shows
-    // the message and, for types 1 and 4, waits until the user confirmed it.
+    // the message and, for the trust and passcode messages, waits until the user confirmed it.
     void waitForConnectMessage(int type);
     // How long a connect message may hold the library's thread (1,200,000 ms).
     static void setConnectMessageWaitTime(int ms);
@@ -121,6 +148,7 @@ public:
 
     // Selection, routing and command enabling.
     void applyPreferences();
+    // code: one of MenuCommand.
     void dispatchMenuCommand(int code);
     void runDeviceCommand(int code);
     bool buildConvertItemList(const QString& text, bool flag, QList<QModelIndex>& items, double& total);
@@ -278,6 +306,13 @@ public slots:
 private:
     DeviceModel();
 
+    // Asserts that the caller is on the controller's (GUI) thread.
+    void assertGuiThread(const char* operation) const;
+    // Changes of the device map: GUI thread only, under the map lock, which the
+    // listener holds to read the map from the library's threads.
+    void storeDevice(qint64 key, AbstractDevice* node);
+    void forgetDevice(qint64 key);
+
     void startVersionCheck(IIPod* device, const DeviceDBStatus_st* status, bool ok, AppleDevice* node);
     DRVersionCheckerThread* versionCheckOf(IIPod* device) const;
     void stopVersionChecks();
@@ -297,7 +332,7 @@ private:
     std::atomic<int> m_nListenerCalls{0};
     mutable QMutex m_rootMutex;
     // The device map is changed on the GUI thread and read by the listener on the
-    // library's threads; changes and that read hold this lock.
+    // library's threads; changes (storeDevice, forgetDevice) and that read hold this lock.
     mutable QMutex m_devicesMutex;
 
     DeviceItemModel* m_pDeviceItemModel = nullptr;

@@ -2,20 +2,22 @@
 // turning a ready device into a tree node, the support check of each device, removal
 // requested by the user, and the library's connection and database messages.
 
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
-#include "AppleDevice.h"
-#include "BackupDevice.h"
-#include "DRVersionCheckerThread.h"
-#include "DeviceItem.h"
-#include "DeviceItemModel.h"
-#include "LogHelper.h"
-#include "MediaTrackModel.h"
-#include "NetworkManager.h"
-#include "PMessageDlg.h"
-#include "PhotoTrackModel.h"
-#include "ProductConfiguration.h"
-#include "TipDevice.h"
+#include "device/AppleDevice.h"
+#include "device/BackupDevice.h"
+#include "device/DRVersionChecker.h"
+#include "device/DRVersionCheckerThread.h"
+#include "device/LogHelper.h"
+#include "device/Logging.h"
+#include "device/NetworkManager.h"
+#include "device/TipDevice.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "shell/PMessageDlg.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>
@@ -105,12 +107,10 @@ void DeviceModel::setConnectMessageWaitTime(int ms) { g_connectMessageWaitMs.sto
 
 bool DeviceModel::initDeviceEngine()
 {
+    assertGuiThread("DeviceModel::initDeviceEngine");
     if (ProductFeatures.isContainIPhones) {
         m_pBackupDevice = new BackupDevice(this);
-        {
-            QMutexLocker locker(&m_devicesMutex);
-            m_devices.insert(BackupDeviceKey, m_pBackupDevice);
-        }
+        storeDevice(BackupDeviceKey, m_pBackupDevice);
         m_pDeviceItemModel->appendDevice(m_pBackupDevice);
         emit expandDeviceItem(m_pDeviceItemModel->item(m_pDeviceItemModel->rowCount() - 1));
     }
@@ -129,21 +129,27 @@ bool DeviceModel::initDeviceEngine()
     _Initialize_IPodBase(&callbacks);
 
     IIPodMedium* medium = _GetIPodMedium();
-    if (!medium)
+    if (!medium) {
+        qCWarning(lcCorvaneDevice, "the device library offers no device support");
         return false;
+    }
     medium->setFeatureFlags(reinterpret_cast<const unsigned char*>(&ProductFeatures));
     medium->setListener(this);
     const bool first = medium->startStep1();
     const bool second = medium->startStep2();
-    if (!first || !second)
+    if (!first || !second) {
+        qCWarning(lcCorvaneDevice, "the device library did not start (step 1 %s, step 2 %s)", first ? "ok" : "failed",
+                  second ? "ok" : "failed");
         return false;
+    }
+    qCDebug(lcCorvaneDevice, "device engine started");
     NetworkManager::instance()->getHash();
     return true;
 }
 
 bool DeviceModel::checkBooksSupport(IIPod* device) const
 {
-    if (ProductType != 5 || !device)
+    if (ProductType != ProductTypes::Books || !device)
         return true;
     if (!device->supportsBooks())
         return false;
@@ -153,9 +159,11 @@ bool DeviceModel::checkBooksSupport(IIPod* device) const
 
 void DeviceModel::internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status, bool ok)
 {
+    assertGuiThread("DeviceModel::internalOnDeviceAdded");
     if (m_bShuttingDown.load())
         return;
     if (!checkBooksSupport(device)) {
+        qCDebug(lcCorvaneDevice, "device %llx refused: no books support", qulonglong(keyOf(device)));
         QTimer::singleShot(500, this, &DeviceModel::DevNotSupportBookTips);
         return;
     }
@@ -170,10 +178,9 @@ void DeviceModel::internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status
     if (!skipsOnlineDeviceConfig())
         startVersionCheck(device, status, ok, node);
 
-    {
-        QMutexLocker locker(&m_devicesMutex);
-        m_devices.insert(key, node);
-    }
+    storeDevice(key, node);
+    qCDebug(lcCorvaneDevice) << "device added:" << logSafe(node->name()) << Qt::hex << key << "databases"
+                             << (ok ? "opened" : "not opened");
     ++m_nDeviceCount;
     m_pDeviceItemModel->removeDevice(m_pTipDevice);
     const int rows = m_pDeviceItemModel->rowCount();
@@ -193,11 +200,14 @@ void DeviceModel::startVersionCheck(IIPod* device, const DeviceDBStatus_st* stat
     connect(check, &DRVersionCheckerThread::checkVersionEnd, this, &DeviceModel::DRVersionCheckerThreadEnd);
     connect(check, &QThread::finished, this, &DeviceModel::onEndWaitDlg);
     connect(check, &QThread::finished, this, [this, check] {
+        qCDebug(lcCorvaneDevice, "support check ended for device %llx: result %d", qulonglong(keyOf(check->device())),
+                check->resultCode());
         m_versionChecks.removeOne(check);
         check->wait();
         check->deleteLater();
     });
     m_versionChecks.append(check);
+    qCDebug(lcCorvaneDevice, "support check started for device %llx", qulonglong(keyOf(device)));
     check->start(QThread::InheritPriority);
 }
 
@@ -224,9 +234,11 @@ void DeviceModel::stopVersionChecks()
 
 void DeviceModel::DRVersionCheckerThreadEnd()
 {
+    assertGuiThread("DeviceModel::DRVersionCheckerThreadEnd");
     auto* check = qobject_cast<DRVersionCheckerThread*>(sender());
     if (!check || !m_versionChecks.contains(check))
         return;
+
     // The device may have left while it was checked; then nothing is stored.
     auto* node = qobject_cast<AppleDevice*>(m_devices.value(keyOf(check->device()), nullptr));
     if (!node || node != check->deviceNode())
@@ -234,7 +246,7 @@ void DeviceModel::DRVersionCheckerThreadEnd()
 
     DeviceDBStatus_st status = check->dbStatus();
     const bool usable = check->isDatabaseOpened() && status.itdbStatus != 0;
-    if (!usable && ProductType != 2 && ProductType != 8) {
+    if (!usable && ProductType != ProductTypes::PhoneData && ProductType != ProductTypes::PhoneDataContactsFirst) {
         if (check->doctorLimit() == 0) {
             emit loadItdbError();
             return;
@@ -246,16 +258,17 @@ void DeviceModel::DRVersionCheckerThreadEnd()
     }
     node->setVersionLimits(check->inputLimit(), check->doctorLimit());
     switch (check->resultCode()) {
-    case 1:
-    case 3: emit deviceAddNewViesionAutoUpdata(); break;
-    case 4: emit deviceAddNetWorkError(); break;
-    case 5: emit deviceAddHaveNewVersion(); break;
+    case DRVersionChecker::AllowedAfterNetwork:
+    case DRVersionChecker::LimitsChanged: emit deviceAddNewViesionAutoUpdata(); break;
+    case DRVersionChecker::NetworkFailed: emit deviceAddNetWorkError(); break;
+    case DRVersionChecker::NewerLimits: emit deviceAddHaveNewVersion(); break;
     default: break;
     }
 }
 
 void DeviceModel::waitForVersionCheck()
 {
+    assertGuiThread("DeviceModel::waitForVersionCheck");
     DRVersionCheckerThread* check = nullptr;
     if (auto* apple = qobject_cast<AppleDevice*>(m_pCurrentDevice))
         check = versionCheckOf(apple->iPod());
@@ -290,6 +303,7 @@ void DeviceModel::onEndWaitDlg()
 
 void DeviceModel::onRemoveDevice(IIPod* device)
 {
+    assertGuiThread("DeviceModel::onRemoveDevice");
     if (!device)
         return;
     internalOnDeviceDeleting(device);
@@ -327,7 +341,7 @@ void DeviceModel::DevNotSupportBookTips()
 
 void DeviceModel::waitForConnectMessage(int type)
 {
-    const bool waits = type == 1 || type == 4;
+    const bool waits = type == ConnectMessageTrust || type == ConnectMessagePasscode;
     if (!waits) {
         emit aboutDeviceConnectMessage(type);
         return;
@@ -348,9 +362,11 @@ void DeviceModel::waitForConnectMessage(int type)
 
 void DeviceModel::aboutDeviceConnectMessageSlot(int type)
 {
+    assertGuiThread("DeviceModel::aboutDeviceConnectMessageSlot");
+    qCDebug(lcCorvaneDevice, "connect message %d", type);
     if (m_bShuttingDown.load())
         return;
-    if (type == 0 || type == 6 || type == 7) {
+    if (type == ConnectMessageClose || type == ConnectMessageCloseOther1 || type == ConnectMessageCloseOther2) {
         if (m_pConnectionPrompt)
             m_pConnectionPrompt->accept();
         if (m_pConnectionFailureBox)
@@ -359,11 +375,12 @@ void DeviceModel::aboutDeviceConnectMessageSlot(int type)
         m_pConnectionFailureBox = nullptr;
         return;
     }
-    if (type == 4 && m_pConnectionPrompt) {
-        m_pConnectionPrompt->rearmPasscodePrompt(4);
+    if (type == ConnectMessagePasscode && m_pConnectionPrompt) {
+        m_pConnectionPrompt->rearmPasscodePrompt(ConnectMessagePasscode);
         return;
     }
-    if (m_pConnectionPrompt || (type != 1 && type != 4 && type != 8))
+    if (m_pConnectionPrompt
+        || (type != ConnectMessageTrust && type != ConnectMessagePasscode && type != ConnectMessageTrustPicture))
         return;
 
     int result = 0;

@@ -2,32 +2,36 @@
 // change, how check states survive a change of list, where menu commands go, and the
 // predicates with which the shell enables its commands.
 
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "AbstractTrack.h"
-#include "BackupDevice.h"
-#include "CacheDevice.h"
-#include "CachePlaylist.h"
-#include "ContactModel.h"
-#include "DeviceItem.h"
-#include "DeviceItemModel.h"
-#include "MediaTrack.h"
-#include "MediaTrackModel.h"
-#include "PhotoTrackModel.h"
-#include "ProductConfiguration.h"
-#include "SharedUtils.h"
-#include "SmsChartModel.h"
-#include "TrackSelectMsgData.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AbstractTrack.h"
+#include "device/BackupDevice.h"
+#include "device/CacheDevice.h"
+#include "device/CachePlaylist.h"
+#include "device/MediaTrack.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "pim/ContactModel.h"
+#include "pim/SmsChartModel.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
+
+#include <transfer/TransferTypes.h>
 
 #include <type_traits>
 #include <utility>
 
 namespace {
+
+using ItemType = AbstractDeviceItemData::ItemType;
 
 // The contact list model grows its check, filter and order operations with the
 // contacts pages; until it has one, the slot that needs it does nothing.
@@ -183,11 +187,12 @@ void DeviceModel::applyDeviceItem(DeviceItem* item)
 
 void DeviceModel::onDeviceItemSelected(const QModelIndex& index)
 {
+    assertGuiThread("DeviceModel::onDeviceItemSelected");
     m_currentIndex = index;
     DeviceItem* item = index.isValid() && m_pDeviceItemModel
                                ? dynamic_cast<DeviceItem*>(m_pDeviceItemModel->itemFromIndex(index))
                                : nullptr;
-    if (ProductType == 6) {
+    if (ProductType == ProductTypes::Ringtones) {
         onRingtoneMakerSelected();
         return;
     }
@@ -201,12 +206,13 @@ void DeviceModel::onDeviceItemSelected(const QModelIndex& index)
 
 void DeviceModel::selectPage(int pageType)
 {
+    assertGuiThread("DeviceModel::selectPage");
     if (m_nCurrentItemType == pageType)
         return;
     emit deviceItemBeforeChange();
     saveAllCheckStates();
     m_nCurrentItemType = pageType;
-    if (pageType == 33) {
+    if (pageType == ItemType::CachePlaylistType) {
         m_pCurrentDevice = m_pCacheDevice;
         m_pCurrentPlaylist = m_pCacheDevice ? m_pCacheDevice->cachePlaylist() : nullptr;
         if (m_pCurrentPlaylist)
@@ -218,13 +224,13 @@ void DeviceModel::selectPage(int pageType)
     emit deviceItemChanged();
 }
 
-void DeviceModel::onCacheListSelected() { selectPage(33); }
+void DeviceModel::onCacheListSelected() { selectPage(ItemType::CachePlaylistType); }
 
-void DeviceModel::onDVDRipSelected() { selectPage(34); }
+void DeviceModel::onDVDRipSelected() { selectPage(ItemType::DvdRipPage); }
 
-void DeviceModel::onVideoConverterSelected() { selectPage(35); }
+void DeviceModel::onVideoConverterSelected() { selectPage(ItemType::VideoConverterPage); }
 
-void DeviceModel::onRingtoneMakerSelected() { selectPage(36); }
+void DeviceModel::onRingtoneMakerSelected() { selectPage(ItemType::RingtoneMakerPage); }
 
 void DeviceModel::onLoadRingtone(AbstractDevice* device)
 {
@@ -233,7 +239,8 @@ void DeviceModel::onLoadRingtone(AbstractDevice* device)
     const QModelIndex row = indexOfDevice(device);
     if (!row.isValid())
         return;
-    QStandardItem* found = m_pDeviceItemModel->findItemByType(m_pDeviceItemModel->itemFromIndex(row), 9);
+    QStandardItem* found =
+            m_pDeviceItemModel->findItemByType(m_pDeviceItemModel->itemFromIndex(row), ItemType::Ringtones);
     if (auto* item = dynamic_cast<DeviceItem*>(found)) {
         applyDeviceItem(item);
         emit deviceItemChanged();
@@ -357,19 +364,22 @@ void DeviceModel::onSortOrderLast()
 void DeviceModel::dispatchMenuCommand(int code)
 {
     const int type = m_nCurrentItemType;
-    if (isOneOf(type, {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 17, 18, 32, 33})) {
+    if (isOneOf(type, {ItemType::AllTracks, ItemType::Podcasts, ItemType::Music, ItemType::ITunesU, ItemType::Movies,
+                       ItemType::Books, ItemType::TVShows, ItemType::Ringtones, ItemType::ReadOnlyPlaylist,
+                       ItemType::UserPlaylist, ItemType::CameraShots, ItemType::VoiceRecordings, ItemType::CacheSource,
+                       ItemType::CachePlaylistType})) {
         emit ferrySignal2TrackMetaform(code);
         runDeviceCommand(code);
-    } else if (isOneOf(type, {14, 15, 37})) {
+    } else if (isOneOf(type, {ItemType::CameraRoll, ItemType::PhotoAlbum, ItemType::CameraRollPhotos})) {
         emit ferrySignal2trackphotoform(code);
         runDeviceCommand(code);
-    } else if (type == 28) {
+    } else if (type == ItemType::ConnectedDevice) {
         runDeviceCommand(code);
-    } else if (type == 34) {
+    } else if (type == ItemType::DvdRipPage) {
         emit ferrySignal2DVDRipForm(code);
-    } else if (type == 35) {
+    } else if (type == ItemType::VideoConverterPage) {
         emit ferrySignal2VideoConverterForm(code);
-    } else if (type == 36) {
+    } else if (type == ItemType::RingtoneMakerPage) {
         emit ferrySignal2RingtoneMakerForm(code);
     }
 }
@@ -377,39 +387,40 @@ void DeviceModel::dispatchMenuCommand(int code)
 void DeviceModel::runDeviceCommand(int code)
 {
     switch (code) {
-    case 2: invokeCommand(this, "onImportFiles2Dev"); break;
-    case 3: invokeCommand(this, "onImportFiles2DevByFloder"); break;
-    case 11: onCheckAll(); break;
-    case 12: onUncheckAll(); break;
-    case 13: invokeCommand(this, "onDeleteSelected"); break;
-    case 14: invokeCommand(this, "onDeleteChecked"); break;
+    case CommandAddFile: invokeCommand(this, "onImportFiles2Dev"); break;
+    case CommandAddFolder: invokeCommand(this, "onImportFiles2DevByFloder"); break;
+    case CommandCheckAll: onCheckAll(); break;
+    case CommandUnCheckAll: onUncheckAll(); break;
+    case CommandDeleteSelected: invokeCommand(this, "onDeleteSelected"); break;
+    case CommandDeleteChecked: invokeCommand(this, "onDeleteChecked"); break;
     default: break;
     }
 }
 
-void DeviceModel::on_Play() { dispatchMenuCommand(1); }
-void DeviceModel::on_AddFile() { dispatchMenuCommand(2); }
-void DeviceModel::on_AddFolder() { dispatchMenuCommand(3); }
-void DeviceModel::on_LoadDVDRom() { dispatchMenuCommand(4); }
-void DeviceModel::on_LoadDVDFolder() { dispatchMenuCommand(5); }
-void DeviceModel::on_LoadDVDIfos() { dispatchMenuCommand(6); }
-void DeviceModel::on_LoadBDImpl() { dispatchMenuCommand(7); }
-void DeviceModel::on_LoadBDFolder() { dispatchMenuCommand(8); }
-void DeviceModel::on_SelectAll() { dispatchMenuCommand(9); }
-void DeviceModel::on_SelectInvert() { dispatchMenuCommand(10); }
-void DeviceModel::on_CheckAll() { dispatchMenuCommand(11); }
-void DeviceModel::on_UnCheckAll() { dispatchMenuCommand(12); }
-void DeviceModel::on_DeleteSelected() { dispatchMenuCommand(13); }
-void DeviceModel::on_DeleteChecked() { dispatchMenuCommand(14); }
-void DeviceModel::on_ModifyID3Info() { dispatchMenuCommand(15); }
-void DeviceModel::on_Artwork() { dispatchMenuCommand(16); }
+void DeviceModel::on_Play() { dispatchMenuCommand(CommandPlay); }
+void DeviceModel::on_AddFile() { dispatchMenuCommand(CommandAddFile); }
+void DeviceModel::on_AddFolder() { dispatchMenuCommand(CommandAddFolder); }
+void DeviceModel::on_LoadDVDRom() { dispatchMenuCommand(CommandLoadDVDRom); }
+void DeviceModel::on_LoadDVDFolder() { dispatchMenuCommand(CommandLoadDVDFolder); }
+void DeviceModel::on_LoadDVDIfos() { dispatchMenuCommand(CommandLoadDVDIfos); }
+void DeviceModel::on_LoadBDImpl() { dispatchMenuCommand(CommandLoadBDImpl); }
+void DeviceModel::on_LoadBDFolder() { dispatchMenuCommand(CommandLoadBDFolder); }
+void DeviceModel::on_SelectAll() { dispatchMenuCommand(CommandSelectAll); }
+void DeviceModel::on_SelectInvert() { dispatchMenuCommand(CommandSelectInvert); }
+void DeviceModel::on_CheckAll() { dispatchMenuCommand(CommandCheckAll); }
+void DeviceModel::on_UnCheckAll() { dispatchMenuCommand(CommandUnCheckAll); }
+void DeviceModel::on_DeleteSelected() { dispatchMenuCommand(CommandDeleteSelected); }
+void DeviceModel::on_DeleteChecked() { dispatchMenuCommand(CommandDeleteChecked); }
+void DeviceModel::on_ModifyID3Info() { dispatchMenuCommand(CommandModifyID3Info); }
+void DeviceModel::on_Artwork() { dispatchMenuCommand(CommandArtwork); }
 
 void DeviceModel::stepPreview(TrackSelectMsgData* record, bool next)
 {
     if (!record)
         return;
     if (record->isVideoItem) {
-        if (isOneOf(m_nCurrentItemType, {34, 35, 36})) {
+        if (isOneOf(m_nCurrentItemType,
+                    {ItemType::DvdRipPage, ItemType::VideoConverterPage, ItemType::RingtoneMakerPage})) {
             if (FfVideoModel* model = currentVideoModel())
                 next ? model->playNext() : model->playPrevious();
         }
@@ -448,11 +459,13 @@ int DeviceModel::selectedTrackCount() const
 
 bool DeviceModel::canPlay() const
 {
-    if (!m_pTrackPlayInfo || isOneOf(m_nCurrentItemType, {14, 15, 36, 37}))
+    if (!m_pTrackPlayInfo
+        || isOneOf(m_nCurrentItemType, {ItemType::CameraRoll, ItemType::PhotoAlbum, ItemType::RingtoneMakerPage,
+                                        ItemType::CameraRollPhotos}))
         return false;
     if (m_pTrackPlayInfo->isVideoItem)
         return m_pTrackPlayInfo->videoItem && m_pTrackPlayInfo->videoItem->input();
-    return !isOneOf(m_pTrackPlayInfo->mediaKind, {8, 9, 12});
+    return !isOneOf(m_pTrackPlayInfo->mediaKind, {MediaKindEPub, MediaKindPdf, MediaKindPicture});
 }
 
 bool DeviceModel::canEditID3() const
@@ -461,56 +474,72 @@ bool DeviceModel::canEditID3() const
     if (!model)
         return false;
     const QModelIndexList& selected = model->selectedIndexes();
-    if (isOneOf(m_nCurrentItemType, {2, 7, 11, 12, 33})) {
+    if (isOneOf(m_nCurrentItemType, {ItemType::AllTracks, ItemType::Books, ItemType::ReadOnlyPlaylist,
+                                     ItemType::UserPlaylist, ItemType::CachePlaylistType})) {
         if (selected.isEmpty())
             return false;
         auto* track = qobject_cast<MediaTrack*>(model->trackAt(selected.first()));
         return track && track->isDeviceMediaItem();
     }
-    if (isOneOf(m_nCurrentItemType, {3, 4, 5, 6, 8, 9}))
+    if (isOneOf(m_nCurrentItemType, {ItemType::Podcasts, ItemType::Music, ItemType::ITunesU, ItemType::Movies,
+                                     ItemType::TVShows, ItemType::Ringtones}))
         return !selected.isEmpty();
     return false;
 }
 
 bool DeviceModel::canDeletePlaylist() const
 {
-    return m_pCurrentPlaylist && isOneOf(m_pCurrentPlaylist->itemType(), {11, 12}) && m_pCurrentPlaylist->canDelete();
+    return m_pCurrentPlaylist
+           && isOneOf(m_pCurrentPlaylist->itemType(), {ItemType::ReadOnlyPlaylist, ItemType::UserPlaylist})
+           && m_pCurrentPlaylist->canDelete();
 }
 
 bool DeviceModel::canDeleteAlbum() const
 {
-    return m_pCurrentPlaylist && m_pCurrentPlaylist->itemType() == 15 && m_pCurrentPlaylist->canDelete();
+    return m_pCurrentPlaylist && m_pCurrentPlaylist->itemType() == ItemType::PhotoAlbum
+           && m_pCurrentPlaylist->canDelete();
 }
 
-bool DeviceModel::canCreatePlaylist() const { return m_pCurrentDevice && m_pCurrentDevice->itemType() == 28; }
+bool DeviceModel::canCreatePlaylist() const
+{
+    return m_pCurrentDevice && m_pCurrentDevice->itemType() == ItemType::ConnectedDevice;
+}
 
 bool DeviceModel::canRenamePlaylist() const
 {
-    return m_pCurrentPlaylist && isOneOf(m_pCurrentPlaylist->itemType(), {11, 12}) && m_pCurrentPlaylist->canRename();
+    return m_pCurrentPlaylist
+           && isOneOf(m_pCurrentPlaylist->itemType(), {ItemType::ReadOnlyPlaylist, ItemType::UserPlaylist})
+           && m_pCurrentPlaylist->canRename();
 }
 
 bool DeviceModel::canRenameAlbum() const
 {
-    return m_pCurrentPlaylist && m_pCurrentPlaylist->itemType() == 15 && m_pCurrentPlaylist->canRename();
+    return m_pCurrentPlaylist && m_pCurrentPlaylist->itemType() == ItemType::PhotoAlbum
+           && m_pCurrentPlaylist->canRename();
 }
 
 bool DeviceModel::hasPhoneData() const
 {
     if (!m_pCurrentDevice)
         return false;
-    return m_pCurrentDevice->hasPlaylistOfType(20) || m_pCurrentDevice->hasPlaylistOfType(21)
-           || m_pCurrentDevice->hasPlaylistOfType(22);
+    return m_pCurrentDevice->hasPlaylistOfType(ItemType::Messages)
+           || m_pCurrentDevice->hasPlaylistOfType(ItemType::Contacts)
+           || m_pCurrentDevice->hasPlaylistOfType(ItemType::CallList);
 }
 
 bool DeviceModel::isCurrentPlaylistReadOnly() const { return m_pCurrentPlaylist && m_pCurrentPlaylist->isReadOnly(); }
 
-bool DeviceModel::isMediaCategorySelected() const { return isOneOf(m_nCurrentItemType, {4, 6, 7, 9}); }
+bool DeviceModel::isMediaCategorySelected() const
+{
+    return isOneOf(m_nCurrentItemType, {ItemType::Music, ItemType::Movies, ItemType::Books, ItemType::Ringtones});
+}
 
 int DeviceModel::checkedContactCount() const { return m_pContactModel ? m_pContactModel->checkedCount() : 0; }
 
 bool DeviceModel::currentListHasItems() const
 {
-    if (isOneOf(m_nCurrentItemType, {34, 35, 36})) {
+    if (isOneOf(m_nCurrentItemType,
+                {ItemType::DvdRipPage, ItemType::VideoConverterPage, ItemType::RingtoneMakerPage})) {
         FfVideoModel* model = currentVideoModel();
         return model && model->rowCount() > 0;
     }
@@ -520,27 +549,30 @@ bool DeviceModel::currentListHasItems() const
 
 bool DeviceModel::canMoveSelectedToPlaylist() const
 {
-    return m_nCurrentItemType == 12 && m_pCurrentDevice && m_pCurrentDevice->playlistCount(12) > 1
-           && selectedTrackCount() > 0;
+    return m_nCurrentItemType == ItemType::UserPlaylist && m_pCurrentDevice
+           && m_pCurrentDevice->playlistCount(ItemType::UserPlaylist) > 1 && selectedTrackCount() > 0;
 }
 
 bool DeviceModel::canAddSelectedToAlbum() const
 {
-    if (m_nCurrentItemType != 15 || !m_pCurrentDevice || selectedTrackCount() == 0)
+    if (m_nCurrentItemType != ItemType::PhotoAlbum || !m_pCurrentDevice || selectedTrackCount() == 0)
         return false;
-    const int albums = m_pCurrentDevice->playlistCount(15);
+    const int albums = m_pCurrentDevice->playlistCount(ItemType::PhotoAlbum);
     return canDeleteAlbum() ? albums > 2 : albums > 1;
 }
 
 bool DeviceModel::canMoveSelectedToAlbum() const
 {
-    return m_nCurrentItemType == 15 && canDeleteAlbum() && m_pCurrentDevice && m_pCurrentDevice->playlistCount(15) > 2
-           && selectedTrackCount() > 0;
+    return m_nCurrentItemType == ItemType::PhotoAlbum && canDeleteAlbum() && m_pCurrentDevice
+           && m_pCurrentDevice->playlistCount(ItemType::PhotoAlbum) > 2 && selectedTrackCount() > 0;
 }
 
-bool DeviceModel::canCreateAlbumWithSelected() const { return m_nCurrentItemType == 15 && selectedTrackCount() > 0; }
+bool DeviceModel::canCreateAlbumWithSelected() const
+{
+    return m_nCurrentItemType == ItemType::PhotoAlbum && selectedTrackCount() > 0;
+}
 
 bool DeviceModel::canSetAlbumCover() const
 {
-    return m_nCurrentItemType == 15 && selectedTrackCount() > 0 && canDeleteAlbum();
+    return m_nCurrentItemType == ItemType::PhotoAlbum && selectedTrackCount() > 0 && canDeleteAlbum();
 }

@@ -1,33 +1,20 @@
-#include "DeviceNodeHooks.h"
+#include "device/DeviceNodeHooks.h"
 
-#include "AppleDevice.h"
-#include "DeviceModel.h"
-#include "PhotoTrackModel.h"
-#include "ProductConfiguration.h"
-#include "SharedUtils.h"
-#include "UpdateID3Thread.h"
-
-#include "OvDialogContainer.h"
-#include "OvResourceMgr.h"
-#include "OvWaitingWidget.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceModel.h"
+#include "device/SharedUtils.h"
+#include "device/UpdateID3Thread.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/PhotoTrackModel.h"
+#include <OvResourceMgr.h>
+#include <OvWaitingWidget.h>
 
 #include <QCoreApplication>
 #include <QThread>
 
-#include <transfer/TransferTask.h>
+#include <memory>
 
-#if __has_include("TransferProgressForm.h")
-#include "TransferProgressForm.h"
-#define CORVANE_HAS_TRANSFER_PROGRESS_FORM 1
-#endif
-#if __has_include("ID3SaveProcessDialog.h")
-#include "ID3SaveProcessDialog.h"
-#define CORVANE_HAS_ID3_SAVE_DIALOG 1
-#endif
-#if __has_include("Attachment.h")
-#include "Attachment.h"
-#define CORVANE_HAS_ATTACHMENT 1
-#endif
+#include <transfer/TransferTask.h>
 
 namespace {
 
@@ -43,49 +30,19 @@ void waitBehindBox(QThread* thread)
     thread->wait();
 }
 
-void runTaskListDefault(tasklist_st* head, QWidget* parent)
-{
-#ifdef CORVANE_HAS_TRANSFER_PROGRESS_FORM
-    OvDialogContainer<TransferProgressForm> dialog(parent, true);
-    dialog.setWindowTitle(QCoreApplication::translate("AbstractPlaylist", "Task Process"));
-    dialog.setModal(true);
-    dialog.m_pContent->startTask(head, false);
-    dialog.m_pContent->ensurePolished();
-    dialog.m_pContent->startProgressImage();
-    dialog.exec();
-#else
-    Q_UNUSED(parent);
-    runTaskListUntilEnded(head);
-#endif
-}
+// Until the transfer progress form is installed, the task list runs straight through
+// the device library's task engine.
+void runTaskListDefault(tasklist_st* head, QWidget*) { runTaskListUntilEnded(head); }
 
-void runTitleThreadDefault(UpdateID3Thread* thread)
-{
-#ifdef CORVANE_HAS_ID3_SAVE_DIALOG
-    OvDialogContainer<ID3SaveProcessDialog> dialog(nullptr, true);
-    dialog.setModal(true);
-    // finished() arrives queued, inside exec(), even when the thread is quick.
-    QObject::connect(thread, &QThread::finished, &dialog, &QDialog::accept, Qt::QueuedConnection);
-    thread->start(QThread::InheritPriority);
-    dialog.exec();
-    thread->wait();
-#else
-    waitBehindBox(thread);
-#endif
-}
+void runTitleThreadDefault(UpdateID3Thread* thread) { waitBehindBox(thread); }
 
 bool renameInThreadDefault(AppleDevice* device, AbstractPlaylist* playlist, const QString& name)
 {
-#ifdef CORVANE_HAS_ATTACHMENT
-    Attachment attachment(nullptr);
-    return attachment.renamePlaylistInThread(device, playlist, name);
-#else
     bool result = false;
-    QThread* worker = QThread::create([&]() { result = device->renamePlaylistOnDevice(playlist, name); });
-    waitBehindBox(worker);
-    delete worker;
+    std::unique_ptr<QThread> worker(
+            QThread::create([&]() { result = device->renamePlaylistOnDevice(playlist, name); }));
+    waitBehindBox(worker.get());
     return result;
-#endif
 }
 
 void setDefaults(DeviceNodeHooks& hooks)
@@ -124,3 +81,30 @@ DeviceNodeHooks& DeviceNodeHooks::instance()
 }
 
 void DeviceNodeHooks::restoreDefaults() { setDefaults(instance()); }
+
+namespace {
+// The runners are installed at start-up, on the GUI thread, before devices arrive.
+void assertStartUpThread()
+{
+    Q_ASSERT_X(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread(),
+               "DeviceNodeHooks", "dialog runners are installed on the GUI thread");
+}
+} // namespace
+
+void DeviceNodeHooks::setTaskListRunner(TaskListRunner runner)
+{
+    assertStartUpThread();
+    instance().runTaskList = runner ? std::move(runner) : TaskListRunner(runTaskListDefault);
+}
+
+void DeviceNodeHooks::setTitleThreadRunner(TitleThreadRunner runner)
+{
+    assertStartUpThread();
+    instance().runTitleThread = runner ? std::move(runner) : TitleThreadRunner(runTitleThreadDefault);
+}
+
+void DeviceNodeHooks::setPlaylistRenameRunner(PlaylistRenameRunner runner)
+{
+    assertStartUpThread();
+    instance().renamePlaylistInThread = runner ? std::move(runner) : PlaylistRenameRunner(renameInThreadDefault);
+}

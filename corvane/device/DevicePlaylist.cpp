@@ -1,8 +1,8 @@
-#include "DevicePlaylist.h"
+#include "device/DevicePlaylist.h"
 
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "WideText.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/WideText.h"
 
 #include <transfer/IIPodPlaylist.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractPlaylist.h"
+#include "device/AbstractPlaylist.h"
 
 class AppleDevice;
 class IIPodPlaylist;

@@ -1,7 +1,7 @@
-#include "FindBackupFilesThread.h"
+#include "device/FindBackupFilesThread.h"
 
-#include "BackupDevice.h"
-#include "ProductConfiguration.h"
+#include "device/BackupDevice.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,8 +33,8 @@ void FindBackupFilesThread::run()
     scanBackupKind(m_backupRoot + QStringLiteral("/SMS"), AbstractDeviceItemData::BackupMessages, sms);
     scanBackupKind(m_backupRoot + QStringLiteral("/Contacts"), AbstractDeviceItemData::BackupContacts, contacts);
 
-    DeviceItem* first = ProductType == 8 ? contacts : sms;
-    DeviceItem* second = ProductType == 8 ? sms : contacts;
+    DeviceItem* first = ProductType == ProductTypes::PhoneDataContactsFirst ? contacts : sms;
+    DeviceItem* second = ProductType == ProductTypes::PhoneDataContactsFirst ? sms : contacts;
     QStandardItemModel* model = m_pModel.data();
     if (!model) {
         delete sms;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bkplaylistparams.h"
-#include "DeviceItem.h"
+#include "device/Bkplaylistparams.h"
+#include "shell/DeviceItem.h"
 
 #include <QPersistentModelIndex>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "GetHashThread.h"
+#include "device/GetHashThread.h"
 
-#include "DRVersionChecker.h"
-#include "LogHelper.h"
+#include "device/DRVersionChecker.h"
+#include "device/LogHelper.h"
 
 #include <OvProductInfo.h>
 #include <OvSettings.h>

@@ -1,6 +1,6 @@
-#include "LogHelper.h"
+#include "device/LogHelper.h"
 
-#include "LogHelperThread.h"
+#include "device/LogHelperThread.h"
 
 void writeLog(QString text) { LogHelper::instance()->appendLog(std::move(text)); }
 

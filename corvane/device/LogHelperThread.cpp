@@ -1,6 +1,6 @@
-#include "LogHelperThread.h"
+#include "device/LogHelperThread.h"
 
-#include "ProductConfiguration.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "MediaPlaylist.h"
+#include "device/MediaPlaylist.h"
 
-#include "AppleDevice.h"
-#include "MediaTrackCamera.h"
-#include "MediaTrackMeta.h"
-#include "SharedUtils.h"
+#include "device/AppleDevice.h"
+#include "device/MediaTrackCamera.h"
+#include "device/MediaTrackMeta.h"
+#include "device/SharedUtils.h"
 
 #include <QCoreApplication>
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-// The media kind a split list keeps: 8 ePub, 9 PDF, 0 everything.
-int splitKind(int split) { return split == 1 ? 8 : (split == 2 ? 9 : 0); }
+// The media kind a split list keeps: ePub, PDF, or 0 for everything.
+int splitKind(int split) { return split == 1 ? MediaKindEPub : (split == 2 ? MediaKindPdf : 0); }
 
 } // namespace
 
@@ -35,24 +35,24 @@ MediaPlaylist::~MediaPlaylist() = default;
 int MediaPlaylist::itemTypeForKind(int kind, bool readOnly)
 {
     switch (kind) {
-    case 1: return Music;
-    case 2: return Movies;
-    case 3: return PhotoAlbum;
-    case 4: return Ringtones;
-    case 5: return ITunesU;
-    case 6: return Books;
-    case 7: return Podcasts;
-    case 8: return TVShows;
-    case 9: return CameraRoll;
-    case 10: return CameraShots;
-    case 11: return VoiceRecordings;
-    case 12: return Books;
-    case 13: return Messages;
-    case 14: return Contacts;
-    case 15: return CallList;
-    case 16: return readOnly ? ReadOnlyPlaylist : UserPlaylist;
-    case 17: return CameraRollPhotos;
-    case 18: return ContactEntries;
+    case PlaylistKindMusic: return Music;
+    case PlaylistKindMovies: return Movies;
+    case PlaylistKindPhotoAlbum: return PhotoAlbum;
+    case PlaylistKindRingtones: return Ringtones;
+    case PlaylistKindITunesU: return ITunesU;
+    case PlaylistKindBooks: return Books;
+    case PlaylistKindPodcasts: return Podcasts;
+    case PlaylistKindTVShows: return TVShows;
+    case PlaylistKindCameraRoll: return CameraRoll;
+    case PlaylistKindCameraShots: return CameraShots;
+    case PlaylistKindVoiceMemos: return VoiceRecordings;
+    case PlaylistKindBooks2: return Books;
+    case PlaylistKindMessages: return Messages;
+    case PlaylistKindContacts: return Contacts;
+    case PlaylistKindCallList: return CallList;
+    case PlaylistKindUser: return readOnly ? ReadOnlyPlaylist : UserPlaylist;
+    case PlaylistKindCameraRollPhotos: return CameraRollPhotos;
+    case PlaylistKindContactEntries: return ContactEntries;
     default: return NoItem;
     }
 }

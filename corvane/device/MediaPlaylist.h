@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DevicePlaylist.h"
+#include "device/DevicePlaylist.h"
 
 class AppleDevice;
 struct ObjectNode;

@@ -1,10 +1,10 @@
-#include "MediaTrack.h"
+#include "device/MediaTrack.h"
 
-#include "AbstractPlaylist.h"
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
 
 #include <transfer/TransferTask.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractTrack.h"
+#include "device/AbstractTrack.h"
 
 #include <QImage>
 

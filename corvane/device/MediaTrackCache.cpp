@@ -1,7 +1,7 @@
-#include "MediaTrackCache.h"
+#include "device/MediaTrackCache.h"
 
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
 
 #include <mipsora/QFFPreviewWrapper.h>
 

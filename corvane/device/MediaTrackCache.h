@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaTrack.h"
+#include "device/MediaTrack.h"
 
 // One local file of the cache folder. Its texts come from the file itself: stream
 // facts from the media library, tags from the device library's tag functions. The

@@ -1,9 +1,9 @@
-#include "MediaTrackCamera.h"
+#include "device/MediaTrackCamera.h"
 
-#include "MediaPlaylist.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
-#include "WideText.h"
+#include "device/MediaPlaylist.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "device/WideText.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/TransferTask.h>

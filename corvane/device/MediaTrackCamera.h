@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaTrack.h"
+#include "device/MediaTrack.h"
 
 class IIPodCameraItem;
 class MediaPlaylist;

@@ -1,17 +1,19 @@
-#include "MediaTrackMeta.h"
+#include "device/MediaTrackMeta.h"
 
-#include "AbstractPlaylist.h"
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "PreferenceParams.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
-#include "UpdateID3Thread.h"
-#include "UpdateTitle.h"
-#include "WideText.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/Logging.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "device/UpdateID3Thread.h"
+#include "device/UpdateTitle.h"
+#include "device/WideText.h"
+#include "transfer/PreferenceParams.h"
 
 #include <transfer/ITrackMetadata.h>
 #include <transfer/TransferTask.h>
+#include <transfer/TransferTypes.h>
 
 #include <cstring>
 #include <random>
@@ -43,7 +45,7 @@ void MediaTrackMeta::reloadInfo()
 
     // Voice memos may come without an id; one made from the object keeps the check
     // state memory working for them.
-    if (m_mediaKind == 7 && m_id == 0) {
+    if (m_mediaKind == MediaKindVoiceMemo && m_id == 0) {
         std::minstd_rand generator(std::minstd_rand::result_type(reinterpret_cast<quintptr>(track)));
         m_id = qint64(generator());
     }
@@ -146,11 +148,13 @@ bool MediaTrackMeta::setName(const QString& name)
         return false;
 
     UpdateID3Thread thread(new UpdateTitle(m_pTrack, device->iPod(), name));
+    qCDebug(lcCorvaneDevice) << "title task started:" << logSafe(m_name);
     DeviceNodeHooks::instance().runTitleThread(&thread);
     const bool stored = thread.result();
+    qCDebug(lcCorvaneDevice) << "title task ended:" << (stored ? "stored" : "not stored");
     if (stored)
         MediaTrack::setName(name);
     return stored;
 }
 
-bool MediaTrackMeta::isDeviceMediaItem() const { return m_mediaKind != 8 && m_mediaKind != 9; }
+bool MediaTrackMeta::isDeviceMediaItem() const { return m_mediaKind != MediaKindEPub && m_mediaKind != MediaKindPdf; }

@@ -1,10 +1,10 @@
-#include "NetworkManager.h"
+#include "device/NetworkManager.h"
 
-#include "DRVersionChecker.h"
-#include "GetHashThread.h"
-#include "LogHelper.h"
-#include "ProductConfiguration.h"
-#include "networkThread.h"
+#include "device/DRVersionChecker.h"
+#include "device/GetHashThread.h"
+#include "device/LogHelper.h"
+#include "device/networkThread.h"
+#include "shell/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

@@ -1,11 +1,11 @@
-#include "PhotoPlaylist.h"
+#include "device/PhotoPlaylist.h"
 
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaPlaylist.h"
-#include "PhotoTrack.h"
-#include "PhotoTrackModel.h"
-#include "SharedUtils.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaPlaylist.h"
+#include "device/PhotoTrack.h"
+#include "device/SharedUtils.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <QCoreApplication>
 

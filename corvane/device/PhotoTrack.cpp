@@ -1,9 +1,9 @@
-#include "PhotoTrack.h"
+#include "device/PhotoTrack.h"
 
-#include "AppleDevice.h"
-#include "PhotoPlaylist.h"
-#include "SharedUtils.h"
-#include "WideText.h"
+#include "device/AppleDevice.h"
+#include "device/PhotoPlaylist.h"
+#include "device/SharedUtils.h"
+#include "device/WideText.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>
@@ -60,7 +60,7 @@ int PhotoTrack::mediaKind() const { return 0; }
 QString PhotoTrack::exportFileName()
 {
     QString result;
-    const bool cameraRollList = m_pOwner && m_pOwner->itemType() == 37;
+    const bool cameraRollList = m_pOwner && m_pOwner->itemType() == AbstractDeviceItemData::CameraRollPhotos;
     if (!cameraRollList)
         result = m_pPhoto ? QStringLiteral("/Picture") : QStringLiteral("/Camera Roll");
     if (!m_albumName.isEmpty())

@@ -1,6 +1,6 @@
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
-#include "LogHelper.h"
+#include "device/LogHelper.h"
 
 #include <OvFileUtils.h>
 
@@ -165,18 +165,18 @@ const ModelProfile modelProfiles[] = {
 QString artworkBaseName(int mediaKind)
 {
     switch (mediaKind) {
-    case 1:
-    case 11: return QStringLiteral("audio_back");
-    case 3: return QStringLiteral("ringtone_back");
-    case 4: return QStringLiteral("itunsu_back");
-    case 5: return QStringLiteral("podcasts_back");
-    case 6: return QStringLiteral("tvshow_back");
-    case 7: return QStringLiteral("record_back");
-    case 8: return QStringLiteral("epub_book_back");
-    case 9: return QStringLiteral("pdf_book_back");
-    case 10: return QStringLiteral("audio_book_back");
-    case 12: return QStringLiteral("picture_back");
-    default: // 2, 0 and everything above 12 (negative kinds too)
+    case MediaKindMusic:
+    case MediaKindMusicVideo: return QStringLiteral("audio_back");
+    case MediaKindRingtone: return QStringLiteral("ringtone_back");
+    case MediaKindITunesU: return QStringLiteral("itunsu_back");
+    case MediaKindPodcast: return QStringLiteral("podcasts_back");
+    case MediaKindTVShow: return QStringLiteral("tvshow_back");
+    case MediaKindVoiceMemo: return QStringLiteral("record_back");
+    case MediaKindEPub: return QStringLiteral("epub_book_back");
+    case MediaKindPdf: return QStringLiteral("pdf_book_back");
+    case MediaKindAudioBook: return QStringLiteral("audio_book_back");
+    case MediaKindPicture: return QStringLiteral("picture_back");
+    default: // movies, 0 and every other kind (negative kinds too)
         return QStringLiteral("movie_back");
     }
 }

@@ -1,8 +1,10 @@
 // Track artwork images; apart from the other helpers because the default pictures
 // lie under the device model's resource root.
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
+
+#include <transfer/TransferTypes.h>
 
 #include <QImage>
 
@@ -25,10 +27,10 @@ QImage* createArtworkImage(int mediaKind, const unsigned char* pixels, int width
 
     QImage::Format format;
     int bytesPerPixel;
-    if (mediaKind == 8) {
+    if (mediaKind == MediaKindEPub) {
         format = QImage::Format_RGB32;
         bytesPerPixel = 4;
-    } else if (mediaKind >= 1 && mediaKind <= 11 && mediaKind != 9) {
+    } else if (mediaKind >= MediaKindMusic && mediaKind <= MediaKindMusicVideo && mediaKind != MediaKindPdf) {
         format = QImage::Format_RGB888;
         bytesPerPixel = 3;
     } else {

@@ -1,9 +1,9 @@
 // Object lists of tracks and photos for the device library; apart from the other
 // helpers because they know the track classes.
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
-#include "AbstractTrack.h"
-#include "PhotoTrack.h"
+#include "device/AbstractTrack.h"
+#include "device/PhotoTrack.h"
 
 #include <transfer/TransferTypes.h>
 

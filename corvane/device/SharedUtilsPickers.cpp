@@ -1,8 +1,9 @@
 // The file and folder pickers for adding files to a device (GUI thread only).
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
-#include "IMFileInputFilter.h"
-#include "LogHelper.h"
+#include "device/AbstractDeviceItemData.h"
+#include "device/LogHelper.h"
+#include "transfer/IMFileInputFilter.h"
 
 #include <OvSettings.h>
 
@@ -37,7 +38,7 @@ QStringList selectImportFiles(QWidget* parent, int itemType, int modelCode)
     QString selected;
     {
         auto inputFilter = std::make_unique<IMFileInputFilter>();
-        filter = inputFilter->fileFilterString(modelCode, itemType == 12);
+        filter = inputFilter->fileFilterString(modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
         selected = inputFilter->selectedFilterString(itemType);
         writeLog(QStringLiteral("filter string:") + filter);
         writeLog(QStringLiteral("select string:") + selected);
@@ -79,7 +80,7 @@ QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
     QStringList all;
     collectFilesRecursively(folder, all);
     auto inputFilter = std::make_unique<IMFileInputFilter>();
-    if (itemType == 38)
+    if (itemType == AbstractDeviceItemData::ContactEntries)
         return inputFilter->filterContactFiles(all);
-    return inputFilter->filterSupportedFiles(all, modelCode, itemType == 12);
+    return inputFilter->filterSupportedFiles(all, modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
 }

@@ -1,4 +1,4 @@
-#include "TipDevice.h"
+#include "device/TipDevice.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractDevice.h"
+#include "device/AbstractDevice.h"
 
 // The "No Device" row shown while no device is connected.
 class TipDevice : public AbstractDevice

@@ -1,6 +1,6 @@
-#include "UpdateID3Thread.h"
+#include "device/UpdateID3Thread.h"
 
-#include "IThreadRunnabl.h"
+#include "device/IThreadRunnabl.h"
 
 UpdateID3Thread::UpdateID3Thread(IThreadRunnabl* runnable, QObject* parent)
     : QThread(parent)

@@ -1,4 +1,4 @@
-#include "UpdateTitle.h"
+#include "device/UpdateTitle.h"
 
 #include <transfer/IIPod.h>
 #include <transfer/ITrackMetadata.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IThreadRunnabl.h"
+#include "device/IThreadRunnabl.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "networkThread.h"
+#include "device/networkThread.h"
 
-#include "DRVersionChecker.h"
-#include "LogHelper.h"
+#include "device/DRVersionChecker.h"
+#include "device/LogHelper.h"
 
 #include <OvProductInfo.h>
 

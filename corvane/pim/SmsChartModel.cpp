@@ -1,6 +1,6 @@
-#include "SmsChartModel.h"
+#include "pim/SmsChartModel.h"
 
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>

@@ -1,8 +1,8 @@
-#include "DeviceItem.h"
+#include "shell/DeviceItem.h"
 
-#include "AbstractDevice.h"
-#include "AbstractDeviceItemData.h"
-#include "AbstractPlaylist.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractDeviceItemData.h"
+#include "device/AbstractPlaylist.h"
 
 DeviceItem::DeviceItem(AbstractDeviceItemData* object)
     : m_pObject(object)
@@ -65,7 +65,7 @@ void DeviceItem::updateText()
 {
     if (!m_pObject)
         setText(AbstractDeviceItemData::categoryName(itemType()));
-    else if (m_pObject->itemType() == 28)
+    else if (m_pObject->itemType() == AbstractDeviceItemData::ConnectedDevice)
         setText(QString()); // the tree pane draws the device name in a cell widget
     else
         setText(m_pObject->displayName());

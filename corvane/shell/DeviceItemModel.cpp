@@ -1,9 +1,9 @@
-#include "DeviceItemModel.h"
+#include "shell/DeviceItemModel.h"
 
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "DeviceItem.h"
-#include "ProductConfiguration.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "shell/DeviceItem.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QMap>
 
@@ -12,10 +12,6 @@
 DeviceItemModel::DeviceItemModel(QObject* parent)
     : QStandardItemModel(parent)
 {
-    // The parent is the device controller; joined by name because the tree model is
-    // made inside the controller's own constructor.
-    if (parent && parent->metaObject()->indexOfSignal("updateNodeText()") >= 0)
-        connect(parent, SIGNAL(updateNodeText()), this, SLOT(onUpdateNodeText()));
 }
 
 DeviceItemModel::~DeviceItemModel() = default;
@@ -49,6 +45,8 @@ void DeviceItemModel::removeDevice(AbstractDevice* device)
 
 namespace {
 
+using ItemType = AbstractDeviceItemData::ItemType;
+
 struct CategoryEntry
 {
     int header;
@@ -58,16 +56,25 @@ struct CategoryEntry
 
 // The rows under a connected device, in build order, with the feature that shows each.
 const CategoryEntry categoryTable[] = {
-        {1, 2, &ProductFeatureBlock::isContainAllmedia},        {1, 4, &ProductFeatureBlock::isContainMusic},
-        {1, 6, &ProductFeatureBlock::isContainMovies},          {1, 8, &ProductFeatureBlock::isContainTVShows},
-        {1, 3, &ProductFeatureBlock::isContainPodcats},         {1, 5, &ProductFeatureBlock::isContainiTunesU},
-        {1, 9, &ProductFeatureBlock::isContainRingtones},       {1, 7, &ProductFeatureBlock::isContainBooks},
-        {10, 11, &ProductFeatureBlock::isContainSmartPlaylist}, {10, 12, &ProductFeatureBlock::isContainCustomPlaylist},
-        {13, 14, &ProductFeatureBlock::isContainCameraRoll},    {13, 37, &ProductFeatureBlock::isContainCameraRoll2},
-        {13, 15, &ProductFeatureBlock::isContainPictures},      {16, 18, &ProductFeatureBlock::isContainVoiceMenos},
-        {16, 17, &ProductFeatureBlock::isContainCameraShot},    {19, 20, &ProductFeatureBlock::isContainSMS},
-        {19, 21, &ProductFeatureBlock::isContainContacts},      {19, 38, &ProductFeatureBlock::isContainContacts2},
-        {19, 22, &ProductFeatureBlock::isContainCalllist},
+        {ItemType::CategoriesHeader, ItemType::AllTracks, &ProductFeatureBlock::isContainAllmedia},
+        {ItemType::CategoriesHeader, ItemType::Music, &ProductFeatureBlock::isContainMusic},
+        {ItemType::CategoriesHeader, ItemType::Movies, &ProductFeatureBlock::isContainMovies},
+        {ItemType::CategoriesHeader, ItemType::TVShows, &ProductFeatureBlock::isContainTVShows},
+        {ItemType::CategoriesHeader, ItemType::Podcasts, &ProductFeatureBlock::isContainPodcats},
+        {ItemType::CategoriesHeader, ItemType::ITunesU, &ProductFeatureBlock::isContainiTunesU},
+        {ItemType::CategoriesHeader, ItemType::Ringtones, &ProductFeatureBlock::isContainRingtones},
+        {ItemType::CategoriesHeader, ItemType::Books, &ProductFeatureBlock::isContainBooks},
+        {ItemType::PlaylistsHeader, ItemType::ReadOnlyPlaylist, &ProductFeatureBlock::isContainSmartPlaylist},
+        {ItemType::PlaylistsHeader, ItemType::UserPlaylist, &ProductFeatureBlock::isContainCustomPlaylist},
+        {ItemType::PhotosHeader, ItemType::CameraRoll, &ProductFeatureBlock::isContainCameraRoll},
+        {ItemType::PhotosHeader, ItemType::CameraRollPhotos, &ProductFeatureBlock::isContainCameraRoll2},
+        {ItemType::PhotosHeader, ItemType::PhotoAlbum, &ProductFeatureBlock::isContainPictures},
+        {ItemType::RecordingsHeader, ItemType::VoiceRecordings, &ProductFeatureBlock::isContainVoiceMenos},
+        {ItemType::RecordingsHeader, ItemType::CameraShots, &ProductFeatureBlock::isContainCameraShot},
+        {ItemType::IPhonesHeader, ItemType::Messages, &ProductFeatureBlock::isContainSMS},
+        {ItemType::IPhonesHeader, ItemType::Contacts, &ProductFeatureBlock::isContainContacts},
+        {ItemType::IPhonesHeader, ItemType::ContactEntries, &ProductFeatureBlock::isContainContacts2},
+        {ItemType::IPhonesHeader, ItemType::CallList, &ProductFeatureBlock::isContainCalllist},
 };
 
 } // namespace
@@ -82,10 +89,10 @@ void DeviceItemModel::rebuildDeviceItem(QStandardItem* row)
     AbstractDevice* device = item ? item->device() : nullptr;
     if (!device)
         return;
-    if (device->itemType() == 28) {
+    if (device->itemType() == ItemType::ConnectedDevice) {
         buildDeviceSubTree(item);
         emit updateDeviceItemVisible();
-    } else if (device->itemType() == 23) {
+    } else if (device->itemType() == ItemType::BackupSource) {
         // The backup folders are listed by the backup scan, which the backup source
         // brings along; the wait flag is spent either way.
         m_bShowWait = false;
@@ -95,7 +102,8 @@ void DeviceItemModel::rebuildDeviceItem(QStandardItem* row)
 void DeviceItemModel::buildDeviceSubTree(DeviceItem* row)
 {
     AbstractDevice* device = row->device();
-    const int headerTypes[] = {1, 10, 13, 16, 19};
+    const int headerTypes[] = {ItemType::CategoriesHeader, ItemType::PlaylistsHeader, ItemType::PhotosHeader,
+                               ItemType::RecordingsHeader, ItemType::IPhonesHeader};
     QMap<int, DeviceItem*> headers;
     for (int type : headerTypes)
         headers.insert(type, new DeviceItem(device, type));
@@ -109,7 +117,8 @@ void DeviceItemModel::buildDeviceSubTree(DeviceItem* row)
                 continue;
             DeviceItem* header = headers.value(entry.header);
             auto* child = new DeviceItem(playlist);
-            if (ProductType == 8 && (entry.itemType == 21 || entry.itemType == 38))
+            if (ProductType == ProductTypes::PhoneDataContactsFirst
+                && (entry.itemType == ItemType::Contacts || entry.itemType == ItemType::ContactEntries))
                 header->insertRow(0, child);
             else
                 header->appendRow(child);
@@ -117,7 +126,7 @@ void DeviceItemModel::buildDeviceSubTree(DeviceItem* row)
     }
 
     // A single kind of media needs no separate all-tracks row.
-    DeviceItem* categories = headers.value(1);
+    DeviceItem* categories = headers.value(ItemType::CategoriesHeader);
     if (categories->rowCount() == 1 || categories->rowCount() == 2)
         categories->removeRow(0);
 
@@ -127,7 +136,8 @@ void DeviceItemModel::buildDeviceSubTree(DeviceItem* row)
             delete header;
             continue;
         }
-        if (type == 19 && (ProductType == 2 || ProductType == 8))
+        if (type == ItemType::IPhonesHeader
+            && (ProductType == ProductTypes::PhoneData || ProductType == ProductTypes::PhoneDataContactsFirst))
             row->insertRow(0, header);
         else
             row->appendRow(header);
@@ -163,12 +173,12 @@ QStandardItem* DeviceItemModel::findPlaylistItem(QStandardItem* root, qint64 id,
     if (!root)
         return nullptr;
     QStandardItem* last = nullptr;
-    const bool lastAlbum = id == 0 && type == 15;
+    const bool lastAlbum = id == 0 && type == ItemType::PhotoAlbum;
     std::function<QStandardItem*(QStandardItem*)> walk = [&](QStandardItem* item) -> QStandardItem* {
         if (auto* row = dynamic_cast<DeviceItem*>(item)) {
             if (AbstractPlaylist* playlist = row->playlist()) {
                 if (lastAlbum) {
-                    if (playlist->itemType() == 15 && playlist->id() == 0)
+                    if (playlist->itemType() == ItemType::PhotoAlbum && playlist->id() == 0)
                         last = item;
                 } else if (playlist->id() == id) {
                     return item;

@@ -1,9 +1,11 @@
-#include "PMessageDlg.h"
+#include "shell/PMessageDlg.h"
 #include "ui_PMessageDlg.h"
 
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
 #include <OvResourceMgr.h>
+
+#include <transfer/TransferTypes.h>
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -37,7 +39,11 @@ PMessageDlg::~PMessageDlg()
 
 bool PMessageDlg::applyToAllRemembered() { return s_applyToAllRemembered; }
 
-bool PMessageDlg::isConnectionPrompt() const { return m_messageType == 1 || m_messageType == 4 || m_messageType == 8; }
+bool PMessageDlg::isConnectionPrompt() const
+{
+    return m_messageType == ConnectMessageTrust || m_messageType == ConnectMessagePasscode
+           || m_messageType == ConnectMessageTrustPicture;
+}
 
 void PMessageDlg::showOkOnly()
 {
@@ -50,7 +56,7 @@ void PMessageDlg::setMessageType(int type)
 {
     showOkOnly();
     m_messageType = type;
-    if (type == 8) {
+    if (type == ConnectMessageTrustPicture) {
         ui->replacedlgframe->hide();
         ui->frmInfoFrame->show();
     }
@@ -59,7 +65,7 @@ void PMessageDlg::setMessageType(int type)
 
 void PMessageDlg::rearmPasscodePrompt(int type)
 {
-    if (m_messageType != 4)
+    if (m_messageType != ConnectMessagePasscode)
         return;
     ui->btnSkip->setEnabled(true);
     if (m_countdownTimerId)
@@ -79,7 +85,7 @@ void PMessageDlg::showMessage(const QString& text)
 
 void PMessageDlg::fillContent(int type)
 {
-    if (type == 8) {
+    if (type == ConnectMessageTrustPicture) {
         const QString root =
                 DeviceModel::existingInstance() ? DeviceModel::existingInstance()->productResourceRoot() : QString();
         const QString path = root + QStringLiteral("/ios7load_") + OvResourceMgr::instance()->currentLanguage()
@@ -91,7 +97,7 @@ void PMessageDlg::fillContent(int type)
         adjustSize();
         return;
     }
-    if (type == 4)
+    if (type == ConnectMessagePasscode)
         ui->infoTextBrowser->setText(
                 tr("Your device is password protected. Please follow the steps below to continue:\n"
                    "1. Enter the passcode on your device\n2. Click the OK button again"));

@@ -20,7 +20,8 @@ public:
     explicit PMessageDlg(QWidget* parent = nullptr);
     ~PMessageDlg() override;
 
-    // Prepares a connection prompt: 1 trust, 4 passcode, 8 picture of the "Trust" question.
+    // Prepares a connection prompt for one of the device library's connect messages
+    // (TransferConnectMessage): trust, passcode, or the picture of the "Trust" question.
     void setMessageType(int type);
     // While a passcode prompt counts down: back to waiting for OK, content filled again.
     void rearmPasscodePrompt(int type);

@@ -1,10 +1,14 @@
-#include "ProductConfiguration.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QStandardPaths>
 
 ProductFeatureBlock ProductFeatures = {};
 int& ProductType = ProductFeatures.productType;
 
-bool skipsOnlineDeviceConfig() { return ProductType == 0 || ProductType == 1 || ProductType == 2 || ProductType == 8; }
+bool skipsOnlineDeviceConfig()
+{
+    return ProductType == ProductTypes::Basic || ProductType == ProductTypes::BasicWithToolBar
+           || ProductType == ProductTypes::PhoneData || ProductType == ProductTypes::PhoneDataContactsFirst;
+}
 
 QString appDataPath() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }

@@ -54,8 +54,26 @@ static_assert(offsetof(ProductFeatureBlock, productType) == 24, "ProductType lie
 static_assert(offsetof(ProductFeatureBlock, isSupportOperatePlaylist) == 42, "the block has 43 bytes");
 
 extern ProductFeatureBlock ProductFeatures;
-// The product variant number (byte 24 of the block).
+// The product variant number (byte 24 of the block), one of ProductTypes.
 extern int& ProductType;
+
+// The product variants that the program tells apart, by their "ProductType" value.
+// Each name says what its variant is known for; every reader of ProductType says
+// which variants it tests.
+namespace ProductTypes {
+enum Code : int {
+    Basic = 0,                  // exports into the tool bar's folder, takes no drops
+    BasicWithToolBar = 1,       // as Basic, with the option tool bar on every page
+    PhoneData = 2,              // messages, contacts and call list first
+    CameraRoll = 3,             // the camera roll as photos, contact check boxes
+    LostFiles = 4,              // the lost-files search, fewer import kinds
+    Books = 5,                  // the books menu and the books support test
+    Ringtones = 6,              // the ringtone maker alone
+    NoITunesExport = 7,         // no export into iTunes
+    PhoneDataContactsFirst = 8, // phone data, contacts before messages
+    CameraRoll2 = 9             // the camera roll as photos, contact check boxes
+};
+} // namespace ProductTypes
 
 // True for the product types that do without the online device configuration.
 bool skipsOnlineDeviceConfig();

@@ -1,7 +1,7 @@
-#include "AbstractTrackItem.h"
+#include "tracks/AbstractTrackItem.h"
 
-#include "AbstractTrack.h"
-#include "MediaTrack.h"
+#include "device/AbstractTrack.h"
+#include "device/MediaTrack.h"
 
 AbstractTrackItem::AbstractTrackItem(AbstractTrack* track)
     : m_pTrack(track)

@@ -1,8 +1,8 @@
-#include "AbstractTrackModel.h"
+#include "tracks/AbstractTrackModel.h"
 
-#include "AbstractTrack.h"
-#include "AbstractTrackItem.h"
-#include "SharedUtils.h"
+#include "device/AbstractTrack.h"
+#include "device/SharedUtils.h"
+#include "tracks/AbstractTrackItem.h"
 
 #include <QItemSelectionModel>
 #include <QStandardItemModel>

@@ -1,4 +1,4 @@
-#include "ItemEditData.h"
+#include "tracks/ItemEditData.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "MediaTrackFilterItem.h"
+#include "tracks/MediaTrackFilterItem.h"
 
 MediaTrackFilterItem::MediaTrackFilterItem(bool isAll)
     : m_bAll(isAll)

@@ -1,6 +1,6 @@
-#include "MediaTrackFilterItemModel.h"
+#include "tracks/MediaTrackFilterItemModel.h"
 
-#include "MediaTrackFilterItem.h"
+#include "tracks/MediaTrackFilterItem.h"
 
 #include <algorithm>
 

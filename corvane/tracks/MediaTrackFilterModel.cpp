@@ -1,4 +1,4 @@
-#include "MediaTrackFilterModel.h"
+#include "tracks/MediaTrackFilterModel.h"
 
 MediaTrackFilterModel::MediaTrackFilterModel(int kind, QObject* parent)
     : QSortFilterProxyModel(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractTrackItem.h"
+#include "tracks/AbstractTrackItem.h"
 
 // A cell of the media track list.
 class MediaTrackItem : public AbstractTrackItem

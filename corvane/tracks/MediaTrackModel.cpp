@@ -1,12 +1,12 @@
-#include "MediaTrackModel.h"
+#include "tracks/MediaTrackModel.h"
 
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "MediaTrack.h"
-#include "MediaTrackFilterItem.h"
-#include "MediaTrackFilterItemModel.h"
-#include "MediaTrackFilterModel.h"
-#include "MediaTrackItem.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/MediaTrack.h"
+#include "tracks/MediaTrackFilterItem.h"
+#include "tracks/MediaTrackFilterItemModel.h"
+#include "tracks/MediaTrackFilterModel.h"
+#include "tracks/MediaTrackItem.h"
 
 #include <QIcon>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AbstractTrackModel.h"
-#include "MediaTrackSearchModel.h"
+#include "tracks/AbstractTrackModel.h"
+#include "tracks/MediaTrackSearchModel.h"
 
 class MediaTrackFilterItemModel;
 class MediaTrackFilterModel;

@@ -1,4 +1,4 @@
-#include "MediaTrackSearchModel.h"
+#include "tracks/MediaTrackSearchModel.h"
 
 MediaTrackSearchModel::MediaTrackSearchModel(QObject* parent)
     : QSortFilterProxyModel(parent)

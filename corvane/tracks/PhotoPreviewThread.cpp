@@ -1,7 +1,8 @@
-#include "PhotoPreviewThread.h"
+#include "tracks/PhotoPreviewThread.h"
 
-#include "ItemEditData.h"
-#include "PhotoTrack.h"
+#include "device/Logging.h"
+#include "device/PhotoTrack.h"
+#include "tracks/ItemEditData.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>
@@ -118,6 +119,7 @@ bool PhotoPreviewThread::cameraThumbnail(ItemEditData* record)
         return false;
     QImage image;
     if (info.byteCount <= 0 || !image.loadFromData(bytes, info.byteCount)) {
+        qCDebug(lcCorvaneTracks, "camera picture of %d bytes not decodable", info.byteCount);
         record->cameraItem->freePictureData(bytes);
         return false;
     }

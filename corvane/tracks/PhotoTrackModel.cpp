@@ -1,10 +1,10 @@
-#include "PhotoTrackModel.h"
+#include "tracks/PhotoTrackModel.h"
 
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "ItemEditData.h"
-#include "PhotoPreviewThread.h"
-#include "PhotoTrackItem.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "tracks/ItemEditData.h"
+#include "tracks/PhotoPreviewThread.h"
+#include "tracks/PhotoTrackItem.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractTrackModel.h"
+#include "tracks/AbstractTrackModel.h"
 
 #include <QList>
 

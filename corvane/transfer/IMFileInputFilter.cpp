@@ -1,6 +1,7 @@
-#include "IMFileInputFilter.h"
+#include "transfer/IMFileInputFilter.h"
 
-#include "ProductConfiguration.h"
+#include "device/AbstractDeviceItemData.h"
+#include "shell/ProductConfiguration.h"
 
 namespace {
 
@@ -75,12 +76,12 @@ int IMFileInputFilter::importKind(int modelCode) const
     case 46: kind = 5; break;
     default: break;
     }
-    if (ProductType == 4) {
+    if (ProductType == ProductTypes::LostFiles) {
         if (kind == 5)
             kind = 4;
         else if (kind == 3)
             kind = 2;
-    } else if (ProductType == 5) {
+    } else if (ProductType == ProductTypes::Books) {
         kind = 6;
     }
     return kind;
@@ -146,13 +147,13 @@ QString IMFileInputFilter::fileFilterString(int modelCode, bool) const
 QString IMFileInputFilter::selectedFilterString(int itemType) const
 {
     switch (itemType) {
-    case 4: return entryOf(Audio);
-    case 6: return entryOf(Video);
-    case 7: return entryOf(Book);
-    case 9: return entryOf(Ringtone);
-    case 14:
-    case 15:
-    case 37: return entryOf(Image);
+    case AbstractDeviceItemData::Music: return entryOf(Audio);
+    case AbstractDeviceItemData::Movies: return entryOf(Video);
+    case AbstractDeviceItemData::Books: return entryOf(Book);
+    case AbstractDeviceItemData::Ringtones: return entryOf(Ringtone);
+    case AbstractDeviceItemData::CameraRoll:
+    case AbstractDeviceItemData::PhotoAlbum:
+    case AbstractDeviceItemData::CameraRollPhotos: return entryOf(Image);
     default: return QString();
     }
 }

@@ -1,4 +1,4 @@
-#include "PreferenceParams.h"
+#include "transfer/PreferenceParams.h"
 
 PreferenceParams defaultPreferences;
 PreferenceParams currentPreferences;

@@ -1,11 +1,11 @@
 #include "DeviceTestEnvironment.h"
 
-#include "BackupDevice.h"
-#include "BackupPlaylist.h"
-#include "Bkplaylistparams.h"
-#include "DeviceItem.h"
-#include "FindBackupFilesThread.h"
-#include "ProductConfiguration.h"
+#include "device/BackupDevice.h"
+#include "device/BackupPlaylist.h"
+#include "device/Bkplaylistparams.h"
+#include "device/FindBackupFilesThread.h"
+#include "shell/DeviceItem.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -2,19 +2,19 @@
 // tags and artwork through the device library's tag functions), and photo tracks over a
 // scripted device library.
 
+#include "FakeDeviceLibrary.h"
 #include "NodeTestHooks.h"
-#include "fakedevicelibrary.h"
+#include "TestMedia.h"
 
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaTrackCache.h"
-#include "PhotoPlaylist.h"
-#include "PhotoTrack.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaTrackCache.h"
+#include "device/PhotoPlaylist.h"
+#include "device/PhotoTrack.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +22,8 @@
 #include <transfer/TransferTask.h>
 
 #include <memory>
+
+using TestMedia::ffmpeg;
 
 class tst_CacheAndPhotoTracks : public QObject
 {
@@ -46,19 +48,9 @@ private slots:
 
 private:
     QString media(const QString& name) const { return m_dir.filePath(name); }
-    bool ffmpeg(const QStringList& arguments);
 
     QTemporaryDir m_dir;
 };
-
-bool tst_CacheAndPhotoTracks::ffmpeg(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                                                        QStringLiteral("error"), QStringLiteral("-y")}
-                                                    + arguments);
-    return process.waitForFinished(60000) && process.exitCode() == 0;
-}
 
 void tst_CacheAndPhotoTracks::initTestCase()
 {

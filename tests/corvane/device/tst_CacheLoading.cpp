@@ -1,10 +1,10 @@
 #include "DeviceTestEnvironment.h"
 
-#include "AbstractTrack.h"
-#include "CacheDevice.h"
-#include "CacheLoadingThread.h"
-#include "CachePlaylist.h"
-#include "PreferenceParams.h"
+#include "device/AbstractTrack.h"
+#include "device/CacheDevice.h"
+#include "device/CacheLoadingThread.h"
+#include "device/CachePlaylist.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "CacheDevice.h"
-#include "CachePlaylist.h"
-#include "MediaTrackCache.h"
-#include "PreferenceParams.h"
+#include "device/CacheDevice.h"
+#include "device/CachePlaylist.h"
+#include "device/MediaTrackCache.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QDir>
 #include <QFile>

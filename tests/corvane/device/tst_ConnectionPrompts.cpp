@@ -1,8 +1,8 @@
 #include "DeviceTestEnvironment.h"
 
-#include "DeviceModel.h"
-#include "PMessageDlg.h"
-#include "PreferenceParams.h"
+#include "device/DeviceModel.h"
+#include "shell/PMessageDlg.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QApplication>
 #include <QCheckBox>

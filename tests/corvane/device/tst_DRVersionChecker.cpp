@@ -2,11 +2,11 @@
 #include "LimitsTestDevice.h"
 #include "StubHttpServer.h"
 
-#include "DRVersionChecker.h"
-#include "DRVersionCheckerThread.h"
-#include "LogHelper.h"
-#include "LogHelperThread.h"
-#include "ProductConfiguration.h"
+#include "device/DRVersionChecker.h"
+#include "device/DRVersionCheckerThread.h"
+#include "device/LogHelper.h"
+#include "device/LogHelperThread.h"
+#include "shell/ProductConfiguration.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

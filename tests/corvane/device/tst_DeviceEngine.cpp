@@ -1,18 +1,19 @@
 #include "DeviceTestEnvironment.h"
+#include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
 
-#include "AppleDevice.h"
-#include "BackupDevice.h"
-#include "DRVersionChecker.h"
-#include "DRVersionCheckerThread.h"
-#include "DeviceItem.h"
-#include "DeviceItemModel.h"
-#include "DeviceModel.h"
-#include "MediaTrackModel.h"
-#include "PMessageDlg.h"
-#include "PreferenceParams.h"
-#include "ProductConfiguration.h"
-#include "TipDevice.h"
+#include "device/AppleDevice.h"
+#include "device/BackupDevice.h"
+#include "device/DRVersionChecker.h"
+#include "device/DRVersionCheckerThread.h"
+#include "device/DeviceModel.h"
+#include "device/TipDevice.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "shell/PMessageDlg.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/MediaTrackModel.h"
+#include "transfer/PreferenceParams.h"
 
 #include <OvSettings.h>
 #include <OvWaitingWidget.h>
@@ -22,7 +23,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,14 +30,7 @@
 
 namespace {
 
-int tool(const QStringList& args)
-{
-    QProcess process;
-    process.start(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvane-simdevice"), args);
-    if (!process.waitForFinished(60000))
-        return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
+using SimFixture::tool;
 
 // The top-level rows of the tree, by what they show: "tip", "backup" or the device's name.
 QStringList treeRows(DeviceModel* model)

@@ -2,20 +2,20 @@
 // scripted device library: item types, icons, names of new lists, list building,
 // capabilities, device information and the check-state memory.
 
+#include "FakeDeviceLibrary.h"
 #include "NodeTestHooks.h"
-#include "fakedevicelibrary.h"
 
-#include "AbstractTrackModel.h"
-#include "AllTrackPlaylist.h"
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackMeta.h"
-#include "PhotoPlaylist.h"
-#include "PhotoTrack.h"
-#include "TipDevice.h"
+#include "device/AllTrackPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaPlaylist.h"
+#include "device/MediaTrackMeta.h"
+#include "device/PhotoPlaylist.h"
+#include "device/PhotoTrack.h"
+#include "device/TipDevice.h"
+#include "tracks/AbstractTrackModel.h"
 
-#include "OvResourceMgr.h"
+#include <OvResourceMgr.h>
 
 #include <QImage>
 #include <QStandardItem>

@@ -1,7 +1,7 @@
-#include "LogHelper.h"
-#include "LogHelperThread.h"
-#include "ProductConfiguration.h"
-#include "SharedUtils.h"
+#include "device/LogHelper.h"
+#include "device/LogHelperThread.h"
+#include "device/SharedUtils.h"
+#include "shell/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

@@ -1,6 +1,6 @@
-#include "LogHelper.h"
-#include "LogHelperThread.h"
-#include "ProductConfiguration.h"
+#include "device/LogHelper.h"
+#include "device/LogHelperThread.h"
+#include "shell/ProductConfiguration.h"
 
 #include <QDir>
 #include <QFile>

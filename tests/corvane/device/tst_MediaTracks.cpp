@@ -1,19 +1,19 @@
 // Device media tracks and camera videos over a scripted device library: the texts they
 // show, their export names, preview records, artwork, task nodes and title changes.
 
+#include "FakeDeviceLibrary.h"
 #include "NodeTestHooks.h"
-#include "fakedevicelibrary.h"
 
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackCamera.h"
-#include "MediaTrackMeta.h"
-#include "PreferenceParams.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
-#include "UpdateID3Thread.h"
-#include "UpdateTitle.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaPlaylist.h"
+#include "device/MediaTrackCamera.h"
+#include "device/MediaTrackMeta.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "device/UpdateID3Thread.h"
+#include "device/UpdateTitle.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QStandardPaths>
 #include <QtTest>

@@ -2,10 +2,10 @@
 #include "LimitsTestDevice.h"
 #include "StubHttpServer.h"
 
-#include "GetHashThread.h"
-#include "NetworkManager.h"
-#include "ProductConfiguration.h"
-#include "networkThread.h"
+#include "device/GetHashThread.h"
+#include "device/NetworkManager.h"
+#include "device/networkThread.h"
+#include "shell/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

@@ -1,4 +1,4 @@
-#include "SharedUtils.h"
+#include "device/SharedUtils.h"
 
 #include <transfer/TransferTask.h>
 #include <transfer/TransferTypes.h>

@@ -2,17 +2,19 @@
 // device nodes whose lists, counts, capacity and capabilities match what the device
 // holds; their tracks preview, export and delete real files and take new titles.
 
-#include "AllTrackPlaylist.h"
-#include "AppleDevice.h"
-#include "DeviceNodeHooks.h"
-#include "MediaPlaylist.h"
-#include "MediaTrackCamera.h"
-#include "MediaTrackMeta.h"
-#include "MediaTrackModel.h"
-#include "PhotoPlaylist.h"
-#include "PhotoTrack.h"
-#include "SharedUtils.h"
-#include "TrackSelectMsgData.h"
+#include "SimDeviceFixture.h"
+
+#include "device/AllTrackPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/DeviceNodeHooks.h"
+#include "device/MediaPlaylist.h"
+#include "device/MediaTrackCamera.h"
+#include "device/MediaTrackMeta.h"
+#include "device/PhotoPlaylist.h"
+#include "device/PhotoTrack.h"
+#include "device/SharedUtils.h"
+#include "device/TrackSelectMsgData.h"
+#include "tracks/MediaTrackModel.h"
 
 #include <QMutex>
 #include <QProcess>
@@ -116,7 +118,7 @@ private:
 bool tst_SimulatedDeviceNodes::tool(const QStringList& arguments, QString* output)
 {
     QProcess process;
-    process.start(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvane-simdevice"), arguments);
+    process.start(SimFixture::toolPath(), arguments);
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         qWarning() << arguments << process.readAllStandardError();
         return false;
@@ -140,8 +142,7 @@ void tst_SimulatedDeviceNodes::initTestCase()
         const QString name = QString::fromLatin1(preset.name);
         QVERIFY(tool({"create", name, "--preset", name, "--display-name", "Sim " + name}));
         auto process = std::make_unique<QProcess>();
-        process->start(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvane-simdevice"),
-                       {"populate", name, "--tracks", "2"});
+        process->start(SimFixture::toolPath(), {"populate", name, "--tracks", "2"});
         fills.push_back(std::move(process));
     }
     for (auto& process : fills) {

@@ -1,4 +1,4 @@
-#include "ContactModel.h"
+#include "pim/ContactModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSortFilterProxyModel>

@@ -1,4 +1,4 @@
-#include "SmsChartModel.h"
+#include "pim/SmsChartModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,12 +1,15 @@
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "DeviceItem.h"
-#include "DeviceItemModel.h"
-#include "ProductConfiguration.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/DeviceModel.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "shell/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QSignalSpy>
 
 #include <QAbstractItemModelTester>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -52,14 +55,6 @@ private:
     int m_type;
     qint64 m_id;
     bool m_renamable;
-};
-
-// Emits the signal the tree model listens to on its parent.
-class FakeController : public QObject
-{
-    Q_OBJECT
-signals:
-    void updateNodeText();
 };
 
 } // namespace
@@ -259,14 +254,21 @@ void tst_DeviceItemModel::findRows()
 
 void tst_DeviceItemModel::textsFollowTheController()
 {
-    FakeController controller;
-    auto* model = new DeviceItemModel(&controller);
     FakeDevice apple(28);
     FakePlaylist list(&apple, 12, 1, QStringLiteral("Old"), true);
+    // The tree model of the real controller; the controller goes before the list does.
+    QStandardPaths::setTestModeEnabled(true);
+    currentPreferences.cacheDirectory.clear();
+    struct ControllerEnd
+    {
+        ~ControllerEnd() { DeviceModel::destroyInstance(); }
+    } controllerEnd;
+    DeviceModel* controller = DeviceModel::instance();
+    DeviceItemModel* model = controller->deviceItemModel();
     auto* row = new DeviceItem(&list);
     model->appendRow(row);
     list.AbstractDeviceItemData::setName(QStringLiteral("New"));
-    emit controller.updateNodeText();
+    emit controller->updateNodeText();
     QCOMPARE(row->text(), QStringLiteral("New (3)"));
 }
 

@@ -1,11 +1,11 @@
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
-#include "AbstractTrackItem.h"
 #include "HeldTrackList.h"
-#include "MediaTrack.h"
-#include "MediaTrackFilterItem.h"
-#include "MediaTrackFilterItemModel.h"
-#include "MediaTrackModel.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/MediaTrack.h"
+#include "tracks/AbstractTrackItem.h"
+#include "tracks/MediaTrackFilterItem.h"
+#include "tracks/MediaTrackFilterItemModel.h"
+#include "tracks/MediaTrackModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

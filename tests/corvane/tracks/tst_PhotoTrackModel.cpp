@@ -1,10 +1,10 @@
-#include "AbstractDevice.h"
-#include "AbstractPlaylist.h"
 #include "HeldTrackList.h"
-#include "ItemEditData.h"
-#include "PhotoPreviewThread.h"
-#include "PhotoTrack.h"
-#include "PhotoTrackModel.h"
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/PhotoTrack.h"
+#include "tracks/ItemEditData.h"
+#include "tracks/PhotoPreviewThread.h"
+#include "tracks/PhotoTrackModel.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>

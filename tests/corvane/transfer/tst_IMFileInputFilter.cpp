@@ -1,5 +1,5 @@
-#include "IMFileInputFilter.h"
-#include "ProductConfiguration.h"
+#include "shell/ProductConfiguration.h"
+#include "transfer/IMFileInputFilter.h"
 
 #include <QTest>
 

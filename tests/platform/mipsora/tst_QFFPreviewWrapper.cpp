@@ -1,8 +1,9 @@
 // The media information call over small files made with ffmpeg.
 
+#include "TestMedia.h"
+
 #include <mipsora/QFFPreviewWrapper.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,12 +28,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-static bool ffmpeg(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
-    return process.waitForFinished(60000) && process.exitCode() == 0;
-}
+using TestMedia::ffmpeg;
 
 void tst_QFFPreviewWrapper::initTestCase()
 {

@@ -1,8 +1,9 @@
-#ifndef TST_SIMDEVICEFIXTURE_H
-#define TST_SIMDEVICEFIXTURE_H
+#pragma once
 
-// Shared helpers of the device library tests: a private device root, the tool, generated
-// media and a listener that records what the library announces.
+// Shared helpers of the tests over simulated devices: the corvane-simdevice tool,
+// generated media and a listener that records what the device library announces.
+
+#include "TestMedia.h"
 
 #include <transfer/transfer.h>
 
@@ -31,32 +32,10 @@ inline int tool(const QStringList& args, QString* output = nullptr)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-inline bool ffmpeg(const QStringList& args)
-{
-    QProcess p;
-    QStringList all = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                       QStringLiteral("-y")};
-    all << args;
-    p.start(QStringLiteral("ffmpeg"), all);
-    return p.waitForFinished(60000) && p.exitCode() == 0;
-}
-
-inline bool sine(const QString& path, int seconds = 2)
-{
-    QStringList args = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                        QStringLiteral("sine=frequency=440:duration=%1").arg(seconds)};
-    if (path.endsWith(QLatin1String(".m4a")))
-        args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-f") << QStringLiteral("ipod");
-    args << path;
-    return ffmpeg(args);
-}
-
-inline bool picture(const QString& path)
-{
-    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                   QStringLiteral("testsrc=size=200x120:rate=1"), QStringLiteral("-frames:v"), QStringLiteral("1"),
-                   path});
-}
+// Media for the devices, generated on the fly.
+using TestMedia::ffmpeg;
+using TestMedia::picture;
+using TestMedia::sine;
 
 inline QByteArray readAll(const QString& path)
 {
@@ -166,5 +145,3 @@ inline QString trackPath(ITrackMetadata* track)
 }
 
 } // namespace SimFixture
-
-#endif
