@@ -1,5 +1,6 @@
 #include "device/DRVersionChecker.h"
 
+#include "device/BoundedReply.h"
 #include "device/LogHelper.h"
 
 #include <OvProductInfo.h>
@@ -9,6 +10,7 @@
 #include <transfer/IIPod.h>
 #include <transfer/IPodBase.h>
 
+#include <QDomDocument>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +90,94 @@ bool DRVersionChecker::isXmlDocument(const QByteArray& data)
     return hasElement && !reader.hasError();
 }
 
+// The dict a property list holds, or a null element.
+static QDomElement propertyListDict(const QDomDocument& doc)
+{
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("plist"))
+        return QDomElement();
+    const QDomElement dict = root.firstChildElement();
+    if (dict.tagName() != QLatin1String("dict") || !dict.nextSiblingElement().isNull())
+        return QDomElement();
+    return dict;
+}
+
+// The pairs of a dict: each key element followed by its value element.
+static bool dictPairs(const QDomElement& dict, QList<QPair<QString, QDomElement>>* pairs)
+{
+    for (QDomElement key = dict.firstChildElement(); !key.isNull(); key = key.nextSiblingElement()) {
+        const QDomElement value = key.nextSiblingElement();
+        if (key.tagName() != QLatin1String("key") || value.isNull())
+            return false;
+        pairs->append(qMakePair(key.text(), value));
+        key = value;
+    }
+    return true;
+}
+
+static bool isBoolean(const QDomElement& e)
+{
+    return e.tagName() == QLatin1String("true") || e.tagName() == QLatin1String("false");
+}
+
+static bool isLimitsRow(const QDomElement& row)
+{
+    QList<QPair<QString, QDomElement>> pairs;
+    if (row.tagName() != QLatin1String("dict") || !dictPairs(row, &pairs))
+        return false;
+    bool version = false, input = false, doctor = false;
+    for (const auto& pair : std::as_const(pairs)) {
+        if (pair.first == QLatin1String("IOSVERSION"))
+            version = pair.second.tagName() == QLatin1String("string");
+        else if (pair.first == QLatin1String("INPUT"))
+            input = isBoolean(pair.second);
+        else if (pair.first == QLatin1String("DOCTOR"))
+            doctor = isBoolean(pair.second);
+    }
+    return version && input && doctor;
+}
+
+bool DRVersionChecker::isPropertyListDict(const QByteArray& data)
+{
+    QDomDocument doc;
+    return !data.isEmpty() && doc.setContent(data) && !propertyListDict(doc).isNull();
+}
+
+bool DRVersionChecker::isLimitsDocument(const QByteArray& data)
+{
+    QDomDocument doc;
+    if (data.isEmpty() || !doc.setContent(data))
+        return false;
+    QList<QPair<QString, QDomElement>> top;
+    const QDomElement dict = propertyListDict(doc);
+    if (dict.isNull() || !dictPairs(dict, &top))
+        return false;
+    for (const auto& pair : std::as_const(top)) {
+        if (pair.first != QLatin1String("Infomations"))
+            continue;
+        if (pair.second.tagName() != QLatin1String("array"))
+            return false;
+        int rows = 0;
+        for (QDomElement group = pair.second.firstChildElement(); !group.isNull(); group = group.nextSiblingElement()) {
+            QList<QPair<QString, QDomElement>> generations;
+            if (group.tagName() != QLatin1String("dict") || !dictPairs(group, &generations))
+                return false;
+            for (const auto& generation : std::as_const(generations)) {
+                if (generation.second.tagName() != QLatin1String("array"))
+                    return false;
+                for (QDomElement row = generation.second.firstChildElement(); !row.isNull();
+                     row = row.nextSiblingElement()) {
+                    if (!isLimitsRow(row))
+                        return false;
+                    ++rows;
+                }
+            }
+        }
+        return rows > 0;
+    }
+    return false;
+}
+
 QByteArray DRVersionChecker::percentEncoded(const QString& text) { return text.toUtf8().toPercentEncoding(); }
 
 int DRVersionChecker::readLocalConfig(QByteArray& data, int source)
@@ -140,11 +230,10 @@ void DRVersionChecker::sendRequest(bool post)
     timer.setSingleShot(true);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // An answer far larger than any limits document is not one.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxReplyBytes)
-            reply->abort();
-    });
+    // An answer far larger than any limits document is not one: capped while it is read,
+    // a burst included.
+    BoundedReply bounded(reply, maxReplyBytes);
+    m_pBounded = &bounded;
     // A check whose thread is asked to stop (its device left, or the program ends)
     // gives up its request instead of waiting out the time limit.
     QTimer watch;
@@ -165,6 +254,7 @@ void DRVersionChecker::sendRequest(bool post)
         reply->abort();
 
     onReplyFinished();
+    m_pBounded = nullptr;
     delete manager;
 }
 
@@ -172,11 +262,15 @@ void DRVersionChecker::onReplyFinished()
 {
     if (!m_pReply)
         return;
-    if (m_pReply->error() != QNetworkReply::NoError) {
+    const QByteArray answer = m_pBounded ? m_pBounded->takeData() : m_pReply->readAll();
+    if (m_pBounded && m_pBounded->tooLarge()) {
+        writeLog(QStringLiteral("QNetworkReply answer larger than %1 bytes").arg(maxReplyBytes));
+        m_replyData.clear();
+    } else if (m_pReply->error() != QNetworkReply::NoError) {
         writeLog(QStringLiteral("QNetworkReply::NetworkError:%1").arg(int(m_pReply->error())));
         m_replyData.clear();
     } else {
-        m_replyData = m_pReply->readAll();
+        m_replyData = answer;
     }
     m_pReply->deleteLater();
     m_pReply = nullptr;
@@ -189,7 +283,7 @@ int DRVersionChecker::checkLatestLimits(IIPod* device, int limits[2])
     writeLog(QStringLiteral("networkAccess:1.0.1"));
     sendRequest(false);
     int result = 4;
-    if (isXmlDocument(m_replyData)) {
+    if (isLimitsDocument(m_replyData)) {
         writeLog(QStringLiteral("networkAccess:1.0.1 reply finished"));
         result = device->checkVersionLimits(m_replyData.constData(), int(m_replyData.size()), limits) ? 0 : 6;
     }
@@ -246,7 +340,8 @@ int DRVersionChecker::checkVersion(IIPod* device, int limits[2])
             // Asked to stop: the device may be gone, so it is not asked anything more.
             m_replyData.clear();
         }
-        if (!isXmlDocument(m_replyData)) {
+        // Only a limits document is evaluated and stored; an error page is none.
+        if (!isLimitsDocument(m_replyData)) {
             if (code == DocumentRefused)
                 code = NetworkFailed;
             writeLog(QStringLiteral("networkret is false!"));

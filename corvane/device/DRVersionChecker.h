@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+class BoundedReply;
 class IIPod;
 class QNetworkReply;
 
@@ -63,6 +64,14 @@ public:
     static QString testFilePath();
     // True when the bytes are one well-formed XML document.
     static bool isXmlDocument(const QByteArray& data);
+    // True when the bytes are a property list whose value is a dict: what the data
+    // document and the model table must be before they are stored.
+    static bool isPropertyListDict(const QByteArray& data);
+    // True when the bytes are a limits document: a property list dict holding
+    // "Infomations", an array of dicts that give each generation an array of rows, each row
+    // a dict with an "IOSVERSION" string and "INPUT" and "DOCTOR" true or false. An error
+    // page of a server, well-formed or not, is none.
+    static bool isLimitsDocument(const QByteArray& data);
     // Percent-encoding of the UTF-8 bytes; letters, digits and "-._~" stay.
     static QByteArray percentEncoded(const QString& text);
 
@@ -79,6 +88,7 @@ private:
     QByteArray m_replyData;
     QByteArray m_requestBody;
     QNetworkReply* m_pReply = nullptr;
+    BoundedReply* m_pBounded = nullptr; // the running request's reader
     QMutex m_mutex;
 
     static std::atomic<int> s_requestTimeoutMs;

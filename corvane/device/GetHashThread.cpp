@@ -1,5 +1,6 @@
 #include "device/GetHashThread.h"
 
+#include "device/BoundedReply.h"
 #include "device/DRVersionChecker.h"
 #include "device/LogHelper.h"
 
@@ -7,9 +8,11 @@
 #include <OvSettings.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -66,42 +69,48 @@ int GetHashThread::fetchHashData(int timeLimitMs)
     }
 
     QNetworkReply* reply = manager->get(QNetworkRequest(QUrl(base + QStringLiteral("/version/v2/v1.plist"))));
+    // Capped while it is read: a longer answer is cut off at once, whether it trickles in
+    // or arrives in one burst, and none of it is kept.
+    BoundedReply bounded(reply, maxDocumentBytes);
     int remaining = timeLimitMs - timeLimitMs % kPollMs;
-    bool tooLarge = false;
     while (!reply->isFinished() && remaining > 0 && !isInterruptionRequested()) {
-        msleep(kPollMs);
+        // One poll: the thread's events are handled as they arrive for 100 ms.
+        QEventLoop poll;
+        QTimer::singleShot(kPollMs, &poll, &QEventLoop::quit);
+        connect(reply, &QNetworkReply::finished, &poll, &QEventLoop::quit);
+        poll.exec();
         remaining -= kPollMs;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (reply->bytesAvailable() > maxDocumentBytes) {
-            tooLarge = true;
-            break;
-        }
     }
-    const bool timedOut = !reply->isFinished() && !tooLarge;
+    const bool timedOut = !reply->isFinished() && !bounded.tooLarge();
     // Whatever an unfinished request has received is only part of the document:
     // aborting makes it end as an error, so none of it is kept.
     if (!reply->isFinished())
         reply->abort();
+    const QByteArray answer = bounded.takeData();
 
-    if (reply->error() != QNetworkReply::NoError) {
+    if (bounded.tooLarge()) {
+        writeLog(QStringLiteral("QNetworkReply::GetHashThread answer larger than %1 bytes").arg(maxDocumentBytes));
+    } else if (reply->error() != QNetworkReply::NoError) {
         result = timedOut ? TimedOut : NetworkError;
         writeLog(QStringLiteral("QNetworkReply::GetHashThread NetworkError:%1").arg(int(reply->error())));
     } else {
-        data = reply->readAll();
+        data = answer;
         m_success.store(1);
     }
     delete reply;
     delete manager;
 
-    if (!data.isEmpty() && DRVersionChecker::isXmlDocument(data)) {
+    // Stored only when it is what the library reads: a property list (an error page of the
+    // server, well-formed or not, is none).
+    if (!data.isEmpty() && DRVersionChecker::isPropertyListDict(data)) {
         result = Stored;
         OvSettings* settings = OvSettings::instance();
         const QByteArray previous = settings->applicationParam(QLatin1String(kDataKey), QByteArray()).toByteArray();
         settings->setApplicationParam(QLatin1String(kDataKey), data);
         writeLog(QStringLiteral("Server testload data size:%1").arg(data.size()));
         if (previous.isEmpty() && data.size() >= 1 && data.size() <= 20479)
-            writeLog(QString::fromUtf8(data));
+            writeLog(QString::fromUtf8(data)); // escaped by the log: it stays one line
     }
     return result;
 }

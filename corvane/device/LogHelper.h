@@ -9,6 +9,9 @@ class LogHelperThread;
 
 // Appends one time-stamped line to the program's diagnostic log. Callable from any
 // thread; the caller only posts the text, the disk is touched by the log worker alone.
+// Much of what is logged comes from outside (server answers, device texts, file names),
+// so line breaks and other control characters are written as escapes ("\n", "\x1b"):
+// one call is always one line, and no text can forge lines of its own.
 void writeLog(QString text);
 
 // The front of the log writer: one instance per process, created by the first
@@ -29,6 +32,10 @@ public:
 
     // The worker, null until the first appendLog.
     LogHelperThread* worker() const { return m_pThread; }
+
+    // text with CR, LF, tab and other control characters (C0, DEL, C1, U+2028, U+2029)
+    // written as escapes.
+    static QString escaped(const QString& text);
 
 signals:
     void ReadLogData(QString text);

@@ -288,19 +288,23 @@ void NetworkManager::saveModelConfig()
         return;
 
     bool written = false;
-    if (thread->successFlag()) {
+    const QByteArray data = thread->replyData();
+    // Only a property list replaces the table; an error page of the server, well-formed
+    // or not, would leave the library without its table.
+    if (thread->successFlag() && DRVersionChecker::isPropertyListDict(data)) {
         const QString dir = QDir::toNativeSeparators(folder + QStringLiteral("/ovconfig"));
         QDir().mkpath(dir);
         // Written beside the old table and put in its place only when complete, so a
         // failed write keeps the table the library had.
         QSaveFile file(QDir::toNativeSeparators(dir + QStringLiteral("/productType_plist")));
-        const QByteArray data = thread->replyData();
         if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) {
             written = true;
             writeLog(QStringLiteral("write productType_plist end!!"));
         }
         if (!written)
             writeLog(QStringLiteral("write productType_plist failed!!"));
+    } else if (thread->successFlag()) {
+        writeLog(QStringLiteral("productType_plist answer is no property list; the old table is kept"));
     }
 
     if (thread->isFinished()) {

@@ -1,5 +1,6 @@
 #include "device/networkThread.h"
 
+#include "device/BoundedReply.h"
 #include "device/DRVersionChecker.h"
 #include "device/LogHelper.h"
 
@@ -74,10 +75,8 @@ int networkThread::performRequest()
         if (isInterruptionRequested())
             loop.quit();
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxReplyBytes)
-            reply->abort();
-    });
+    // Capped while it is read, a burst included; a longer answer is aborted and unused.
+    BoundedReply bounded(reply, maxReplyBytes);
     timer->start(requestTimeout());
     watch.start();
     if (!reply->isFinished() && !isInterruptionRequested())
@@ -90,7 +89,11 @@ int networkThread::performRequest()
     if (timedOut)
         reply->abort();
 
-    if (timedOut) {
+    const QByteArray answer = bounded.takeData();
+    if (bounded.tooLarge()) {
+        // Not a network error: asking again would only bring the same answer.
+        writeLog(QStringLiteral("QNetworkReply answer larger than %1 bytes").arg(maxReplyBytes));
+    } else if (timedOut) {
         result = TimedOut;
         writeLog(QStringLiteral("QNetworkReply::NetworkError:%1").arg(int(reply->error())));
     } else if (reply->error() != QNetworkReply::NoError) {
@@ -101,7 +104,7 @@ int networkThread::performRequest()
             result = Succeeded;
             m_success.store(1);
         }
-        m_replyData = reply->readAll();
+        m_replyData = answer;
     }
     delete reply;
     m_pReply = nullptr;

@@ -1,15 +1,24 @@
 #include "DeviceConfig.h"
 
-#include <QFileInfo>
+#include "DeviceFolder.h"
+
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTemporaryDir>
 
-bool DeviceConfig::load(const QString& iniPath)
+namespace {
+const QString kIniFile = QStringLiteral("Device.ini");
+} // namespace
+
+bool DeviceConfig::load(const DeviceFolder& folder)
 {
-    if (!QFileInfo(iniPath).isFile())
+    struct stat st
+    {};
+    if (folder.kindOf(kIniFile, &st) != DeviceFolder::Regular)
         return false;
-    QSettings ini(iniPath, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
+    QSettings ini(folder.absolute(kIniFile), QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError || !folder.stillNames(kIniFile, FileIdentity::of(st)))
         return false;
     ini.beginGroup(QStringLiteral("Identity"));
     name = ini.value(QStringLiteral("Name")).toString();
@@ -22,7 +31,7 @@ bool DeviceConfig::load(const QString& iniPath)
     serialNumber = ini.value(QStringLiteral("SerialNumber")).toString();
     diskFormat = ini.value(QStringLiteral("DiskFormat")).toString();
     extraInfo = ini.value(QStringLiteral("ExtraInfo")).toString();
-    capacityKB = ini.value(QStringLiteral("CapacityKB")).toLongLong();
+    capacityKB = qBound<qint64>(0, ini.value(QStringLiteral("CapacityKB")).toLongLong(), kMaxCapacityKB);
     ini.endGroup();
     ini.beginGroup(QStringLiteral("Capabilities"));
     photoAlbums = ini.value(QStringLiteral("PhotoAlbums")).toBool();
@@ -50,7 +59,20 @@ bool DeviceConfig::load(const QString& iniPath)
     return true;
 }
 
-bool DeviceConfig::save(const QString& iniPath) const
+bool DeviceConfig::save(const DeviceFolder& folder) const
+{
+    // QSettings writes through links, so it writes a private copy that is then put in place.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString scratchFile = scratch.filePath(kIniFile);
+    if (!writeSettings(scratchFile))
+        return false;
+    QFile written(scratchFile);
+    return written.open(QIODevice::ReadOnly) && folder.writeFile(kIniFile, written.readAll());
+}
+
+bool DeviceConfig::writeSettings(const QString& iniPath) const
 {
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Identity"));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class DeviceFolder;
+
 // Identity, capabilities and behaviour of a simulated device, kept in its "Device.ini".
 struct DeviceConfig
 {
@@ -43,12 +45,20 @@ struct DeviceConfig
     int transferKBps = 0; // 0 = unthrottled
     bool failOpen = false;
 
-    bool load(const QString& iniPath);
-    bool save(const QString& iniPath) const;
+    // "Device.ini" of the device folder; a link or anything but a regular file is refused,
+    // and numbers are kept in range (a capacity of at most kMaxCapacityKB).
+    bool load(const DeviceFolder& folder);
+    // Writes "Device.ini" in place of the old one, never through a link.
+    bool save(const DeviceFolder& folder) const;
+
+    static constexpr qint64 kMaxCapacityKB = qint64(1) << 40;
 
     static QStringList presetNames();
     // Fills identity and capabilities of a preset; false for an unknown preset.
     static bool fromPreset(const QString& preset, const QString& name, DeviceConfig* out);
+
+private:
+    bool writeSettings(const QString& iniPath) const;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "ITunesSim.h"
 #include "Library.h"
 #include "MediaProbe.h"
+#include "Pictures.h"
 #include "SafePath.h"
 #include "SimDevice.h"
 #include "SimMedium.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 
 #include <cstdlib>
@@ -118,6 +120,13 @@ static bool isPicture(const QString& ext)
     return pictures.contains(ext);
 }
 
+// Whether the file holds a picture Qt can read, decided from its header alone.
+static bool isReadablePicture(const QString& path)
+{
+    QFile file;
+    return SafePath::openLocalFile(path, &file) && QImageReader(&file).canRead();
+}
+
 int isneedconvert(const char* utf8Path, IIPod* ipod)
 {
     const QString path = TextUtil::fromUtf8(utf8Path);
@@ -131,7 +140,7 @@ int isneedconvert(const char* utf8Path, IIPod* ipod)
     if (ext == QLatin1String("epub") || ext == QLatin1String("pdf"))
         return c.books ? 0 : 1;
     if (isPicture(ext))
-        return (c.photoAlbums || c.camera || c.video) && !QImage(path).isNull() ? 0 : 1;
+        return (c.photoAlbums || c.camera || c.video) && isReadablePicture(path) ? 0 : 1;
     const StreamFacts facts = MediaProbe::probe(path);
     if (!facts.ok || (!facts.hasAudio && !facts.hasVideo))
         return 1;
@@ -199,8 +208,8 @@ int getArtworkForVideo(const char* utf8Path, unsigned char** data, int* length, 
     QByteArray bytes;
     QImage image;
     TagData tags;
-    if (TagFile::read(path, &tags) && !tags.artwork.isEmpty()) {
-        image = QImage::fromData(tags.artwork);
+    if (TagFile::read(path, &tags) && !tags.artwork.isEmpty() && tags.artwork.size() <= Pictures::kMaxBytes) {
+        image = Pictures::decode(tags.artwork, Pictures::wholeBox());
         if (!image.isNull())
             bytes = tags.artwork;
     }

@@ -1,5 +1,8 @@
 #include "MediaProbe.h"
 
+#include "SafePath.h"
+#include "UniqueFd.h"
+
 #include <QFile>
 
 extern "C" {
@@ -9,50 +12,143 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
 namespace MediaProbe {
 
 namespace {
-struct FormatContext
+
+constexpr int kIoBufferSize = 64 * 1024;
+
+int readFd(void* opaque, uint8_t* buffer, int size)
 {
-    AVFormatContext* ctx = nullptr;
-    ~FormatContext()
-    {
-        if (ctx)
-            avformat_close_input(&ctx);
+    const int fd = *static_cast<int*>(opaque);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, size_t(size));
+        if (n > 0)
+            return int(n);
+        if (n == 0)
+            return AVERROR_EOF;
+        if (errno != EINTR)
+            return AVERROR(errno);
     }
+}
+
+int64_t seekFd(void* opaque, int64_t offset, int whence)
+{
+    const int fd = *static_cast<int*>(opaque);
+    if (whence & AVSEEK_SIZE) {
+        struct stat st
+        {};
+        return ::fstat(fd, &st) == 0 ? int64_t(st.st_size) : AVERROR(errno);
+    }
+    const off_t at = ::lseek(fd, off_t(offset), whence & ~AVSEEK_FORCE);
+    return at < 0 ? AVERROR(errno) : int64_t(at);
+}
+
+// An opened container read through a descriptor of its own.
+class Input
+{
+public:
+    Input(int fd, const QString& name)
+        : m_fd(::fcntl(fd, F_DUPFD_CLOEXEC, 0))
+    {
+        if (!m_fd.isValid() || ::lseek(m_fd.get(), 0, SEEK_SET) != 0)
+            return;
+        m_ctx = avformat_alloc_context();
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
+        if (!m_ctx || !buffer) {
+            av_free(buffer);
+            return;
+        }
+        m_raw = m_fd.get();
+        m_io = avio_alloc_context(buffer, kIoBufferSize, 0, &m_raw, &readFd, nullptr, &seekFd);
+        if (!m_io) {
+            av_free(buffer);
+            return;
+        }
+        m_ctx->pb = m_io;
+        m_ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
+        const QByteArray url = QFile::encodeName(name);
+        if (avformat_open_input(&m_ctx, url.constData(), nullptr, nullptr) < 0) {
+            m_ctx = nullptr; // freed by the failed open
+            return;
+        }
+        // Frames too large to be worth decoding are refused by every decoder it opens.
+        const QByteArray limit = QByteArray::number(kMaxFramePixels);
+        std::vector<AVDictionary*> options(m_ctx->nb_streams, nullptr);
+        for (AVDictionary*& o : options)
+            av_dict_set(&o, "max_pixels", limit.constData(), 0);
+        m_open = avformat_find_stream_info(m_ctx, options.empty() ? nullptr : options.data()) >= 0;
+        for (AVDictionary*& o : options)
+            av_dict_free(&o);
+    }
+    ~Input()
+    {
+        if (m_ctx)
+            avformat_close_input(&m_ctx);
+        if (m_io) {
+            av_freep(&m_io->buffer);
+            avio_context_free(&m_io);
+        }
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    bool isOpen() const { return m_open; }
+    AVFormatContext* context() const { return m_ctx; }
+
+private:
+    UniqueFd m_fd;
+    int m_raw = -1;
+    AVFormatContext* m_ctx = nullptr;
+    AVIOContext* m_io = nullptr;
+    bool m_open = false;
 };
+
+QSize fitted(int width, int height, const QSize& box)
+{
+    const QSize size(width, height);
+    if (size.width() <= box.width() && size.height() <= box.height())
+        return size;
+    return size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 } // namespace
 
-StreamFacts probe(const QString& path)
+StreamFacts probe(int fd, const QString& name)
 {
     StreamFacts facts;
-    FormatContext fc;
-    const QByteArray name = QFile::encodeName(path);
-    if (avformat_open_input(&fc.ctx, name.constData(), nullptr, nullptr) < 0)
+    Input input(fd, name);
+    if (!input.isOpen())
         return facts;
-    if (avformat_find_stream_info(fc.ctx, nullptr) < 0)
-        return facts;
+    AVFormatContext* ctx = input.context();
     facts.ok = true;
-    facts.container = QString::fromLatin1(fc.ctx->iformat->name);
-    if (fc.ctx->duration > 0)
-        facts.durationMs = int(fc.ctx->duration / (AV_TIME_BASE / 1000));
-    const int totalKbps = fc.ctx->bit_rate > 0 ? int(fc.ctx->bit_rate / 1000) : 0;
-    for (unsigned i = 0; i < fc.ctx->nb_streams; ++i) {
-        const AVStream* s = fc.ctx->streams[i];
+    facts.container = QString::fromLatin1(ctx->iformat->name);
+    if (ctx->duration > 0)
+        facts.durationMs = int(qMin<int64_t>(ctx->duration / (AV_TIME_BASE / 1000), INT_MAX));
+    const int totalKbps = ctx->bit_rate > 0 ? int(qMin<int64_t>(ctx->bit_rate / 1000, INT_MAX)) : 0;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        const AVStream* s = ctx->streams[i];
         const AVCodecParameters* p = s->codecpar;
         if (p->codec_type == AVMEDIA_TYPE_AUDIO && !facts.hasAudio) {
             facts.hasAudio = true;
             facts.audioCodec = QString::fromLatin1(avcodec_get_name(p->codec_id));
             facts.sampleRate = p->sample_rate;
             facts.channels = p->ch_layout.nb_channels;
-            facts.audioBitRate = p->bit_rate > 0 ? int(p->bit_rate / 1000) : 0;
+            facts.audioBitRate = p->bit_rate > 0 ? int(qMin<int64_t>(p->bit_rate / 1000, INT_MAX)) : 0;
         } else if (p->codec_type == AVMEDIA_TYPE_VIDEO && !(s->disposition & AV_DISPOSITION_ATTACHED_PIC)
                    && !facts.hasVideo) {
             facts.hasVideo = true;
             facts.videoCodec = QString::fromLatin1(avcodec_get_name(p->codec_id));
             facts.width = p->width;
             facts.height = p->height;
-            facts.videoBitRate = p->bit_rate > 0 ? int(p->bit_rate / 1000) : 0;
+            facts.videoBitRate = p->bit_rate > 0 ? int(qMin<int64_t>(p->bit_rate / 1000, INT_MAX)) : 0;
         }
     }
     if (facts.hasAudio && !facts.hasVideo && facts.audioBitRate == 0)
@@ -62,16 +158,24 @@ StreamFacts probe(const QString& path)
     return facts;
 }
 
-QImage posterFrame(const QString& path)
+StreamFacts probe(const QString& path)
 {
-    FormatContext fc;
-    const QByteArray name = QFile::encodeName(path);
-    if (avformat_open_input(&fc.ctx, name.constData(), nullptr, nullptr) < 0
-        || avformat_find_stream_info(fc.ctx, nullptr) < 0)
+    const UniqueFd fd(SafePath::openLocalFile(path, O_RDONLY));
+    return fd.isValid() ? probe(fd.get(), path) : StreamFacts();
+}
+
+QImage posterFrame(int fd, const QString& name, const QSize& box)
+{
+    Input input(fd, name);
+    if (!input.isOpen() || !box.isValid())
         return QImage();
+    AVFormatContext* ctx = input.context();
     const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(fc.ctx, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    const int index = av_find_best_stream(ctx, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (index < 0 || !codec)
+        return QImage();
+    const AVCodecParameters* par = ctx->streams[index]->codecpar;
+    if (qint64(par->width) * qint64(par->height) > kMaxFramePixels)
         return QImage();
     AVCodecContext* dec = avcodec_alloc_context3(codec);
     if (!dec)
@@ -79,27 +183,33 @@ QImage posterFrame(const QString& path)
     QImage result;
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
-    if (packet && frame && avcodec_parameters_to_context(dec, fc.ctx->streams[index]->codecpar) >= 0
-        && avcodec_open2(dec, codec, nullptr) >= 0) {
-        bool got = false;
-        int packets = 0;
-        while (!got && packets++ < 500 && av_read_frame(fc.ctx, packet) >= 0) {
-            if (packet->stream_index == index && avcodec_send_packet(dec, packet) >= 0)
+    if (packet && frame && avcodec_parameters_to_context(dec, par) >= 0) {
+        dec->max_pixels = kMaxFramePixels;
+        if (avcodec_open2(dec, codec, nullptr) >= 0) {
+            bool got = false;
+            int packets = 0;
+            while (!got && packets++ < 500 && av_read_frame(ctx, packet) >= 0) {
+                if (packet->stream_index == index && avcodec_send_packet(dec, packet) >= 0)
+                    got = avcodec_receive_frame(dec, frame) >= 0;
+                av_packet_unref(packet);
+            }
+            if (!got && avcodec_send_packet(dec, nullptr) >= 0)
                 got = avcodec_receive_frame(dec, frame) >= 0;
-            av_packet_unref(packet);
-        }
-        if (!got && avcodec_send_packet(dec, nullptr) >= 0)
-            got = avcodec_receive_frame(dec, frame) >= 0;
-        if (got && frame->width > 0 && frame->height > 0) {
-            SwsContext* sws = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
-                                             frame->height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
-            if (sws) {
-                QImage image(frame->width, frame->height, QImage::Format_RGB888);
-                uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
-                int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-                sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
-                sws_freeContext(sws);
-                result = image;
+            if (got && frame->width > 0 && frame->height > 0) {
+                // Scaled while it is converted: the full-size picture is never made.
+                const QSize out = fitted(frame->width, frame->height, box);
+                SwsContext* sws =
+                        sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), out.width(),
+                                       out.height(), AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                if (sws) {
+                    QImage image(out, QImage::Format_RGB888);
+                    uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
+                    int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
+                    if (!image.isNull()
+                        && sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride) > 0)
+                        result = image;
+                    sws_freeContext(sws);
+                }
             }
         }
     }
@@ -107,6 +217,12 @@ QImage posterFrame(const QString& path)
     av_packet_free(&packet);
     avcodec_free_context(&dec);
     return result;
+}
+
+QImage posterFrame(const QString& path, const QSize& box)
+{
+    const UniqueFd fd(SafePath::openLocalFile(path, O_RDONLY));
+    return fd.isValid() ? posterFrame(fd.get(), path, box) : QImage();
 }
 
 } // namespace MediaProbe

@@ -1,5 +1,7 @@
 #include "MediaStore.h"
 
+#include "DeviceFolder.h"
+#include "SimEnvironment.h"
 #include "SqliteConnection.h"
 
 #include <QDir>
@@ -8,37 +10,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <cstdio>
+#include <climits>
+#include <cmath>
 
 namespace MediaStore {
 
-QString deviceDatabasePath(const QString& deviceFolder)
-{
-    return deviceFolder + QStringLiteral("/Databases/Library.sqlite");
-}
-
-QString itunesDatabasePath(const QString& deviceFolder)
-{
-    return deviceFolder + QStringLiteral("/Databases/iTunesDB.json");
-}
-
-QString cataloguePath(const QString& deviceFolder) { return deviceFolder + QStringLiteral("/Media/Catalogue.json"); }
-
-// Each use gets a connection of its own.
-class Connection : public SqliteConnection
-{
-public:
-    explicit Connection(const QString& file)
-        : SqliteConnection(file, QStringLiteral("transfer-db"))
-    {
-    }
-};
+QString deviceDatabaseFile() { return QStringLiteral("Databases/Library.sqlite"); }
+QString itunesDatabaseFile() { return QStringLiteral("Databases/iTunesDB.json"); }
+QString catalogueFile() { return QStringLiteral("Media/Catalogue.json"); }
 
 static const char* const kTrackColumns =
         "id, path, kind, title, artist, album, genre, composer, album_artist, grouping, comments, "
@@ -61,13 +45,18 @@ static void bindTrack(QSqlQuery& q, const TrackRecord& t)
         q.bindValue(i, values[i]);
 }
 
-static TrackRecord readTrack(const QSqlQuery& q)
+// A stored number as an int of at least 0: counts, years and rates are never negative, and
+// a value beyond the int range is cut to it rather than wrapped.
+static int boundedInt(const QVariant& v) { return int(qBound(qlonglong(0), v.toLongLong(), qlonglong(INT_MAX))); }
+
+// Reads one row; false when its id or size is out of range (the store is then damaged).
+static bool readTrack(const QSqlQuery& q, TrackRecord* out)
 {
     TrackRecord t;
     int i = 0;
     t.id = q.value(i++).toLongLong();
     t.path = q.value(i++).toString();
-    t.mediaKind = q.value(i++).toInt();
+    t.mediaKind = boundedInt(q.value(i++));
     QString* texts[] = {&t.title,       &t.artist,          &t.album,        &t.genre,      &t.composer,
                         &t.albumArtist, &t.grouping,        &t.comments,     &t.sortName,   &t.sortArtist,
                         &t.sortAlbum,   &t.sortAlbumArtist, &t.sortComposer, &t.lyrics,     &t.format,
@@ -77,40 +66,122 @@ static TrackRecord readTrack(const QSqlQuery& q)
     int* ints1[] = {&t.year,      &t.trackNumber, &t.trackCount,  &t.discNumber,
                     &t.discCount, &t.bpm,         &t.compilation, &t.durationMs};
     for (int* v : ints1)
-        *v = q.value(i++).toInt();
+        *v = boundedInt(q.value(i++));
     t.fileSize = q.value(i++).toLongLong();
-    t.playCount = q.value(i++).toInt();
-    t.lastPlayed = q.value(i++).toLongLong();
+    t.playCount = boundedInt(q.value(i++));
+    t.lastPlayed = boundedInt(q.value(i++));
     t.dateModified = q.value(i++).toLongLong();
     int* ints2[] = {&t.sampleRate, &t.audioBitRate, &t.videoBitRate, &t.width, &t.height, &t.mediaClass};
     for (int* v : ints2)
-        *v = q.value(i++).toInt();
-    return t;
+        *v = boundedInt(q.value(i++));
+    if (!isValidId(t.id) || !isValidSize(t.fileSize))
+        return false;
+    *out = t;
+    return true;
 }
 
-int readDeviceDatabase(const QString& deviceFolder, MediaLibraryData* out)
+// The columns each table of the device database must have.
+static QHash<QString, QStringList> expectedColumns()
 {
-    const QString file = deviceDatabasePath(deviceFolder);
-    if (!QFileInfo(file).isFile())
+    QStringList tracks;
+    for (const QString& c : QString::fromLatin1(kTrackColumns).split(QLatin1Char(',')))
+        tracks << c.trimmed();
+    return {{QStringLiteral("tracks"), tracks},
+            {QStringLiteral("photos"),
+             {QStringLiteral("id"), QStringLiteral("path"), QStringLiteral("name"), QStringLiteral("order_key"),
+              QStringLiteral("file_size")}},
+            {QStringLiteral("playlists"),
+             {QStringLiteral("id"), QStringLiteral("kind"), QStringLiteral("name"), QStringLiteral("read_only"),
+              QStringLiteral("position")}},
+            {QStringLiteral("playlist_items"),
+             {QStringLiteral("playlist_id"), QStringLiteral("item_id"), QStringLiteral("position")}}};
+}
+
+// Each table is a plain table (not a view, not a virtual table) with the expected columns
+// and no generated ones, so reading it runs no stored query or expression.
+static bool hasExpectedSchema(QSqlQuery& q)
+{
+    const QHash<QString, QStringList> expected = expectedColumns();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (!q.prepare(QStringLiteral("SELECT type, sql FROM sqlite_master WHERE name = ? COLLATE NOCASE")))
+            return false;
+        q.addBindValue(it.key());
+        if (!q.exec())
+            return false;
+        int objects = 0;
+        bool plainTable = false;
+        while (q.next()) {
+            ++objects;
+            plainTable =
+                    q.value(0).toString() == QLatin1String("table")
+                    && q.value(1).toString().trimmed().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive);
+        }
+        if (objects != 1 || !plainTable)
+            return false;
+        if (!q.prepare(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?)")))
+            return false;
+        q.addBindValue(it.key());
+        if (!q.exec())
+            return false;
+        QStringList columns;
+        while (q.next()) {
+            if (q.value(1).toInt() != 0)
+                return false; // a generated or hidden column
+            columns << q.value(0).toString().toLower();
+        }
+        for (const QString& column : it.value()) {
+            if (!columns.contains(column))
+                return false;
+        }
+    }
+    return true;
+}
+
+int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out)
+{
+    const QString rel = deviceDatabaseFile();
+    struct stat st
+    {};
+    const DeviceFolder::Kind kind = folder.kindOf(rel, &st);
+    if (kind == DeviceFolder::Missing)
         return -1;
+    if (kind != DeviceFolder::Regular) {
+        qCWarning(lcTransferLibrary) << "refusing a device database that is not a regular file in" << folder.path();
+        return 0;
+    }
+    const FileIdentity identity = FileIdentity::of(st);
     MediaLibraryData data;
     {
-        Connection c(file);
+        SqliteConnection c(folder.absolute(rel), QStringLiteral("transfer-db"), SqliteConnection::ReadOnlyBounded);
         if (!c.ok())
             return 0;
         QSqlDatabase db = c.db();
         QSqlQuery q(db);
         // Every result is read once from front to back; rows need not be kept for going back.
         q.setForwardOnly(true);
+        const auto damaged = [&] {
+            if (c.budgetExceeded())
+                qCWarning(lcTransferLibrary)
+                        << "the device database of" << folder.path() << "needs too much work to read";
+            return 0;
+        };
+        if (!hasExpectedSchema(q))
+            return damaged();
         // A damaged file opens fine; its first read or the integrity check tells.
         if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
-            return 0;
+            return damaged();
         if (!q.exec(QStringLiteral("SELECT %1 FROM tracks ORDER BY rowid").arg(QLatin1String(kTrackColumns))))
-            return 0;
-        while (q.next())
-            data.tracks.append(readTrack(q));
+            return damaged();
+        while (q.next()) {
+            TrackRecord t;
+            if (!readTrack(q, &t))
+                return damaged();
+            data.tracks.append(t);
+        }
+        if (q.lastError().isValid())
+            return damaged();
         if (!q.exec(QStringLiteral("SELECT id, path, name, order_key, file_size FROM photos ORDER BY rowid")))
-            return 0;
+            return damaged();
         while (q.next()) {
             PhotoRecord p;
             p.id = q.value(0).toLongLong();
@@ -118,46 +189,58 @@ int readDeviceDatabase(const QString& deviceFolder, MediaLibraryData* out)
             p.name = q.value(2).toString();
             p.orderKey = q.value(3).toLongLong();
             p.fileSize = q.value(4).toLongLong();
+            if (!isValidId(p.id) || !isValidSize(p.fileSize))
+                return damaged();
             data.photos.append(p);
         }
-        if (!q.exec(QStringLiteral("SELECT id, kind, name, read_only FROM playlists ORDER BY position, rowid")))
-            return 0;
+        if (q.lastError().isValid()
+            || !q.exec(QStringLiteral("SELECT id, kind, name, read_only FROM playlists ORDER BY position, rowid")))
+            return damaged();
         QHash<qint64, int> index;
         while (q.next()) {
             PlaylistRecord p;
             p.id = q.value(0).toLongLong();
-            p.kind = q.value(1).toInt();
+            p.kind = boundedInt(q.value(1));
             p.name = q.value(2).toString();
             p.readOnly = q.value(3).toBool();
-            index.insert(p.id, data.playlists.size());
+            if (!isValidId(p.id))
+                return damaged();
+            index.insert(p.id, int(data.playlists.size()));
             data.playlists.append(p);
         }
-        if (!q.exec(QStringLiteral("SELECT playlist_id, item_id FROM playlist_items ORDER BY playlist_id, position")))
-            return 0;
+        if (q.lastError().isValid()
+            || !q.exec(
+                    QStringLiteral("SELECT playlist_id, item_id FROM playlist_items ORDER BY playlist_id, position")))
+            return damaged();
         while (q.next()) {
             const auto it = index.constFind(q.value(0).toLongLong());
-            if (it != index.constEnd())
-                data.playlists[*it].items.append(q.value(1).toLongLong());
+            const qint64 item = q.value(1).toLongLong();
+            if (it != index.constEnd() && isValidId(item))
+                data.playlists[*it].items.append(item);
         }
+        if (q.lastError().isValid() || c.budgetExceeded())
+            return damaged();
     }
+    // What was read must be the file that was checked.
+    if (!folder.stillNames(rel, identity))
+        return 0;
     *out = data;
     return 1;
 }
 
-static bool replaceFile(const QString& from, const QString& to)
+bool writeDeviceDatabase(const DeviceFolder& folder, const MediaLibraryData& data)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-bool writeDeviceDatabase(const QString& deviceFolder, const MediaLibraryData& data)
-{
-    const QString file = deviceDatabasePath(deviceFolder);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    const QString temp = file + QStringLiteral(".tmp");
-    QFile::remove(temp);
+    const QString rel = deviceDatabaseFile();
+    const QString tempRel = rel + QStringLiteral(".tmp");
+    // The folder must be a real one of the device; whatever a stale temporary name holds
+    // (a link included) is removed, never followed.
+    if (!folder.openFolder(QStringLiteral("Databases"), true).isValid())
+        return false;
+    folder.removeEntry(tempRel);
+    const QString temp = folder.absolute(tempRel);
     bool ok = false;
     {
-        Connection c(temp);
+        SqliteConnection c(temp, QStringLiteral("transfer-db"));
         if (!c.ok())
             return false;
         QSqlDatabase db = c.db();
@@ -233,42 +316,67 @@ bool writeDeviceDatabase(const QString& deviceFolder, const MediaLibraryData& da
         if (!ok)
             db.rollback();
     }
-    if (!ok || !replaceFile(temp, file)) {
-        QFile::remove(temp);
+    if (!ok || folder.kindOf(tempRel) != DeviceFolder::Regular || !folder.renameWithinFolder(tempRel, rel)) {
+        folder.removeEntry(tempRel);
         return false;
     }
     return true;
 }
 
-static bool writeJson(const QString& file, const QJsonDocument& doc)
+static bool writeJson(const DeviceFolder& folder, const QString& rel, const QJsonDocument& doc)
 {
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(doc.toJson(QJsonDocument::Compact));
-    return out.commit();
+    return folder.writeFile(rel, doc.toJson(QJsonDocument::Compact));
 }
 
-static int readJson(const QString& file, QJsonObject* out)
+static int readJson(const DeviceFolder& folder, const QString& rel, QJsonObject* out)
 {
-    QFile in(file);
-    if (!in.exists())
-        return -1;
-    if (!in.open(QIODevice::ReadOnly))
-        return 0;
+    QByteArray bytes;
+    const int status = folder.readFile(rel, kMaxJsonBytes, &bytes);
+    if (status != 1) {
+        if (status == 0)
+            qCWarning(lcTransferLibrary) << "refusing" << rel << "of" << folder.path()
+                                         << "(not a regular file, too large or unreadable)";
+        return status;
+    }
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return 0;
     *out = doc.object();
     return 1;
 }
 
-int readITunesDatabase(const QString& deviceFolder, MediaLibraryData* out)
+// A JSON number as a size, when it is one (finite, whole and in range).
+static bool jsonSize(const QJsonValue& v, qint64* out)
+{
+    const double d = v.toDouble(-1.0);
+    if (!std::isfinite(d) || d < 0.0 || d > double(kMaxFileSize) || d != std::floor(d))
+        return false;
+    *out = qint64(d);
+    return true;
+}
+
+// A JSON id, stored as decimal text.
+static bool jsonId(const QJsonValue& v, qint64* out)
+{
+    bool ok = false;
+    const qint64 id = v.toString().toLongLong(&ok);
+    if (!ok || !isValidId(id))
+        return false;
+    *out = id;
+    return true;
+}
+
+static int jsonInt(const QJsonValue& v, int fallback)
+{
+    const double d = v.toDouble(double(fallback));
+    return std::isfinite(d) ? int(qBound(0.0, d, double(INT_MAX))) : fallback;
+}
+
+int readITunesDatabase(const DeviceFolder& folder, MediaLibraryData* out)
 {
     QJsonObject root;
-    const int status = readJson(itunesDatabasePath(deviceFolder), &root);
+    const int status = readJson(folder, itunesDatabaseFile(), &root);
     if (status != 1)
         return status;
     if (!root.value(QStringLiteral("tracks")).isArray() || !root.value(QStringLiteral("playlists")).isArray())
@@ -277,35 +385,39 @@ int readITunesDatabase(const QString& deviceFolder, MediaLibraryData* out)
     for (const QJsonValue& v : root.value(QStringLiteral("tracks")).toArray()) {
         const QJsonObject o = v.toObject();
         TrackRecord t;
-        t.id = o.value(QStringLiteral("id")).toString().toLongLong();
+        if (!jsonId(o.value(QStringLiteral("id")), &t.id) || !jsonSize(o.value(QStringLiteral("size")), &t.fileSize))
+            return 0;
         t.path = o.value(QStringLiteral("path")).toString();
-        t.mediaKind = o.value(QStringLiteral("kind")).toInt(1);
+        t.mediaKind = jsonInt(o.value(QStringLiteral("kind")), 1);
         t.title = o.value(QStringLiteral("title")).toString();
         t.artist = o.value(QStringLiteral("artist")).toString();
         t.album = o.value(QStringLiteral("album")).toString();
         t.genre = o.value(QStringLiteral("genre")).toString();
-        t.durationMs = o.value(QStringLiteral("duration")).toInt();
-        t.fileSize = qint64(o.value(QStringLiteral("size")).toDouble());
-        if (t.id == 0 || t.path.isEmpty())
+        t.durationMs = jsonInt(o.value(QStringLiteral("duration")), 0);
+        if (t.path.isEmpty())
             return 0;
         data.tracks.append(t);
     }
     for (const QJsonValue& v : root.value(QStringLiteral("playlists")).toArray()) {
         const QJsonObject o = v.toObject();
         PlaylistRecord p;
-        p.id = o.value(QStringLiteral("id")).toString().toLongLong();
-        p.kind = o.value(QStringLiteral("kind")).toInt(16);
+        if (!jsonId(o.value(QStringLiteral("id")), &p.id))
+            return 0;
+        p.kind = jsonInt(o.value(QStringLiteral("kind")), 16);
         p.name = o.value(QStringLiteral("name")).toString();
         p.readOnly = o.value(QStringLiteral("readOnly")).toBool();
-        for (const QJsonValue& item : o.value(QStringLiteral("items")).toArray())
-            p.items.append(item.toString().toLongLong());
+        for (const QJsonValue& item : o.value(QStringLiteral("items")).toArray()) {
+            qint64 id = 0;
+            if (jsonId(item, &id))
+                p.items.append(id);
+        }
         data.playlists.append(p);
     }
     *out = data;
     return 1;
 }
 
-bool writeITunesDatabase(const QString& deviceFolder, const MediaLibraryData& data)
+bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& data)
 {
     QJsonArray tracks;
     for (const TrackRecord& t : data.tracks) {
@@ -332,34 +444,38 @@ bool writeITunesDatabase(const QString& deviceFolder, const MediaLibraryData& da
                                      {QStringLiteral("readOnly"), p.readOnly},
                                      {QStringLiteral("items"), items}});
     }
-    return writeJson(itunesDatabasePath(deviceFolder),
+    return writeJson(folder, itunesDatabaseFile(),
                      QJsonDocument(QJsonObject{{QStringLiteral("version"), 1},
                                                {QStringLiteral("tracks"), tracks},
                                                {QStringLiteral("playlists"), playlists}}));
 }
 
-int readCatalogue(const QString& deviceFolder, QHash<QString, qint64>* out)
+int readCatalogue(const DeviceFolder& folder, QHash<QString, qint64>* out)
 {
     QJsonObject root;
-    const int status = readJson(cataloguePath(deviceFolder), &root);
+    const int status = readJson(folder, catalogueFile(), &root);
     if (status != 1)
         return status;
     if (!root.value(QStringLiteral("files")).isObject())
         return 0;
     QHash<QString, qint64> files;
     const QJsonObject list = root.value(QStringLiteral("files")).toObject();
-    for (auto it = list.begin(); it != list.end(); ++it)
-        files.insert(it.key(), qint64(it.value().toDouble()));
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        qint64 size = 0;
+        if (!jsonSize(it.value(), &size))
+            return 0;
+        files.insert(it.key(), size);
+    }
     *out = files;
     return 1;
 }
 
-bool writeCatalogue(const QString& deviceFolder, const QHash<QString, qint64>& catalogue)
+bool writeCatalogue(const DeviceFolder& folder, const QHash<QString, qint64>& catalogue)
 {
     QJsonObject files;
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
         files.insert(it.key(), double(it.value()));
-    return writeJson(cataloguePath(deviceFolder),
+    return writeJson(folder, catalogueFile(),
                      QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("files"), files}}));
 }
 

@@ -6,23 +6,39 @@
 #include <QHash>
 #include <QString>
 
+class DeviceFolder;
+
 // Reading and writing the three stored artifacts of a device folder:
 // "Databases/Library.sqlite" (the device database), "Databases/iTunesDB.json" (the iTunes
 // database) and "Media/Catalogue.json" (relative path -> size). Every read reports
 // 1 intact, 0 damaged, -1 missing; writes go to a temporary file renamed into place.
+//
+// Stored data is not trusted: a store that is a link or not a regular file counts as
+// damaged, the device database must hold the expected tables (not views) and columns, and
+// ids and sizes out of range make a store damaged.
 namespace MediaStore {
 
-int readDeviceDatabase(const QString& deviceFolder, MediaLibraryData* out);
-int readITunesDatabase(const QString& deviceFolder, MediaLibraryData* out);
-int readCatalogue(const QString& deviceFolder, QHash<QString, qint64>* out);
+// Paths of the stores, relative to the device folder.
+QString deviceDatabaseFile();
+QString itunesDatabaseFile();
+QString catalogueFile();
 
-bool writeDeviceDatabase(const QString& deviceFolder, const MediaLibraryData& data);
-bool writeITunesDatabase(const QString& deviceFolder, const MediaLibraryData& data);
-bool writeCatalogue(const QString& deviceFolder, const QHash<QString, qint64>& catalogue);
+int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out);
+int readITunesDatabase(const DeviceFolder& folder, MediaLibraryData* out);
+int readCatalogue(const DeviceFolder& folder, QHash<QString, qint64>* out);
 
-QString deviceDatabasePath(const QString& deviceFolder);
-QString itunesDatabasePath(const QString& deviceFolder);
-QString cataloguePath(const QString& deviceFolder);
+bool writeDeviceDatabase(const DeviceFolder& folder, const MediaLibraryData& data);
+bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& data);
+bool writeCatalogue(const DeviceFolder& folder, const QHash<QString, qint64>& catalogue);
+
+// Largest id and file size a store may hold; ids start at 1, sizes at 0.
+constexpr qint64 kMaxId = (qint64(1) << 53) - 1;
+constexpr qint64 kMaxFileSize = qint64(1) << 50;
+// Largest JSON store read.
+constexpr qint64 kMaxJsonBytes = 128 * 1024 * 1024;
+
+inline bool isValidId(qint64 id) { return id >= 1 && id <= kMaxId; }
+inline bool isValidSize(qint64 size) { return size >= 0 && size <= kMaxFileSize; }
 
 } // namespace MediaStore
 

@@ -1,5 +1,6 @@
 #include "PimStore.h"
 
+#include "DeviceFolder.h"
 #include "SafePath.h"
 #include "SqliteConnection.h"
 
@@ -23,11 +24,25 @@ public:
     }
 };
 
+// The stores are written only inside a real "PIM" folder of the device, and only when
+// each is a regular file or missing: a link there would take the writes elsewhere.
+bool storesArePlain(const QString& folder)
+{
+    const DeviceFolder dir(folder);
+    if (!dir.openFolder(QStringLiteral("PIM"), true).isValid())
+        return false;
+    for (const char* name : {"PIM/addressbook.db", "PIM/sms.db", "PIM/call_history.db"}) {
+        const DeviceFolder::Kind kind = dir.kindOf(QLatin1String(name));
+        if (kind != DeviceFolder::Missing && kind != DeviceFolder::Regular)
+            return false;
+    }
+    return true;
+}
+
 bool createSchema(const QString& file, const QStringList& statements)
 {
     if (QFileInfo::exists(file))
         return true;
-    QDir().mkpath(QFileInfo(file).absolutePath());
     Db db(file);
     if (!db.ok())
         return false;
@@ -46,6 +61,8 @@ QString callsPath(const QString& folder) { return folder + QStringLiteral("/PIM/
 
 bool createStores(const QString& folder)
 {
+    if (!storesArePlain(folder))
+        return false;
     const bool contacts = createSchema(
             contactsPath(folder),
             {QStringLiteral("CREATE TABLE person (id INTEGER PRIMARY KEY, first TEXT, last TEXT, middle TEXT, "
@@ -152,9 +169,7 @@ bool addConversation(const QString& folder, const QString& address, const QList<
         ok = m.exec();
         if (ok && !msg.attachmentName.isEmpty()) {
             const QString rel = SafePath::safeComponent(msg.attachmentName);
-            QDir().mkpath(folder + QStringLiteral("/PIM/Attachments"));
-            QFile file(folder + QStringLiteral("/PIM/Attachments/") + rel);
-            ok = file.open(QIODevice::WriteOnly) && file.write(msg.attachmentData) == msg.attachmentData.size();
+            ok = DeviceFolder(folder).writeFile(QStringLiteral("PIM/Attachments/") + rel, msg.attachmentData);
             a.bindValue(0, m.lastInsertId());
             a.bindValue(1, 0);
             a.bindValue(2, msg.attachmentMime);

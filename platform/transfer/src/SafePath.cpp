@@ -1,7 +1,10 @@
 #include "SafePath.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace SafePath {
 
@@ -17,41 +20,59 @@ bool isPlainRelative(const QString& rel)
     return true;
 }
 
-// Canonical form of the longest existing ancestor, followed by the parts not made yet.
-static QString resolvedForm(const QString& path)
+int openLocalFile(const QString& path, int accessMode, struct stat* out)
 {
-    QString existing = QDir::cleanPath(path);
-    QStringList missing;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
-        const int slash = existing.lastIndexOf(QLatin1Char('/'));
-        if (slash < 0)
-            return QString();
-        missing.prepend(existing.mid(slash + 1));
-        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    if (path.isEmpty())
+        return -1;
+    const int fd = ::open(QFile::encodeName(path).constData(), accessMode | O_NONBLOCK | O_CLOEXEC);
+    struct stat st
+    {};
+    if (fd < 0)
+        return -1;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
     }
-    QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty())
-        return QString();
-    for (const QString& part : missing)
-        canonical += (canonical.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
-    return canonical;
+    if (out)
+        *out = st;
+    return fd;
 }
 
-bool isInside(const QString& base, const QString& path)
+bool openLocalFile(const QString& path, QFile* file, struct stat* st)
 {
-    const QString b = QFileInfo(base).canonicalFilePath();
-    if (b.isEmpty())
+    const int fd = openLocalFile(path, O_RDONLY, st);
+    if (fd < 0)
         return false;
-    const QString p = resolvedForm(path);
-    return !p.isEmpty() && p.startsWith(b + QLatin1Char('/'));
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
-QString resolveInside(const QString& base, const QString& rel)
+bool copyContents(int from, int to)
 {
-    if (!isPlainRelative(rel))
-        return QString();
-    const QString joined = base + QLatin1Char('/') + rel;
-    return isInside(base, joined) ? joined : QString();
+    if (::lseek(from, 0, SEEK_SET) != 0)
+        return false;
+    char buffer[256 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return false;
+            done += w;
+        }
+    }
 }
 
 QString safeComponent(const QString& name, int maxLength)

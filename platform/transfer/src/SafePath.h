@@ -3,19 +3,24 @@
 
 #include <QString>
 
-// Keeps every path the library derives from stored data inside the folder it belongs to.
-// Relative paths come from device databases, catalogues and file names, none of which
-// may steer a read, write or delete elsewhere.
+class QFile;
+
+#include <sys/stat.h>
+
+// Checks of the paths and names the library derives from stored data and file names, none
+// of which may steer a read, write or delete elsewhere (DeviceFolder opens them).
 namespace SafePath {
 
 // True when rel is a plain relative path: not empty, not absolute, no "." or ".."
 // component, no backslash, no NUL, no empty component.
 bool isPlainRelative(const QString& rel);
-// base + "/" + rel when rel is plain and the result (resolving any symbolic links of the
-// parts that exist) stays inside base; an empty string otherwise.
-QString resolveInside(const QString& base, const QString& rel);
-// True when path (absolute) lies inside base after resolving links of existing parts.
-bool isInside(const QString& base, const QString& path);
+// Opens a local file (a computer file the user named; links are followed) when it is a
+// regular file. The open cannot block on a FIFO. st receives its facts. -1 on failure.
+int openLocalFile(const QString& path, int accessMode, struct stat* st = nullptr);
+// The same, opened for reading as a QFile.
+bool openLocalFile(const QString& path, QFile* file, struct stat* st = nullptr);
+// Copies everything of the file open at from (from its start) to the one open at to.
+bool copyContents(int from, int to);
 // A file name made safe as one path component: separators and control characters
 // replaced, leading dots removed, limited length; "file" when nothing is left.
 QString safeComponent(const QString& name, int maxLength = 80);

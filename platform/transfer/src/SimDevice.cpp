@@ -9,6 +9,7 @@
 #include "SimObjects.h"
 #include "TagFile.h"
 #include "TextUtil.h"
+#include "UniqueFd.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <limits>
 
 namespace {
 
@@ -44,6 +47,15 @@ const QSet<int> kBookKinds = {8, 9, 10};
 const QStringList kCameraSuffixes = {QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
                                      QStringLiteral("heic"), QStringLiteral("mov"),  QStringLiteral("mp4"),
                                      QStringLiteral("m4v")};
+
+// Sums of stored sizes stop at the largest value instead of wrapping around.
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
 
 QString randomName(int length)
 {
@@ -75,7 +87,7 @@ QList<Base*> orderedByKey(const QList<Item*>& items, bool descending)
 } // namespace
 
 SimDevice::SimDevice(const QString& folder)
-    : m_folder(QDir::cleanPath(folder))
+    : m_dir(folder)
 {
     loadConfig();
     Library::registerDevice(this);
@@ -94,7 +106,7 @@ SimDevice::~SimDevice()
 bool SimDevice::loadConfig()
 {
     DeviceConfig c;
-    if (!c.load(m_folder + QStringLiteral("/Device.ini")))
+    if (!c.load(m_dir))
         return false;
     QMutexLocker lock(&m_mutex);
     m_config = c;
@@ -119,7 +131,7 @@ bool SimDevice::ownsObject(const void* object) const
     return object && m_owned.contains(object);
 }
 
-QString SimDevice::resolve(const QString& relPath) const { return SafePath::resolveInside(m_folder, relPath); }
+QString SimDevice::resolve(const QString& relPath) const { return m_dir.regularFile(relPath); }
 
 void SimDevice::touch()
 {
@@ -139,23 +151,50 @@ qint64 SimDevice::nextId()
     QMutexLocker lock(&m_mutex);
     if (m_lastId < 0x1000)
         m_lastId = 0x1000;
-    return ++m_lastId;
+    const auto reserved = [](qint64 id) { return id >= kCategoryIdBase && id < kCategoryIdBase + 64; };
+    if (m_lastId < MediaStore::kMaxId) {
+        ++m_lastId;
+        if (!reserved(m_lastId))
+            return m_lastId;
+        m_lastId = kCategoryIdBase + 64;
+        return m_lastId;
+    }
+    // The stored ids reached the top of the range: take the first free one instead of
+    // running past it, which would reuse the id of an item that exists.
+    QSet<qint64> used;
+    for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it)
+        used.insert(it.key());
+    for (auto it = m_photos.cbegin(); it != m_photos.cend(); ++it)
+        used.insert(it.key());
+    for (const PlaylistRecord& p : std::as_const(m_userLists))
+        used.insert(p.id);
+    for (const QMap<QString, qint64>* files : {&m_cameraRoll, &m_cameraShots}) {
+        for (const qint64 id : *files)
+            used.insert(id);
+    }
+    for (qint64 id = 0x1001;; ++id) {
+        if (!reserved(id) && !used.contains(id))
+            return id;
+    }
 }
 
 TrackRecord* SimDevice::trackRecord(qint64 id)
 {
+    Q_ASSERT(m_mutex.isHeldByCurrentThread());
     auto it = m_tracks.find(id);
     return it == m_tracks.end() ? nullptr : &it.value();
 }
 
 PhotoRecord* SimDevice::photoRecord(qint64 id)
 {
+    Q_ASSERT(m_mutex.isHeldByCurrentThread());
     auto it = m_photos.find(id);
     return it == m_photos.end() ? nullptr : &it.value();
 }
 
 PlaylistRecord* SimDevice::playlistRecord(qint64 id)
 {
+    Q_ASSERT(m_mutex.isHeldByCurrentThread());
     for (PlaylistRecord& p : m_userLists) {
         if (p.id == id)
             return &p;
@@ -170,9 +209,9 @@ void SimDevice::readStoredData(DeviceDBStatus_st* status)
 {
     MediaLibraryData sq, it;
     QHash<QString, qint64> cat;
-    const int sqStatus = MediaStore::readDeviceDatabase(m_folder, &sq);
-    const int itStatus = MediaStore::readITunesDatabase(m_folder, &it);
-    const int catStatus = MediaStore::readCatalogue(m_folder, &cat);
+    const int sqStatus = MediaStore::readDeviceDatabase(m_dir, &sq);
+    const int itStatus = MediaStore::readITunesDatabase(m_dir, &it);
+    const int catStatus = MediaStore::readCatalogue(m_dir, &cat);
     if (status) {
         status->itdbStatus = itStatus;
         status->sqdbStatus = sqStatus;
@@ -219,7 +258,13 @@ void SimDevice::scanCamera()
     QMutexLocker lock(&m_mutex);
     auto scan = [this](const QString& rel, QMap<QString, qint64>& map) {
         QMap<QString, qint64> found;
-        QDir dir(m_folder + QLatin1Char('/') + rel);
+        // A linked camera folder is not the device's; without System, FIFOs and other
+        // special files are not listed.
+        if (!m_dir.isRealFolder(rel)) {
+            map = found;
+            return;
+        }
+        QDir dir(m_dir.absolute(rel));
         const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
         for (const QFileInfo& fi : files) {
             if (!kCameraSuffixes.contains(fi.suffix().toLower()))
@@ -261,7 +306,7 @@ bool SimDevice::openDatabase(DeviceDBStatus_st* status, OpenDatabaseProgress pro
     report(5);
     report(6);
     SimEnvironment::log(QStringLiteral("openDatabase %1: %2")
-                                .arg(m_folder, ok ? QStringLiteral("ok") : QStringLiteral("nothing readable")));
+                                .arg(m_dir.path(), ok ? QStringLiteral("ok") : QStringLiteral("nothing readable")));
     return ok;
 }
 
@@ -731,50 +776,50 @@ int SimDevice::modelCode()
     return m_modelOverride >= 0 ? m_modelOverride : m_config.modelCode;
 }
 
-double SimDevice::usedKB(const QSet<int>& kinds)
+qint64 SimDevice::usedBytes(const QSet<int>& kinds)
 {
     QMutexLocker lock(&m_mutex);
     qint64 bytes = 0;
     for (const TrackRecord& t : std::as_const(m_tracks)) {
         if (kinds.contains(t.mediaKind))
-            bytes += t.fileSize;
+            bytes = saturatingAdd(bytes, t.fileSize);
     }
-    return double(bytes) / 1024.0;
+    return bytes;
 }
+
+double SimDevice::usedKB(const QSet<int>& kinds) { return double(usedBytes(kinds)) / 1024.0; }
 
 double SimDevice::usedSpaceAudio() { return isAlive() ? usedKB(kAudioKinds) : 0.0; }
 double SimDevice::usedSpaceVideo() { return isAlive() ? usedKB(kVideoKinds) : 0.0; }
 double SimDevice::usedSpaceBooks() { return isAlive() ? usedKB(kBookKinds) : 0.0; }
 
-double SimDevice::usedSpacePhotos()
+qint64 SimDevice::photoBytes()
 {
-    if (!isAlive())
-        return 0.0;
     QMutexLocker lock(&m_mutex);
     qint64 bytes = 0;
     for (const PhotoRecord& p : std::as_const(m_photos))
-        bytes += p.fileSize;
+        bytes = saturatingAdd(bytes, p.fileSize);
     for (const QMap<QString, qint64>* files : {&m_cameraRoll, &m_cameraShots}) {
         for (auto it = files->cbegin(); it != files->cend(); ++it)
-            bytes += QFileInfo(m_folder + QLatin1Char('/') + it.key()).size();
+            bytes = saturatingAdd(bytes, m_dir.regularFileSize(it.key()));
     }
-    return double(bytes) / 1024.0;
+    return bytes;
 }
+
+double SimDevice::usedSpacePhotos() { return isAlive() ? double(photoBytes()) / 1024.0 : 0.0; }
 
 double SimDevice::totalCapacity() { return isAlive() ? double(config().capacityKB) : 0.0; }
 
 double SimDevice::freeSpaceKB()
 {
     QMutexLocker lock(&m_mutex);
-    qint64 other = 0;
-    for (const TrackRecord& t : std::as_const(m_tracks)) {
-        if (!kAudioKinds.contains(t.mediaKind) && !kVideoKinds.contains(t.mediaKind)
-            && !kBookKinds.contains(t.mediaKind))
-            other += t.fileSize;
-    }
-    const double used =
-            usedKB(kAudioKinds) + usedKB(kVideoKinds) + usedKB(kBookKinds) + usedSpacePhotos() + double(other) / 1024.0;
-    return qMax(0.0, double(m_config.capacityKB) - used);
+    // Sizes are checked when read, and the sums stop at the largest value instead of
+    // wrapping, so free space never exceeds the capacity and never goes below 0.
+    qint64 used = photoBytes();
+    for (const TrackRecord& t : std::as_const(m_tracks))
+        used = saturatingAdd(used, t.fileSize);
+    const double capacity = double(m_config.capacityKB);
+    return qBound(0.0, capacity - double(used) / 1024.0, capacity);
 }
 
 double SimDevice::freeSpace() { return isAlive() ? freeSpaceKB() : 0.0; }
@@ -866,7 +911,7 @@ int SimDevice::commitStep1()
 {
     QMutexLocker lock(&m_mutex);
     return commitArtifact(isAlive(), m_dirtySqdb, [this] {
-        return MediaStore::writeDeviceDatabase(m_folder, snapshot(m_tracks, m_photos, m_userLists));
+        return MediaStore::writeDeviceDatabase(m_dir, snapshot(m_tracks, m_photos, m_userLists));
     });
 }
 
@@ -874,7 +919,7 @@ int SimDevice::commitStep2()
 {
     QMutexLocker lock(&m_mutex);
     return commitArtifact(isAlive(), m_dirtyItdb, [this] {
-        return MediaStore::writeITunesDatabase(m_folder, snapshot(m_tracks, m_photos, m_userLists));
+        return MediaStore::writeITunesDatabase(m_dir, snapshot(m_tracks, m_photos, m_userLists));
     });
 }
 
@@ -882,7 +927,7 @@ int SimDevice::commitStep3()
 {
     QMutexLocker lock(&m_mutex);
     return commitArtifact(isAlive(), m_dirtyCatalogue,
-                          [this] { return MediaStore::writeCatalogue(m_folder, catalogue()); });
+                          [this] { return MediaStore::writeCatalogue(m_dir, catalogue()); });
 }
 
 bool SimDevice::commitAll()
@@ -900,16 +945,14 @@ QString SimDevice::reserveUniquePath(const std::function<QString()>& makeRelPath
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString rel = makeRelPath();
-        QDir().mkpath(QFileInfo(m_folder + QLatin1Char('/') + rel).absolutePath());
-        const QString safe = resolve(rel);
-        if (safe.isEmpty())
-            return QString();
-        QFile file(safe);
-        if (file.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
-            file.close();
-            *relPath = rel;
-            return safe;
+        // Folders are made and the file created without following any link.
+        if (!m_dir.createNewFile(rel)) {
+            if (m_dir.kindOf(rel) == DeviceFolder::Missing)
+                return QString(); // not a name taken: the folder cannot hold it
+            continue;
         }
+        *relPath = rel;
+        return m_dir.absolute(rel);
     }
     return QString();
 }
@@ -967,12 +1010,12 @@ int SimDevice::mediaKindForFile(const QString& path, const StreamFacts& facts, i
 
 qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName)
 {
-    const QString abs = resolve(relPath);
-    if (abs.isEmpty())
+    const UniqueFd file = m_dir.openFile(relPath, O_RDONLY);
+    if (!file.isValid())
         return 0;
-    const StreamFacts facts = MediaProbe::probe(abs);
+    const StreamFacts facts = MediaProbe::probe(file.get(), relPath);
     TagData tags;
-    const bool tagged = TagFile::read(abs, &tags);
+    const bool tagged = TagFile::read(file.get(), relPath, &tags);
     TrackRecord t;
     t.path = relPath;
     t.mediaKind = mediaKind;
@@ -1002,7 +1045,7 @@ qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 pla
         t.compilation = tags.compilation ? 1 : 0;
     }
     t.durationMs = facts.durationMs;
-    t.fileSize = QFileInfo(abs).size();
+    t.fileSize = m_dir.regularFileSize(relPath);
     t.dateModified = QDateTime::currentSecsSinceEpoch();
     t.sampleRate = facts.sampleRate;
     t.audioBitRate = facts.audioBitRate;
@@ -1031,8 +1074,7 @@ qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 pla
 
 qint64 SimDevice::addPhotoFile(const QString& relPath, const QString& albumName, const QString& originalName)
 {
-    const QString abs = resolve(relPath);
-    if (abs.isEmpty())
+    if (m_dir.kindOf(relPath) != DeviceFolder::Regular)
         return 0;
     QMutexLocker lock(&m_mutex);
     PhotoRecord p;
@@ -1040,7 +1082,7 @@ qint64 SimDevice::addPhotoFile(const QString& relPath, const QString& albumName,
     p.path = relPath;
     p.name = QFileInfo(originalName).completeBaseName();
     p.orderKey = QDateTime::currentMSecsSinceEpoch() * 16 + (p.id & 15);
-    p.fileSize = QFileInfo(abs).size();
+    p.fileSize = m_dir.regularFileSize(relPath);
     m_photos.insert(p.id, p);
     const QString album = albumName.trimmed();
     if (!album.isEmpty()) {
@@ -1073,13 +1115,10 @@ void SimDevice::forgetStoredItem(qint64 id, int listKind, const QString& relPath
             p.items.removeAll(id);
     }
     markTracksDirty();
-    // Only files inside the item's own folder are ever removed, whatever the database says.
-    const QString prefix = folder + QLatin1Char('/');
-    if (relPath.startsWith(prefix)) {
-        const QString abs = SafePath::resolveInside(m_folder + QLatin1Char('/') + folder, relPath.mid(prefix.size()));
-        if (!abs.isEmpty())
-            QFile::remove(abs);
-    }
+    // Only regular files inside the item's own folder are ever removed, whatever the
+    // database says, and never through a link.
+    if (relPath.startsWith(folder + QLatin1Char('/')))
+        m_dir.removeFile(relPath);
 }
 
 bool SimDevice::deleteTrack(qint64 id)
@@ -1102,8 +1141,7 @@ bool SimDevice::deletePhoto(qint64 id, qint64)
         for (auto c = files->begin(); c != files->end(); ++c) {
             if (c.value() != id)
                 continue;
-            const QString abs = SafePath::resolveInside(m_folder + QStringLiteral("/DCIM"), c.key().mid(5));
-            const bool removed = !abs.isEmpty() && QFile::remove(abs);
+            const bool removed = c.key().startsWith(QLatin1String("DCIM/")) && m_dir.removeFile(c.key());
             files->erase(c);
             ++m_generation;
             return removed;

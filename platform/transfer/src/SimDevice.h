@@ -4,12 +4,14 @@
 #include <transfer/IIPod.h>
 
 #include "DeviceConfig.h"
+#include "DeviceFolder.h"
+#include "DeviceLock.h"
 #include "MediaRecords.h"
 #include "ObjectList.h"
 
 #include <QHash>
 #include <QMap>
-#include <QRecursiveMutex>
+#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <atomic>
@@ -25,14 +27,17 @@ struct StreamFacts;
 constexpr qint64 kCategoryIdBase = 0x7F000000LL;
 
 // A simulated device: a folder holding Device.ini, media files and the stored databases.
-// All state is guarded by one recursive lock; long work (copying, probing) runs outside it.
+// All state is guarded by one recursive lock; long work (copying, probing, tag writes)
+// runs outside it. The folder is resolved once; every file in it is reached through
+// DeviceFolder, which never follows a link.
 class SimDevice final : public IIPod
 {
 public:
     explicit SimDevice(const QString& folder);
     ~SimDevice();
 
-    QString folder() const { return m_folder; }
+    QString folder() const { return m_dir.path(); }
+    const DeviceFolder& dir() const { return m_dir; }
     DeviceConfig config() const;
     bool loadConfig();
 
@@ -90,11 +95,13 @@ public:
     int transferError() override;
 
     // Used by the objects, the task engine and the tool.
-    QRecursiveMutex& mutex() const { return m_mutex; }
+    DeviceLock& mutex() const { return m_mutex; }
+    // Serialises tag writes of this device's files without holding the device lock.
+    QMutex& tagWriteMutex() { return m_tagWriteMutex; }
     TrackRecord* trackRecord(qint64 id);           // caller holds the lock
     PhotoRecord* photoRecord(qint64 id);           // caller holds the lock
     PlaylistRecord* playlistRecord(qint64 id);     // caller holds the lock
-    QString resolve(const QString& relPath) const; // absolute path inside the folder, or empty
+    QString resolve(const QString& relPath) const; // a regular file reached without links, or empty
     void touch();                                  // the model changed: lists are rebuilt on demand
     void markTracksDirty();
     ObjectNode* listOf(SimPlaylist* playlist, int which); // 0 tracks, 1 photos, 2 camera items
@@ -133,6 +140,8 @@ private:
     qint64 nextId();
     QList<SimTrack*> tracksOfCategory(int kind);
     double usedKB(const QSet<int>& kinds);
+    qint64 usedBytes(const QSet<int>& kinds);
+    qint64 photoBytes();
     bool addItemsTo(const QList<qint64>& ids, const QList<SimPlaylist*>& targets, bool photos);
     QList<qint64> idsFromNodes(ObjectNode* nodes, bool photos);
     QList<SimPlaylist*> playlistsFromNodes(ObjectNode* nodes, int kind);
@@ -146,8 +155,9 @@ private:
     // After an item's row is gone: drops it from user lists of that kind and removes its file.
     void forgetStoredItem(qint64 id, int listKind, const QString& relPath, const QString& folder);
 
-    const QString m_folder;
-    mutable QRecursiveMutex m_mutex;
+    const DeviceFolder m_dir;
+    mutable DeviceLock m_mutex;
+    QMutex m_tagWriteMutex;
     DeviceConfig m_config;
     std::atomic<bool> m_alive{true};
     std::atomic<bool> m_pimLocked{false};

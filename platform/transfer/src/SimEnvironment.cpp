@@ -1,10 +1,14 @@
 #include "SimEnvironment.h"
 
+#include "TextUtil.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcTransferLibrary, "corvane.transfer.library")
 
 namespace SimEnvironment {
 
@@ -39,7 +43,7 @@ void log(const QString& line)
     if (!file.open(QIODevice::Append | QIODevice::Text))
         return;
     file.write(QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")).toUtf8()
-               + "(transfer):    " + line.toUtf8() + '\n');
+               + "(transfer):    " + TextUtil::escapedForLog(line).toUtf8() + '\n');
 }
 
 } // namespace SimEnvironment

@@ -1,6 +1,7 @@
 #include "SimMedium.h"
 
 #include "PlistReader.h"
+#include "SafePath.h"
 #include "SimDevice.h"
 #include "SimEnvironment.h"
 
@@ -12,10 +13,12 @@
 #include <QThread>
 
 #include <chrono>
+#include <sys/stat.h>
 
 namespace {
 constexpr int kPollMs = 150;
 constexpr int kShutdownWaitMs = 5000;
+constexpr qint64 kMaxModelTableBytes = 8 * 1024 * 1024;
 } // namespace
 
 SimMedium::SimMedium(const IPodBaseCallbacks_st& callbacks)
@@ -86,6 +89,8 @@ bool SimMedium::notifyListener(int event, SimDevice* device)
         return false;
     }
     SimEnvironment::log(QStringLiteral("notify %1 %2").arg(event).arg(device->folder()));
+    // The listener calls back into the device: its lock must not be held here.
+    Q_ASSERT(!device->mutex().isHeldByCurrentThread());
     listener->notify(event, device);
     --m_inCallback;
     return true;
@@ -233,7 +238,7 @@ void SimMedium::openDevice(Entry* entry)
     };
 
     notifyListener(DeviceEventArriving, device);
-    const QString ini = entry->folder + QStringLiteral("/Device.ini");
+    const DeviceFolder& dir = device->dir();
     if (!device->loadConfig()) {
         fail();
         return;
@@ -247,7 +252,7 @@ void SimMedium::openDevice(Entry* entry)
         if (entry->unplugged.load() || m_shut.load())
             return fail();
         config.trust = QStringLiteral("trusted");
-        config.save(ini);
+        config.save(dir);
         entry->promptOpen.store(false);
         connectMessage(ConnectMessageClose);
     } else if (config.trust == QLatin1String("ios7")) {
@@ -260,7 +265,7 @@ void SimMedium::openDevice(Entry* entry)
             if (!waitOrUnplugged(entry, 200))
                 return fail();
             DeviceConfig now;
-            trusted = now.load(ini) && now.trust == QLatin1String("trusted");
+            trusted = now.load(dir) && now.trust == QLatin1String("trusted");
         }
         entry->promptOpen.store(false);
         connectMessage(ConnectMessageClose);
@@ -277,7 +282,7 @@ void SimMedium::openDevice(Entry* entry)
             if (entry->unplugged.load() || m_shut.load())
                 return fail();
             DeviceConfig now;
-            unlocked = now.load(ini) && now.passcode != QLatin1String("locked");
+            unlocked = now.load(dir) && now.passcode != QLatin1String("locked");
         }
         entry->promptOpen.store(false);
         connectMessage(ConnectMessageClose);
@@ -297,12 +302,16 @@ void SimMedium::openDevice(Entry* entry)
         const QByteArray key2 = config.serialNumber.toUtf8();
         const QByteArray dir = folder.toUtf8();
         if (m_callbacks.requestModelTable(key1.constData(), key2.constData(), dir.constData()) == 1) {
-            QFile table(folder + QStringLiteral("/ovconfig/productType_plist"));
-            if (table.open(QIODevice::ReadOnly)) {
+            // The application's download: a regular file of a bounded size.
+            QFile table;
+            struct stat st
+            {};
+            if (SafePath::openLocalFile(folder + QStringLiteral("/ovconfig/productType_plist"), &table, &st)
+                && st.st_size <= kMaxModelTableBytes) {
                 bool ok = false;
                 const QVariantMap map = PlistReader::parse(table.readAll(), &ok).toMap();
                 if (ok && map.contains(config.productType))
-                    device->setModelCodeOverride(map.value(config.productType).toInt());
+                    device->setModelCodeOverride(qBound(0, map.value(config.productType).toInt(), 100000));
             }
         }
     }

@@ -1,9 +1,12 @@
 #include "SimObjects.h"
 
+#include "DeviceFolder.h"
 #include "MediaProbe.h"
+#include "Pictures.h"
 #include "SafePath.h"
 #include "SimDevice.h"
 #include "TextUtil.h"
+#include "UniqueFd.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -14,6 +17,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +42,25 @@ unsigned char* packedPixels(const QImage& image, int bytesPerPixel)
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(out + row * size_t(y), image.constScanLine(y), row);
     return out;
+}
+
+// Opens a file of the device (no link on the way, a regular file) as a QFile.
+bool openDeviceFile(const DeviceFolder& dir, const QString& rel, QFile* file, struct stat* st)
+{
+    UniqueFd fd = dir.openFile(rel, O_RDONLY, st);
+    if (!fd.isValid() || !file->open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return false;
+    fd.release(); // the QFile closes it now
+    return true;
+}
+
+long long modifiedMs(const DeviceFolder& dir, const QString& rel)
+{
+    struct stat st
+    {};
+    if (dir.kindOf(rel, &st) != DeviceFolder::Regular)
+        return 0;
+    return (long long)(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -202,8 +226,10 @@ int SimTrack::setLyrics(const char* v) { return writeText(&TrackRecord::lyrics, 
 
 int SimTrack::setArtworkFile(const char* utf8Path)
 {
-    QFile file(TextUtil::fromUtf8(utf8Path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 20 * 1024 * 1024)
+    QFile file;
+    struct stat st
+    {};
+    if (!SafePath::openLocalFile(TextUtil::fromUtf8(utf8Path), &file, &st) || st.st_size > 20 * 1024 * 1024)
         return 1;
     const QByteArray bytes = file.readAll();
     if (QImage::fromData(bytes).isNull())
@@ -233,21 +259,22 @@ bool SimTrack::artwork(unsigned char** pixels, int* width, int* height)
     if (!pixels)
         return false;
     int kind = 0;
-    QString path;
+    QString rel;
     {
         QMutexLocker lock(&m_device->mutex());
         const TrackRecord* t = m_device->isAlive() ? m_device->trackRecord(m_id) : nullptr;
         if (!t)
             return false;
         kind = t->mediaKind;
-        path = m_device->resolve(t->path);
+        rel = t->path;
     }
-    if (kind == 9 || path.isEmpty())
+    if (kind == 9)
         return false;
+    const UniqueFd fd = m_device->dir().openFile(rel, O_RDONLY);
     TagData tags;
-    if (!TagFile::read(path, &tags) || tags.artwork.isEmpty())
+    if (!fd.isValid() || !TagFile::read(fd.get(), rel, &tags) || tags.artwork.isEmpty())
         return false;
-    QImage image = QImage::fromData(tags.artwork);
+    QImage image = Pictures::decode(tags.artwork, QSize(640, 640));
     if (image.isNull())
         return false;
     image = image.scaled(320, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -274,46 +301,75 @@ void SimTrack::freeArtwork(unsigned char* pixels) { std::free(pixels); }
 
 int SimTrack::commit()
 {
+    // The record and the pending changes are taken under the device lock; the file is
+    // written without it, so a slow or hostile file never stops the rest of the device.
+    TrackRecord record;
+    TagFile::ArtworkChange artworkChange = TagFile::KeepArtwork;
+    QByteArray newArtwork;
+    {
+        QMutexLocker lock(&m_device->mutex());
+        const TrackRecord* t = m_device->isAlive() ? m_device->trackRecord(m_id) : nullptr;
+        if (!t || (!m_tagsChanged && m_artworkChange == TagFile::KeepArtwork))
+            return 0;
+        record = *t;
+        artworkChange = m_artworkChange;
+        newArtwork = m_newArtwork;
+        m_tagsChanged = false;
+        m_artworkChange = TagFile::KeepArtwork;
+        m_newArtwork.clear();
+    }
+    Q_ASSERT(!m_device->mutex().isHeldByCurrentThread());
+
+    qint64 newSize = -1;
+    {
+        QMutexLocker writing(&m_device->tagWriteMutex());
+        const DeviceFolder& dir = m_device->dir();
+        QString folder, name;
+        DeviceFolder::split(record.path, &folder, &name);
+        TagData tags;
+        const UniqueFd file = dir.openFile(record.path, O_RDONLY);
+        // Paths that lead out of the device, links and special files are never opened.
+        if (file.isValid()) {
+            TagFile::read(file.get(), name, &tags);
+            tags.title = record.title;
+            tags.artist = record.artist;
+            tags.album = record.album;
+            tags.genre = record.genre;
+            tags.albumArtist = record.albumArtist;
+            tags.composer = record.composer;
+            tags.grouping = record.grouping;
+            tags.comments = record.comments;
+            tags.sortName = record.sortName;
+            tags.sortArtist = record.sortArtist;
+            tags.sortAlbum = record.sortAlbum;
+            tags.sortAlbumArtist = record.sortAlbumArtist;
+            tags.sortComposer = record.sortComposer;
+            tags.lyrics = record.lyrics;
+            tags.year = record.year;
+            tags.trackNumber = record.trackNumber;
+            tags.trackCount = record.trackCount;
+            tags.discNumber = record.discNumber;
+            tags.discCount = record.discCount;
+            tags.bpm = record.bpm;
+            tags.compilation = record.compilation != 0;
+            if (artworkChange == TagFile::ReplaceArtwork)
+                tags.artwork = newArtwork;
+            // A file with another name (a hard link) is not written: that name may lie
+            // outside the device. Books and other files TagLib cannot tag, and files whose
+            // write was refused, keep their changes in the databases only.
+            const UniqueFd folderFd = dir.openFolder(folder);
+            if (folderFd.isValid()
+                && TagFile::writeInFolder(folderFd.get(), name, tags, artworkChange, true) == TagFile::Written)
+                newSize = dir.regularFileSize(record.path);
+        }
+    }
+
     QMutexLocker lock(&m_device->mutex());
-    TrackRecord* t = m_device->isAlive() ? m_device->trackRecord(m_id) : nullptr;
-    if (!t)
-        return 0;
-    if (!m_tagsChanged && m_artworkChange == TagFile::KeepArtwork)
-        return 0;
-    const QString path = m_device->resolve(t->path);
-    TagData tags;
-    if (!path.isEmpty())
-        TagFile::read(path, &tags);
-    tags.title = t->title;
-    tags.artist = t->artist;
-    tags.album = t->album;
-    tags.genre = t->genre;
-    tags.albumArtist = t->albumArtist;
-    tags.composer = t->composer;
-    tags.grouping = t->grouping;
-    tags.comments = t->comments;
-    tags.sortName = t->sortName;
-    tags.sortArtist = t->sortArtist;
-    tags.sortAlbum = t->sortAlbum;
-    tags.sortAlbumArtist = t->sortAlbumArtist;
-    tags.sortComposer = t->sortComposer;
-    tags.lyrics = t->lyrics;
-    tags.year = t->year;
-    tags.trackNumber = t->trackNumber;
-    tags.trackCount = t->trackCount;
-    tags.discNumber = t->discNumber;
-    tags.discCount = t->discCount;
-    tags.bpm = t->bpm;
-    tags.compilation = t->compilation != 0;
-    if (m_artworkChange == TagFile::ReplaceArtwork)
-        tags.artwork = m_newArtwork;
-    // Books and other files TagLib cannot tag keep their changes in the databases only.
-    if (!path.isEmpty() && TagFile::write(path, tags, m_artworkChange))
-        t->fileSize = QFileInfo(path).size();
-    t->dateModified = QDateTime::currentSecsSinceEpoch();
-    m_tagsChanged = false;
-    m_artworkChange = TagFile::KeepArtwork;
-    m_newArtwork.clear();
+    if (TrackRecord* t = m_device->trackRecord(m_id)) {
+        if (newSize >= 0)
+            t->fileSize = newSize;
+        t->dateModified = QDateTime::currentSecsSinceEpoch();
+    }
     m_device->markTracksDirty();
     return 1;
 }
@@ -323,15 +379,21 @@ void SimTrack::finishCommit() {}
 // ---------------------------------------------------------------------------------------
 // SimPhoto
 
-QString SimPhoto::filePath()
+QString SimPhoto::relativePath()
 {
     if (!m_device->isAlive())
         return QString();
     if (isCameraPicture())
-        return m_device->resolve(m_cameraPath);
+        return m_cameraPath;
     QMutexLocker lock(&m_device->mutex());
     const PhotoRecord* p = m_device->photoRecord(m_id);
-    return p ? m_device->resolve(p->path) : QString();
+    return p ? p->path : QString();
+}
+
+QString SimPhoto::filePath()
+{
+    const QString rel = relativePath();
+    return rel.isEmpty() ? QString() : m_device->resolve(rel);
 }
 
 bool SimPhoto::name(wchar_t* buffer, int len)
@@ -364,7 +426,7 @@ bool SimPhoto::path(wchar_t* buffer, int len) { return putFilePath(filePath(), b
 long long SimPhoto::orderKey()
 {
     if (isCameraPicture())
-        return QFileInfo(m_device->folder() + QLatin1Char('/') + m_cameraPath).lastModified().toMSecsSinceEpoch();
+        return modifiedMs(m_device->dir(), m_cameraPath);
     QMutexLocker lock(&m_device->mutex());
     const PhotoRecord* p = m_device->photoRecord(m_id);
     return p ? p->orderKey : 0;
@@ -374,16 +436,15 @@ unsigned char* SimPhoto::pictureData(PhotoPictureInfo* info)
 {
     if (!info)
         return nullptr;
-    const QString p = filePath();
-    if (p.isEmpty())
+    const QString rel = relativePath();
+    struct stat st
+    {};
+    QFile file;
+    if (rel.isEmpty() || !openDeviceFile(m_device->dir(), rel, &file, &st))
         return nullptr;
     if (info->wantedWidth > 0 && info->wantedHeight > 0) {
-        QImageReader reader(p);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (size.isValid() && size.width() > info->wantedWidth * 2)
-            reader.setScaledSize(size.scaled(info->wantedWidth * 2, info->wantedHeight * 2, Qt::KeepAspectRatio));
-        QImage image = reader.read();
+        // Decoded at about twice the box at most, then scaled smoothly into it.
+        QImage image = Pictures::decode(&file, QSize(info->wantedWidth, info->wantedHeight) * 2);
         if (image.isNull())
             return nullptr;
         image = image.scaled(info->wantedWidth, info->wantedHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation)
@@ -397,14 +458,11 @@ unsigned char* SimPhoto::pictureData(PhotoPictureInfo* info)
         info->byteCount = image.width() * image.height() * 3;
         return data;
     }
-    QFile file(p);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray bytes = file.readAll();
+    QSize size;
+    const QByteArray bytes = Pictures::wholePicture(&file, qint64(st.st_size), &size);
     unsigned char* data = copyBytes(bytes);
     if (!data)
         return nullptr;
-    const QSize size = QImageReader(p).size();
     info->format = 1;
     info->width = size.width();
     info->height = size.height();
@@ -441,8 +499,8 @@ long long SimCameraItem::duration()
         if (m_durationMs >= 0)
             return m_durationMs;
     }
-    const QString p = filePath();
-    const qint64 ms = p.isEmpty() ? 0 : MediaProbe::probe(p).durationMs;
+    const UniqueFd fd = m_device->isAlive() ? m_device->dir().openFile(m_relPath, O_RDONLY) : UniqueFd();
+    const qint64 ms = fd.isValid() ? MediaProbe::probe(fd.get(), m_relPath).durationMs : 0;
     QMutexLocker lock(&m_device->mutex());
     m_durationMs = ms;
     return ms;
@@ -450,45 +508,42 @@ long long SimCameraItem::duration()
 
 bool SimCameraItem::fileName(wchar_t* buffer, int len) { return name(buffer, len); }
 
-long long SimCameraItem::fileSize()
-{
-    const QString p = filePath();
-    return p.isEmpty() ? 0 : QFileInfo(p).size();
-}
+long long SimCameraItem::fileSize() { return m_device->isAlive() ? m_device->dir().regularFileSize(m_relPath) : 0; }
 
 bool SimCameraItem::path(wchar_t* buffer, int len) { return putFilePath(filePath(), buffer, len); }
 
-long long SimCameraItem::orderKey()
-{
-    return QFileInfo(m_device->folder() + QLatin1Char('/') + m_relPath).lastModified().toMSecsSinceEpoch();
-}
+long long SimCameraItem::orderKey() { return modifiedMs(m_device->dir(), m_relPath); }
 
 unsigned char* SimCameraItem::pictureData(CameraPictureInfo* info)
 {
-    const QString p = filePath();
-    if (p.isEmpty())
+    if (!m_device->isAlive())
+        return nullptr;
+    struct stat st
+    {};
+    QFile file;
+    if (!openDeviceFile(m_device->dir(), m_relPath, &file, &st))
         return nullptr;
     QByteArray bytes;
     int orientation = 1;
     if (isVideo()) {
-        const QImage frame = MediaProbe::posterFrame(p);
+        const QImage frame = MediaProbe::posterFrame(int(file.handle()), m_relPath);
         if (frame.isNull())
             return nullptr;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         frame.save(&buffer, "JPG", 85);
     } else {
-        QFile file(p);
-        if (!file.open(QIODevice::ReadOnly))
-            return nullptr;
-        bytes = file.readAll();
-        QImageReader reader(p);
-        switch (reader.transformation()) {
-        case QImageIOHandler::TransformationRotate180: orientation = 3; break;
-        case QImageIOHandler::TransformationRotate90: orientation = 6; break;
-        case QImageIOHandler::TransformationRotate270: orientation = 8; break;
-        default: orientation = 1; break;
+        {
+            QImageReader reader(&file);
+            switch (reader.transformation()) {
+            case QImageIOHandler::TransformationRotate180: orientation = 3; break;
+            case QImageIOHandler::TransformationRotate90: orientation = 6; break;
+            case QImageIOHandler::TransformationRotate270: orientation = 8; break;
+            default: orientation = 1; break;
+            }
         }
+        file.seek(0);
+        bytes = Pictures::wholePicture(&file, qint64(st.st_size), nullptr);
     }
     unsigned char* data = copyBytes(bytes);
     if (data && info) {

@@ -128,6 +128,8 @@ public:
     bool isCameraPicture() const { return !m_cameraPath.isEmpty(); }
     // Absolute path of the picture, empty when gone.
     QString filePath();
+    // Its path relative to the device folder, empty when gone.
+    QString relativePath();
 
     bool name(wchar_t* buffer, int len) override;
     long long id() override { return m_id; }

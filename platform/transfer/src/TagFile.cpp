@@ -1,7 +1,12 @@
 #include "TagFile.h"
 
+#include "SafePath.h"
+#include "UniqueFd.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
@@ -11,9 +16,55 @@
 #include <taglib/mp4file.h>
 #include <taglib/mp4tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tfilestream.h>
 #include <taglib/tpropertymap.h>
 
+#include <cerrno>
+#include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace TagFile {
+
+namespace {
+
+// Thrown out of TagLib when a save would make the file larger than allowed; TagLib's own
+// loops (offset tables rewritten entry by entry) would otherwise keep writing.
+struct SizeLimitReached
+{};
+
+// A TagLib stream over a descriptor the library opened and checked. It names the file for
+// TagLib's choice of format and, when writable, refuses to grow it past a bound.
+class TagStream : public TagLib::FileStream
+{
+public:
+    TagStream(int fd, const QByteArray& name, bool readOnly, qint64 bound = -1)
+        : TagLib::FileStream(fd, readOnly)
+        , m_name(name)
+        , m_bound(bound)
+    {
+    }
+    TagLib::FileName name() const override { return m_name.constData(); }
+    void writeBlock(const TagLib::ByteVector& data) override
+    {
+        if (m_bound >= 0 && qint64(tell()) + qint64(data.size()) > m_bound)
+            throw SizeLimitReached();
+        TagLib::FileStream::writeBlock(data);
+    }
+    void insert(const TagLib::ByteVector& data, unsigned long start, unsigned long replace) override
+    {
+        if (m_bound >= 0 && qint64(length()) + qint64(data.size()) - qint64(replace) > m_bound)
+            throw SizeLimitReached();
+        TagLib::FileStream::insert(data, start, replace);
+    }
+
+private:
+    QByteArray m_name;
+    qint64 m_bound;
+};
+
+} // namespace
 
 static QString qs(const TagLib::String& s) { return QString::fromStdWString(s.toWString()); }
 
@@ -62,10 +113,35 @@ static const TextTag kTextTags[] = {
         {"LYRICS", &TagData::lyrics},
 };
 
+static bool readRef(TagLib::FileRef& ref, TagData* out);
+
+bool read(int fd, const QString& typeName, TagData* out)
+{
+    if (fd < 0)
+        return false;
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0 || ::lseek(copy, 0, SEEK_SET) != 0) {
+        if (copy >= 0)
+            ::close(copy);
+        return false;
+    }
+    try {
+        TagStream stream(copy, QFile::encodeName(QFileInfo(typeName).fileName()), true);
+        TagLib::FileRef ref(&stream, false);
+        return readRef(ref, out);
+    } catch (const std::exception&) {
+        return false; // out of memory on a crafted size
+    }
+}
+
 bool read(const QString& path, TagData* out)
 {
-    const QByteArray name = QFile::encodeName(path);
-    TagLib::FileRef ref(name.constData(), false);
+    const UniqueFd fd(SafePath::openLocalFile(path, O_RDONLY));
+    return fd.isValid() && read(fd.get(), path, out);
+}
+
+static bool readRef(TagLib::FileRef& ref, TagData* out)
+{
     if (ref.isNull() || !ref.file()->isValid())
         return false;
     TagData t;
@@ -126,10 +202,9 @@ static QString pair(int a, int b)
     return b > 0 ? QStringLiteral("%1/%2").arg(a).arg(b) : QString::number(a);
 }
 
-bool write(const QString& path, const TagData& t, ArtworkChange artwork)
+// Applies the tags to the opened file and saves it.
+static bool applyAndSave(TagLib::FileRef& ref, const TagData& t, ArtworkChange artwork)
 {
-    const QByteArray name = QFile::encodeName(path);
-    TagLib::FileRef ref(name.constData(), false);
     if (ref.isNull() || !ref.file()->isValid() || ref.file()->readOnly())
         return false;
     TagLib::PropertyMap map = ref.file()->properties();
@@ -179,6 +254,86 @@ bool write(const QString& path, const TagData& t, ArtworkChange artwork)
         }
     }
     return ref.file()->save();
+}
+
+qint64 sizeBound(qint64 originalSize, const TagData& t, ArtworkChange artwork)
+{
+    // Texts may be stored twice (ID3v2 and ID3v1, or as UTF-16), each with its frame; the
+    // rest is room for headers and the padding TagLib adds.
+    qint64 texts = 0;
+    for (const TextTag& tag : kTextTags)
+        texts += (t.*tag.field).size();
+    texts += t.grouping.size() + 64;
+    const qint64 picture = artwork == ReplaceArtwork ? t.artwork.size() : 0;
+    return originalSize + 4 * texts + picture + 64 * 1024;
+}
+
+WriteResult writeInFolder(int folderFd, const QString& name, const TagData& tags, ArtworkChange artwork,
+                          bool singleLinkOnly)
+{
+    const QByteArray leaf = QFile::encodeName(name);
+    if (folderFd < 0 || leaf.isEmpty() || leaf.contains('/'))
+        return Failed;
+    const UniqueFd source(::openat(folderFd, leaf.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st
+    {};
+    if (!source.isValid() || ::fstat(source.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Failed;
+    if (singleLinkOnly && st.st_nlink != 1)
+        return Failed;
+    {
+        // Files TagLib cannot tag (books, pictures) are left alone without being copied.
+        TagData probe;
+        if (!read(source.get(), name, &probe))
+            return NotTaggable;
+    }
+
+    QByteArray tempName;
+    UniqueFd temp;
+    for (int attempt = 0; attempt < 20 && !temp.isValid(); ++attempt) {
+        tempName = "." + leaf + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tag";
+        temp.reset(::openat(folderFd, tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            st.st_mode & 0777));
+        if (!temp.isValid() && errno != EEXIST)
+            return Failed;
+    }
+    if (!temp.isValid())
+        return Failed;
+    const auto discard = [&] {
+        ::unlinkat(folderFd, tempName.constData(), 0);
+        return Failed;
+    };
+    if (!SafePath::copyContents(source.get(), temp.get()))
+        return discard();
+
+    const qint64 bound = sizeBound(qint64(st.st_size), tags, artwork);
+    bool saved = false;
+    try {
+        const int copy = ::fcntl(temp.get(), F_DUPFD_CLOEXEC, 0);
+        if (copy < 0)
+            return discard();
+        TagStream stream(copy, leaf, false, bound);
+        TagLib::FileRef ref(&stream, false);
+        saved = applyAndSave(ref, tags, artwork);
+    } catch (const SizeLimitReached&) {
+        saved = false;
+    } catch (const std::exception&) {
+        saved = false;
+    }
+    struct stat after
+    {};
+    if (!saved || ::fstat(temp.get(), &after) != 0 || qint64(after.st_size) > bound || ::fsync(temp.get()) != 0)
+        return discard();
+    if (::renameat(folderFd, tempName.constData(), folderFd, leaf.constData()) != 0)
+        return discard();
+    return Written;
+}
+
+WriteResult write(const QString& path, const TagData& tags, ArtworkChange artwork)
+{
+    const QFileInfo info(path);
+    const UniqueFd folder(::open(QFile::encodeName(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return folder.isValid() ? writeInFolder(folder.get(), info.fileName(), tags, artwork, false) : Failed;
 }
 
 } // namespace TagFile

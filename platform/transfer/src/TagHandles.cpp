@@ -4,6 +4,7 @@
 #include <transfer/TagInfo.h>
 
 #include "MediaProbe.h"
+#include "Pictures.h"
 #include "TagFile.h"
 #include "TextUtil.h"
 
@@ -101,7 +102,9 @@ void flush(Handle* h)
 {
     if (!h->dirty)
         return;
-    if (TagFile::write(h->path, h->tags, TagFile::KeepArtwork)) {
+    // A file TagLib cannot write, or whose write would grow it past the bound, is left as
+    // it was; the handle drops its changes either way.
+    if (TagFile::write(h->path, h->tags, TagFile::KeepArtwork) == TagFile::Written) {
         h->size = QFileInfo(h->path).size();
         h->generation = ++s_generations[h->path];
     }
@@ -196,7 +199,7 @@ void decodeArtwork(Handle* h)
     if (h->artworkDecoded)
         return;
     h->artworkDecoded = true;
-    QImage image = QImage::fromData(h->tags.artwork);
+    QImage image = Pictures::decode(h->tags.artwork, QSize(640, 640));
     if (image.isNull())
         return;
     image = image.scaled(320, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);

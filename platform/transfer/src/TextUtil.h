@@ -13,6 +13,9 @@ bool putWide(const QString& text, wchar_t* buffer, int len);
 bool putUtf8(const QString& text, char* buffer, int len);
 QString fromWide(const wchar_t* text);
 QString fromUtf8(const char* text);
+// The text with line breaks and other control characters written as escapes ("\n",
+// "\r", "\t", "\xHH", "\u2028"), so text from outside stays on one line of a log.
+QString escapedForLog(const QString& text);
 // malloc'ed copies, for buffers the caller frees with free().
 char* dupUtf8(const QString& text);
 

@@ -3,10 +3,12 @@
 #include "ITunesSim.h"
 #include "Library.h"
 #include "MediaProbe.h"
+#include "SafePath.h"
 #include "SimDevice.h"
 #include "SimEnvironment.h"
 #include "SimObjects.h"
 #include "TextUtil.h"
+#include "UniqueFd.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -136,30 +138,48 @@ void TransferTaskEngine::setProgress(taskitem_st* item, double percent, int inde
     report(TaskEventProgress, item, (index + percent / 100.0) * 100.0 / qMax(1, count));
 }
 
-bool TransferTaskEngine::copyFile(const QString& from, const QString& to, taskitem_st* item, int index, int count)
+// Opens the destination of a copy to the computer: created when missing, a regular file,
+// and not the source itself (checked by identity before anything is truncated).
+static int openTarget(const QString& to, const struct stat& source)
 {
-    const QByteArray src = QFile::encodeName(from);
-    const QByteArray dst = QFile::encodeName(to);
-    if (from.isEmpty() || to.isEmpty())
-        return false;
-    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
-        return false; // never truncate the source onto itself
-    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
+    if (to.isEmpty())
+        return -1;
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    // Non-blocking, so a FIFO as the target is refused instead of waited on.
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     struct stat st
     {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return false;
+    const int flags = out < 0 ? -1 : ::fcntl(out, F_GETFL);
+    if (out < 0 || ::fstat(out, &st) != 0 || !S_ISREG(st.st_mode)
+        || (st.st_dev == source.st_dev && st.st_ino == source.st_ino) || flags < 0
+        || ::fcntl(out, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(out, 0) != 0) {
+        if (out >= 0)
+            ::close(out);
+        return -1;
     }
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    const int out = ::open(dst.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        ::close(in);
+    return out;
+}
+
+bool TransferTaskEngine::copyFile(const QString& from, const QString& to, taskitem_st* item, int index, int count)
+{
+    struct stat st
+    {};
+    const UniqueFd in(SafePath::openLocalFile(from, O_RDONLY, &st));
+    if (!in.isValid())
         return false;
-    }
-    const qint64 total = st.st_size;
+    UniqueFd out(openTarget(to, st));
+    if (!out.isValid())
+        return false;
+    const bool copied = copyData(in.get(), out.get(), qint64(st.st_size), item, index, count);
+    const bool ok = out.close() && copied;
+    if (!ok)
+        QFile::remove(to);
+    return ok;
+}
+
+bool TransferTaskEngine::copyData(int in, int out, qint64 size, taskitem_st* item, int index, int count)
+{
+    const qint64 total = size;
     qint64 done = 0;
     bool ok = true;
     bool kernelCopy = true;
@@ -214,11 +234,6 @@ bool TransferTaskEngine::copyFile(const QString& from, const QString& to, taskit
             }
         }
     }
-    ::close(in);
-    if (::close(out) != 0)
-        ok = false;
-    if (!ok)
-        QFile::remove(to);
     return ok;
 }
 
@@ -234,7 +249,7 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
         if (!device || !device->isAlive())
             return false;
         m_throttleKBps = device->config().transferKBps;
-        QString from;
+        QString rel;
         QString title = wide(item->name);
         if (type == TaskDeviceMediaToComputer) {
             auto* track = static_cast<SimTrack*>(static_cast<ITrackMetadata*>(item->source));
@@ -242,24 +257,36 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
             const TrackRecord* t = device->trackRecord(track->trackId());
             if (!t)
                 return false;
-            from = device->resolve(t->path);
+            rel = t->path;
             if (title.isEmpty())
                 title = t->title;
         } else if (type == TaskPhotoToComputer) {
-            from = static_cast<SimPhoto*>(static_cast<IIPodPhoto*>(item->source))->filePath();
+            rel = static_cast<SimPhoto*>(static_cast<IIPodPhoto*>(item->source))->relativePath();
         } else {
-            from = static_cast<SimCameraItem*>(static_cast<IIPodCameraItem*>(item->source))->filePath();
+            rel = static_cast<SimCameraItem*>(static_cast<IIPodCameraItem*>(item->source))->relativePath();
         }
-        if (from.isEmpty())
+        // The source is opened inside the device without following links; a FIFO or any
+        // other special file is refused before anything waits on it.
+        struct stat st
+        {};
+        const UniqueFd in = rel.isEmpty() ? UniqueFd() : device->dir().openFile(rel, O_RDONLY, &st);
+        if (!in.isValid())
             return false;
+        const QString from = device->dir().absolute(rel);
         QString to = TextUtil::fromUtf8(item->targetPath);
         const bool toITunes = item->toITunes == 1;
         if (toITunes && !ITunesSim::exists())
             return false;
         if (to.isEmpty() && toITunes)
             to = ITunesSim::reserveMediaPath(QFileInfo(from).fileName());
-        if (to.isEmpty() || !copyFile(from, to, item, index, count))
+        UniqueFd out(openTarget(to, st));
+        if (!out.isValid())
             return false;
+        const bool copied = copyData(in.get(), out.get(), qint64(st.st_size), item, index, count);
+        if (!out.close() || !copied) {
+            QFile::remove(to);
+            return false;
+        }
         if (toITunes)
             ITunesSim::addToLibrary(to, title, item->mediaKind);
         return true;
@@ -281,8 +308,14 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
                 type == TaskFileToDevice ? device->reserveMediaPath(from, &rel) : device->reservePhotoPath(from, &rel);
         if (to.isEmpty())
             return false;
-        if (!copyFile(from, to, item, index, count) || !device->isAlive()) {
-            QFile::remove(to);
+        struct stat st
+        {};
+        const UniqueFd in(SafePath::openLocalFile(from, O_RDONLY, &st));
+        UniqueFd out = device->dir().openFile(rel, O_WRONLY);
+        const bool copied =
+                in.isValid() && out.isValid() && copyData(in.get(), out.get(), qint64(st.st_size), item, index, count);
+        if (!out.close() || !copied || !device->isAlive()) {
+            device->dir().removeFile(rel);
             return false;
         }
         qint64 id = 0;
@@ -294,7 +327,7 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
             id = device->addPhotoFile(rel, TextUtil::fromUtf8(item->albumName), QFileInfo(from).fileName());
         }
         if (!id) {
-            QFile::remove(to);
+            device->dir().removeFile(rel);
             return false;
         }
         m_touched.insert(device);

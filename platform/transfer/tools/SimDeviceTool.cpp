@@ -1,6 +1,7 @@
 #include "SimDeviceTool.h"
 
 #include "DeviceConfig.h"
+#include "DeviceFolder.h"
 #include "ITunesSim.h"
 #include "MediaGenerator.h"
 #include "MediaProbe.h"
@@ -9,6 +10,7 @@
 #include "SafePath.h"
 #include "SimDevice.h"
 #include "SimEnvironment.h"
+#include "UniqueFd.h"
 
 #include <transfer/IIPodPlaylist.h>
 #include <transfer/ITrackMetadata.h>
@@ -24,9 +26,14 @@
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,9 +73,17 @@ const CommandHelp kCommands[] = {
          "Sets behaviour: FailOpen, OpenDelayMs, TransferKBps, ICloudContacts, CapacityKB, ModelCode."},
 };
 
+// The device root, resolved once (it may itself be a link the user chose).
+QString resolvedRoot()
+{
+    const QString root = SimEnvironment::deviceRoot();
+    const QString canonical = QFileInfo(root).canonicalFilePath();
+    return canonical.isEmpty() ? root : canonical;
+}
+
 const QRegularExpression kNamePattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_-]{0,31}$"));
 
-bool writeEmptyStores(const QString& folder)
+bool writeEmptyStores(const DeviceFolder& folder)
 {
     const MediaLibraryData empty;
     return MediaStore::writeDeviceDatabase(folder, empty) && MediaStore::writeITunesDatabase(folder, empty)
@@ -106,9 +121,12 @@ bool importFile(SimDevice& device, const QString& path, int kind, qint64 playlis
         *error = QStringLiteral("no room for %1 in the device folder").arg(path);
         return false;
     }
-    QFile::remove(to);
-    if (!QFile::copy(path, to)) {
-        QFile::remove(to);
+    // Written into the reserved file itself, never through a link.
+    const UniqueFd in(SafePath::openLocalFile(path, O_RDONLY));
+    UniqueFd out = device.dir().openFile(rel, O_WRONLY);
+    const bool copied = in.isValid() && out.isValid() && SafePath::copyContents(in.get(), out.get());
+    if (!out.close() || !copied) {
+        device.dir().removeFile(rel);
         *error = QStringLiteral("could not copy %1").arg(path);
         return false;
     }
@@ -125,7 +143,7 @@ bool importFile(SimDevice& device, const QString& path, int kind, qint64 playlis
         id = device.addMediaFile(rel, mediaKind, playlistId, QFileInfo(path).fileName());
     }
     if (!id) {
-        QFile::remove(to);
+        device.dir().removeFile(rel);
         *error = QStringLiteral("could not add %1").arg(path);
         return false;
     }
@@ -135,7 +153,7 @@ bool importFile(SimDevice& device, const QString& path, int kind, qint64 playlis
 } // namespace
 
 SimDeviceTool::SimDeviceTool()
-    : m_root(SimEnvironment::deviceRoot())
+    : m_root(resolvedRoot())
     , m_out(stdout)
     , m_err(stderr)
 {
@@ -194,7 +212,17 @@ bool SimDeviceTool::takeDevice(QStringList& args, QString* name, QString* folder
         return false;
     }
     *folder = deviceFolder(*name);
-    if (mustExist && !QFileInfo::exists(*folder + QStringLiteral("/Device.ini"))) {
+    // The device folder itself must be a real folder of the root: a link named like a
+    // device would take every change (delete and damage included) elsewhere.
+    struct stat st
+    {};
+    const bool present = ::lstat(QFile::encodeName(*folder).constData(), &st) == 0;
+    if (present && !S_ISDIR(st.st_mode)) {
+        fail(QStringLiteral("\"%1\" in %2 is not a device folder (a link or a file)").arg(*name, m_root), 2);
+        return false;
+    }
+    if (mustExist
+        && (!present || DeviceFolder(*folder).kindOf(QStringLiteral("Device.ini")) != DeviceFolder::Regular)) {
         fail(QStringLiteral("there is no device \"%1\" in %2").arg(*name, m_root), 2);
         return false;
     }
@@ -248,13 +276,14 @@ int SimDeviceTool::cmdList(QStringList args)
     if (!args.isEmpty())
         return fail(QStringLiteral("list takes no arguments"), 2);
     QDir root(m_root);
-    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
         const QString folder = root.absoluteFilePath(name);
+        const DeviceFolder dir(folder);
         DeviceConfig c;
-        if (!c.load(folder + QStringLiteral("/Device.ini")))
+        if (!c.load(dir))
             continue;
         MediaLibraryData data;
-        const int status = MediaStore::readDeviceDatabase(folder, &data);
+        const int status = MediaStore::readDeviceDatabase(dir, &data);
         m_out << name << '\t' << c.deviceType << '\t'
               << (QFileInfo::exists(folder + QStringLiteral("/CONNECTED")) ? "plugged" : "unplugged") << '\t'
               << (status == 1 ? QStringLiteral("%1 tracks").arg(data.tracks.size())
@@ -290,7 +319,8 @@ int SimDeviceTool::cmdCreate(QStringList args)
     if (!capacity.isEmpty()) {
         bool ok = false;
         const double gb = capacity.toDouble(&ok);
-        if (!ok || gb <= 0 || gb > 4096)
+        // "nan" and "inf" parse as numbers; neither is a size.
+        if (!ok || !std::isfinite(gb) || gb <= 0 || gb > 4096)
             return fail(QStringLiteral("--capacity-gb needs a size in gigabytes"), 2);
         config.capacityKB = qint64(gb * 1024 * 1024);
     }
@@ -298,14 +328,18 @@ int SimDeviceTool::cmdCreate(QStringList args)
         return fail(
                 QStringLiteral("the device root %1 is too long for device paths; use a shorter CORVANE_SIMDEVICE_ROOT")
                         .arg(m_root));
-    if (QFileInfo::exists(folder))
+    struct stat st
+    {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) == 0)
         return fail(QStringLiteral("a device \"%1\" already exists").arg(name));
-    if (!QDir().mkpath(folder + QStringLiteral("/Media")) || !config.save(folder + QStringLiteral("/Device.ini"))
-        || !writeEmptyStores(folder))
+    if (!QDir().mkpath(m_root) || !QDir(m_root).mkdir(name))
+        return fail(QStringLiteral("could not make the device folder %1").arg(folder));
+    const DeviceFolder dir(folder);
+    if (!dir.openFolder(QStringLiteral("Media"), true).isValid() || !config.save(dir) || !writeEmptyStores(dir))
         return fail(QStringLiteral("could not write the device folder %1").arg(folder));
     if (config.camera) {
-        QDir().mkpath(folder + QStringLiteral("/DCIM/100CAMERA"));
-        QDir().mkpath(folder + QStringLiteral("/DCIM/101SHOTS"));
+        dir.openFolder(QStringLiteral("DCIM/100CAMERA"), true);
+        dir.openFolder(QStringLiteral("DCIM/101SHOTS"), true);
     }
     if ((config.contacts || config.messages || config.callList) && !PimStore::createStores(folder))
         return fail(QStringLiteral("could not write the personal-data stores of %1").arg(folder));
@@ -456,11 +490,10 @@ int SimDeviceTool::cmdPopulate(QStringList args)
             return fail(err);
     }
     for (int i = cameraStart; i < jobs.size(); ++i) {
-        const QString target = folder + QLatin1Char('/') + cameraNames[i - cameraStart];
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::remove(target);
-        if (!QFile::copy(jobs[i].path, target))
-            return fail(QStringLiteral("could not write %1").arg(target));
+        const QString target = cameraNames[i - cameraStart];
+        QFile generated(jobs[i].path);
+        if (!generated.open(QIODevice::ReadOnly) || !device.dir().writeFile(target, generated.readAll()))
+            return fail(QStringLiteral("could not write %1").arg(device.dir().absolute(target)));
     }
 
     // A playlist of the first tracks.
@@ -613,12 +646,12 @@ int SimDeviceTool::cmdPlug(QStringList args, bool plug)
         return 2;
     if (!args.isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
-    const QString marker = folder + QStringLiteral("/CONNECTED");
+    const DeviceFolder dir(folder);
+    const QString marker = QStringLiteral("CONNECTED");
     if (plug) {
-        QFile file(marker);
-        if (!file.open(QIODevice::WriteOnly))
+        if (dir.kindOf(marker) != DeviceFolder::Regular && !dir.writeFile(marker, QByteArray()))
             return fail(QStringLiteral("could not plug %1 in").arg(name));
-    } else if (QFileInfo::exists(marker) && !QFile::remove(marker)) {
+    } else if (dir.kindOf(marker) != DeviceFolder::Missing && !dir.removeEntry(marker)) {
         return fail(QStringLiteral("could not unplug %1").arg(name));
     }
     m_out << (plug ? "plugged " : "unplugged ") << name << Qt::endl;
@@ -632,10 +665,11 @@ int SimDeviceTool::cmdLock(QStringList args, bool lock)
         return 2;
     if (!args.isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
+    const DeviceFolder dir(folder);
     DeviceConfig c;
-    c.load(folder + QStringLiteral("/Device.ini"));
+    c.load(dir);
     c.passcode = lock ? QStringLiteral("locked") : QStringLiteral("unlocked");
-    if (!c.save(folder + QStringLiteral("/Device.ini")))
+    if (!c.save(dir))
         return fail(QStringLiteral("could not write %1").arg(folder));
     m_out << (lock ? "locked " : "unlocked ") << name << Qt::endl;
     return 0;
@@ -651,10 +685,11 @@ int SimDeviceTool::cmdTrust(QStringList args, bool trust)
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
     if (trust && ios7)
         return fail(QStringLiteral("--ios7 goes with untrust"), 2);
+    const DeviceFolder dir(folder);
     DeviceConfig c;
-    c.load(folder + QStringLiteral("/Device.ini"));
+    c.load(dir);
     c.trust = trust ? QStringLiteral("trusted") : ios7 ? QStringLiteral("ios7") : QStringLiteral("untrusted");
-    if (!c.save(folder + QStringLiteral("/Device.ini")))
+    if (!c.save(dir))
         return fail(QStringLiteral("could not write %1").arg(folder));
     m_out << name << " trust: " << c.trust << Qt::endl;
     return 0;
@@ -670,23 +705,29 @@ int SimDeviceTool::cmdDamage(QStringList args)
                     2);
     QString file;
     if (args[0] == QLatin1String("itdb"))
-        file = MediaStore::itunesDatabasePath(folder);
+        file = MediaStore::itunesDatabaseFile();
     else if (args[0] == QLatin1String("sqdb"))
-        file = MediaStore::deviceDatabasePath(folder);
+        file = MediaStore::deviceDatabaseFile();
     else if (args[0] == QLatin1String("catalogue"))
-        file = MediaStore::cataloguePath(folder);
+        file = MediaStore::catalogueFile();
     else
         return fail(QStringLiteral("unknown artifact \"%1\" (itdb, sqdb, catalogue)").arg(args[0]), 2);
+    const DeviceFolder dir(folder);
     if (args[1] == QLatin1String("missing")) {
-        QFile::remove(file);
+        if (dir.kindOf(file) != DeviceFolder::Missing && !dir.removeEntry(file))
+            return fail(QStringLiteral("could not remove %1").arg(dir.absolute(file)));
     } else if (args[1] == QLatin1String("corrupt")) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadWrite))
-            return fail(QStringLiteral("could not open %1").arg(file));
+        // Only the device's own file is damaged, never what a link there points to.
+        struct stat st
+        {};
+        UniqueFd f = dir.openFile(file, O_RDWR, &st);
+        if (!f.isValid())
+            return fail(QStringLiteral("could not open %1 (missing, or not a regular file of the device)")
+                                .arg(dir.absolute(file)));
         // Keep the size, overwrite the start: every reader must notice.
-        const QByteArray garbage(int(qMin<qint64>(qMax<qint64>(f.size(), 64), 4096)), '\x5a');
-        f.seek(0);
-        f.write(garbage);
+        const QByteArray garbage(int(qMin<qint64>(qMax<qint64>(st.st_size, 64), 4096)), '\x5a');
+        if (::pwrite(f.get(), garbage.constData(), size_t(garbage.size()), 0) != garbage.size() || !f.close())
+            return fail(QStringLiteral("could not write %1").arg(dir.absolute(file)));
     } else {
         return fail(QStringLiteral("unknown mode \"%1\" (corrupt, missing)").arg(args[1]), 2);
     }
@@ -732,6 +773,7 @@ int SimDeviceTool::cmdDelete(QStringList args)
         return 2;
     if (!args.isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
+    // takeDevice made sure the folder is no link; QDir never descends into links inside it.
     if (!QDir(folder).removeRecursively())
         return fail(QStringLiteral("could not delete %1").arg(folder));
     m_out << "deleted " << name << Qt::endl;
@@ -745,14 +787,15 @@ int SimDeviceTool::cmdSet(QStringList args)
         return 2;
     if (args.isEmpty())
         return fail(QStringLiteral("set needs KEY=VALUE"), 2);
+    const DeviceFolder dir(folder);
     DeviceConfig c;
-    c.load(folder + QStringLiteral("/Device.ini"));
+    c.load(dir);
     for (const QString& pair : std::as_const(args)) {
         const int eq = pair.indexOf(QLatin1Char('='));
         const QString key = pair.left(eq);
         bool ok = eq > 0;
         const qint64 value = pair.mid(eq + 1).toLongLong(&ok);
-        if (eq <= 0 || !ok || value < 0)
+        if (eq <= 0 || !ok || value < 0 || value > DeviceConfig::kMaxCapacityKB)
             return fail(QStringLiteral("\"%1\" is not KEY=NUMBER").arg(pair), 2);
         if (key == QLatin1String("FailOpen"))
             c.failOpen = value != 0;
@@ -769,7 +812,7 @@ int SimDeviceTool::cmdSet(QStringList args)
         else
             return fail(QStringLiteral("unknown key \"%1\"").arg(key), 2);
     }
-    if (!c.save(folder + QStringLiteral("/Device.ini")))
+    if (!c.save(dir))
         return fail(QStringLiteral("could not write %1").arg(folder));
     m_out << "set " << args.join(QLatin1Char(' ')) << " on " << name << Qt::endl;
     return 0;

@@ -1,23 +1,7 @@
-// Personal-data readers and repair services are provided by later work; until then every
-// entry point answers "not available" so callers take their failure paths.
-#include <transfer/PimData.h>
+// Entry points of the device-database repair (scan, rebuild, item texts and artwork).
+// Until the repair services are built every one answers "nothing found" or "failed", so
+// callers take their failure paths.
 #include <transfer/Repair.h>
-
-int InitBackupContact(void** out)
-{
-    if (out)
-        *out = nullptr;
-    return 0;
-}
-
-void UninitBackupContact(void** holder)
-{
-    if (holder)
-        *holder = nullptr;
-}
-
-CsvFieldMatch* loadcontactcsvfileinfo(const char*) { return nullptr; }
-void freecsvItem_deviceItem_map(void*) {}
 
 int getMediaFromDevice(IIPod*, RestoreItemList** out, RestoreProgressCallback, void*)
 {
