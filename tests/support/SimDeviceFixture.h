@@ -8,6 +8,7 @@
 #include <transfer/transfer.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QMutex>
@@ -15,6 +16,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <atomic>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <unistd.h>
 
 namespace SimFixture {
 
@@ -142,6 +151,78 @@ inline QString trackPath(ITrackMetadata* track)
 {
     wchar_t buffer[1024] = {};
     return track->devicePath(buffer, 1024) ? QString::fromWCharArray(buffer) : QString();
+}
+
+inline int ignoreTaskCallback(callback_st*) { return 0; }
+
+// Runs a task list to its end.
+inline void runTask(tasklist_st* head)
+{
+    TransferTask task;
+    task.StartTask(head, ignoreTaskCallback, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+}
+
+// One zero-filled task node of the given type, as the application builds them.
+inline tasklist_st* taskNode(int type, taskitem_st** item)
+{
+    auto* n = static_cast<tasklist_st*>(std::calloc(1, sizeof(tasklist_st)));
+    n->type = type;
+    n->item = static_cast<taskitem_st*>(std::calloc(1, sizeof(taskitem_st)));
+    *item = n->item;
+    return n;
+}
+
+inline void freeTaskNode(tasklist_st* n)
+{
+    std::free(n->item->targetPath);
+    std::free(n->item->sourcePath);
+    std::free(n->item->albumName);
+    std::free(n->item);
+    std::free(n);
+}
+
+// Opens both ends of a FIFO without blocking and closes them again, which releases
+// whoever waits in an open of it.
+inline void releaseFifo(const QString& fifo)
+{
+    const QByteArray name = QFile::encodeName(fifo);
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    if (reader >= 0)
+        ::close(reader);
+}
+
+// Runs work on a thread of its own and says whether it ended within ms. When it did not,
+// the FIFO it may wait on is released (so the test can go on) and the thread is left to
+// end by itself.
+inline bool endsWithin(int ms, const std::function<void()>& work, const QString& fifo = QString())
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker([work, done] {
+        work();
+        done->store(true);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done->load() && timer.elapsed() < ms)
+        QTest::qWait(10);
+    if (done->load()) {
+        worker.join();
+        return true;
+    }
+    for (int i = 0; i < 200 && !done->load(); ++i) {
+        if (!fifo.isEmpty())
+            releaseFifo(fifo);
+        QTest::qWait(25);
+    }
+    if (done->load())
+        worker.join();
+    else
+        worker.detach();
+    return false;
 }
 
 } // namespace SimFixture

@@ -223,8 +223,7 @@ bool DeviceFolder::removeFile(const QString& rel) const
     struct stat st
     {};
     const QByteArray leaf = encoded(name);
-    if (!dir.isValid() || ::fstatat(dir.get(), leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
-        || !S_ISREG(st.st_mode))
+    if (!dir.isValid() || ::fstatat(dir.get(), leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
         return false;
     return ::unlinkat(dir.get(), leaf.constData(), 0) == 0;
 }

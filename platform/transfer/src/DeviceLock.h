@@ -24,10 +24,7 @@ public:
             m_owner.store(nullptr, std::memory_order_relaxed);
         m_mutex.unlock();
     }
-    bool isHeldByCurrentThread() const
-    {
-        return m_owner.load(std::memory_order_relaxed) == QThread::currentThreadId();
-    }
+    bool isHeldByCurrentThread() const { return m_owner.load(std::memory_order_relaxed) == QThread::currentThreadId(); }
 
 private:
     QRecursiveMutex m_mutex;

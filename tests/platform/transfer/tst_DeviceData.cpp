@@ -16,33 +16,6 @@ using namespace SimFixture;
 
 namespace {
 
-int ignoreCallback(callback_st*) { return 0; }
-
-void runTask(tasklist_st* head)
-{
-    TransferTask task;
-    task.StartTask(head, ignoreCallback, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
-}
-
-tasklist_st* node(int type, taskitem_st** item)
-{
-    auto* n = static_cast<tasklist_st*>(std::calloc(1, sizeof(tasklist_st)));
-    n->type = type;
-    n->item = static_cast<taskitem_st*>(std::calloc(1, sizeof(taskitem_st)));
-    *item = n->item;
-    return n;
-}
-
-void freeNode(tasklist_st* n)
-{
-    std::free(n->item->targetPath);
-    std::free(n->item->sourcePath);
-    std::free(n->item->albumName);
-    std::free(n->item);
-    std::free(n);
-}
-
 const char kLimits[] =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
@@ -304,11 +277,11 @@ void tst_DeviceData::cameraItemsGivePictures()
     wchar_t path[1024] = {};
     QVERIFY(items.first()->path(path, 1024));
     taskitem_st* item = nullptr;
-    tasklist_st* remove = node(TaskDeletePhoto, &item);
+    tasklist_st* remove = taskNode(TaskDeletePhoto, &item);
     item->device = m_phone;
     item->trackId = items.first()->id();
     runTask(remove);
-    freeNode(remove);
+    freeTaskNode(remove);
     QVERIFY(!QFileInfo::exists(QString::fromWCharArray(path)));
     QCOMPARE(roll->itemCount(), 2);
 }
@@ -397,21 +370,21 @@ void tst_DeviceData::storedPathsStayInsideTheDevice()
         track->commit(); // must not write through the path
 
         taskitem_st* item = nullptr;
-        tasklist_st* copy = node(TaskDeviceMediaToComputer, &item);
+        tasklist_st* copy = taskNode(TaskDeviceMediaToComputer, &item);
         const QString target = m_files.filePath(QStringLiteral("stolen-%1.mp3").arg(track->id()));
         item->source = track;
         item->targetPath = strdup(target.toUtf8().constData());
         runTask(copy);
         QCOMPARE(item->status, int(ItemFailed));
         QVERIFY(!QFileInfo::exists(target));
-        freeNode(copy);
+        freeTaskNode(copy);
 
-        tasklist_st* remove = node(TaskDeleteMedia, &item);
+        tasklist_st* remove = taskNode(TaskDeleteMedia, &item);
         item->device = device;
         item->trackId = track->id();
         runTask(remove);
         QCOMPARE(item->status, int(ItemDone)); // the row goes, nothing outside is touched
-        freeNode(remove);
+        freeTaskNode(remove);
     }
     QCOMPARE(readAll(secret), secretBytes);
     QVERIFY(QFileInfo(folder + QStringLiteral("/Media/F00/LINK.mp3")).isSymLink());
@@ -430,8 +403,8 @@ void tst_DeviceData::importNamesStayInsideTheDevice()
     IIPod* device = plugNew(QStringLiteral("names"), QStringLiteral("classic"));
     QVERIFY(device);
     taskitem_st *a = nullptr, *b = nullptr;
-    tasklist_st* first = node(TaskFileToDevice, &a);
-    tasklist_st* second = node(TaskPictureToDeviceAlbum, &b);
+    tasklist_st* first = taskNode(TaskFileToDevice, &a);
+    tasklist_st* second = taskNode(TaskPictureToDeviceAlbum, &b);
     first->next = second;
     a->device = device;
     a->sourcePath = strdup(weird.toUtf8().constData());
@@ -472,8 +445,8 @@ void tst_DeviceData::importNamesStayInsideTheDevice()
     }
     QVERIFY(found);
     QVERIFY(!QFileInfo::exists(m_root->filePath(QStringLiteral("Outside"))));
-    freeNode(second);
-    freeNode(first);
+    freeTaskNode(second);
+    freeTaskNode(first);
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceData)
