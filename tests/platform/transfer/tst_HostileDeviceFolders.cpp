@@ -447,12 +447,46 @@ void tst_HostileDeviceFolders::endlessViewIsDamaged()
     const QString dir = makeDevice(QStringLiteral("endless"));
     QVERIFY(!dir.isEmpty());
     QStringList columns;
-    for (const char* c : {"id", "path", "kind", "title", "artist", "album", "genre", "composer", "album_artist",
-                          "grouping", "comments", "sort_name", "sort_artist", "sort_album", "sort_album_artist",
-                          "sort_composer", "lyrics", "format", "kind_text", "channels", "id3_version", "encoded_with",
-                          "year", "track_number", "track_count", "disc_number", "disc_count", "bpm", "compilation",
-                          "duration_ms", "file_size", "play_count", "last_played", "date_modified", "sample_rate",
-                          "audio_bitrate", "video_bitrate", "width", "height", "media_class"})
+    for (const char* c : {"id",
+                          "path",
+                          "kind",
+                          "title",
+                          "artist",
+                          "album",
+                          "genre",
+                          "composer",
+                          "album_artist",
+                          "grouping",
+                          "comments",
+                          "sort_name",
+                          "sort_artist",
+                          "sort_album",
+                          "sort_album_artist",
+                          "sort_composer",
+                          "lyrics",
+                          "format",
+                          "kind_text",
+                          "channels",
+                          "id3_version",
+                          "encoded_with",
+                          "year",
+                          "track_number",
+                          "track_count",
+                          "disc_number",
+                          "disc_count",
+                          "bpm",
+                          "compilation",
+                          "duration_ms",
+                          "file_size",
+                          "play_count",
+                          "last_played",
+                          "date_modified",
+                          "sample_rate",
+                          "audio_bitrate",
+                          "video_bitrate",
+                          "width",
+                          "height",
+                          "media_class"})
         columns << QStringLiteral("n AS %1").arg(QLatin1String(c));
     QVERIFY(execAll(dir + QStringLiteral("/Databases/Library.sqlite"),
                     {QStringLiteral("DROP TABLE tracks"),
@@ -476,7 +510,8 @@ void tst_HostileDeviceFolders::endlessViewIsDamaged()
         list.waitForFinished();
     }
     QVERIFY2(ended, "reading an endless view did not end");
-    QVERIFY(QString::fromUtf8(list.readAllStandardOutput()).contains(QStringLiteral("endless\tiPhone 4\tunplugged\tdatabase damaged")));
+    QVERIFY(QString::fromUtf8(list.readAllStandardOutput())
+                    .contains(QStringLiteral("endless\tiPhone 4\tunplugged\tdatabase damaged")));
 
     IIPod* device = plug(QStringLiteral("endless"));
     QVERIFY(device);
@@ -491,8 +526,9 @@ void tst_HostileDeviceFolders::storedIdAtTheTopReplacesNothing()
     // import took the id of a track that exists.
     const QString dir = makeDevice(QStringLiteral("topid"));
     QVERIFY(!dir.isEmpty());
-    QVERIFY(execAll(dir + QStringLiteral("/Databases/Library.sqlite"),
-                    {QStringLiteral("UPDATE tracks SET id = 9223372036854775807 WHERE id = (SELECT MAX(id) FROM tracks)")}));
+    QVERIFY(execAll(
+            dir + QStringLiteral("/Databases/Library.sqlite"),
+            {QStringLiteral("UPDATE tracks SET id = 9223372036854775807 WHERE id = (SELECT MAX(id) FROM tracks)")}));
     IIPod* device = plug(QStringLiteral("topid"));
     QVERIFY(device);
     QMap<long long, QString> before;
@@ -534,7 +570,8 @@ void tst_HostileDeviceFolders::storedSizesKeepSpaceInBounds_data()
                               "ORDER BY id LIMIT 2)");
     QTest::addRow("a negative size")
             << QStringLiteral("sqdb")
-            << QStringLiteral("UPDATE tracks SET file_size = -3000000000000000000 WHERE id = (SELECT MIN(id) FROM tracks)");
+            << QStringLiteral(
+                       "UPDATE tracks SET file_size = -3000000000000000000 WHERE id = (SELECT MIN(id) FROM tracks)");
     QTest::addRow("a JSON size of 1e300") << QStringLiteral("itdb") << QStringLiteral("1e300");
     QTest::addRow("a negative JSON size") << QStringLiteral("itdb") << QStringLiteral("-1e300");
 }
@@ -572,8 +609,8 @@ void tst_HostileDeviceFolders::storedSizesKeepSpaceInBounds()
     QVERIFY(device);
     const double capacity = device->totalCapacity();
     QCOMPARE(capacity, 2048.0);
-    for (const double used : {device->usedSpaceAudio(), device->usedSpaceVideo(), device->usedSpacePhotos(),
-                              device->usedSpaceBooks()})
+    for (const double used :
+         {device->usedSpaceAudio(), device->usedSpaceVideo(), device->usedSpacePhotos(), device->usedSpaceBooks()})
         QVERIFY2(used >= 0.0, "a used space went below zero");
     QVERIFY2(device->freeSpace() >= 0.0 && device->freeSpace() <= capacity, "free space left its bounds");
 

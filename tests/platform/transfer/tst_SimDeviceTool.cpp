@@ -2,6 +2,7 @@
 #include "SimDeviceFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -19,9 +20,12 @@ private slots:
     void badArgumentsAreRefused();
     void commandsChangeTheFolder();
     void tooLongRootIsRefused();
+    void linksAreNeverFollowed_data();
+    void linksAreNeverFollowed();
 
 private:
     QTemporaryDir m_root;
+    int m_serial = 0;
 };
 
 void tst_SimDeviceTool::initTestCase()
@@ -63,6 +67,10 @@ void tst_SimDeviceTool::badArgumentsAreRefused_data()
     QTest::addRow("preset without value") << QStringList{"create", "x", "--preset"} << 2 << "needs a value";
     QTest::addRow("bad capacity") << QStringList{"create", "x", "--preset", "nano", "--capacity-gb", "lots"} << 2
                                   << "--capacity-gb";
+    QTest::addRow("capacity not a number")
+            << QStringList{"create", "x", "--preset", "nano", "--capacity-gb", "nan"} << 2 << "--capacity-gb";
+    QTest::addRow("capacity infinite") << QStringList{"create", "x", "--preset", "nano", "--capacity-gb", "inf"} << 2
+                                       << "--capacity-gb";
     QTest::addRow("existing device") << QStringList{"create", "dev", "--preset", "nano"} << 1 << "already exists";
     QTest::addRow("missing device") << QStringList{"plug", "ghost"} << 2 << "there is no device";
     QTest::addRow("missing file") << QStringList{"add", "dev", "/no/such/file.mp3"} << 2 << "no such file";
@@ -145,6 +153,66 @@ void tst_SimDeviceTool::tooLongRootIsRefused()
     QCOMPARE(code, 1);
     QVERIFY2(out.contains(QStringLiteral("too long")), qPrintable(out));
     QVERIFY(QDir(deep).isEmpty());
+}
+
+void tst_SimDeviceTool::linksAreNeverFollowed_data()
+{
+    QTest::addColumn<QString>("linked"); // "device" or the store linked out
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<int>("code");
+    QTest::addRow("delete a linked device folder") << QStringLiteral("device") << QStringList{"delete", "@"} << 2;
+    QTest::addRow("damage through a linked device folder")
+            << QStringLiteral("device") << QStringList{"damage", "@", "sqdb", "corrupt"} << 2;
+    QTest::addRow("remove through a linked device folder")
+            << QStringLiteral("device") << QStringList{"damage", "@", "itdb", "missing"} << 2;
+    QTest::addRow("damage a linked store")
+            << QStringLiteral("Databases/Library.sqlite") << QStringList{"damage", "@", "sqdb", "corrupt"} << 1;
+    // The link itself is replaced by the device's own marker.
+    QTest::addRow("plug with a linked marker") << QStringLiteral("CONNECTED") << QStringList{"plug", "@"} << 0;
+    QTest::addRow("trust through a linked identity") << QStringLiteral("Device.ini") << QStringList{"trust", "@"} << 2;
+}
+
+void tst_SimDeviceTool::linksAreNeverFollowed()
+{
+    // A device folder, or one of its files, that is a link to something outside the root:
+    // no command changes what the link points to.
+    QFETCH(QString, linked);
+    QFETCH(QStringList, command);
+    QFETCH(int, code);
+    const QString name = QStringLiteral("lnk%1").arg(++m_serial);
+    QTemporaryDir outside;
+    QCOMPARE(tool({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("nano")}), 0);
+    const QString folder = m_root.filePath(name);
+    QString target;
+    if (linked == QLatin1String("device")) {
+        target = outside.filePath(name);
+        QVERIFY(QDir().rename(folder, target));
+        QVERIFY(QFile::link(target, folder));
+    } else {
+        target = outside.filePath(QFileInfo(linked).fileName());
+        if (QFileInfo::exists(folder + QLatin1Char('/') + linked))
+            QVERIFY(QFile::rename(folder + QLatin1Char('/') + linked, target));
+        else
+            QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(target, folder + QLatin1Char('/') + linked));
+    }
+    QMap<QString, QByteArray> before;
+    QDirIterator it(outside.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        before.insert(file, readAll(file));
+    }
+    QVERIFY(!before.isEmpty());
+
+    QString out;
+    QVERIFY2(tool(command.replaceInStrings(QStringLiteral("@"), name), &out) == code, qPrintable(out));
+    QMap<QString, QByteArray> after;
+    QDirIterator again(outside.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (again.hasNext()) {
+        const QString file = again.next();
+        after.insert(file, readAll(file));
+    }
+    QCOMPARE(after, before);
 }
 
 QTEST_GUILESS_MAIN(tst_SimDeviceTool)
