@@ -255,6 +255,14 @@ void tst_DRVersionChecker::resultCodes_data()
             << "FUTURE_1" << none << none << int(S::Partial) << allowAll() << fail << none << 4 << 0 << 0 << 1 << none;
     QTest::addRow("stalled answer times out and is not used -> 4")
             << "FUTURE_1" << none << none << int(S::Stall) << allowAll() << fail << none << 4 << 0 << 0 << 1 << none;
+    QTest::addRow("well-formed error page is neither used nor stored -> 4")
+            << "FUTURE_1" << none << none << int(S::Answer)
+            << QByteArray("<html><body><h1>503 Service Unavailable</h1></body></html>") << fail << none << 4 << 0 << 0
+            << 1 << none;
+    QTest::addRow("12 MiB answer in one burst is not used -> 4")
+            << "FUTURE_1" << none << none << int(S::Answer)
+            << allowAll() + "<!--" + QByteArray(12 * 1024 * 1024, 'x') + "-->" << fail << none << 4 << 0 << 0 << 1
+            << none;
     QTest::addRow("server allows everything -> 1, answer stored")
             << "FUTURE_1" << none << none << int(S::Answer) << allowAll() << fail << none << 1 << 1 << 1 << 1
             << allowAll();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,9 @@ private slots:
     void emptyTextWritesNothing();
     void lineFormat();
     void manyThreadsLoseAndMixNothing();
+    void outsideTextIsEscaped_data();
+    void outsideTextIsEscaped();
+    void randomTextsKeepOneLineEach();
     void overrideFile_data();
     void overrideFile();
     void markerAloneKeepsDefaultFolder();
@@ -133,6 +137,63 @@ void tst_LogHelper::manyThreadsLoseAndMixNothing()
         // Each thread's lines keep the order in which that thread posted them.
         QCOMPARE(match.captured(2).toInt(), next[t]);
         ++next[t];
+    }
+    QFile::remove(m_defaultLog);
+}
+
+void tst_LogHelper::outsideTextIsEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("logged");
+    QTest::addRow("line feed forging a line") << QStringLiteral("reply: ok\n2014_03_05_14_07_09(UI LOG):    forged")
+                                              << QStringLiteral("reply: ok\\n2014_03_05_14_07_09(UI LOG):    forged");
+    QTest::addRow("carriage return") << QStringLiteral("a\r\nb") << QStringLiteral("a\\r\\nb");
+    QTest::addRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a\\tb");
+    QTest::addRow("terminal escape") << QStringLiteral("\x1b[31mred") << QStringLiteral("\\x1b[31mred");
+    QTest::addRow("NUL and DEL") << QString(QChar(0)) + QStringLiteral("x\x7f") << QStringLiteral("\\x00x\\x7f");
+    QTest::addRow("next line (C1)") << QStringLiteral("a") + QChar(0x85) + QStringLiteral("b")
+                                    << QStringLiteral("a\\x85b");
+    QTest::addRow("line and paragraph separators")
+            << QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x2029)
+            << QStringLiteral("a\\u2028b\\u2029");
+    QTest::addRow("plain text is kept") << QStringLiteral("Zoë's phone \\ C:\\path")
+                                        << QStringLiteral("Zoë's phone \\ C:\\path");
+}
+
+void tst_LogHelper::outsideTextIsEscaped()
+{
+    // Texts from servers, devices and files reach the log as they came: their line breaks
+    // and control characters must not make lines of their own or reach a terminal.
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+    writeLog(text);
+    flush();
+    const QStringList lines = readLines(m_defaultLog);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().mid(19), QStringLiteral("(UI LOG):    ") + logged);
+    QFile::remove(m_defaultLog);
+}
+
+void tst_LogHelper::randomTextsKeepOneLineEach()
+{
+    // Random messages over the whole range of characters a reply can hold.
+    QRandomGenerator random(14);
+    constexpr int count = 3000;
+    for (int i = 0; i < count; ++i) {
+        QString text = QStringLiteral("message %1 ").arg(i);
+        for (int n = int(random.bounded(40)); n > 0; --n)
+            text += QChar(char16_t(random.bounded(random.bounded(2) ? 0x100 : 0x3000)));
+        writeLog(text);
+    }
+    flush();
+    const QStringList lines = readLines(m_defaultLog);
+    QCOMPARE(lines.size(), count);
+    static const QRegularExpression shape(
+            QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\(UI LOG\\):    message (\\d+) "));
+    for (int i = 0; i < count; ++i) {
+        const QRegularExpressionMatch match = shape.match(lines[i]);
+        QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
+        QCOMPARE(match.captured(1).toInt(), i);
     }
     QFile::remove(m_defaultLog);
 }

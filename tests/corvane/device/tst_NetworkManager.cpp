@@ -37,6 +37,15 @@ QByteArray tableDocument(const QByteArray& key)
              "</dict></plist>";
 }
 
+// A valid document made larger than any download may be by a comment after its end.
+QByteArray padded(const QByteArray& document, qint64 size)
+{
+    return document + "<!--" + QByteArray(size - document.size() - 7, 'x') + "-->";
+}
+
+const QByteArray kErrorPage =
+        "<html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1></body></html>";
+
 QByteArray storedData()
 {
     return OvSettings::instance()->applicationParam(QLatin1String(kDataKey), QByteArray()).toByteArray();
@@ -138,6 +147,10 @@ void tst_NetworkManager::dataDocument_data()
     QTest::addRow("server error") << int(S::Answer) << 500 << kDataDocument << 0 << kOldDocument;
     QTest::addRow("truncated answer") << int(S::Partial) << 200 << kDataDocument << 0 << kOldDocument;
     QTest::addRow("closed without answer") << int(S::Close) << 200 << QByteArray() << 0 << kOldDocument;
+    QTest::addRow("well-formed error page keeps the old one")
+            << int(S::Answer) << 200 << kErrorPage << 1 << kOldDocument;
+    QTest::addRow("12 MiB in one burst keeps the old one")
+            << int(S::Answer) << 200 << padded(kDataDocument, 12 * 1024 * 1024) << 0 << kOldDocument;
 }
 
 void tst_NetworkManager::dataDocument()
@@ -268,6 +281,12 @@ void tst_NetworkManager::modelTable_data()
     QTest::addRow("truncated answer, old table kept")
             << QByteArray("iPhone6,3") << none << true << tableDocument("old") << int(S::Partial) << 200
             << tableDocument("iPhone6,3") << 0 << 2 << false;
+    QTest::addRow("well-formed error page, old table kept")
+            << QByteArray("iPhone6,5") << none << true << tableDocument("old") << int(S::Answer) << 200 << kErrorPage
+            << 0 << 1 << false;
+    QTest::addRow("12 MiB in one burst, not repeated, old table kept")
+            << QByteArray("iPhone6,6") << none << true << tableDocument("old") << int(S::Answer) << 200
+            << padded(tableDocument("iPhone6,6"), 12 * 1024 * 1024) << 0 << 1 << false;
     QTest::addRow("stalled answer times out, not repeated, old table kept")
             << QByteArray("iPhone6,4") << none << true << tableDocument("old") << int(S::Stall) << 200
             << tableDocument("iPhone6,4") << 0 << 1 << false;
