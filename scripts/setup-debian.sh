@@ -8,10 +8,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-5compat-dev qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev libqt6sql6-sqlite
   qt6-image-formats-plugins
-  libtag1-dev ffmpeg libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libtag1-dev ffmpeg libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libsqlite3-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   clang-format
+  # scripts/fuzz.sh: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 sudo_cmd=()

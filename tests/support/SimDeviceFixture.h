@@ -115,6 +115,17 @@ inline bool startLibrary(Listener* listener, const IPodBaseCallbacks_st* callbac
     return medium->startStep1() && medium->startStep2();
 }
 
+// Plugs a made device in and waits until it is ready; null when it does not become ready.
+inline IIPod* plugDevice(Listener* listener, const QString& name)
+{
+    const int before = int(listener->codes().count(DeviceEventReady));
+    if (tool({QStringLiteral("plug"), name}) != 0)
+        return nullptr;
+    for (int i = 0; i < 400 && listener->codes().count(DeviceEventReady) == before; ++i)
+        QTest::qWait(25);
+    return listener->codes().count(DeviceEventReady) > before ? listener->lastDevice() : nullptr;
+}
+
 // Creates, fills and plugs a device, and waits until it is ready.
 inline IIPod* connectDevice(Listener* listener, const QString& name, const QString& preset = QStringLiteral("iphone"),
                             const QStringList& extraSetup = {}, bool populate = true)
@@ -124,12 +135,7 @@ inline IIPod* connectDevice(Listener* listener, const QString& name, const QStri
         return nullptr;
     if (!extraSetup.isEmpty() && tool(QStringList{QStringLiteral("set"), name} + extraSetup) != 0)
         return nullptr;
-    const int before = int(listener->codes().count(DeviceEventReady));
-    if (tool({QStringLiteral("plug"), name}) != 0)
-        return nullptr;
-    for (int i = 0; i < 400 && listener->codes().count(DeviceEventReady) == before; ++i)
-        QTest::qWait(25);
-    return listener->codes().count(DeviceEventReady) > before ? listener->lastDevice() : nullptr;
+    return plugDevice(listener, name);
 }
 
 template <typename T>

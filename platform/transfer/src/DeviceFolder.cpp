@@ -213,29 +213,25 @@ bool DeviceFolder::createNewFile(const QString& rel) const
     return fd.isValid();
 }
 
-bool DeviceFolder::removeFile(const QString& rel) const
+bool DeviceFolder::removeFile(const QString& rel) const { return unlinkBelow(rel, true); }
+
+bool DeviceFolder::removeEntry(const QString& rel) const { return unlinkBelow(rel, false); }
+
+bool DeviceFolder::unlinkBelow(const QString& rel, bool regularOnly) const
 {
     if (!SafePath::isPlainRelative(rel))
         return false;
     QString folder, name;
     split(rel, &folder, &name);
     const UniqueFd dir = openFolder(folder);
+    if (!dir.isValid())
+        return false;
+    const QByteArray leaf = encoded(name);
     struct stat st
     {};
-    const QByteArray leaf = encoded(name);
-    if (!dir.isValid() || ::fstatat(dir.get(), leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+    if (regularOnly && (::fstatat(dir.get(), leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)))
         return false;
     return ::unlinkat(dir.get(), leaf.constData(), 0) == 0;
-}
-
-bool DeviceFolder::removeEntry(const QString& rel) const
-{
-    if (!SafePath::isPlainRelative(rel))
-        return false;
-    QString folder, name;
-    split(rel, &folder, &name);
-    const UniqueFd dir = openFolder(folder);
-    return dir.isValid() && ::unlinkat(dir.get(), encoded(name).constData(), 0) == 0;
 }
 
 bool DeviceFolder::renameWithinFolder(const QString& fromRel, const QString& toRel) const

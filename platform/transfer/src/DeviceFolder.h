@@ -76,6 +76,8 @@ public:
     static void split(const QString& rel, QString* folder, QString* name);
 
 private:
+    bool unlinkBelow(const QString& rel, bool regularOnly) const;
+
     QString m_path;
 };
 

@@ -1,6 +1,8 @@
 #include "MediaProbe.h"
 
 #include "SafePath.h"
+#include "SimEnvironment.h"
+#include "TextUtil.h"
 #include "UniqueFd.h"
 
 #include <QFile>
@@ -14,7 +16,10 @@ extern "C" {
 
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
+#include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +29,24 @@ namespace MediaProbe {
 namespace {
 
 constexpr int kIoBufferSize = 64 * 1024;
+
+// FFmpeg's own messages about the files it reads (often crafted or damaged ones) go to the
+// library's category instead of the program's standard error, escaped like any text
+// from a file.
+void logFromFfmpeg(void*, int level, const char* format, va_list args)
+{
+    if (level > AV_LOG_WARNING || !lcTransferLibrary().isDebugEnabled())
+        return;
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, args);
+    qCDebug(lcTransferLibrary).noquote() << "ffmpeg:" << TextUtil::escapedForLog(QString::fromUtf8(line).trimmed());
+}
+
+void routeFfmpegMessages()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_callback(&logFromFfmpeg); });
+}
 
 int readFd(void* opaque, uint8_t* buffer, int size)
 {
@@ -58,6 +81,7 @@ public:
     Input(int fd, const QString& name)
         : m_fd(::fcntl(fd, F_DUPFD_CLOEXEC, 0))
     {
+        routeFfmpegMessages();
         if (!m_fd.isValid() || ::lseek(m_fd.get(), 0, SEEK_SET) != 0)
             return;
         m_ctx = avformat_alloc_context();

@@ -79,11 +79,7 @@ IIPod* tst_DeviceData::plugNew(const QString& name, const QString& preset, const
         if (tool(command.split(QLatin1Char(' ')).replaceInStrings(QStringLiteral("@"), name)) != 0)
             return nullptr;
     }
-    const int ready = int(m_listener.codes().count(DeviceEventReady));
-    tool({QStringLiteral("plug"), name});
-    for (int i = 0; i < 400 && m_listener.codes().count(DeviceEventReady) == ready; ++i)
-        QTest::qWait(25);
-    return m_listener.codes().count(DeviceEventReady) > ready ? m_listener.lastDevice() : nullptr;
+    return plugDevice(&m_listener, name);
 }
 
 void tst_DeviceData::presetsMatchTheModelTables_data()

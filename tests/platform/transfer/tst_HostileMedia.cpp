@@ -94,11 +94,7 @@ IIPod* tst_HostileMedia::plugNew(const QString& prefix, const std::function<bool
         return nullptr;
     if (prepare && !prepare(m_root->filePath(name)))
         return nullptr;
-    const int ready = int(m_listener.codes().count(DeviceEventReady));
-    tool({QStringLiteral("plug"), name});
-    for (int i = 0; i < 400 && m_listener.codes().count(DeviceEventReady) == ready; ++i)
-        QTest::qWait(25);
-    return m_listener.codes().count(DeviceEventReady) > ready ? m_listener.lastDevice() : nullptr;
+    return plugDevice(&m_listener, name);
 }
 
 ITrackMetadata* tst_HostileMedia::importTrack(IIPod* device, const QString& file)
