@@ -16,10 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OvProductInfo* info = OvProductInfo::instance();
     info->parseProductInfoContent(QString::fromUtf8(p[0]));
     info->parseProductExtendInfoContent(QString::fromUtf8(p[1]));
-    const QStringList texts = {info->companyTitle(),    info->companyFullName(), info->programName(),
-                               info->programVersion(),  info->productName(),     info->description(),
-                               info->productVersion(),  info->updateUrl(),       info->defaultSkin(),
-                               info->defaultLanguage(), info->extendParam(QStringLiteral("aboutTransferDataUrl"))};
+    const QStringList texts = {info->companyTitle(),
+                               info->companyFullName(),
+                               info->programName(),
+                               info->programVersion(),
+                               info->productName(),
+                               info->description(),
+                               info->productVersion(),
+                               info->updateUrl(),
+                               info->defaultSkin(),
+                               info->defaultLanguage(),
+                               info->extendParam(QStringLiteral("aboutTransferDataUrl"))};
     qsizetype total = 0;
     for (const QString& t : texts)
         total += t.size();

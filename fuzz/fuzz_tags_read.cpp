@@ -35,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int handle = loadID3Info(name.constData());
     if (handle <= 0)
         return 0;
-    for (auto* getter : {gettitle, getalbum, getartist, getgenre, getalbumartist, getgrouping, getcomposer,
-                         getcomments, getsortName, getsortArtist, getsortAlbum, getsortAlbumArtist, getsortComposer,
-                         getlyrics, getFileKind, getVideoFormat, getchannel, getID3Version, getencodedwith})
+    for (auto* getter : {gettitle, getalbum, getartist, getgenre, getalbumartist, getgrouping, getcomposer, getcomments,
+                         getsortName, getsortArtist, getsortAlbum, getsortAlbumArtist, getsortComposer, getlyrics,
+                         getFileKind, getVideoFormat, getchannel, getID3Version, getencodedwith})
         touch(getter(handle));
-    for (auto* getter : {getyear, gettrack_nr, gettracks, getcdnr, getcds, getbpm, getcompilation, getDuration,
-                         getaduio_or_video, getAudioBitRate, getSampleRate, getVideoBitRate, getFrameWith,
-                         getFrameHight})
+    for (auto* getter :
+         {getyear, gettrack_nr, gettracks, getcdnr, getcds, getbpm, getcompilation, getDuration, getaduio_or_video,
+          getAudioBitRate, getSampleRate, getVideoBitRate, getFrameWith, getFrameHight})
         getter(handle);
     FuzzSupport::require(getfilesize(handle) >= 0, "a negative file size");
     const unsigned char* pixels = getartworkbuf(handle);

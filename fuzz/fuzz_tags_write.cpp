@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray original = all.mid(eol + 1);
     const QString folder = FuzzSupport::scratch() + QStringLiteral("/write");
     QDir(folder).removeRecursively();
-    const QString path =
-            folder + QStringLiteral("/input.") + QLatin1String(kTypes[(data[0] & 0x3f) % (sizeof kTypes / sizeof *kTypes)]);
+    const QString path = folder + QStringLiteral("/input.")
+                         + QLatin1String(kTypes[(data[0] & 0x3f) % (sizeof kTypes / sizeof *kTypes)]);
     FuzzSupport::writeFile(path, original);
 
     TagData tags;
