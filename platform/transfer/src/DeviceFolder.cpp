@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -57,6 +56,16 @@ void DeviceFolder::split(const QString& rel, QString* folder, QString* name)
     const int slash = rel.lastIndexOf(QLatin1Char('/'));
     *folder = slash < 0 ? QString() : rel.left(slash);
     *name = rel.mid(slash + 1);
+}
+
+UniqueFd DeviceFolder::openParent(const QString& rel, QByteArray* leaf, bool create) const
+{
+    if (!SafePath::isPlainRelative(rel))
+        return UniqueFd();
+    QString folder, name;
+    split(rel, &folder, &name);
+    *leaf = encoded(name);
+    return openFolder(folder, create);
 }
 
 UniqueFd DeviceFolder::openFolder(const QString& rel, bool create) const
@@ -119,15 +128,12 @@ bool DeviceFolder::isRealFolder(const QString& rel) const { return kindOf(rel) =
 
 UniqueFd DeviceFolder::openFile(const QString& rel, int accessMode, struct stat* out) const
 {
-    if (!SafePath::isPlainRelative(rel))
-        return UniqueFd();
-    QString folder, name;
-    split(rel, &folder, &name);
-    const UniqueFd dir = openFolder(folder);
+    QByteArray leaf;
+    const UniqueFd dir = openParent(rel, &leaf);
     if (!dir.isValid())
         return UniqueFd();
     // Non-blocking for the open only: a FIFO would otherwise wait for a writer forever.
-    UniqueFd fd(::openat(dir.get(), encoded(name).constData(), accessMode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd fd(::openat(dir.get(), leaf.constData(), accessMode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st
     {};
     if (!fd.isValid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -172,26 +178,14 @@ int DeviceFolder::readFile(const QString& rel, qint64 maxBytes, QByteArray* out)
 
 bool DeviceFolder::writeFile(const QString& rel, const QByteArray& data) const
 {
-    if (!SafePath::isPlainRelative(rel))
-        return false;
-    QString folder, name;
-    split(rel, &folder, &name);
-    const UniqueFd dir = openFolder(folder, true);
-    if (!dir.isValid())
-        return false;
-    const QByteArray target = encoded(name);
+    QByteArray target;
+    const UniqueFd dir = openParent(rel, &target, true);
     QByteArray temp;
-    UniqueFd out;
-    for (int attempt = 0; attempt < 20 && !out.isValid(); ++attempt) {
-        temp = "." + target + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        out.reset(::openat(dir.get(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!out.isValid() && errno != EEXIST)
-            return false;
-    }
+    UniqueFd out(dir.isValid() ? SafePath::createTemporaryBeside(dir.get(), target, 0644, &temp) : -1);
     if (!out.isValid())
         return false;
     const bool written = writeAll(out.get(), data.constData(), data.size());
-    const bool closed = ::close(out.release()) == 0;
+    const bool closed = out.close();
     if (!written || !closed || ::renameat(dir.get(), temp.constData(), dir.get(), target.constData()) != 0) {
         ::unlinkat(dir.get(), temp.constData(), 0);
         return false;
@@ -201,15 +195,11 @@ bool DeviceFolder::writeFile(const QString& rel, const QByteArray& data) const
 
 bool DeviceFolder::createNewFile(const QString& rel) const
 {
-    if (!SafePath::isPlainRelative(rel))
-        return false;
-    QString folder, name;
-    split(rel, &folder, &name);
-    const UniqueFd dir = openFolder(folder, true);
-    if (!dir.isValid())
-        return false;
-    const UniqueFd fd(
-            ::openat(dir.get(), encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    QByteArray leaf;
+    const UniqueFd dir = openParent(rel, &leaf, true);
+    const UniqueFd fd(dir.isValid() ? ::openat(dir.get(), leaf.constData(),
+                                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
+                                    : -1);
     return fd.isValid();
 }
 
@@ -219,14 +209,10 @@ bool DeviceFolder::removeEntry(const QString& rel) const { return unlinkBelow(re
 
 bool DeviceFolder::unlinkBelow(const QString& rel, bool regularOnly) const
 {
-    if (!SafePath::isPlainRelative(rel))
-        return false;
-    QString folder, name;
-    split(rel, &folder, &name);
-    const UniqueFd dir = openFolder(folder);
+    QByteArray leaf;
+    const UniqueFd dir = openParent(rel, &leaf);
     if (!dir.isValid())
         return false;
-    const QByteArray leaf = encoded(name);
     struct stat st
     {};
     if (regularOnly && (::fstatat(dir.get(), leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)))

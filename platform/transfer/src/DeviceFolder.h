@@ -76,6 +76,8 @@ public:
     static void split(const QString& rel, QString* folder, QString* name);
 
 private:
+    // The folder that holds rel, opened as openFolder does, and rel's last component.
+    UniqueFd openParent(const QString& rel, QByteArray* leaf, bool create = false) const;
     bool unlinkBelow(const QString& rel, bool regularOnly) const;
 
     QString m_path;

@@ -1,6 +1,7 @@
 #include "SafePath.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -73,6 +74,18 @@ bool copyContents(int from, int to)
             done += w;
         }
     }
+}
+
+int createTemporaryBeside(int folderFd, const QByteArray& name, unsigned mode, QByteArray* tempName)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        *tempName = "." + name + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = ::openat(folderFd, tempName->constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                mode_t(mode));
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 QString safeComponent(const QString& name, int maxLength)

@@ -1,6 +1,7 @@
 #ifndef TRANSFER_SAFEPATH_H
 #define TRANSFER_SAFEPATH_H
 
+#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -19,6 +20,9 @@ bool isPlainRelative(const QString& rel);
 int openLocalFile(const QString& path, int accessMode, struct stat* st = nullptr);
 // The same, opened for reading as a QFile.
 bool openLocalFile(const QString& path, QFile* file, struct stat* st = nullptr);
+// Creates a new file with a fresh hidden name beside name in the folder open at folderFd,
+// never through a link; returns its descriptor (read and write) and name, or -1.
+int createTemporaryBeside(int folderFd, const QByteArray& name, unsigned mode, QByteArray* tempName);
 // Copies everything of the file open at from (from its start) to the one open at to.
 bool copyContents(int from, int to);
 // A file name made safe as one path component: separators and control characters

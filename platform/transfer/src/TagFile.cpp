@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QRandomGenerator>
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
@@ -289,14 +288,7 @@ WriteResult writeInFolder(int folderFd, const QString& name, const TagData& tags
     }
 
     QByteArray tempName;
-    UniqueFd temp;
-    for (int attempt = 0; attempt < 20 && !temp.isValid(); ++attempt) {
-        tempName = "." + leaf + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tag";
-        temp.reset(::openat(folderFd, tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            st.st_mode & 0777));
-        if (!temp.isValid() && errno != EEXIST)
-            return Failed;
-    }
+    const UniqueFd temp(SafePath::createTemporaryBeside(folderFd, leaf, st.st_mode & 0777, &tempName));
     if (!temp.isValid())
         return Failed;
     const auto discard = [&] {
