@@ -109,7 +109,8 @@ private slots:
     void storedSizesKeepSpaceInBounds();
 
 private:
-    QString makeDevice(const QString& name, const QString& preset = QStringLiteral("iphone"));
+    // A filled phone of that name, not plugged in.
+    QString makeDevice(const QString& name);
     // Plugs a device and waits for the library's answer: the device when it became ready.
     IIPod* plug(const QString& name, bool* failed = nullptr, int timeoutMs = 10000);
     QString outside(const QString& name) const { return m_root->filePath(QStringLiteral("outside/") + name); }
@@ -130,12 +131,31 @@ void tst_HostileDeviceFolders::initTestCase()
 
 void tst_HostileDeviceFolders::cleanupTestCase() { _Uninitialize_IPodBase(); }
 
-QString tst_HostileDeviceFolders::makeDevice(const QString& name, const QString& preset)
+QString tst_HostileDeviceFolders::makeDevice(const QString& name)
 {
-    if (tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0
-        || tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("2")}) != 0)
+    // Every case starts from a copy of one filled device: generating its media once keeps
+    // the cases fast.
+    const QString templ = m_root->filePath(QStringLiteral("template"));
+    if (!QFileInfo::exists(templ + QStringLiteral("/Device.ini"))
+        && (tool({QStringLiteral("create"), QStringLiteral("template"), QStringLiteral("--preset"),
+                  QStringLiteral("iphone")})
+                    != 0
+            || tool({QStringLiteral("populate"), QStringLiteral("template"), QStringLiteral("--tracks"),
+                     QStringLiteral("2")})
+                       != 0))
         return QString();
-    return m_root->filePath(name);
+    const QString folder = m_root->filePath(name);
+    QDirIterator it(templ, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString copy = folder + file.mid(templ.size());
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        if (!QFile::copy(file, copy))
+            return QString();
+    }
+    for (const char* empty : {"DCIM/101SHOTS", "Photos"})
+        QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(empty));
+    return folder;
 }
 
 IIPod* tst_HostileDeviceFolders::plug(const QString& name, bool* failed, int timeoutMs)
