@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <taglib/aifffile.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
 #include <taglib/flacfile.h>
@@ -15,8 +16,10 @@
 #include <taglib/mp4file.h>
 #include <taglib/mp4tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/oggfile.h>
 #include <taglib/tfilestream.h>
 #include <taglib/tpropertymap.h>
+#include <taglib/wavfile.h>
 
 #include <cerrno>
 #include <exception>
@@ -255,6 +258,32 @@ static bool applyAndSave(TagLib::FileRef& ref, const TagData& t, ArtworkChange a
     return ref.file()->save();
 }
 
+// TagLib falls back to guessing a file's type from its content when the type its name
+// says does not open. Reading a guess is harmless; writing one is not: tags of another
+// format (an ID3 tag in front of a damaged MP4) would make the file something else. A
+// file whose name gives a known type is written only as that type.
+static bool isOfItsOwnType(TagLib::File* file, const QString& name)
+{
+    const QString ext = QFileInfo(name).suffix().toLower();
+    static const QStringList mp4 = {QStringLiteral("m4a"), QStringLiteral("m4b"), QStringLiteral("m4p"),
+                                    QStringLiteral("m4r"), QStringLiteral("m4v"), QStringLiteral("mp4"),
+                                    QStringLiteral("3g2")};
+    if (mp4.contains(ext))
+        return dynamic_cast<TagLib::MP4::File*>(file);
+    if (ext == QLatin1String("mp3") || ext == QLatin1String("mp2") || ext == QLatin1String("aac"))
+        return dynamic_cast<TagLib::MPEG::File*>(file);
+    if (ext == QLatin1String("flac"))
+        return dynamic_cast<TagLib::FLAC::File*>(file);
+    if (ext == QLatin1String("ogg") || ext == QLatin1String("oga") || ext == QLatin1String("opus")
+        || ext == QLatin1String("spx"))
+        return dynamic_cast<TagLib::Ogg::File*>(file);
+    if (ext == QLatin1String("wav"))
+        return dynamic_cast<TagLib::RIFF::WAV::File*>(file);
+    if (ext == QLatin1String("aif") || ext == QLatin1String("aiff") || ext == QLatin1String("aifc"))
+        return dynamic_cast<TagLib::RIFF::AIFF::File*>(file);
+    return true; // other types: TagLib's own choice
+}
+
 qint64 sizeBound(qint64 originalSize, const TagData& t, ArtworkChange artwork)
 {
     // Texts may be stored twice (ID3v2 and ID3v1, or as UTF-16), each with its frame; the
@@ -306,7 +335,7 @@ WriteResult writeInFolder(int folderFd, const QString& name, const TagData& tags
             return discard();
         TagStream stream(copy, leaf, false, bound);
         TagLib::FileRef ref(&stream, false);
-        saved = applyAndSave(ref, tags, artwork);
+        saved = !ref.isNull() && isOfItsOwnType(ref.file(), name) && applyAndSave(ref, tags, artwork);
     } catch (const SizeLimitReached&) {
         saved = false;
     } catch (const std::exception&) {

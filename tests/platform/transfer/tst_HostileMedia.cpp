@@ -61,6 +61,7 @@ private slots:
     void growingFileThroughTagHandles();
     void growingFileOnTheDevice_data();
     void growingFileOnTheDevice();
+    void damagedFileIsNotRetyped();
 
     void wholePictureLargerThanTheBound();
     void pictureClaimingAnEnormousSize();
@@ -182,6 +183,23 @@ void tst_HostileMedia::growingFileOnTheDevice()
     wchar_t title[4000] = {};
     QVERIFY(track->title(title, 4000));
     QCOMPARE(QString::fromWCharArray(title), QString(3000, QLatin1Char('y')));
+}
+
+void tst_HostileMedia::damagedFileIsNotRetyped()
+{
+    // An M4A too damaged to open as MP4, which TagLib's guess from the content takes for an
+    // MPEG stream (found while fuzzing): writing a title would put an ID3 tag in front of
+    // it. It is left as it is.
+    const QByteArray original = readAll(fixture(QStringLiteral("misdetected.m4a")));
+    QVERIFY(!original.isEmpty());
+    const QString path = m_files.filePath(QStringLiteral("misdetected.m4a"));
+    QVERIFY(writeFile(path, original));
+    const QByteArray utf8 = path.toUtf8();
+    const int handle = loadID3Info(utf8.constData());
+    QVERIFY(handle > 0);
+    QCOMPARE(settitle(handle, "Retyped"), 0);
+    freeID3Info(handle);
+    QCOMPARE(readAll(path), original);
 }
 
 void tst_HostileMedia::wholePictureLargerThanTheBound()
