@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstring>
 
@@ -93,8 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool answered = false;
     QObject::connect(&update, &OvApplicationUpdate::appUpdateCheckResult, &loop, [&](bool available, QString) {
         answered = true;
-        if (available)
-            FuzzSupport::require(!update.downloadUrl().isEmpty(), "an update without a download address");
+        // An answer without a download address is taken (the dialog then offers none); any
+        // address given must be a web address with a host.
+        const QUrl url(update.downloadUrl());
+        if (available && !update.downloadUrl().isEmpty())
+            FuzzSupport::require(
+                    !url.host().isEmpty()
+                            && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")),
+                    "an update whose download address is no web address");
         loop.quit();
     });
     QString error;
