@@ -17,7 +17,7 @@ QSize aboutImageSize()
 
 OvAboutDlg::OvAboutDlg(QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::OvAboutDlg)
+    , m_ui(std::make_unique<Ui::OvAboutDlg>())
 {
     m_ui->setupUi(this);
     m_ui->lblAboutImage->setFixedSize(aboutImageSize());
@@ -25,7 +25,7 @@ OvAboutDlg::OvAboutDlg(QWidget* parent)
     updateAboutInfo();
 }
 
-OvAboutDlg::~OvAboutDlg() { delete m_ui; }
+OvAboutDlg::~OvAboutDlg() = default;
 
 void OvAboutDlg::setHorzProductVersion(bool horizontal)
 {

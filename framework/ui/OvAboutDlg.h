@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDialog>
 
+#include <memory>
+
 namespace Ui {
 class OvAboutDlg;
 }
@@ -37,7 +39,7 @@ protected:
 private:
     QString link(const QString& address) const;
 
-    Ui::OvAboutDlg* m_ui;
+    std::unique_ptr<Ui::OvAboutDlg> m_ui;
     bool m_horzProductVersion = true;
     QColor m_linkFontColor;
 };

@@ -4,17 +4,13 @@
 #include "OvColorPicker.h"
 #include "OvColorShower.h"
 #include "OvColorWell.h"
+#include "ui_OvColorDialog.h"
 
-#include <QDialogButtonBox>
 #include <QEvent>
-#include <QFrame>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -70,6 +66,7 @@ void writeCustomColors()
 OvColorDialog::OvColorDialog(QWidget* parent)
     : OvPickerDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint
                                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_ui(std::make_unique<Ui::OvColorDialog>())
 {
     init(Qt::white);
 }
@@ -77,6 +74,7 @@ OvColorDialog::OvColorDialog(QWidget* parent)
 OvColorDialog::OvColorDialog(const QColor& initial, QWidget* parent)
     : OvPickerDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint
                                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_ui(std::make_unique<Ui::OvColorDialog>())
 {
     init(initial);
 }
@@ -89,106 +87,76 @@ OvColorDialog::~OvColorDialog()
 
 void OvColorDialog::init(const QColor& initial)
 {
-    setSizeGripEnabled(false);
-    setWindowTitle(tr("Select Color"));
-
-    QFrame* content = createContentFrame();
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    auto* contentLay = new QVBoxLayout(content);
-    contentLay->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto* topLay = new QHBoxLayout;
-    contentLay->addLayout(topLay);
-
+    m_ui->setupUi(this);
     m_nextCust = 0;
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     m_smallDisplay = desk.width() < 480 || desk.height() < 350;
 
-    const int lumSpace = topLay->spacing() / 2;
+    // The field keeps half the row's spacing above and below, in line with the value bar.
+    const int lumSpace = m_ui->topLayout->spacing() / 2;
+    m_ui->pickerSpaceAbove->changeSize(0, lumSpace, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_ui->pickerSpaceBelow->changeSize(0, lumSpace, QSizePolicy::Minimum, QSizePolicy::Fixed);
 
     ensureTables();
     if (!g_customSetByCode)
         readCustomColors();
 
-    if (!m_smallDisplay) {
-        m_leftLay = new QVBoxLayout;
-        topLay->addLayout(m_leftLay);
-
-        m_standard = new OvColorWell(content, kStandardRows, 8, g_standardColors);
-        m_lblBasicColors = new QLabel(content);
-        m_lblBasicColors->setBuddy(m_standard);
-        connect(m_standard, &OvWellArray::selected, this, &OvColorDialog::_q_newStandard);
-        m_leftLay->addWidget(m_lblBasicColors);
-        m_leftLay->addWidget(m_standard);
-
-        m_leftLay->addStretch();
-
-        m_custom = new OvColorWell(content, kCustomRows, 8, g_customColors);
-        m_custom->setAcceptDrops(true);
-        connect(m_custom, &OvWellArray::selected, this, &OvColorDialog::_q_newCustom);
-        m_lblCustomColors = new QLabel(content);
-        m_lblCustomColors->setBuddy(m_custom);
-        m_leftLay->addWidget(m_lblCustomColors);
-        m_leftLay->addWidget(m_custom);
-
-        m_addCusBt = new QPushButton(content);
-        connect(m_addCusBt, &QPushButton::clicked, this, &OvColorDialog::_q_addCustom);
-        m_leftLay->addWidget(m_addCusBt);
+    if (m_smallDisplay) {
+        removeWells();
+        m_ui->colorPicker->setFieldSize(QSize(150, 100));
+    } else {
+        m_ui->standardWell->setColors(kStandardRows, 8, g_standardColors);
+        m_ui->customWell->setColors(kCustomRows, 8, g_customColors);
+        connect(m_ui->standardWell, &OvWellArray::selected, this, &OvColorDialog::_q_newStandard);
+        connect(m_ui->customWell, &OvWellArray::selected, this, &OvColorDialog::_q_newCustom);
+        connect(m_ui->addCusBt, &QPushButton::clicked, this, &OvColorDialog::_q_addCustom);
     }
 
-    auto* rightLay = new QVBoxLayout;
-    topLay->addLayout(rightLay);
+    connect(m_ui->colorPicker, &OvColorPicker::newCol, m_ui->luminancePicker,
+            qOverload<int, int>(&OvColorLuminancePicker::setCol));
+    connect(m_ui->luminancePicker, &OvColorLuminancePicker::newHsv, this, &OvColorDialog::_q_newHsv);
+    connect(m_ui->colorShower, &OvColorShower::newCol, this, &OvColorDialog::_q_newColorTypedIn);
+    connect(m_ui->colorShower, &OvColorShower::currentColorChanged, this, &OvColorDialog::currentColorChanged);
 
-    auto* pickLay = new QHBoxLayout;
-    rightLay->addLayout(pickLay);
-
-    auto* cLay = new QVBoxLayout;
-    pickLay->addLayout(cLay);
-    m_cp = new OvColorPicker(content);
-    m_cp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (m_smallDisplay)
-        m_cp->setFieldSize(QSize(150, 100));
-    cLay->addSpacing(lumSpace);
-    cLay->addWidget(m_cp);
-    cLay->addSpacing(lumSpace);
-
-    m_lp = new OvColorLuminancePicker(content);
-    m_lp->setFixedWidth(20);
-    pickLay->addWidget(m_lp);
-
-    connect(m_cp, &OvColorPicker::newCol, m_lp, qOverload<int, int>(&OvColorLuminancePicker::setCol));
-    connect(m_lp, &OvColorLuminancePicker::newHsv, this, &OvColorDialog::_q_newHsv);
-
-    rightLay->addStretch();
-
-    m_cs = new OvColorShower(content);
-    connect(m_cs, &OvColorShower::newCol, this, &OvColorDialog::_q_newColorTypedIn);
-    connect(m_cs, &OvColorShower::currentColorChanged, this, &OvColorDialog::currentColorChanged);
-    rightLay->addWidget(m_cs);
-
-    m_buttons = addButtonRow(content);
-
-    m_ok = m_buttons->addButton(QDialogButtonBox::Ok);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    m_ok->setDefault(true);
-    m_cancel = m_buttons->addButton(QDialogButtonBox::Cancel);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* ok = m_ui->buttonBox->button(QDialogButtonBox::Ok);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setDefault(true);
+    connect(m_ui->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 
     retranslateStrings();
 
     setCurrentColor(initial);
 }
 
+void OvColorDialog::removeWells()
+{
+    Ui::OvColorDialog& f = *m_ui;
+    delete f.lblBasicColors;
+    delete f.standardWell;
+    delete f.lblCustomColors;
+    delete f.customWell;
+    delete f.addCusBt;
+    f.lblBasicColors = nullptr;
+    f.standardWell = nullptr;
+    f.lblCustomColors = nullptr;
+    f.customWell = nullptr;
+    f.addCusBt = nullptr;
+    // The empty column would still take its share of the row's spacing.
+    f.topLayout->removeItem(f.leftLayout);
+    delete f.leftLayout; // with its stretch
+    f.leftLayout = nullptr;
+    f.leftStretch = nullptr;
+}
+
 void OvColorDialog::retranslateStrings()
 {
-    if (!m_smallDisplay) {
-        m_lblBasicColors->setText(tr("&Basic colors"));
-        m_lblCustomColors->setText(tr("&Custom colors"));
-        m_addCusBt->setText(tr("&Add to Custom Colors"));
-    }
-    m_cs->retranslateStrings();
+    if (m_smallDisplay)
+        setWindowTitle(tr("Select Color")); // the form's other texts went with the wells
+    else
+        m_ui->retranslateUi(this);
+    m_ui->colorShower->retranslateStrings();
 }
 
 void OvColorDialog::changeEvent(QEvent* event)
@@ -205,7 +173,7 @@ void OvColorDialog::setCurrentColor(const QColor& color)
     setCurrentAlpha(color.alpha());
 }
 
-QColor OvColorDialog::currentColor() const { return m_cs->currentQColor(); }
+QColor OvColorDialog::currentColor() const { return m_ui->colorShower->currentQColor(); }
 
 QColor OvColorDialog::selectedColor() const { return m_selectedColor; }
 
@@ -253,13 +221,13 @@ void OvColorDialog::setStandardColor(int index, QRgb color)
     g_standardColors[index] = color;
 }
 
-QRgb OvColorDialog::d_currentColor() const { return m_cs->currentColor(); }
+QRgb OvColorDialog::d_currentColor() const { return m_ui->colorShower->currentColor(); }
 
-QColor OvColorDialog::currentQColor() const { return m_cs->currentQColor(); }
+QColor OvColorDialog::currentQColor() const { return m_ui->colorShower->currentQColor(); }
 
 void OvColorDialog::setCurrentColor(QRgb rgb)
 {
-    m_cs->setRgb(rgb);
+    m_ui->colorShower->setRgb(rgb);
     _q_newColorTypedIn(rgb);
 }
 
@@ -271,11 +239,11 @@ void OvColorDialog::setCurrentQColor(const QColor& color)
 
 int OvColorDialog::currentAlpha() const { return 255; }
 
-void OvColorDialog::setCurrentAlpha(int a) { m_cs->setCurrentAlpha(a); }
+void OvColorDialog::setCurrentAlpha(int a) { m_ui->colorShower->setCurrentAlpha(a); }
 
-void OvColorDialog::showAlpha(bool b) { m_cs->showAlpha(b); }
+void OvColorDialog::showAlpha(bool b) { m_ui->colorShower->showAlpha(b); }
 
-bool OvColorDialog::isAlphaVisible() const { return m_cs->isAlphaVisible(); }
+bool OvColorDialog::isAlphaVisible() const { return m_ui->colorShower->isAlphaVisible(); }
 
 bool OvColorDialog::selectColor(const QColor& color)
 {
@@ -295,24 +263,24 @@ bool OvColorDialog::selectColor(const QColor& color)
         }
         return false;
     };
-    if (findIn(m_standard, g_standardColors, kStandardRows))
+    if (findIn(m_ui->standardWell, g_standardColors, kStandardRows))
         return true;
-    return findIn(m_custom, g_customColors, kCustomRows);
+    return findIn(m_ui->customWell, g_customColors, kCustomRows);
 }
 
 void OvColorDialog::_q_addCustom()
 {
-    g_customColors[m_nextCust] = m_cs->currentColor();
-    if (m_custom)
-        m_custom->update();
+    g_customColors[m_nextCust] = m_ui->colorShower->currentColor();
+    if (m_ui->customWell)
+        m_ui->customWell->update();
     m_nextCust = (m_nextCust + 1) % 16;
 }
 
 void OvColorDialog::_q_newHsv(int h, int s, int v)
 {
-    m_cs->setHsv(h, s, v);
-    m_cp->setCol(h, s);
-    m_lp->setCol(h, s, v);
+    m_ui->colorShower->setHsv(h, s, v);
+    m_ui->colorPicker->setCol(h, s);
+    m_ui->luminancePicker->setCol(h, s, v);
 }
 
 void OvColorDialog::_q_newColorTypedIn(QRgb rgb)
@@ -321,8 +289,8 @@ void OvColorDialog::_q_newColorTypedIn(QRgb rgb)
     int s = 0;
     int v = 0;
     QColor::fromRgb(rgb).getHsv(&h, &s, &v);
-    m_cp->setCol(h, s);
-    m_lp->setCol(h, s, v);
+    m_ui->colorPicker->setCol(h, s);
+    m_ui->luminancePicker->setCol(h, s, v);
 }
 
 void OvColorDialog::_q_newCustom(int row, int col)
@@ -330,13 +298,13 @@ void OvColorDialog::_q_newCustom(int row, int col)
     const int i = row + kCustomRows * col;
     setCurrentColor(g_customColors[i]);
     m_nextCust = i;
-    if (m_standard)
-        m_standard->setSelected(-1, -1);
+    if (m_ui->standardWell)
+        m_ui->standardWell->setSelected(-1, -1);
 }
 
 void OvColorDialog::_q_newStandard(int row, int col)
 {
     setCurrentColor(g_standardColors[row + col * kStandardRows]);
-    if (m_custom)
-        m_custom->setSelected(-1, -1);
+    if (m_ui->customWell)
+        m_ui->customWell->setSelected(-1, -1);
 }

@@ -6,14 +6,11 @@
 #include <QColor>
 #include <QDialog>
 
-class QDialogButtonBox;
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
-class OvColorLuminancePicker;
-class OvColorPicker;
-class OvColorShower;
-class OvColorWell;
+#include <memory>
+
+namespace Ui {
+class OvColorDialog;
+}
 
 // The framework's colour picker: basic and custom colour wells on the left, the hue and
 // saturation field with its value bar and the component spin boxes on the right, Ok and
@@ -72,18 +69,12 @@ protected slots:
     void _q_newStandard(int row, int col);
 
 private:
-    OvColorWell* m_custom = nullptr;
-    OvColorWell* m_standard = nullptr;
-    QDialogButtonBox* m_buttons = nullptr;
-    QVBoxLayout* m_leftLay = nullptr;
-    OvColorPicker* m_cp = nullptr;
-    OvColorLuminancePicker* m_lp = nullptr;
-    OvColorShower* m_cs = nullptr;
-    QLabel* m_lblBasicColors = nullptr;
-    QLabel* m_lblCustomColors = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_addCusBt = nullptr;
+    // Takes the colour wells and their button out of the form: a tiny screen has no
+    // room for them.
+    void removeWells();
+
+    // The wells, their labels and the add button are null on a tiny screen.
+    std::unique_ptr<Ui::OvColorDialog> m_ui;
     QColor m_selectedColor;
     int m_nextCust = 0;
     bool m_smallDisplay = false;

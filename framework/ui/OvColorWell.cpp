@@ -15,6 +15,17 @@ OvColorWell::OvColorWell(QWidget* parent, int rows, int cols, QRgb* values)
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 }
 
+OvColorWell::OvColorWell(QWidget* parent)
+    : OvColorWell(parent, 0, 0, nullptr)
+{
+}
+
+void OvColorWell::setColors(int rows, int cols, QRgb* values)
+{
+    m_values = values;
+    setGridSize(values ? rows : 0, values ? cols : 0);
+}
+
 void OvColorWell::paintCellContents(QPainter* painter, int row, int col, const QRect& rect)
 {
     const int i = indexAt(row, col);

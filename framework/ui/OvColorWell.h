@@ -14,6 +14,11 @@ class FRAMEWORK_EXPORT OvColorWell : public OvWellArray
 
 public:
     OvColorWell(QWidget* parent, int rows, int cols, QRgb* values);
+    // A well without cells, for forms; setColors() gives it its cells.
+    explicit OvColorWell(QWidget* parent = nullptr);
+
+    // rows x cols cells painted from values, which must outlive the well.
+    void setColors(int rows, int cols, QRgb* values);
 
 protected:
     void paintCellContents(QPainter* painter, int row, int col, const QRect& rect) override;
@@ -31,7 +36,7 @@ protected:
 private:
     int indexAt(int row, int col) const { return row + col * numRows(); }
 
-    QRgb* m_values;
+    QRgb* m_values = nullptr;
     bool m_mousePressed = false;
     QPoint m_pressPos;
     int m_oldCurRow = -1;

@@ -2,26 +2,17 @@
 
 #include "OvFontListView.h"
 #include "OvResourceMgr.h"
+#include "ui_OvFontDialog.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontInfo>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <climits>
 
@@ -32,12 +23,14 @@ const int kWritingSystemLimit = 34;
 
 OvFontDialog::OvFontDialog(QWidget* parent)
     : OvPickerDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
+    , m_ui(std::make_unique<Ui::OvFontDialog>())
 {
     init();
 }
 
 OvFontDialog::OvFontDialog(const QFont& initial, QWidget* parent)
     : OvPickerDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
+    , m_ui(std::make_unique<Ui::OvFontDialog>())
 {
     init();
     setCurrentFont(initial);
@@ -47,85 +40,37 @@ OvFontDialog::~OvFontDialog() = default;
 
 void OvFontDialog::init()
 {
-    setWindowTitle(tr("Select Font"));
+    m_ui->setupUi(this);
 
-    QFrame* content = createContentFrame();
-
-    // Family column
-    m_familyEdit = new QLineEdit(content);
-    m_familyEdit->setReadOnly(true);
-    m_familyList = new OvFontListView(content);
-    m_familyEdit->setFocusProxy(m_familyList);
-    m_familyAccel = new QLabel(content);
-    m_familyAccel->setBuddy(m_familyList);
-    m_familyAccel->setIndent(2);
-
-    // Style column
-    m_styleEdit = new QLineEdit(content);
-    m_styleEdit->setReadOnly(true);
-    m_styleList = new OvFontListView(content);
-    m_styleEdit->setFocusProxy(m_styleList);
-    m_styleAccel = new QLabel(content);
-    m_styleAccel->setBuddy(m_styleList);
-    m_styleAccel->setIndent(2);
-
-    // Size column: the only editable field, limited to sizes the dialog offers.
-    m_sizeEdit = new QLineEdit(content);
-    m_sizeEdit->setFocusPolicy(Qt::ClickFocus);
-    m_sizeEdit->setValidator(new QIntValidator(1, 512, this));
-    m_sizeList = new OvFontListView(content);
-    m_sizeAccel = new QLabel(content);
-    m_sizeAccel->setBuddy(m_sizeEdit);
-    m_sizeAccel->setIndent(2);
-
-    // Effects
-    m_effects = new QGroupBox(content);
-    auto* effectsLay = new QVBoxLayout(m_effects);
-    m_strikeout = new QCheckBox(m_effects);
-    effectsLay->addWidget(m_strikeout);
-    m_underline = new QCheckBox(m_effects);
-    effectsLay->addWidget(m_underline);
-
-    // Sample
-    m_sample = new QGroupBox(content);
-    auto* sampleLay = new QHBoxLayout(m_sample);
-    m_sampleEdit = new QLineEdit(m_sample);
-    m_sampleEdit->setObjectName(QStringLiteral("sampleEdit"));
-    m_sampleEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_sampleEdit->setAlignment(Qt::AlignCenter);
-    m_sampleEdit->setText(QStringLiteral("AaBbYyZz")); // a sample, not a translatable text
-    sampleLay->addWidget(m_sampleEdit);
-
-    // Writing system
-    m_writingSystemCombo = new QComboBox(content);
-    m_writingSystemAccel = new QLabel(content);
-    m_writingSystemAccel->setBuddy(m_writingSystemCombo);
-    m_writingSystemAccel->setIndent(2);
+    // The read-only edits show the list's choice; typing goes to the list.
+    m_ui->familyEdit->setFocusProxy(m_ui->familyList);
+    m_ui->styleEdit->setFocusProxy(m_ui->styleList);
+    // The size edit is the only editable field, limited to sizes the dialog offers.
+    m_ui->sizeEdit->setValidator(new QIntValidator(1, 512, this));
 
     m_size = 0;
     m_smoothScalable = false;
 
-    connect(m_writingSystemCombo, &QComboBox::activated, this, &OvFontDialog::_q_writingSystemHighlighted);
-    connect(m_familyList, &OvFontListView::highlighted, this, &OvFontDialog::_q_familyHighlighted);
-    connect(m_styleList, &OvFontListView::highlighted, this, &OvFontDialog::_q_styleHighlighted);
-    connect(m_sizeList, &OvFontListView::highlighted, this, &OvFontDialog::_q_sizeHighlighted);
-    connect(m_sizeEdit, &QLineEdit::textChanged, this, &OvFontDialog::_q_sizeChanged);
-    connect(m_strikeout, &QCheckBox::clicked, this, &OvFontDialog::_q_updateSample);
-    connect(m_underline, &QCheckBox::clicked, this, &OvFontDialog::_q_updateSample);
+    connect(m_ui->writingSystemCombo, &QComboBox::activated, this, &OvFontDialog::_q_writingSystemHighlighted);
+    connect(m_ui->familyList, &OvFontListView::highlighted, this, &OvFontDialog::_q_familyHighlighted);
+    connect(m_ui->styleList, &OvFontListView::highlighted, this, &OvFontDialog::_q_styleHighlighted);
+    connect(m_ui->sizeList, &OvFontListView::highlighted, this, &OvFontDialog::_q_sizeHighlighted);
+    connect(m_ui->sizeEdit, &QLineEdit::textChanged, this, &OvFontDialog::_q_sizeChanged);
+    connect(m_ui->strikeout, &QCheckBox::clicked, this, &OvFontDialog::_q_updateSample);
+    connect(m_ui->underline, &QCheckBox::clicked, this, &OvFontDialog::_q_updateSample);
 
     for (int i = 0; i < kWritingSystemLimit; ++i) {
         const QString name = QFontDatabase::writingSystemName(QFontDatabase::WritingSystem(i));
         if (name.isEmpty())
             break;
-        m_writingSystemCombo->addItem(name);
+        m_ui->writingSystemCombo->addItem(name);
     }
 
     updateFamilies();
-    if (m_familyList->count() != 0)
-        m_familyList->setCurrentItem(0);
+    if (m_ui->familyList->count() != 0)
+        m_ui->familyList->setCurrentItem(0);
 
-    // The grid of the three columns, the effects, the sample and the writing system.
-    auto* grid = new QGridLayout(content);
+    QGridLayout* grid = m_ui->gridLayout;
     const int spacing = grid->spacing();
     if (spacing >= 0) {
         // Gaps become empty columns and rows, so the skin can style the cells edge to edge.
@@ -140,29 +85,10 @@ void OvFontDialog::init()
         grid->setRowMinimumHeight(3, bottom);
         grid->setRowMinimumHeight(6, 2);
     }
-    grid->addWidget(m_familyAccel, 0, 0);
-    grid->addWidget(m_familyEdit, 1, 0);
-    grid->addWidget(m_familyList, 2, 0);
-    grid->addWidget(m_styleAccel, 0, 2);
-    grid->addWidget(m_styleEdit, 1, 2);
-    grid->addWidget(m_styleList, 2, 2);
-    grid->addWidget(m_sizeAccel, 0, 4);
-    grid->addWidget(m_sizeEdit, 1, 4);
-    grid->addWidget(m_sizeList, 2, 4);
-    grid->setColumnStretch(0, 38);
-    grid->setColumnStretch(2, 24);
-    grid->setColumnStretch(4, 10);
-    grid->addWidget(m_effects, 4, 0);
-    grid->addWidget(m_sample, 4, 2, 4, 3);
-    grid->addWidget(m_writingSystemAccel, 5, 0);
-    grid->addWidget(m_writingSystemCombo, 7, 0);
 
-    m_buttonBox = addButtonRow(content);
-
-    m_buttonBox->addButton(QDialogButtonBox::Ok)->setDefault(true);
-    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    m_buttonBox->addButton(QDialogButtonBox::Cancel);
-    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     // A fixed window that follows the screen's DPI.
     const double zoom = OvResourceMgr::getZoomDPI();
@@ -171,26 +97,16 @@ void OvFontDialog::init()
     setMinimumSize(fixed);
     setMaximumSize(fixed);
 
-    m_sizeEdit->installEventFilter(this);
-    m_familyList->installEventFilter(this);
-    m_styleList->installEventFilter(this);
-    m_sizeList->installEventFilter(this);
+    m_ui->sizeEdit->installEventFilter(this);
+    m_ui->familyList->installEventFilter(this);
+    m_ui->styleList->installEventFilter(this);
+    m_ui->sizeList->installEventFilter(this);
 
-    m_familyList->setFocus();
+    m_ui->familyList->setFocus();
     retranslateStrings();
 }
 
-void OvFontDialog::retranslateStrings()
-{
-    m_familyAccel->setText(tr("&Font"));
-    m_styleAccel->setText(tr("Font st&yle"));
-    m_sizeAccel->setText(tr("&Size"));
-    m_effects->setTitle(tr("Effects"));
-    m_strikeout->setText(tr("Stri&keout"));
-    m_underline->setText(tr("&Underline"));
-    m_sample->setTitle(tr("Sample"));
-    m_writingSystemAccel->setText(tr("Wr&iting System"));
-}
+void OvFontDialog::retranslateStrings() { m_ui->retranslateUi(this); }
 
 void OvFontDialog::changeEvent(QEvent* event)
 {
@@ -209,29 +125,29 @@ bool OvFontDialog::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int k = key->key();
-        if (object == m_sizeEdit
+        if (object == m_ui->sizeEdit
             && (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown)) {
             // The size edit steps through the size list.
-            const int before = m_sizeList->currentItem();
-            QApplication::sendEvent(m_sizeList, key);
-            if (before != m_sizeList->currentItem() && selectsAssociatedText())
-                m_sizeEdit->selectAll();
+            const int before = m_ui->sizeList->currentItem();
+            QApplication::sendEvent(m_ui->sizeList, key);
+            if (before != m_ui->sizeList->currentItem() && selectsAssociatedText())
+                m_ui->sizeEdit->selectAll();
             return true;
         }
-        if ((object == m_familyList || object == m_styleList) && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        if ((object == m_ui->familyList || object == m_ui->styleList) && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
             key->accept();
             accept();
             return true;
         }
     } else if (event->type() == QEvent::FocusIn && selectsAssociatedText()) {
-        if (object == m_familyList)
-            m_familyEdit->selectAll();
-        else if (object == m_styleList)
-            m_styleEdit->selectAll();
-        else if (object == m_sizeList)
-            m_sizeEdit->selectAll();
-    } else if (event->type() == QEvent::MouseButtonPress && object == m_sizeList) {
-        m_sizeEdit->setFocus();
+        if (object == m_ui->familyList)
+            m_ui->familyEdit->selectAll();
+        else if (object == m_ui->styleList)
+            m_ui->styleEdit->selectAll();
+        else if (object == m_ui->sizeList)
+            m_ui->sizeEdit->selectAll();
+    } else if (event->type() == QEvent::MouseButtonPress && object == m_ui->sizeList) {
+        m_ui->sizeEdit->setFocus();
     }
     return QDialog::eventFilter(object, event);
 }
@@ -270,7 +186,7 @@ void OvFontDialog::parseFontName(const QString& name, QString& foundry, QString&
 void OvFontDialog::updateFamilies()
 {
     const QStringList families = QFontDatabase::families(m_writingSystem);
-    m_familyList->model()->setStringList(families);
+    m_ui->familyList->model()->setStringList(families);
 
     // Keep the wanted family when the list has it (the same foundry first), else fall
     // back to the application's font and then to the last-resort family.
@@ -308,20 +224,20 @@ void OvFontDialog::updateFamilies()
         }
     }
 
-    m_familyList->setCurrentItem(best >= 0 ? best : 0);
-    m_familyEdit->setText(m_familyList->currentText());
-    if (selectsAssociatedText() && m_familyList->hasFocus())
-        m_familyEdit->selectAll();
+    m_ui->familyList->setCurrentItem(best >= 0 ? best : 0);
+    m_ui->familyEdit->setText(m_ui->familyList->currentText());
+    if (selectsAssociatedText() && m_ui->familyList->hasFocus())
+        m_ui->familyEdit->selectAll();
     updateStyles();
 }
 
 void OvFontDialog::updateStyles()
 {
-    const QStringList styles = QFontDatabase::styles(m_familyList->currentText());
-    m_styleList->model()->setStringList(styles);
+    const QStringList styles = QFontDatabase::styles(m_ui->familyList->currentText());
+    m_ui->styleList->model()->setStringList(styles);
 
     if (styles.isEmpty()) {
-        m_styleEdit->clear();
+        m_ui->styleEdit->clear();
         m_smoothScalable = false;
     } else {
         int row = -1;
@@ -339,7 +255,7 @@ void OvFontDialog::updateStyles()
         }
         if (row < 0) {
             // No style of that name: the one closest in slant, then in weight.
-            const QString family = m_familyList->currentText();
+            const QString family = m_ui->familyList->currentText();
             int bestScore = INT_MAX;
             for (int i = 0; i < styles.size(); ++i) {
                 const int score = (QFontDatabase::italic(family, styles.at(i)) != m_wantedItalic ? 10000 : 0)
@@ -350,19 +266,21 @@ void OvFontDialog::updateStyles()
                 }
             }
         }
-        m_styleList->setCurrentItem(row >= 0 ? row : 0);
-        m_styleEdit->setText(m_styleList->currentText());
-        if (selectsAssociatedText() && m_styleList->hasFocus())
-            m_styleEdit->selectAll();
-        m_smoothScalable = QFontDatabase::isSmoothlyScalable(m_familyList->currentText(), m_styleList->currentText());
+        m_ui->styleList->setCurrentItem(row >= 0 ? row : 0);
+        m_ui->styleEdit->setText(m_ui->styleList->currentText());
+        if (selectsAssociatedText() && m_ui->styleList->hasFocus())
+            m_ui->styleEdit->selectAll();
+        m_smoothScalable =
+                QFontDatabase::isSmoothlyScalable(m_ui->familyList->currentText(), m_ui->styleList->currentText());
     }
     updateSizes();
 }
 
 void OvFontDialog::updateSizes()
 {
-    if (!m_familyList->currentText().isEmpty()) {
-        const QList<int> sizes = QFontDatabase::pointSizes(m_familyList->currentText(), m_styleList->currentText());
+    if (!m_ui->familyList->currentText().isEmpty()) {
+        const QList<int> sizes =
+                QFontDatabase::pointSizes(m_ui->familyList->currentText(), m_ui->styleList->currentText());
         QStringList texts;
         int current = -1;
         for (int i = 0; i < sizes.size(); ++i) {
@@ -370,80 +288,80 @@ void OvFontDialog::updateSizes()
             if (current == -1 && sizes.at(i) >= m_size)
                 current = i;
         }
-        m_sizeList->model()->setStringList(texts);
+        m_ui->sizeList->model()->setStringList(texts);
         if (current == -1)
             current = int(texts.size()) - 1; // larger than every listed size: the largest
         {
             // Moving the list here must not overwrite the wanted size of a scalable font;
             // a font with fixed sizes takes the listed one.
-            const QSignalBlocker listBlocker(m_sizeList);
-            m_sizeList->setCurrentItem(current);
+            const QSignalBlocker listBlocker(m_ui->sizeList);
+            m_ui->sizeList->setCurrentItem(current);
         }
         if (!m_smoothScalable && current >= 0)
-            m_size = m_sizeList->currentText().toInt();
+            m_size = m_ui->sizeList->currentText().toInt();
 
-        const QSignalBlocker blocker(m_sizeEdit);
-        m_sizeEdit->setText(m_smoothScalable ? QString::number(m_size) : m_sizeList->currentText());
-        if (selectsAssociatedText() && m_sizeList->hasFocus())
-            m_sizeEdit->selectAll();
+        const QSignalBlocker blocker(m_ui->sizeEdit);
+        m_ui->sizeEdit->setText(m_smoothScalable ? QString::number(m_size) : m_ui->sizeList->currentText());
+        if (selectsAssociatedText() && m_ui->sizeList->hasFocus())
+            m_ui->sizeEdit->selectAll();
     } else {
-        m_sizeEdit->clear();
+        m_ui->sizeEdit->clear();
     }
     _q_updateSample();
 }
 
 void OvFontDialog::_q_updateSample()
 {
-    QFont font = QFontDatabase::font(m_familyList->currentText(), m_style, m_size);
-    font.setStrikeOut(m_strikeout->isChecked());
-    font.setUnderline(m_underline->isChecked());
-    if (m_familyList->currentText().isEmpty())
-        m_sampleEdit->clear();
+    QFont font = QFontDatabase::font(m_ui->familyList->currentText(), m_style, m_size);
+    font.setStrikeOut(m_ui->strikeout->isChecked());
+    font.setUnderline(m_ui->underline->isChecked());
+    if (m_ui->familyList->currentText().isEmpty())
+        m_ui->sampleEdit->clear();
     updateSampleFont(font);
 }
 
 void OvFontDialog::updateSampleFont(const QFont& font)
 {
-    if (font != m_sampleEdit->font()) {
-        m_sampleEdit->setFont(font);
+    if (font != m_ui->sampleEdit->font()) {
+        m_ui->sampleEdit->setFont(font);
         emit currentFontChanged(font);
     }
 }
 
 void OvFontDialog::_q_familyHighlighted(int row)
 {
-    m_family = m_familyList->text(row);
-    m_familyEdit->setText(m_family);
-    if (selectsAssociatedText() && m_familyList->hasFocus())
-        m_familyEdit->selectAll();
+    m_family = m_ui->familyList->text(row);
+    m_ui->familyEdit->setText(m_family);
+    if (selectsAssociatedText() && m_ui->familyList->hasFocus())
+        m_ui->familyEdit->selectAll();
     updateStyles();
 }
 
 void OvFontDialog::_q_writingSystemHighlighted(int index)
 {
     m_writingSystem = QFontDatabase::WritingSystem(index);
-    m_sampleEdit->setText(QFontDatabase::writingSystemSample(m_writingSystem));
+    m_ui->sampleEdit->setText(QFontDatabase::writingSystemSample(m_writingSystem));
     updateFamilies();
 }
 
 void OvFontDialog::_q_styleHighlighted(int row)
 {
-    const QString text = m_styleList->text(row);
-    m_styleEdit->setText(text);
-    if (selectsAssociatedText() && m_styleList->hasFocus())
-        m_styleEdit->selectAll();
+    const QString text = m_ui->styleList->text(row);
+    m_ui->styleEdit->setText(text);
+    if (selectsAssociatedText() && m_ui->styleList->hasFocus())
+        m_ui->styleEdit->selectAll();
     m_style = text;
-    m_wantedWeight = QFontDatabase::weight(m_familyList->currentText(), text);
-    m_wantedItalic = QFontDatabase::italic(m_familyList->currentText(), text);
+    m_wantedWeight = QFontDatabase::weight(m_ui->familyList->currentText(), text);
+    m_wantedItalic = QFontDatabase::italic(m_ui->familyList->currentText(), text);
     updateSizes();
 }
 
 void OvFontDialog::_q_sizeHighlighted(int row)
 {
-    const QString text = m_sizeList->text(row);
-    m_sizeEdit->setText(text);
-    if (selectsAssociatedText() && m_sizeEdit->hasFocus())
-        m_sizeEdit->selectAll();
+    const QString text = m_ui->sizeList->text(row);
+    m_ui->sizeEdit->setText(text);
+    if (selectsAssociatedText() && m_ui->sizeEdit->hasFocus())
+        m_ui->sizeEdit->selectAll();
     m_size = text.toInt();
     _q_updateSample();
 }
@@ -455,15 +373,15 @@ void OvFontDialog::_q_sizeChanged(const QString& text)
     if (m_size == size)
         return;
     m_size = size;
-    if (m_sizeList->count() != 0) {
+    if (m_ui->sizeList->count() != 0) {
         int row = 0;
-        while (row < m_sizeList->count() - 1 && m_sizeList->text(row).toInt() < m_size)
+        while (row < m_ui->sizeList->count() - 1 && m_ui->sizeList->text(row).toInt() < m_size)
             ++row;
-        const QSignalBlocker blocker(m_sizeList);
-        if (m_sizeList->text(row).toInt() == m_size)
-            m_sizeList->setCurrentItem(row);
+        const QSignalBlocker blocker(m_ui->sizeList);
+        if (m_ui->sizeList->text(row).toInt() == m_size)
+            m_ui->sizeList->setCurrentItem(row);
         else
-            m_sizeList->clearSelection();
+            m_ui->sizeList->clearSelection();
     }
     _q_updateSample();
 }
@@ -477,12 +395,12 @@ void OvFontDialog::setCurrentFont(const QFont& font)
     m_size = font.pointSize();
     if (m_size == -1)
         m_size = QFontInfo(font).pointSize();
-    m_strikeout->setChecked(font.strikeOut());
-    m_underline->setChecked(font.underline());
+    m_ui->strikeout->setChecked(font.strikeOut());
+    m_ui->underline->setChecked(font.underline());
     updateFamilies();
 }
 
-QFont OvFontDialog::currentFont() const { return m_sampleEdit->font(); }
+QFont OvFontDialog::currentFont() const { return m_ui->sampleEdit->font(); }
 
 QFont OvFontDialog::selectedFont() const { return m_selectedFont; }
 

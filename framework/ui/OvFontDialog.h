@@ -7,13 +7,11 @@
 #include <QFont>
 #include <QFontDatabase>
 
-class QCheckBox;
-class QComboBox;
-class QDialogButtonBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class OvFontListView;
+#include <memory>
+
+namespace Ui {
+class OvFontDialog;
+}
 
 // The framework's font picker: family, style and size columns, strikeout and underline,
 // a sample and the writing system, Ok and Cancel. The content and the button row sit in
@@ -67,23 +65,7 @@ private:
 
     friend class TestOvFontDialog;
 
-    QLabel* m_familyAccel = nullptr;
-    QLineEdit* m_familyEdit = nullptr;
-    OvFontListView* m_familyList = nullptr;
-    QLabel* m_styleAccel = nullptr;
-    QLineEdit* m_styleEdit = nullptr;
-    OvFontListView* m_styleList = nullptr;
-    QLabel* m_sizeAccel = nullptr;
-    QLineEdit* m_sizeEdit = nullptr;
-    OvFontListView* m_sizeList = nullptr;
-    QGroupBox* m_effects = nullptr;
-    QCheckBox* m_strikeout = nullptr;
-    QCheckBox* m_underline = nullptr;
-    QGroupBox* m_sample = nullptr;
-    QLineEdit* m_sampleEdit = nullptr;
-    QLabel* m_writingSystemAccel = nullptr;
-    QComboBox* m_writingSystemCombo = nullptr;
-    QDialogButtonBox* m_buttonBox = nullptr;
+    std::unique_ptr<Ui::OvFontDialog> m_ui;
     QString m_family;
     QFontDatabase::WritingSystem m_writingSystem = QFontDatabase::Any;
     QString m_style;

@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
-class QDialogButtonBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QVBoxLayout;
+#include <memory>
+
+namespace Ui {
+class OvInputDialog;
+}
 
 // A single-line text prompt: a notice, one line edit and Ok/Cancel, laid out like
 // the framework's other contents so that it can run framed in OvDialogContainer.
@@ -32,17 +32,5 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form
-    {
-        QVBoxLayout* verticalLayout_3 = nullptr;
-        QFrame* frmContent = nullptr;
-        QVBoxLayout* verticalLayout = nullptr;
-        QLabel* lblNotice = nullptr;
-        QLineEdit* editValue = nullptr;
-        QFrame* frmButtonBoxBackGround = nullptr;
-        QVBoxLayout* verticalLayout_2 = nullptr;
-        QDialogButtonBox* buttonBox = nullptr;
-    };
-
-    Form* m_form = nullptr;
+    std::unique_ptr<Ui::OvInputDialog> m_ui;
 };

@@ -2,85 +2,33 @@
 
 #include "OvDialogContainer.h"
 #include "OvResourceMgr.h"
+#include "ui_OvMessageBox.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 OvMessageBox::OvMessageBox(QWidget* parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::OvMessageBox>())
 {
-    m_form = new Form;
-    Form& f = *m_form;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("OvMessageBox"));
-    resize(400, 83);
-    setMinimumSize(400, 0);
-
-    f.verticalLayout_2 = new QVBoxLayout(this);
-    f.verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    f.verticalLayout_2->setSpacing(0);
-    f.verticalLayout_2->setContentsMargins(0, 0, 0, 0);
-
-    f.frmContent = new QFrame(this);
-    f.frmContent->setObjectName(QStringLiteral("frmContent"));
-    f.frmContent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    f.horizontalLayout = new QHBoxLayout(f.frmContent);
-    f.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    f.horizontalLayout->setSpacing(6);
-    f.horizontalLayout->setContentsMargins(9, 9, 9, 9);
-
-    f.frmContentContainer = new QFrame(f.frmContent);
-    f.frmContentContainer->setObjectName(QStringLiteral("frmContentContainer"));
-    f.horizontalLayout_2 = new QHBoxLayout(f.frmContentContainer);
-    f.horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    f.horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
-    f.labelicon = new QLabel(f.frmContentContainer);
-    f.labelicon->setObjectName(QStringLiteral("labelicon"));
-    f.horizontalLayout_2->addWidget(f.labelicon);
-    f.labelinfo = new QLabel(f.frmContentContainer);
-    f.labelinfo->setObjectName(QStringLiteral("labelinfo"));
-    f.labelinfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    f.labelinfo->setMinimumSize(0, 40);
-    f.labelinfo->setWordWrap(true);
-    f.labelinfo->setOpenExternalLinks(true);
-    f.horizontalLayout_2->addWidget(f.labelinfo);
-    f.horizontalLayout->addWidget(f.frmContentContainer);
-    f.verticalLayout_2->addWidget(f.frmContent);
-
-    f.frmButtonBoxBackGround = new QFrame(this);
-    f.frmButtonBoxBackGround->setObjectName(QStringLiteral("frmButtonBoxBackGround"));
-    f.frmButtonBoxBackGround->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    f.verticalLayout = new QVBoxLayout(f.frmButtonBoxBackGround);
-    f.verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    f.verticalLayout->setSpacing(6);
-    f.verticalLayout->setContentsMargins(0, 0, 0, 0);
-    f.buttonBox = new QDialogButtonBox(f.frmButtonBoxBackGround);
-    f.buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    f.buttonBox->setOrientation(Qt::Horizontal);
-    f.buttonBox->setStandardButtons(QDialogButtonBox::Ok);
-    f.verticalLayout->addWidget(f.buttonBox);
-    f.verticalLayout_2->addWidget(f.frmButtonBoxBackGround);
-
+    m_ui->setupUi(this);
     // The frame takes both hints over: no close button, above other windows.
     setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::WindowStaysOnTopHint);
-    connect(f.buttonBox, &QDialogButtonBox::clicked, this, &OvMessageBox::buttonClicked);
+    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &OvMessageBox::buttonClicked);
 }
 
-OvMessageBox::~OvMessageBox() { delete m_form; }
+OvMessageBox::~OvMessageBox() = default;
 
 void OvMessageBox::setMsgTitle(const QString& title) { setWindowTitle(title); }
 
-void OvMessageBox::setLabelInfo(const QString& text) { m_form->labelinfo->setText(text); }
+void OvMessageBox::setLabelInfo(const QString& text) { m_ui->labelinfo->setText(text); }
 
 void OvMessageBox::setIcon(const QIcon& icon)
 {
     const int side = int(32 * OvResourceMgr::getZoomDPI());
-    m_form->labelicon->setPixmap(icon.pixmap(QSize(side, side), QIcon::Normal, QIcon::On));
+    m_ui->labelicon->setPixmap(icon.pixmap(QSize(side, side), QIcon::Normal, QIcon::On));
 }
 
 void OvMessageBox::setIcon(OvMessageBox::Icon kind)
@@ -123,7 +71,7 @@ void OvMessageBox::setIconWrong(const QIcon& icon)
 
 void OvMessageBox::setButtons(QDialogButtonBox::StandardButtons buttons)
 {
-    m_form->buttonBox->setStandardButtons(buttons);
+    m_ui->buttonBox->setStandardButtons(buttons);
     // No button becomes default by taking the focus; only setDefaultButton chooses.
     const QList<QPushButton*> pushButtons = findChildren<QPushButton*>();
     for (QPushButton* pushButton : pushButtons) {
@@ -134,12 +82,12 @@ void OvMessageBox::setButtons(QDialogButtonBox::StandardButtons buttons)
 
 QPushButton* OvMessageBox::addButton(QDialogButtonBox::StandardButton which)
 {
-    return m_form->buttonBox->addButton(which);
+    return m_ui->buttonBox->addButton(which);
 }
 
 QPushButton* OvMessageBox::addButton(const QString& text, QDialogButtonBox::StandardButton which)
 {
-    QPushButton* pushButton = m_form->buttonBox->addButton(which);
+    QPushButton* pushButton = m_ui->buttonBox->addButton(which);
     if (pushButton)
         pushButton->setText(text);
     return pushButton;
@@ -147,18 +95,18 @@ QPushButton* OvMessageBox::addButton(const QString& text, QDialogButtonBox::Stan
 
 QAbstractButton* OvMessageBox::button(QDialogButtonBox::StandardButton which) const
 {
-    return m_form->buttonBox->button(which);
+    return m_ui->buttonBox->button(which);
 }
 
 void OvMessageBox::setDefaultButton(QPushButton* pushButton)
 {
-    if (pushButton && m_form->buttonBox->buttons().contains(pushButton))
+    if (pushButton && m_ui->buttonBox->buttons().contains(pushButton))
         pushButton->setDefault(true);
 }
 
 void OvMessageBox::setDefaultButton(QDialogButtonBox::StandardButton which)
 {
-    QDialogButtonBox* box = m_form->buttonBox;
+    QDialogButtonBox* box = m_ui->buttonBox;
     if (which != QDialogButtonBox::NoButton) {
         setDefaultButton(box->button(which));
         return;
@@ -173,9 +121,14 @@ void OvMessageBox::setDefaultButton(QDialogButtonBox::StandardButton which)
     }
 }
 
-void OvMessageBox::buttonClicked(QAbstractButton* clicked) { done(m_form->buttonBox->standardButton(clicked)); }
+void OvMessageBox::buttonClicked(QAbstractButton* clicked) { done(m_ui->buttonBox->standardButton(clicked)); }
 
-void OvMessageBox::changeEvent(QEvent* event) { QDialog::changeEvent(event); }
+void OvMessageBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+}
 
 template <class IconArg>
 QDialogButtonBox::StandardButton OvMessageBox::run(QWidget* parent, const QString& title, const QString& text,

@@ -6,12 +6,14 @@
 #include <QDialogButtonBox>
 #include <QIcon>
 
+#include <memory>
+
 class QAbstractButton;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
 class QPushButton;
-class QVBoxLayout;
+
+namespace Ui {
+class OvMessageBox;
+}
 
 // The framework's skinned message box: an icon, a word-wrapped text and standard
 // buttons, always shown inside the frameless dialog frame. The static functions run
@@ -88,26 +90,12 @@ private slots:
     void buttonClicked(QAbstractButton* button);
 
 private:
-    struct Form
-    {
-        QVBoxLayout* verticalLayout_2 = nullptr;
-        QFrame* frmContent = nullptr;
-        QHBoxLayout* horizontalLayout = nullptr;
-        QFrame* frmContentContainer = nullptr;
-        QHBoxLayout* horizontalLayout_2 = nullptr;
-        QLabel* labelicon = nullptr;
-        QLabel* labelinfo = nullptr;
-        QFrame* frmButtonBoxBackGround = nullptr;
-        QVBoxLayout* verticalLayout = nullptr;
-        QDialogButtonBox* buttonBox = nullptr;
-    };
-
     template <class IconArg>
     static QDialogButtonBox::StandardButton run(QWidget* parent, const QString& title, const QString& text,
                                                 const IconArg& icon, QDialogButtonBox::StandardButtons buttons,
                                                 QDialogButtonBox::StandardButton defaultButton);
 
-    Form* m_form = nullptr;
+    std::unique_ptr<Ui::OvMessageBox> m_ui;
     int m_iconKind = NoIcon;
     QIcon m_iconOK;
     QIcon m_iconWrong;

@@ -4,14 +4,11 @@
 
 #include <QDialog>
 
-class OvWaitingBar;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QSpacerItem;
-class QVBoxLayout;
+#include <memory>
+
+namespace Ui {
+class OvProgressDialog;
+}
 
 // The framework's cancellable busy box: a message line, the skin's busy animation
 // and Cancel. Cancel, Escape and any close request end it as rejected; its owner
@@ -31,23 +28,5 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form
-    {
-        QVBoxLayout* verticalLayout_2 = nullptr;
-        QFrame* frmContent = nullptr;
-        QVBoxLayout* verticalLayout = nullptr;
-        QFrame* frmContentContainer = nullptr;
-        QVBoxLayout* verticalLayout_3 = nullptr;
-        QLabel* labelMessage = nullptr;
-        OvWaitingBar* labelScan = nullptr;
-        QProgressBar* progressBar = nullptr;
-        QFrame* frmButtonBoxBackGround = nullptr;
-        QHBoxLayout* horizontalLayout = nullptr;
-        QSpacerItem* horizontalSpacer = nullptr;
-        QPushButton* btnCancel = nullptr;
-    };
-
-    void retranslateForm();
-
-    Form* m_form = nullptr;
+    std::unique_ptr<Ui::OvProgressDialog> m_ui;
 };

@@ -47,7 +47,7 @@ LineLayout readLine(const QDomNode& parent, const QString& name)
 
 OvSplashScreen::OvSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_ui(new Ui::OvSplashScreen)
+    , m_ui(std::make_unique<Ui::OvSplashScreen>())
 {
     m_ui->setupUi(this);
     const double zoom = OvResourceMgr::getZoomDPI();
@@ -56,11 +56,7 @@ OvSplashScreen::OvSplashScreen(QWidget* parent)
     Init();
 }
 
-OvSplashScreen::~OvSplashScreen()
-{
-    delete m_ui;
-    delete m_backgroundMovie;
-}
+OvSplashScreen::~OvSplashScreen() { delete m_backgroundMovie; }
 
 void OvSplashScreen::Init()
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QMovie;
 
@@ -44,7 +46,7 @@ protected:
     Qt::Alignment parseVAlign(const QString& text) const;
 
 private:
-    Ui::OvSplashScreen* m_ui;
+    std::unique_ptr<Ui::OvSplashScreen> m_ui;
     QMovie* m_backgroundMovie = nullptr;
     QString m_messageColor;
     QString m_versionColor;

@@ -15,7 +15,7 @@ bool isForcedUpdate() { return OvSettings::instance()->isRealForceAppUpdate(); }
 
 OvUpdateDialog::OvUpdateDialog(QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::OvUpdateDialog)
+    , m_ui(std::make_unique<Ui::OvUpdateDialog>())
 {
     m_ui->setupUi(this);
 
@@ -36,7 +36,7 @@ OvUpdateDialog::OvUpdateDialog(QWidget* parent)
     connect(m_ui->btnRemindMeLater, &QPushButton::clicked, this, &OvUpdateDialog::onBtnRemindMeLaterClicked);
 }
 
-OvUpdateDialog::~OvUpdateDialog() { delete m_ui; }
+OvUpdateDialog::~OvUpdateDialog() = default;
 
 bool OvUpdateDialog::loadUpdateInfo(OvApplicationUpdate* update)
 {

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
 class OvApplicationUpdate;
 
 namespace Ui {
@@ -45,7 +47,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    Ui::OvUpdateDialog* m_ui;
+    std::unique_ptr<Ui::OvUpdateDialog> m_ui;
     QString m_downloadUrl;
     bool m_updateNow = false;
 };

@@ -1,32 +1,28 @@
 #include "OvWaitingWidget.h"
 
+#include "ui_OvWaitingWidget.h"
+
 #include <QEvent>
-#include <QLabel>
 #include <QMovie>
 
 OvWaitingWidget::OvWaitingWidget(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_ui(std::make_unique<Ui::OvWaitingWidget>())
 {
-    m_form = new Form;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("OvWaitingWidget"));
-    resize(100, 100);
-    m_form->labelMovie = new QLabel(this);
-    m_form->labelMovie->setObjectName(QStringLiteral("labelMovie"));
-    m_form->labelMovie->setText(QString());
-    m_form->labelMovie->lower();
-    m_form->labelMovie->setGeometry(rect());
+    m_ui->setupUi(this);
+    // The movie covers the whole box, under anything a skin may add.
+    m_ui->labelMovie->lower();
+    m_ui->labelMovie->setGeometry(rect());
 }
 
 OvWaitingWidget::~OvWaitingWidget()
 {
     if (m_movie) {
         m_movie->stop();
-        m_form->labelMovie->setMovie(nullptr);
+        m_ui->labelMovie->setMovie(nullptr);
         delete m_movie;
         m_movie = nullptr;
     }
-    delete m_form;
 }
 
 QString OvWaitingWidget::waitingImage() const { return m_waitingImage; }
@@ -36,12 +32,12 @@ void OvWaitingWidget::setWaitingImage(const QString& path)
     m_waitingImage = path;
     if (m_movie) {
         m_movie->stop();
-        m_form->labelMovie->setMovie(nullptr);
+        m_ui->labelMovie->setMovie(nullptr);
         delete m_movie;
     }
     m_movie = new QMovie(path);
     m_movie->setScaledSize(size());
-    m_form->labelMovie->setMovie(m_movie);
+    m_ui->labelMovie->setMovie(m_movie);
     m_movie->start();
 }
 
@@ -75,10 +71,10 @@ void OvWaitingWidget::resizeEvent(QResizeEvent* event)
     if (!m_movie)
         return;
     m_movie->stop();
-    m_form->labelMovie->setMovie(nullptr);
-    m_form->labelMovie->setGeometry(rect());
+    m_ui->labelMovie->setMovie(nullptr);
+    m_ui->labelMovie->setGeometry(rect());
     m_movie->setScaledSize(size());
-    m_form->labelMovie->setMovie(m_movie);
+    m_ui->labelMovie->setMovie(m_movie);
     m_movie->start();
 }
 
@@ -86,5 +82,5 @@ void OvWaitingWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        m_form->labelMovie->setText(QString());
+        m_ui->retranslateUi(this);
 }

@@ -5,8 +5,13 @@
 #include <QDialog>
 #include <QString>
 
-class QLabel;
+#include <memory>
+
 class QMovie;
+
+namespace Ui {
+class OvWaitingWidget;
+}
 
 // A frameless modal box that shows nothing but the skin's waiting animation while
 // work goes on elsewhere. The user cannot close it: until the program calls
@@ -37,12 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form
-    {
-        QLabel* labelMovie = nullptr;
-    };
-
-    Form* m_form = nullptr;
+    std::unique_ptr<Ui::OvWaitingWidget> m_ui;
     QString m_waitingImage;
     QMovie* m_movie = nullptr;
     bool m_canClose = false;

@@ -17,7 +17,25 @@ OvWellArray::OvWellArray(int rows, int cols, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+OvWellArray::OvWellArray(QWidget* parent)
+    : OvWellArray(0, 0, parent)
+{
+}
+
 OvWellArray::~OvWellArray() = default;
+
+void OvWellArray::setGridSize(int rows, int cols)
+{
+    m_rows = qMax(0, rows);
+    m_cols = qMax(0, cols);
+    m_curRow = 0;
+    m_curCol = 0;
+    m_selRow = -1;
+    m_selCol = -1;
+    m_brushes.clear();
+    updateGeometry();
+    update();
+}
 
 QSize OvWellArray::sizeHint() const
 {

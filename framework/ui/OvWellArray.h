@@ -18,7 +18,13 @@ class FRAMEWORK_EXPORT OvWellArray : public QWidget
 
 public:
     OvWellArray(int rows, int cols, QWidget* parent = nullptr);
+    // An empty grid, for forms; setGridSize() gives it its cells.
+    explicit OvWellArray(QWidget* parent = nullptr);
     ~OvWellArray() override;
+
+    // Replaces the grid by one of rows x cols cells; current, selection and brushes
+    // start afresh.
+    void setGridSize(int rows, int cols);
 
     int selectedColumn() const { return m_selCol; }
     int selectedRow() const { return m_selRow; }
@@ -58,8 +64,8 @@ protected:
     void updateCell(int row, int col);
 
 private:
-    int m_rows;
-    int m_cols;
+    int m_rows = 0;
+    int m_cols = 0;
     int m_cellWidth = 28;
     int m_cellHeight = 24;
     int m_curRow = 0;

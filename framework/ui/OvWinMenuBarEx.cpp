@@ -2,50 +2,22 @@
 
 #include "OvProductInfo.h"
 #include "OvSettings.h"
+#include "ui_OvWinMenuBarEx.h"
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 OvWinMenuBarEx::OvWinMenuBarEx(QWidget* parent)
     : QFrame(parent)
+    , m_ui(std::make_unique<Ui::OvWinMenuBarEx>())
 {
-    m_form = new Form;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("OvWinMenuBarEx"));
-    resize(150, 20);
-
-    Form& f = *m_form;
-    f.horizontalLayout_2 = new QHBoxLayout(this);
-    f.horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    f.horizontalLayout_2->setSpacing(0);
-    f.horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
-    f.menuBarContainer = new QWidget(this);
-    f.menuBarContainer->setObjectName(QStringLiteral("menuBarContainer"));
-    f.menuBarContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    f.horizontalLayout_2->addWidget(f.menuBarContainer);
-    f.userWndContainer = new QWidget(this);
-    f.userWndContainer->setObjectName(QStringLiteral("userWndContainer"));
-    f.horizontalLayout_2->addWidget(f.userWndContainer);
-    f.horizontalLayout = new QHBoxLayout();
-    f.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    f.horizontalLayout->setSpacing(0);
-    f.btnPromotion = new QToolButton(this);
-    f.btnPromotion->setObjectName(QStringLiteral("btnPromotion"));
-    f.btnPromotion->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    f.horizontalLayout->addWidget(f.btnPromotion);
-    f.horizontalLayout_2->addLayout(f.horizontalLayout);
-
-    retranslateForm();
-    connect(f.btnPromotion, &QToolButton::clicked, this, &OvWinMenuBarEx::on_promotion);
+    m_ui->setupUi(this);
+    connect(m_ui->btnPromotion, &QToolButton::clicked, this, &OvWinMenuBarEx::on_promotion);
 }
 
-OvWinMenuBarEx::~OvWinMenuBarEx() { delete m_form; }
-
-void OvWinMenuBarEx::retranslateForm() { m_form->btnPromotion->setText(tr("Promotion")); }
+OvWinMenuBarEx::~OvWinMenuBarEx() = default;
 
 void OvWinMenuBarEx::placeInto(QWidget* container, QWidget* widget)
 {
@@ -59,9 +31,9 @@ void OvWinMenuBarEx::placeInto(QWidget* container, QWidget* widget)
     widget->show();
 }
 
-void OvWinMenuBarEx::setMenuBarWidget(QWidget* widget) { placeInto(m_form->menuBarContainer, widget); }
+void OvWinMenuBarEx::setMenuBarWidget(QWidget* widget) { placeInto(m_ui->menuBarContainer, widget); }
 
-void OvWinMenuBarEx::setUserWidget(QWidget* widget) { placeInto(m_form->userWndContainer, widget); }
+void OvWinMenuBarEx::setUserWidget(QWidget* widget) { placeInto(m_ui->userWndContainer, widget); }
 
 void OvWinMenuBarEx::on_promotion()
 {
@@ -81,5 +53,5 @@ void OvWinMenuBarEx::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        retranslateForm();
+        m_ui->retranslateUi(this);
 }

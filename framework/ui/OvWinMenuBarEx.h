@@ -4,8 +4,11 @@
 
 #include <QFrame>
 
-class QHBoxLayout;
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class OvWinMenuBarEx;
+}
 
 // The row under the main window's title: the main window's menu bar on the left,
 // a widget of the program's choosing beside it, and the "Promotion" button.
@@ -28,17 +31,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form
-    {
-        QHBoxLayout* horizontalLayout_2 = nullptr;
-        QWidget* menuBarContainer = nullptr;
-        QWidget* userWndContainer = nullptr;
-        QHBoxLayout* horizontalLayout = nullptr;
-        QToolButton* btnPromotion = nullptr;
-    };
-
-    void retranslateForm();
     static void placeInto(QWidget* container, QWidget* widget);
 
-    Form* m_form = nullptr;
+    std::unique_ptr<Ui::OvWinMenuBarEx> m_ui;
 };

@@ -2,35 +2,38 @@
 
 #include "Framework.h"
 #include "OvResourceMgr.h"
+#include "ui_OvWinTitleBar.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
-#include <QSpacerItem>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWindow>
 
 OvWinTitleBar::OvWinTitleBar(QWidget* parent)
     : QFrame(parent)
+    , m_ui(std::make_unique<Ui::OvWinTitleBar>())
 {
     m_iconClickTimer = new QTimer(this);
     m_iconClickTimer->setSingleShot(true);
     connect(m_iconClickTimer, &QTimer::timeout, this, &OvWinTitleBar::onAppIconClicked);
 
-    setupForm();
+    m_ui->setupUi(this);
+    connect(m_ui->btnMinimize, &QToolButton::clicked, this, &OvWinTitleBar::on_btnMinimize_clicked);
+    connect(m_ui->btnRestore, &QToolButton::clicked, this, &OvWinTitleBar::on_btnRestore_clicked);
+    connect(m_ui->btnMaximize, &QToolButton::clicked, this, &OvWinTitleBar::on_btnMaximize_clicked);
+    connect(m_ui->btnClose, &QToolButton::clicked, this, &OvWinTitleBar::on_btnClose_clicked);
+
     if (!Framework::isAboutIcnShow())
-        m_form->lblAppIcon->hide();
+        m_ui->lblAppIcon->hide();
     setTitleAlign(TitleAlign_Left);
     setSysBtnAlign(SysBtnAlign_Middle);
 }
@@ -38,85 +41,23 @@ OvWinTitleBar::OvWinTitleBar(QWidget* parent)
 OvWinTitleBar::~OvWinTitleBar()
 {
     // Spacers taken out of their layout by the alignment belong to us.
-    if (m_form->titleHLayout->indexOf(m_form->leftTitleSpacer) < 0)
-        delete m_form->leftTitleSpacer;
-    if (m_form->titleHLayout->indexOf(m_form->rightTitleSpacer) < 0)
-        delete m_form->rightTitleSpacer;
-    if (m_form->sysBtnVLayout->indexOf(m_form->topButtonSpacer) < 0)
-        delete m_form->topButtonSpacer;
-    if (m_form->sysBtnVLayout->indexOf(m_form->bottomButtonSpacer) < 0)
-        delete m_form->bottomButtonSpacer;
-    delete m_form;
+    if (m_ui->titleHLayout->indexOf(m_ui->leftTitleSpacer) < 0)
+        delete m_ui->leftTitleSpacer;
+    if (m_ui->titleHLayout->indexOf(m_ui->rightTitleSpacer) < 0)
+        delete m_ui->rightTitleSpacer;
+    if (m_ui->sysBtnVLayout->indexOf(m_ui->topButtonSpacer) < 0)
+        delete m_ui->topButtonSpacer;
+    if (m_ui->sysBtnVLayout->indexOf(m_ui->bottomButtonSpacer) < 0)
+        delete m_ui->bottomButtonSpacer;
 }
 
-void OvWinTitleBar::setupForm()
+void OvWinTitleBar::retranslate()
 {
-    m_form = new Form;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("OvWinTitleBar"));
-    resize(240, 26);
-
-    Form& f = *m_form;
-    f.titleHLayout = new QHBoxLayout(this);
-    f.titleHLayout->setObjectName(QStringLiteral("titleHLayout"));
-    f.titleHLayout->setContentsMargins(0, 0, 0, 0);
-    f.leftTitleSpacer = new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    f.titleHLayout->addItem(f.leftTitleSpacer);
-    f.lblAppIcon = new QLabel(this);
-    f.lblAppIcon->setObjectName(QStringLiteral("lblAppIcon"));
-    f.titleHLayout->addWidget(f.lblAppIcon);
-    f.lblAppTitle = new QLabel(this);
-    f.lblAppTitle->setObjectName(QStringLiteral("lblAppTitle"));
-    f.titleHLayout->addWidget(f.lblAppTitle);
-    f.rightTitleSpacer = new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    f.titleHLayout->addItem(f.rightTitleSpacer);
-
-    f.sysBtnVLayout = new QVBoxLayout();
-    f.sysBtnVLayout->setObjectName(QStringLiteral("sysBtnVLayout"));
-    f.sysBtnVLayout->setSpacing(0);
-    f.topButtonSpacer = new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    f.sysBtnVLayout->addItem(f.topButtonSpacer);
-    f.horizontalLayout = new QHBoxLayout();
-    f.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    f.horizontalLayout->setSpacing(0);
-    auto makeButton = [this, &f](const char* name) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        f.horizontalLayout->addWidget(button);
-        return button;
-    };
-    f.btnMinimize = makeButton("btnMinimize");
-    f.btnRestore = makeButton("btnRestore");
-    f.btnMaximize = makeButton("btnMaximize");
-    f.btnClose = makeButton("btnClose");
-    f.sysBtnVLayout->addLayout(f.horizontalLayout);
-    f.bottomButtonSpacer = new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    f.sysBtnVLayout->addItem(f.bottomButtonSpacer);
-    f.titleHLayout->addLayout(f.sysBtnVLayout);
-
-    retranslateForm();
-
-    connect(f.btnMinimize, &QToolButton::clicked, this, &OvWinTitleBar::on_btnMinimize_clicked);
-    connect(f.btnRestore, &QToolButton::clicked, this, &OvWinTitleBar::on_btnRestore_clicked);
-    connect(f.btnMaximize, &QToolButton::clicked, this, &OvWinTitleBar::on_btnMaximize_clicked);
-    connect(f.btnClose, &QToolButton::clicked, this, &OvWinTitleBar::on_btnClose_clicked);
-}
-
-void OvWinTitleBar::retranslateForm()
-{
-    Form& f = *m_form;
-    f.lblAppIcon->setText(QString());
-    if (!m_window)
-        f.lblAppTitle->setText(tr("Application Caption"));
-    f.btnMinimize->setToolTip(tr("Minimize"));
-    f.btnMinimize->setText(QString());
-    f.btnRestore->setToolTip(tr("Restore"));
-    f.btnRestore->setText(QString());
-    f.btnMaximize->setToolTip(tr("Maximize"));
-    f.btnMaximize->setText(QString());
-    f.btnClose->setToolTip(tr("Close"));
-    f.btnClose->setText(QString());
+    // The bar of an attached window shows that window's title, not the form's.
+    const QString title = m_ui->lblAppTitle->text();
+    m_ui->retranslateUi(this);
+    if (m_window)
+        m_ui->lblAppTitle->setText(title);
 }
 
 bool OvWinTitleBar::attachWindow(QWidget* window)
@@ -136,7 +77,7 @@ bool OvWinTitleBar::attachWindow(QWidget* window)
 
     on_windowFlagsChanged(window->windowFlags());
     window->installEventFilter(this);
-    m_form->lblAppTitle->setText(window->windowTitle());
+    m_ui->lblAppTitle->setText(window->windowTitle());
     return true;
 }
 
@@ -153,7 +94,7 @@ void OvWinTitleBar::setTitleAlign(TitleAlign align)
     if (align == m_titleAlign)
         return;
     m_titleAlign = align;
-    Form& f = *m_form;
+    Ui::OvWinTitleBar& f = *m_ui;
     ensureItemAt(f.titleHLayout, f.leftTitleSpacer, 0);
     ensureItemAt(f.titleHLayout, f.rightTitleSpacer, 3);
     switch (align) {
@@ -172,7 +113,7 @@ void OvWinTitleBar::setSysBtnAlign(SysBtnAlign align)
     if (align == m_sysBtnAlign)
         return;
     m_sysBtnAlign = align;
-    Form& f = *m_form;
+    Ui::OvWinTitleBar& f = *m_ui;
     ensureItemAt(f.sysBtnVLayout, f.topButtonSpacer, 0);
     ensureItemAt(f.sysBtnVLayout, f.bottomButtonSpacer, 2);
     switch (align) {
@@ -184,25 +125,25 @@ void OvWinTitleBar::setSysBtnAlign(SysBtnAlign align)
     f.sysBtnVLayout->update();
 }
 
-QString OvWinTitleBar::title() const { return m_form->lblAppTitle->text(); }
+QString OvWinTitleBar::title() const { return m_ui->lblAppTitle->text(); }
 
-void OvWinTitleBar::setTitle(const QString& title) { m_form->lblAppTitle->setText(title); }
+void OvWinTitleBar::setTitle(const QString& title) { m_ui->lblAppTitle->setText(title); }
 
 QString OvWinTitleBar::iconPath() const { return m_iconPath; }
 
 void OvWinTitleBar::setIconPath(const QString& path)
 {
     m_iconPath = path;
-    m_form->lblAppIcon->setPixmap(QPixmap(path));
+    m_ui->lblAppIcon->setPixmap(QPixmap(path));
 }
 
-bool OvWinTitleBar::showIcon() const { return !m_form->lblAppIcon->isHidden(); }
+bool OvWinTitleBar::showIcon() const { return !m_ui->lblAppIcon->isHidden(); }
 
-void OvWinTitleBar::setShowIcon(bool shown) { m_form->lblAppIcon->setVisible(shown); }
+void OvWinTitleBar::setShowIcon(bool shown) { m_ui->lblAppIcon->setVisible(shown); }
 
 void OvWinTitleBar::setSingleButton(bool single)
 {
-    QToolButton* close = m_form->btnClose;
+    QToolButton* close = m_ui->btnClose;
     close->setProperty("singleButton", single ? QStringLiteral("1") : QString());
     // The style sheet selects on the property: let it look again.
     close->style()->unpolish(close);
@@ -213,7 +154,7 @@ void OvWinTitleBar::on_windowFlagsChanged(Qt::WindowFlags flag)
 {
     if (!m_window)
         return;
-    Form& f = *m_form;
+    Ui::OvWinTitleBar& f = *m_ui;
     const bool closable = flag.testFlag(Qt::WindowCloseButtonHint);
     if (flag.testFlag(Qt::WindowMinimizeButtonHint) || flag.testFlag(Qt::WindowMaximizeButtonHint)) {
         f.btnMinimize->show();
@@ -241,8 +182,8 @@ void OvWinTitleBar::updateButtonsState()
     if (!m_window || !m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
         return;
     const bool maximized = m_window->isMaximized();
-    m_form->btnRestore->setVisible(maximized);
-    m_form->btnMaximize->setVisible(!maximized);
+    m_ui->btnRestore->setVisible(maximized);
+    m_ui->btnMaximize->setVisible(!maximized);
 }
 
 void OvWinTitleBar::on_btnMinimize_clicked()
@@ -354,7 +295,7 @@ void OvWinTitleBar::showSystemMenu(const QPoint& pos)
 
 void OvWinTitleBar::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_form->lblAppIcon->geometry().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && m_ui->lblAppIcon->geometry().contains(event->position().toPoint())) {
         m_iconClickTimer->start(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
         event->accept();
         return;
@@ -376,7 +317,7 @@ void OvWinTitleBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (m_window && event->button() == Qt::LeftButton) {
         const Qt::WindowFlags flags = m_window->windowFlags();
-        if (m_form->lblAppIcon->geometry().contains(event->position().toPoint())) {
+        if (m_ui->lblAppIcon->geometry().contains(event->position().toPoint())) {
             if (flags.testFlag(Qt::WindowCloseButtonHint)) {
                 m_suppressIconClick = true;
                 emit sig_windowClose();
@@ -400,11 +341,11 @@ bool OvWinTitleBar::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Resize: updateButtonsState(); break;
-        case QEvent::WindowTitleChange: m_form->lblAppTitle->setText(m_window->windowTitle()); break;
+        case QEvent::WindowTitleChange: m_ui->lblAppTitle->setText(m_window->windowTitle()); break;
         case QEvent::WindowIconChange: {
             m_windowIcon = m_window->windowIcon();
             const int n = int(16 * OvResourceMgr::getZoomDPI());
-            m_form->lblAppIcon->setPixmap(m_windowIcon.pixmap(n, n));
+            m_ui->lblAppIcon->setPixmap(m_windowIcon.pixmap(n, n));
             break;
         }
         default: break;
@@ -417,5 +358,5 @@ void OvWinTitleBar::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        retranslateForm();
+        retranslate();
 }

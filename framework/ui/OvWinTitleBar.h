@@ -6,14 +6,15 @@
 #include <QIcon>
 #include <QString>
 
+#include <memory>
+
 class QBoxLayout;
-class QHBoxLayout;
-class QLabel;
-class QMenu;
 class QSpacerItem;
 class QTimer;
-class QToolButton;
-class QVBoxLayout;
+
+namespace Ui {
+class OvWinTitleBar;
+}
 
 // The title bar of every framed dialog: application icon, title text and the
 // minimise, restore, maximise and close buttons, with what users expect of a title
@@ -92,29 +93,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form
-    {
-        QHBoxLayout* titleHLayout = nullptr;
-        QSpacerItem* leftTitleSpacer = nullptr;
-        QLabel* lblAppIcon = nullptr;
-        QLabel* lblAppTitle = nullptr;
-        QSpacerItem* rightTitleSpacer = nullptr;
-        QVBoxLayout* sysBtnVLayout = nullptr;
-        QSpacerItem* topButtonSpacer = nullptr;
-        QHBoxLayout* horizontalLayout = nullptr;
-        QToolButton* btnMinimize = nullptr;
-        QToolButton* btnRestore = nullptr;
-        QToolButton* btnMaximize = nullptr;
-        QToolButton* btnClose = nullptr;
-        QSpacerItem* bottomButtonSpacer = nullptr;
-    };
-
-    void setupForm();
-    void retranslateForm();
+    void retranslate();
     void setSingleButton(bool single);
     static void ensureItemAt(QBoxLayout* layout, QSpacerItem* item, int index);
 
-    Form* m_form = nullptr;
+    std::unique_ptr<Ui::OvWinTitleBar> m_ui;
     QWidget* m_window = nullptr;
     TitleAlign m_titleAlign = TitleAlign_Undef;
     SysBtnAlign m_sysBtnAlign = SysBtnAlign_Undef;

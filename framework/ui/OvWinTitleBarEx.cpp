@@ -3,36 +3,26 @@
 #include "OvResourceMgr.h"
 #include "OvWinMenuBarEx.h"
 #include "OvWinTitleBar.h"
+#include "ui_OvWinTitleBarEx.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QSpacerItem>
-#include <QVBoxLayout>
 
 OvWinTitleBarEx::OvWinTitleBarEx(QWidget* parent)
     : QFrame(parent)
+    , m_ui(std::make_unique<Ui::OvWinTitleBarEx>())
 {
     const int t = int(48 * OvResourceMgr::getZoomDPI());
     m_largeIconSize = QSize(t, t);
 
-    m_form = new Form;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("OvWinTitleBarEx"));
-    resize(256, 36);
-    Form& f = *m_form;
-    f.verticalLayout = new QVBoxLayout(this);
-    f.verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    f.verticalLayout->setSpacing(0);
-    f.verticalLayout->setContentsMargins(0, 0, 0, 0);
-    f.frmTitleBar = new OvWinTitleBar(this);
-    f.frmTitleBar->setObjectName(QStringLiteral("frmTitleBar"));
-    f.verticalLayout->addWidget(f.frmTitleBar);
-    f.frmMenuBar = new OvWinMenuBarEx(this);
-    f.frmMenuBar->setObjectName(QStringLiteral("frmMenuBar"));
-    f.verticalLayout->addWidget(f.frmMenuBar);
+    m_ui->setupUi(this);
 
+    // The two logo panels float over the left end of both rows, outside the form's
+    // layout; resizeEvent keeps them square and as high as the bar.
     m_largeIconPanel = new QFrame(this);
     m_largeIconPanel->setObjectName(QStringLiteral("ovWinTitleBarExLargeIcon"));
     m_largeIconPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -56,17 +46,17 @@ OvWinTitleBarEx::OvWinTitleBarEx(QWidget* parent)
     m_userLogoPanel->hide();
 }
 
-OvWinTitleBarEx::~OvWinTitleBarEx() { delete m_form; }
+OvWinTitleBarEx::~OvWinTitleBarEx() = default;
 
-bool OvWinTitleBarEx::attachWindow(QWidget* window) { return m_form->frmTitleBar->attachWindow(window); }
+bool OvWinTitleBarEx::attachWindow(QWidget* window) { return m_ui->frmTitleBar->attachWindow(window); }
 
-void OvWinTitleBarEx::setMenuBarWidget(QWidget* widget) { m_form->frmMenuBar->setMenuBarWidget(widget); }
+void OvWinTitleBarEx::setMenuBarWidget(QWidget* widget) { m_ui->frmMenuBar->setMenuBarWidget(widget); }
 
-void OvWinTitleBarEx::setUserWidget(QWidget* widget) { m_form->frmMenuBar->setUserWidget(widget); }
+void OvWinTitleBarEx::setUserWidget(QWidget* widget) { m_ui->frmMenuBar->setUserWidget(widget); }
 
-OvWinTitleBar* OvWinTitleBarEx::titleBar() const { return m_form->frmTitleBar; }
+OvWinTitleBar* OvWinTitleBarEx::titleBar() const { return m_ui->frmTitleBar; }
 
-OvWinMenuBarEx* OvWinTitleBarEx::menuBar() const { return m_form->frmMenuBar; }
+OvWinMenuBarEx* OvWinTitleBarEx::menuBar() const { return m_ui->frmMenuBar; }
 
 void OvWinTitleBarEx::showLargeIcon()
 {
@@ -96,19 +86,19 @@ void OvWinTitleBarEx::setLogoShowMode(LogoShowMode mode)
     case LogoMode_StandardIcon:
         m_largeIconPanel->hide();
         m_userLogoPanel->hide();
-        m_form->frmTitleBar->setShowIcon(true);
+        m_ui->frmTitleBar->setShowIcon(true);
         break;
     case LogoMode_LargeIcon:
         m_largeIconPanel->show();
         m_largeIconPanel->raise();
         m_userLogoPanel->hide();
-        m_form->frmTitleBar->setShowIcon(false);
+        m_ui->frmTitleBar->setShowIcon(false);
         break;
     case LogoMode_UserDefined:
         m_largeIconPanel->hide();
         m_userLogoPanel->show();
         m_userLogoPanel->raise();
-        m_form->frmTitleBar->setShowIcon(false);
+        m_ui->frmTitleBar->setShowIcon(false);
         break;
     default: break;
     }
@@ -133,4 +123,9 @@ void OvWinTitleBarEx::resizeEvent(QResizeEvent* event)
     m_userLogoPanel->setGeometry(0, 0, h, h);
 }
 
-void OvWinTitleBarEx::changeEvent(QEvent* event) { QFrame::changeEvent(event); }
+void OvWinTitleBarEx::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+}

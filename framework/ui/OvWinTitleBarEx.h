@@ -6,10 +6,15 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 class OvWinMenuBarEx;
 class OvWinTitleBar;
 class QLabel;
-class QVBoxLayout;
+
+namespace Ui {
+class OvWinTitleBarEx;
+}
 
 // The taller title area of the framed main window: a title bar above the menu row,
 // and an optional large logo (the application's large icon, or a panel the skin
@@ -49,16 +54,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Form
-    {
-        QVBoxLayout* verticalLayout = nullptr;
-        OvWinTitleBar* frmTitleBar = nullptr;
-        OvWinMenuBarEx* frmMenuBar = nullptr;
-    };
-
     void showLargeIcon();
 
-    Form* m_form = nullptr;
+    std::unique_ptr<Ui::OvWinTitleBarEx> m_ui;
     LogoShowMode m_logoMode = LogoMode_StandardIcon;
     QFrame* m_largeIconPanel = nullptr;
     QLabel* m_largeIconLabel = nullptr;
