@@ -1,5 +1,6 @@
 #include "Framework.h"
 
+#include "FrameworkLogging.h"
 #include "OvApplicationUpdate.h"
 #include "OvInstallInfo.h"
 #include "OvMessageBox.h"
@@ -44,6 +45,8 @@ void openDownloadPage(const QString& address)
 
 bool Framework::init(int argc, char** argv)
 {
+    // Before any worker thread exists, on the thread that owns the application object.
+    Q_ASSERT(FrameworkLogging::onApplicationThread());
     disableUIEffect();
 
     OvResourceMgr* resources = OvResourceMgr::instance();
@@ -103,6 +106,7 @@ void Framework::startService(bool)
 
 void Framework::uninit()
 {
+    Q_ASSERT(FrameworkLogging::onApplicationThread());
     if (m_pUpdater) {
         delete m_pUpdater;
         m_pUpdater = nullptr;

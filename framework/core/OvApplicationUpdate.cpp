@@ -1,5 +1,6 @@
 #include "OvApplicationUpdate.h"
 
+#include "FrameworkLogging.h"
 #include "OvProductInfo.h"
 #include "OvResourceMgr.h"
 #include "OvSettings.h"
@@ -85,6 +86,8 @@ bool OvApplicationUpdate::isTimingChecking() const { return m_bTimerRunning; }
 
 bool OvApplicationUpdate::checkForUpdates(QString& error)
 {
+    // The checker, its timer and its replies all live on the GUI thread.
+    Q_ASSERT(thread() == QThread::currentThread());
     if (m_pReply)
         return true; // the running request will answer
     if (!sendRequest(error)) {
@@ -117,6 +120,7 @@ QDateTime OvApplicationUpdate::nextCheckTime(const QDateTime& lastCheck, int int
 
 void OvApplicationUpdate::processTimingCheck()
 {
+    Q_ASSERT(thread() == QThread::currentThread());
     if (!m_bTimerRunning)
         return;
     const OvSettings* settings = OvSettings::instance();
@@ -158,6 +162,7 @@ bool OvApplicationUpdate::sendRequest(QString& error)
     }
     m_pReply = m_pNAM->post(request, body);
     connect(m_pReply, &QNetworkReply::finished, this, &OvApplicationUpdate::onReplyFinished);
+    qCDebug(lcFrameworkUpdate, "update check sent to %s", qPrintable(FrameworkLogging::escaped(product->updateUrl())));
 
     OvResourceMgr::instance()->writeTestOutput(QStringLiteral("update_req"), body);
     return true;
@@ -177,6 +182,8 @@ void OvApplicationUpdate::onReplyFinished()
     QString message;
 
     if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(lcFrameworkUpdate, "update check failed: %s",
+                  qPrintable(FrameworkLogging::escaped(reply->errorString())));
         message = tr("Failed to connect network, please check your device and network connection.") + QLatin1Char('\n')
                   + tr("Error code: %1.").arg(int(reply->error()));
     } else {
@@ -224,5 +231,6 @@ void OvApplicationUpdate::onReplyFinished()
 
     m_pReply = nullptr;
     reply->deleteLater();
+    qCDebug(lcFrameworkUpdate, "update check answered: %s", available ? "an update is available" : qPrintable(message));
     emit appUpdateCheckResult(available, message);
 }

@@ -1,5 +1,6 @@
 #include "OvProductInfo.h"
 
+#include "FrameworkLogging.h"
 #include "OvResourceMgr.h"
 
 #include <QDomDocument>
@@ -64,10 +65,10 @@ bool parseDocument(QDomDocument& doc, const QString& xml, const char* what)
     if (doc.setContent(xml, &message, &line, &column))
         return true;
     if (xml.isEmpty())
-        qWarning("OvProductInfo: the %s is empty", what);
+        qCWarning(lcFrameworkProduct, "the %s is empty", what);
     else
-        qWarning("OvProductInfo: the %s is not well-formed XML (line %d, column %d: %s)", what, line, column,
-                 qPrintable(message));
+        qCWarning(lcFrameworkProduct, "the %s is not well-formed XML (line %d, column %d: %s)", what, line, column,
+                  qPrintable(FrameworkLogging::escaped(message)));
     return false;
 }
 
@@ -103,6 +104,8 @@ OvProductInfo::~OvProductInfo() = default;
 
 bool OvProductInfo::parseProductInfoContent(const QString& xml)
 {
+    // Filled once at start, before any worker thread reads it.
+    Q_ASSERT(FrameworkLogging::onApplicationThread());
     QDomDocument doc;
     const bool ok = parseDocument(doc, xml, "product information");
     if (ok) {
@@ -158,6 +161,7 @@ bool OvProductInfo::parseProductInfoContent(const QString& xml)
 
 bool OvProductInfo::parseProductExtendInfoContent(const QString& xml)
 {
+    Q_ASSERT(FrameworkLogging::onApplicationThread());
     QDomDocument doc;
     const bool ok = parseDocument(doc, xml, "extended product information");
     if (ok) {

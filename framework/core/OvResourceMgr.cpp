@@ -1,6 +1,7 @@
 #include "OvResourceMgr.h"
 
 #include "DesCipher.h"
+#include "FrameworkLogging.h"
 #include "OvLanguageTable.h"
 #include "OvProductFileKey.h"
 #include "OvProductInfo.h"
@@ -28,6 +29,9 @@ double OvResourceMgr::m_dDPIScale = 1.0;
 bool OvResourceMgr::m_bDPIScaleInited = false;
 
 namespace {
+
+// A path as it goes into a log line: whole, with any control characters escaped.
+QString logPath(const QString& path) { return FrameworkLogging::escaped(path, 4096); }
 
 // Set only by tests and tools that work on another application folder.
 QString& applicationDirOverride()
@@ -72,7 +76,7 @@ void registerResourceFile(const QString& file, const QString& root, QStringList&
     if (QResource::registerResource(file, mapRoot(root)))
         registered.append(file);
     else
-        qWarning("OvResourceMgr: cannot register the %s file %s", kind, qPrintable(file));
+        qCWarning(lcFrameworkResources, "cannot register the %s file %s", kind, qPrintable(logPath(file)));
 }
 
 // A skin or a language comes either as the compiled resource file <dir>/<name>.rcc,
@@ -154,7 +158,7 @@ OvResourceMgr::OvResourceMgr(QObject* parent)
     const QString productData = m_productDir + QStringLiteral("/product.data");
     if (QFileInfo::exists(productData)) {
         if (!QResource::registerResource(productData, mapRoot(QStringLiteral(":/product"))))
-            qWarning("OvResourceMgr: cannot register %s as a resource file", qPrintable(productData));
+            qCWarning(lcFrameworkResources, "cannot register %s as a resource file", qPrintable(logPath(productData)));
         m_productResourceRoot = QStringLiteral(":/product");
     } else {
         m_productResourceRoot = m_productDir;
@@ -351,6 +355,8 @@ QString OvResourceMgr::versionString() const
 
 void OvResourceMgr::setCurrentSkin(const QString& name)
 {
+    // Style sheets and resources of the whole application: GUI thread only.
+    Q_ASSERT(FrameworkLogging::onApplicationThread());
     if (!m_installSkins.contains(name))
         return;
 
@@ -374,11 +380,13 @@ void OvResourceMgr::setCurrentSkin(const QString& name)
     css = fitUserScreen(css, getZoomDPI());
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         app->setStyleSheet(css);
+    qCDebug(lcFrameworkResources, "skin %s in use from %s", qPrintable(logPath(name)), qPrintable(logPath(folder)));
     emit skinChanged(m_currentSkin);
 }
 
 void OvResourceMgr::setCurrentLanguage(const QString& code)
 {
+    Q_ASSERT(FrameworkLogging::onApplicationThread());
     if (!m_installLanguages.contains(code))
         return;
 
@@ -407,10 +415,13 @@ void OvResourceMgr::setCurrentLanguage(const QString& code)
     for (const QString& file : files) {
         auto* translator = new QTranslator();
         if (!translator->load(file, absolute))
-            qWarning("OvResourceMgr: cannot load the translation %s/%s", qPrintable(absolute), qPrintable(file));
+            qCWarning(lcFrameworkResources, "cannot load the translation %s/%s", qPrintable(logPath(absolute)),
+                      qPrintable(logPath(file)));
         QCoreApplication::installTranslator(translator);
         m_translators.append(translator);
     }
+    qCDebug(lcFrameworkResources, "language %s in use, %d translation files", qPrintable(logPath(code)),
+            int(files.size()));
     emit languageChanged(m_currentLanguage);
 }
 
@@ -525,14 +536,15 @@ QString OvResourceMgr::readProductFile(const QString& enciphered, const QString&
     const bool isEnciphered = QFileInfo::exists(encipheredPath);
     const QString path = isEnciphered ? encipheredPath : plainPath;
     if (!isEnciphered && !QFileInfo::exists(plainPath)) {
-        qWarning("OvResourceMgr: no product document %s or %s", qPrintable(encipheredPath), qPrintable(plainPath));
+        qCWarning(lcFrameworkResources, "no product document %s or %s", qPrintable(logPath(encipheredPath)),
+                  qPrintable(logPath(plainPath)));
         return QString();
     }
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("OvResourceMgr: cannot open the product document %s: %s", qPrintable(path),
-                 qPrintable(file.errorString()));
+        qCWarning(lcFrameworkResources, "cannot open the product document %s: %s", qPrintable(logPath(path)),
+                  qPrintable(file.errorString()));
         return QString();
     }
     if (!isEnciphered)
@@ -541,18 +553,18 @@ QString OvResourceMgr::readProductFile(const QString& enciphered, const QString&
     std::vector<unsigned char> buffer(kProductFileLimit, 0);
     const qint64 read = file.read(reinterpret_cast<char*>(buffer.data()), kProductFileLimit);
     if (read < 0) {
-        qWarning("OvResourceMgr: cannot read the product document %s: %s", qPrintable(path),
-                 qPrintable(file.errorString()));
+        qCWarning(lcFrameworkResources, "cannot read the product document %s: %s", qPrintable(logPath(path)),
+                  qPrintable(file.errorString()));
         return QString();
     }
     if (!file.atEnd())
-        qWarning("OvResourceMgr: the product document %s is longer than %d bytes; the rest is ignored",
-                 qPrintable(path), kProductFileLimit);
+        qCWarning(lcFrameworkResources, "the product document %s is longer than %d bytes; the rest is ignored",
+                  qPrintable(logPath(path)), kProductFileLimit);
 
     const int blocks = int((read + 7) / 8);
     DesCipher cipher;
     if (!cipher.decipher(OvProductFileKey::key, buffer.data(), blocks)) {
-        qWarning("OvResourceMgr: the product document %s is empty", qPrintable(path));
+        qCWarning(lcFrameworkResources, "the product document %s is empty", qPrintable(logPath(path)));
         return QString();
     }
     const char* text = reinterpret_cast<const char*>(buffer.data());

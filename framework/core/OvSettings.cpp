@@ -1,6 +1,7 @@
 #include "OvSettings.h"
 
 #include "Framework.h"
+#include "FrameworkLogging.h"
 #include "OvApplicationUpdate.h"
 #include "OvProductInfo.h"
 #include "OvResourceMgr.h"
@@ -111,13 +112,18 @@ OvSettings::~OvSettings() = default;
 
 OvSettings* OvSettings::instance()
 {
-    if (!m_pInstance)
+    // Worker threads may read and write through the store, but only once it exists:
+    // it is made (and released) on the GUI thread, before they start.
+    if (!m_pInstance) {
+        Q_ASSERT(FrameworkLogging::onApplicationThread());
         m_pInstance = new OvSettings();
+    }
     return m_pInstance;
 }
 
 void OvSettings::release()
 {
+    Q_ASSERT(FrameworkLogging::onApplicationThread());
     delete m_pInstance;
     m_pInstance = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "OvSingleInstance.h"
 
+#include "FrameworkLogging.h"
 #include "OvProductInfo.h"
 
 #include <QApplication>
@@ -88,9 +89,10 @@ OvSingleInstance::OvSingleInstance(QObject* parent)
 
     // Not a second instance, just no lock to be had: run without the guard rather
     // than refuse to start.
-    qWarning("OvSingleInstance: cannot create the lock file %s (error %d); starting without "
-             "the single-instance guard",
-             qPrintable(QDir::toNativeSeparators(m_pLock->fileName())), int(m_pLock->error()));
+    qCWarning(lcFrameworkInstance,
+              "cannot create the lock file %s (error %d); starting without the single-instance guard",
+              qPrintable(FrameworkLogging::escaped(QDir::toNativeSeparators(m_pLock->fileName()), 1000)),
+              int(m_pLock->error()));
     delete m_pLock;
     m_pLock = nullptr;
 }
@@ -112,6 +114,7 @@ OvSingleInstance::~OvSingleInstance()
 
 OvSingleInstance* OvSingleInstance::instance()
 {
+    Q_ASSERT(FrameworkLogging::onApplicationThread());
     if (!m_pInstance)
         m_pInstance = new OvSingleInstance();
     return m_pInstance;
@@ -158,9 +161,8 @@ void OvSingleInstance::listenForActivation(const QString& serverName)
     // We hold the lock, so a socket of that name is left over from a crash.
     QLocalServer::removeServer(serverName);
     if (!m_pServer->listen(serverName)) {
-        qWarning("OvSingleInstance: cannot listen on %s: %s; a later start cannot raise this "
-                 "window",
-                 qPrintable(serverName), qPrintable(m_pServer->errorString()));
+        qCWarning(lcFrameworkInstance, "cannot listen on %s: %s; a later start cannot raise this window",
+                  qPrintable(FrameworkLogging::escaped(serverName, 1000)), qPrintable(m_pServer->errorString()));
         delete m_pServer;
         m_pServer = nullptr;
         return;

@@ -431,11 +431,9 @@ void tst_OvProductInfo::malformedDocumentsChangeNothing()
     QVERIFY(info->parseProductInfoContent(QString::fromUtf8(kFull)));
     QVERIFY(info->parseProductExtendInfoContent(QString::fromUtf8(kExtend)));
 
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^OvProductInfo: the product information is")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the product information is")));
     QVERIFY(!info->parseProductInfoContent(damaged));
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^OvProductInfo: the extended product information is")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the extended product information is")));
     QVERIFY(!info->parseProductExtendInfoContent(damaged));
 
     QCOMPARE(info->productNativeName(), QStringLiteral("Acme Manager"));

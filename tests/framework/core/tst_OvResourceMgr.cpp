@@ -419,20 +419,18 @@ void tst_OvResourceMgr::damagedProductDocuments()
     useApp(app);
 
     if (damage == QLatin1String("missing"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^OvResourceMgr: no product document")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no product document")));
     else if (damage == QLatin1String("empty"))
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^OvResourceMgr: the product document .* is empty")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the product document .* is empty")));
     else if (damage == QLatin1String("unreadable"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                                   "^OvResourceMgr: cannot (open|read) the product document")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^cannot (open|read) the product document")));
     const QString content = OvResourceMgr::instance()->productInfoContent();
     if (damage == QLatin1String("cut"))
         QVERIFY(content.startsWith(QString::fromUtf8(good.left(8)))); // the whole first block survives
 
     // The parser refuses what came out, keeps its empty defaults and the file stays as it was.
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^OvProductInfo: the product information is")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the product information is")));
     QVERIFY(!OvProductInfo::instance()->parseProductInfoContent(content));
     QCOMPARE(OvProductInfo::instance()->companyFullName(), QString());
     QCOMPARE(OvProductInfo::instance()->localeType(), QString());
