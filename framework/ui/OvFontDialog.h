@@ -63,7 +63,7 @@ private:
     static void parseFontName(const QString& name, QString& foundry, QString& family);
     bool selectsAssociatedText() const;
 
-    friend class TestOvFontDialog;
+    friend class tst_OvFontDialog;
 
     std::unique_ptr<Ui::OvFontDialog> m_ui;
     QString m_family;

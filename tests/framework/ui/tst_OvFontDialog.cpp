@@ -24,7 +24,7 @@
 using OvUiTestSupport::expectedZoom;
 using OvUiTestSupport::runOnScreen;
 
-class TestOvFontDialog : public QObject
+class tst_OvFontDialog : public QObject
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private:
     QString m_family;
 };
 
-void TestOvFontDialog::initTestCase()
+void tst_OvFontDialog::initTestCase()
 {
     const QStringList families = QFontDatabase::families();
     QVERIFY2(!families.isEmpty(), "no fonts installed");
@@ -69,14 +69,14 @@ void TestOvFontDialog::initTestCase()
     QVERIFY(!m_family.isEmpty());
 }
 
-OvFontListView* TestOvFontDialog::list(OvFontDialog& dlg, int index)
+OvFontListView* tst_OvFontDialog::list(OvFontDialog& dlg, int index)
 {
     // Family, style and size lists in the order they are made.
     const QList<OvFontListView*> lists = dlg.findChildren<OvFontListView*>();
     return lists.value(index);
 }
 
-QLineEdit* TestOvFontDialog::sizeEdit(OvFontDialog& dlg)
+QLineEdit* tst_OvFontDialog::sizeEdit(OvFontDialog& dlg)
 {
     for (QLineEdit* e : dlg.findChildren<QLineEdit*>()) {
         if (e->validator())
@@ -85,7 +85,7 @@ QLineEdit* TestOvFontDialog::sizeEdit(OvFontDialog& dlg)
     return nullptr;
 }
 
-void TestOvFontDialog::windowHasFixedScaledSize()
+void tst_OvFontDialog::windowHasFixedScaledSize()
 {
     OvFontDialog dlg;
     const double zoom = OvResourceMgr::getZoomDPI();
@@ -111,20 +111,20 @@ void TestOvFontDialog::windowHasFixedScaledSize()
     QCOMPARE(dlg.size(), expected);
 }
 
-void TestOvFontDialog::fixedSizeOnScaledScreens_data()
+void tst_OvFontDialog::fixedSizeOnScaledScreens_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addRow("125 percent") << 120;
     QTest::addRow("110 dpi") << 110;
 }
 
-void TestOvFontDialog::fixedSizeOnScaledScreens()
+void tst_OvFontDialog::fixedSizeOnScaledScreens()
 {
     QFETCH(int, dpi);
     runOnScreen({QStringLiteral("windowHasFixedScaledSize")}, dpi, QSize(1280, 1024));
 }
 
-void TestOvFontDialog::sizeEditValidatesRange_data()
+void tst_OvFontDialog::sizeEditValidatesRange_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("acceptable");
@@ -135,7 +135,7 @@ void TestOvFontDialog::sizeEditValidatesRange_data()
     QTest::addRow("letters") << "ab" << false;
 }
 
-void TestOvFontDialog::sizeEditValidatesRange()
+void tst_OvFontDialog::sizeEditValidatesRange()
 {
     QFETCH(QString, text);
     QFETCH(bool, acceptable);
@@ -147,7 +147,7 @@ void TestOvFontDialog::sizeEditValidatesRange()
     QCOMPARE(edit->validator()->validate(text, pos) == QValidator::Acceptable, acceptable);
 }
 
-void TestOvFontDialog::parseFontName_data()
+void tst_OvFontDialog::parseFontName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
@@ -166,7 +166,7 @@ void TestOvFontDialog::parseFontName_data()
                                             << "";
 }
 
-void TestOvFontDialog::parseFontName()
+void tst_OvFontDialog::parseFontName()
 {
     QFETCH(QString, name);
     QFETCH(QString, family);
@@ -179,7 +179,7 @@ void TestOvFontDialog::parseFontName()
     QCOMPARE(gotFoundry, foundry);
 }
 
-void TestOvFontDialog::initialFontIsShownAndReturned()
+void tst_OvFontDialog::initialFontIsShownAndReturned()
 {
     QFont wanted(m_family, 17);
     OvFontDialog dlg(wanted);
@@ -203,7 +203,7 @@ void TestOvFontDialog::initialFontIsShownAndReturned()
     QCOMPARE(changed.size(), 1);
 }
 
-void TestOvFontDialog::styleFollowsWeightAndSlant_data()
+void tst_OvFontDialog::styleFollowsWeightAndSlant_data()
 {
     QTest::addColumn<int>("weight");
     QTest::addColumn<bool>("italic");
@@ -213,7 +213,7 @@ void TestOvFontDialog::styleFollowsWeightAndSlant_data()
     QTest::addRow("bold italic") << int(QFont::Bold) << true;
 }
 
-void TestOvFontDialog::styleFollowsWeightAndSlant()
+void tst_OvFontDialog::styleFollowsWeightAndSlant()
 {
     QFETCH(int, weight);
     QFETCH(bool, italic);
@@ -248,7 +248,7 @@ void TestOvFontDialog::styleFollowsWeightAndSlant()
     QCOMPARE(dlg.currentFont().italic(), italic);
 }
 
-void TestOvFontDialog::rejectGivesDefaultFont()
+void tst_OvFontDialog::rejectGivesDefaultFont()
 {
     OvFontDialog dlg(QFont(m_family, 30));
     QTimer::singleShot(0, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
@@ -256,7 +256,7 @@ void TestOvFontDialog::rejectGivesDefaultFont()
     QCOMPARE(dlg.selectedFont(), QFont());
 }
 
-void TestOvFontDialog::returnInFamilyListAccepts()
+void tst_OvFontDialog::returnInFamilyListAccepts()
 {
     OvFontDialog dlg(QFont(m_family, 12));
     OvFontListView* families = list(dlg, 0);
@@ -267,7 +267,7 @@ void TestOvFontDialog::returnInFamilyListAccepts()
     QCOMPARE(selected.at(0).at(0).value<QFont>().family(), m_family);
 }
 
-void TestOvFontDialog::effectsChangeTheFont()
+void tst_OvFontDialog::effectsChangeTheFont()
 {
     OvFontDialog dlg(QFont(m_family, 12));
     QSignalSpy changed(&dlg, &OvFontDialog::currentFontChanged);
@@ -298,7 +298,7 @@ void TestOvFontDialog::effectsChangeTheFont()
     QVERIFY(second.currentFont().underline());
 }
 
-void TestOvFontDialog::typedSizeChangesTheFont()
+void tst_OvFontDialog::typedSizeChangesTheFont()
 {
     OvFontDialog dlg(QFont(m_family, 12));
     QLineEdit* edit = sizeEdit(dlg);
@@ -321,7 +321,7 @@ void TestOvFontDialog::typedSizeChangesTheFont()
     QCOMPARE(dlg.currentFont().pointSize(), second);
 }
 
-void TestOvFontDialog::writingSystemRefillsFamilies()
+void tst_OvFontDialog::writingSystemRefillsFamilies()
 {
     OvFontDialog dlg;
     auto* combo = dlg.findChild<QComboBox*>();
@@ -342,7 +342,7 @@ void TestOvFontDialog::writingSystemRefillsFamilies()
     QCOMPARE(list(dlg, 0)->model()->stringList(), QFontDatabase::families(QFontDatabase::Greek));
 }
 
-void TestOvFontDialog::skinFramesAndTexts()
+void tst_OvFontDialog::skinFramesAndTexts()
 {
     OvFontDialog dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Font"));
@@ -356,5 +356,5 @@ void TestOvFontDialog::skinFramesAndTexts()
     QVERIFY(list(dlg, 0)->editTriggers() == QAbstractItemView::NoEditTriggers);
 }
 
-QTEST_MAIN(TestOvFontDialog)
-#include "tst_ovfontdialog.moc"
+QTEST_MAIN(tst_OvFontDialog)
+#include "tst_OvFontDialog.moc"

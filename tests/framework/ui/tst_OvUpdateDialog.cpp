@@ -23,7 +23,7 @@ public slots:
 };
 
 // The dialog on its own; the main window test runs it against an update server.
-class TestOvUpdateDialog : public QObject
+class tst_OvUpdateDialog : public QObject
 {
     Q_OBJECT
 
@@ -48,32 +48,32 @@ private:
     UrlRecorder m_urls;
 };
 
-void TestOvUpdateDialog::initTestCase()
+void tst_OvUpdateDialog::initTestCase()
 {
     OvCoreTestSupport::Product product;
     QVERIFY(product.writeTo(m_appDir.path()));
     OvResourceMgr::setApplicationDir(m_appDir.path());
-    char name[] = "tst_ovupdatedialog";
+    char name[] = "tst_OvUpdateDialog";
     char* argv[] = {name, nullptr};
     QVERIFY(Framework::init(1, argv));
     for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
 }
 
-void TestOvUpdateDialog::cleanupTestCase()
+void tst_OvUpdateDialog::cleanupTestCase()
 {
     for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     Framework::uninit();
 }
 
-void TestOvUpdateDialog::cleanup()
+void tst_OvUpdateDialog::cleanup()
 {
     m_urls.opened.clear();
     OvSettings::instance()->setAppForceMinVersion(QString());
 }
 
-void TestOvUpdateDialog::formAndTexts()
+void tst_OvUpdateDialog::formAndTexts()
 {
     OvUpdateDialog dlg(nullptr);
     QCOMPARE(dlg.objectName(), QStringLiteral("OvUpdateDialog"));
@@ -92,7 +92,7 @@ void TestOvUpdateDialog::formAndTexts()
     QVERIFY(!dlg.isUpdateNowRequested());
 }
 
-void TestOvUpdateDialog::buttonsEndTheDialog_data()
+void tst_OvUpdateDialog::buttonsEndTheDialog_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("result");
@@ -101,7 +101,7 @@ void TestOvUpdateDialog::buttonsEndTheDialog_data()
     QTest::addRow("remind me later") << "btnRemindMeLater" << int(QDialog::Rejected) << false;
 }
 
-void TestOvUpdateDialog::buttonsEndTheDialog()
+void tst_OvUpdateDialog::buttonsEndTheDialog()
 {
     QFETCH(QString, button);
     QFETCH(int, result);
@@ -112,14 +112,14 @@ void TestOvUpdateDialog::buttonsEndTheDialog()
     QCOMPARE(dlg.isUpdateNowRequested(), updateNow);
 }
 
-void TestOvUpdateDialog::nothingToLoadWithoutUpdater()
+void tst_OvUpdateDialog::nothingToLoadWithoutUpdater()
 {
     OvUpdateDialog dlg(nullptr);
     QVERIFY(!dlg.loadUpdateInfo(nullptr));
     QVERIFY(view(dlg)->toPlainText().isEmpty());
 }
 
-void TestOvUpdateDialog::onlyWebLinksLeaveTheDialog_data()
+void tst_OvUpdateDialog::onlyWebLinksLeaveTheDialog_data()
 {
     QTest::addColumn<QUrl>("link");
     QTest::addColumn<bool>("opened");
@@ -131,7 +131,7 @@ void TestOvUpdateDialog::onlyWebLinksLeaveTheDialog_data()
     QTest::addRow("relative") << QUrl(QStringLiteral("notes.html")) << false;
 }
 
-void TestOvUpdateDialog::onlyWebLinksLeaveTheDialog()
+void tst_OvUpdateDialog::onlyWebLinksLeaveTheDialog()
 {
     QFETCH(QUrl, link);
     QFETCH(bool, opened);
@@ -145,7 +145,7 @@ void TestOvUpdateDialog::onlyWebLinksLeaveTheDialog()
     QVERIFY(dlg.isVisible());
 }
 
-void TestOvUpdateDialog::notesReachNoLocalFiles()
+void tst_OvUpdateDialog::notesReachNoLocalFiles()
 {
     // A picture on this computer that a page from the network names.
     QImage secret(8, 8, QImage::Format_RGB32);
@@ -166,7 +166,7 @@ void TestOvUpdateDialog::notesReachNoLocalFiles()
     }
 }
 
-void TestOvUpdateDialog::compulsoryUpdate()
+void tst_OvUpdateDialog::compulsoryUpdate()
 {
     OvSettings::instance()->setAppForceMinVersion(QStringLiteral("99.0"));
     QVERIFY(OvSettings::instance()->isRealForceAppUpdate());
@@ -189,5 +189,5 @@ void TestOvUpdateDialog::compulsoryUpdate()
     QVERIFY(!later->isEnabled());
 }
 
-CORVANE_CORE_TEST_MAIN(TestOvUpdateDialog)
-#include "tst_ovupdatedialog.moc"
+CORVANE_CORE_TEST_MAIN(tst_OvUpdateDialog)
+#include "tst_OvUpdateDialog.moc"

@@ -211,7 +211,7 @@ QAction* actionWithData(QMenu* menu, const QString& data)
 
 } // namespace
 
-class TestOvMainWindow : public QObject
+class tst_OvMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -253,7 +253,7 @@ private:
     UrlRecorder m_urls;
 };
 
-QString TestOvMainWindow::writeApplicationFolder(const QString& dir)
+QString tst_OvMainWindow::writeApplicationFolder(const QString& dir)
 {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
     const QString product = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -281,13 +281,13 @@ QString TestOvMainWindow::writeApplicationFolder(const QString& dir)
     return dir;
 }
 
-void TestOvMainWindow::initTestCase()
+void tst_OvMainWindow::initTestCase()
 {
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
     QVERIFY(m_appDir.isValid());
     QVERIFY(!writeApplicationFolder(m_appDir.path()).isEmpty());
     OvResourceMgr::setApplicationDir(m_appDir.path());
-    char name[] = "tst_ovmainwindow";
+    char name[] = "tst_OvMainWindow";
     char* argv[] = {name, nullptr};
     QVERIFY(Framework::init(1, argv));
     QVERIFY(Framework::applicationUpdate());
@@ -296,16 +296,16 @@ void TestOvMainWindow::initTestCase()
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
 }
 
-void TestOvMainWindow::cleanupTestCase()
+void tst_OvMainWindow::cleanupTestCase()
 {
     for (const char* scheme : {"http", "https", "file", "mailto"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     Framework::uninit();
 }
 
-void TestOvMainWindow::init() { g_watchers = new QObject; }
+void tst_OvMainWindow::init() { g_watchers = new QObject; }
 
-void TestOvMainWindow::cleanup()
+void tst_OvMainWindow::cleanup()
 {
     delete g_watchers;
     g_watchers = nullptr;
@@ -314,7 +314,7 @@ void TestOvMainWindow::cleanup()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-QAction* TestOvMainWindow::menuAction(QMenuBar* bar, const QString& title)
+QAction* tst_OvMainWindow::menuAction(QMenuBar* bar, const QString& title)
 {
     for (QAction* a : bar->actions()) {
         if (a->text() == title)
@@ -323,7 +323,7 @@ QAction* TestOvMainWindow::menuAction(QMenuBar* bar, const QString& title)
     return nullptr;
 }
 
-QStringList TestOvMainWindow::actionTexts(QMenu* menu)
+QStringList tst_OvMainWindow::actionTexts(QMenu* menu)
 {
     QStringList texts;
     for (QAction* a : menu->actions()) {
@@ -335,7 +335,7 @@ QStringList TestOvMainWindow::actionTexts(QMenu* menu)
     return texts;
 }
 
-void TestOvMainWindow::standardMenusAroundPlainContent()
+void tst_OvMainWindow::standardMenusAroundPlainContent()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QCOMPARE(window.objectName(), QStringLiteral("ovMainWindow"));
@@ -380,7 +380,7 @@ void TestOvMainWindow::standardMenusAroundPlainContent()
     QVERIFY(!window.isVisible());
 }
 
-void TestOvMainWindow::contentMenusAreReused()
+void tst_OvMainWindow::contentMenusAreReused()
 {
     OvMainWndContainer<OwnMenusWindow> window(nullptr, true);
     OwnMenusWindow* content = window.m_pContent;
@@ -402,7 +402,7 @@ void TestOvMainWindow::contentMenusAreReused()
     QVERIFY(window.isVisible());
 }
 
-void TestOvMainWindow::contentWithoutMenusIsOnlyFramed()
+void tst_OvMainWindow::contentWithoutMenusIsOnlyFramed()
 {
     OvMainWndContainer<QWidget> window(nullptr, true);
     QVERIFY(window.contentWindow());
@@ -413,7 +413,7 @@ void TestOvMainWindow::contentWithoutMenusIsOnlyFramed()
     QVERIFY(!window.findChild<QMenuBar*>());
 }
 
-void TestOvMainWindow::contentIsSetOnce()
+void tst_OvMainWindow::contentIsSetOnce()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QWidget* first = window.contentWindow();
@@ -427,7 +427,7 @@ void TestOvMainWindow::contentIsSetOnce()
     QVERIFY(!bare.prevSetContentWindow(nullptr));
 }
 
-void TestOvMainWindow::skinSwitchAtRunTime()
+void tst_OvMainWindow::skinSwitchAtRunTime()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QMenu* skinMenu = window.menuTools()->actions().at(0)->menu();
@@ -452,7 +452,7 @@ void TestOvMainWindow::skinSwitchAtRunTime()
     QCOMPARE(OvSettings::instance()->currentSkin(QStringLiteral("x")), QStringLiteral("default"));
 }
 
-void TestOvMainWindow::languageSwitchAtRunTime()
+void tst_OvMainWindow::languageSwitchAtRunTime()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QMenu* langMenu = window.menuTools()->actions().at(1)->menu();
@@ -483,7 +483,7 @@ void TestOvMainWindow::languageSwitchAtRunTime()
     QVERIFY(english->isChecked());
 }
 
-void TestOvMainWindow::positionIsRememberedPerScale()
+void tst_OvMainWindow::positionIsRememberedPerScale()
 {
     const double zoom = OvResourceMgr::getZoomDPI();
     QCOMPARE(OvMainWindow::geometryKey(), QStringLiteral("Application/geometry/") + QString::number(zoom, 'g', 6));
@@ -521,7 +521,7 @@ void TestOvMainWindow::positionIsRememberedPerScale()
     QCOMPARE(again.geometry(), QRect(40, 50, 640, 480));
 }
 
-void TestOvMainWindow::positionSurvivesARestart()
+void tst_OvMainWindow::positionSurvivesARestart()
 {
     // The first run stored a place; a second program run with the same settings store
     // opens there.
@@ -541,12 +541,12 @@ void TestOvMainWindow::positionSurvivesARestart()
     QCOMPARE(QString::fromLatin1(second.readAllStandardOutput()).trimmed(), QStringLiteral("70 80 520 410"));
 }
 
-void TestOvMainWindow::positionAtOneAndAHalf()
+void tst_OvMainWindow::positionAtOneAndAHalf()
 {
     runOnScreen({QStringLiteral("positionIsRememberedPerScale")}, 144, QSize(1920, 1200));
 }
 
-void TestOvMainWindow::helpAddresses_data()
+void tst_OvMainWindow::helpAddresses_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("expected");
@@ -562,7 +562,7 @@ void TestOvMainWindow::helpAddresses_data()
                                  << QUrl::fromLocalFile(m_appDir.path() + "/manual/index.html").toString();
 }
 
-void TestOvMainWindow::helpAddresses()
+void tst_OvMainWindow::helpAddresses()
 {
     QFETCH(QString, slot);
     QFETCH(QString, expected);
@@ -571,7 +571,7 @@ void TestOvMainWindow::helpAddresses()
     QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(expected)});
 }
 
-void TestOvMainWindow::helpEntriesFollowTheProduct()
+void tst_OvMainWindow::helpEntriesFollowTheProduct()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QMetaObject::invokeMethod(window.menuHelp(), "aboutToShow");
@@ -590,7 +590,7 @@ void TestOvMainWindow::helpEntriesFollowTheProduct()
     OvSettings::instance()->setApplicationParam(QStringLiteral("url_1"), QVariant());
 }
 
-void TestOvMainWindow::linkColourReachesThePalette()
+void tst_OvMainWindow::linkColourReachesThePalette()
 {
     const QPalette before = QApplication::palette();
     OvMainWndContainer<QMainWindow> window(nullptr, true);
@@ -601,7 +601,7 @@ void TestOvMainWindow::linkColourReachesThePalette()
     QApplication::setPalette(before);
 }
 
-void TestOvMainWindow::contentMayRefuseToClose()
+void tst_OvMainWindow::contentMayRefuseToClose()
 {
     OvMainWndContainer<RefusingWindow> window(nullptr, true);
     window.show();
@@ -610,7 +610,7 @@ void TestOvMainWindow::contentMayRefuseToClose()
     QVERIFY(window.isVisible());
 }
 
-void TestOvMainWindow::aboutBoxFromHelp()
+void tst_OvMainWindow::aboutBoxFromHelp()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QString title;
@@ -625,7 +625,7 @@ void TestOvMainWindow::aboutBoxFromHelp()
     QCOMPARE(product, QStringLiteral("Window Test"));
 }
 
-void TestOvMainWindow::manualCheckWithoutUpdateTellsTheReason()
+void tst_OvMainWindow::manualCheckWithoutUpdateTellsTheReason()
 {
     m_server.reply = "<?xml version=\"1.0\"?><answer available=\"0\" reason=\"1\"/>";
     OvMainWndContainer<QMainWindow> window(nullptr, true);
@@ -658,7 +658,7 @@ void TestOvMainWindow::manualCheckWithoutUpdateTellsTheReason()
     QVERIFY(!boxText.isEmpty());
 }
 
-void TestOvMainWindow::automaticCheckWithoutUpdateShowsNothing()
+void tst_OvMainWindow::automaticCheckWithoutUpdateShowsNothing()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     const NoModalGuard guard;
@@ -667,7 +667,7 @@ void TestOvMainWindow::automaticCheckWithoutUpdateShowsNothing()
     QVERIFY(!guard.shown());
 }
 
-void TestOvMainWindow::newVersionShowsUpdateDialog()
+void tst_OvMainWindow::newVersionShowsUpdateDialog()
 {
     const QString download = QStringLiteral("http://127.0.0.1:%1/download/setup.exe").arg(m_server.serverPort());
     const QString history = QStringLiteral("<html><body><h1>What is new</h1><p>Faster.</p></body></html>");
@@ -698,7 +698,7 @@ void TestOvMainWindow::newVersionShowsUpdateDialog()
     QVERIFY(m_urls.opened.isEmpty());
 }
 
-void TestOvMainWindow::cancellingTheCheckDropsTheRequest()
+void tst_OvMainWindow::cancellingTheCheckDropsTheRequest()
 {
     m_server.hold = true;
     const int before = m_server.requests;
@@ -722,7 +722,7 @@ void TestOvMainWindow::cancellingTheCheckDropsTheRequest()
     QVERIFY(!guard.shown());
 }
 
-void TestOvMainWindow::disabledInteractionIgnoresResults()
+void tst_OvMainWindow::disabledInteractionIgnoresResults()
 {
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QVERIFY(window.enableMainWindowInteraction());
@@ -743,7 +743,7 @@ void TestOvMainWindow::disabledInteractionIgnoresResults()
         QVERIFY(a->isEnabled());
 }
 
-void TestOvMainWindow::pluggedDriveIsReported()
+void tst_OvMainWindow::pluggedDriveIsReported()
 {
     // The system's block devices as a fixture folder: one optical drive at first.
     QTemporaryDir blocks;
@@ -776,7 +776,7 @@ static int secondRun(int argc, char** argv)
 {
     QApplication app(argc, argv);
     OvResourceMgr::setApplicationDir(QString::fromLocal8Bit(argv[2]));
-    char name[] = "tst_ovmainwindow";
+    char name[] = "tst_OvMainWindow";
     char* frameworkArgv[] = {name, nullptr};
     if (!Framework::init(1, frameworkArgv))
         return 1;
@@ -797,9 +797,9 @@ int main(int argc, char** argv)
         return secondRun(argc, argv); // shares the first run's isolated folders (inherited)
     OvCoreTestSupport::isolateUserFolders();
     QApplication app(argc, argv);
-    TestOvMainWindow test;
+    tst_OvMainWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_ovmainwindow.moc"
+#include "tst_OvMainWindow.moc"

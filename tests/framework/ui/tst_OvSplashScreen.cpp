@@ -20,7 +20,7 @@ using OvUiTestSupport::runOnScreen;
 
 // The splash reads "splashscreen.xml" from the application folder; each test gets its
 // own folder.
-class TestOvSplashScreen : public QObject
+class tst_OvSplashScreen : public QObject
 {
     Q_OBJECT
 
@@ -49,35 +49,35 @@ private:
     QTemporaryDir* m_dir = nullptr;
 };
 
-void TestOvSplashScreen::init()
+void tst_OvSplashScreen::init()
 {
     m_dir = new QTemporaryDir;
     QVERIFY(m_dir->isValid());
     OvResourceMgr::setApplicationDir(m_dir->path());
 }
 
-void TestOvSplashScreen::cleanup()
+void tst_OvSplashScreen::cleanup()
 {
     OvResourceMgr::setApplicationDir(QString());
     delete m_dir;
     m_dir = nullptr;
 }
 
-void TestOvSplashScreen::writeLayout(const QByteArray& xml)
+void tst_OvSplashScreen::writeLayout(const QByteArray& xml)
 {
     QFile f(m_dir->filePath(QStringLiteral("splashscreen.xml")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(xml);
 }
 
-void TestOvSplashScreen::withoutLayoutFileKeepsForm_data()
+void tst_OvSplashScreen::withoutLayoutFileKeepsForm_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addRow("no file") << QByteArray();
     QTest::addRow("not xml") << QByteArray("<splash><Width>400</Width>");
 }
 
-void TestOvSplashScreen::withoutLayoutFileKeepsForm()
+void tst_OvSplashScreen::withoutLayoutFileKeepsForm()
 {
     QFETCH(QByteArray, content);
     if (!content.isEmpty())
@@ -101,7 +101,7 @@ void TestOvSplashScreen::withoutLayoutFileKeepsForm()
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::SplashScreen);
 }
 
-void TestOvSplashScreen::scaledScreens_data()
+void tst_OvSplashScreen::scaledScreens_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QString>("function");
@@ -109,14 +109,14 @@ void TestOvSplashScreen::scaledScreens_data()
     QTest::addRow("no layout at 125 percent") << 120 << "withoutLayoutFileKeepsForm";
 }
 
-void TestOvSplashScreen::scaledScreens()
+void tst_OvSplashScreen::scaledScreens()
 {
     QFETCH(int, dpi);
     QFETCH(QString, function);
     runOnScreen({function}, dpi, QSize(1280, 1024));
 }
 
-void TestOvSplashScreen::layoutFilePlacesWindowAndLines()
+void tst_OvSplashScreen::layoutFilePlacesWindowAndLines()
 {
     writeLayout(R"(<?xml version="1.0"?>
 <root><splash>
@@ -147,7 +147,7 @@ void TestOvSplashScreen::layoutFilePlacesWindowAndLines()
     QCOMPARE(splash.CopyRightColor(), QStringLiteral("#00ff00"));
 }
 
-void TestOvSplashScreen::alignments_data()
+void tst_OvSplashScreen::alignments_data()
 {
     QTest::addColumn<QString>("halign");
     QTest::addColumn<QString>("valign");
@@ -167,7 +167,7 @@ void TestOvSplashScreen::alignments_data()
                              << "" << int(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void TestOvSplashScreen::alignments()
+void tst_OvSplashScreen::alignments()
 {
     QFETCH(QString, halign);
     QFETCH(QString, valign);
@@ -182,7 +182,7 @@ void TestOvSplashScreen::alignments()
     QCOMPARE(int(label(splash, "lblMessage")->alignment()), expected);
 }
 
-void TestOvSplashScreen::missingSizeGivesEmptyWindow()
+void tst_OvSplashScreen::missingSizeGivesEmptyWindow()
 {
     writeLayout("<a><b><Message x=\"x\" y=\"\"/></b></a>");
     OvSplashScreen splash;
@@ -190,7 +190,7 @@ void TestOvSplashScreen::missingSizeGivesEmptyWindow()
     QCOMPARE(label(splash, "lblMessage")->geometry(), QRect(0, 0, 0, 0));
 }
 
-void TestOvSplashScreen::messagesAndLanguageChange()
+void tst_OvSplashScreen::messagesAndLanguageChange()
 {
     OvSplashScreen splash;
     splash.showMessage(QStringLiteral("<font color = red>Loading skin...</font>"));
@@ -207,7 +207,7 @@ void TestOvSplashScreen::messagesAndLanguageChange()
     QCOMPARE(label(splash, "lblCopyRight")->text(), QStringLiteral("Copyright"));
 }
 
-void TestOvSplashScreen::stillBackground()
+void tst_OvSplashScreen::stillBackground()
 {
     QImage img(100, 50, QImage::Format_RGB32);
     img.fill(QColor(10, 120, 200));
@@ -230,7 +230,7 @@ void TestOvSplashScreen::stillBackground()
     QCOMPARE(background->movie()->currentImage().pixelColor(5, 5), QColor(10, 120, 200));
 }
 
-void TestOvSplashScreen::animatedBackground()
+void tst_OvSplashScreen::animatedBackground()
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
@@ -253,7 +253,7 @@ void TestOvSplashScreen::animatedBackground()
     QVERIFY(movie->frameCount() > 1);
 }
 
-void TestOvSplashScreen::unreadableBackgroundKeepsTexts()
+void tst_OvSplashScreen::unreadableBackgroundKeepsTexts()
 {
     OvSplashScreen splash;
     splash.setBackgroundImage(m_dir->filePath(QStringLiteral("missing.png")));
@@ -262,7 +262,7 @@ void TestOvSplashScreen::unreadableBackgroundKeepsTexts()
     QCOMPARE(label(splash, "lblMessage")->isVisibleTo(&splash), true);
 }
 
-void TestOvSplashScreen::finishClosesAndRaisesMainWindow()
+void tst_OvSplashScreen::finishClosesAndRaisesMainWindow()
 {
     QWidget mainWindow;
     QWidget* content = new QWidget(&mainWindow);
@@ -275,5 +275,5 @@ void TestOvSplashScreen::finishClosesAndRaisesMainWindow()
     QVERIFY(mainWindow.isVisible());
 }
 
-QTEST_MAIN(TestOvSplashScreen)
-#include "tst_ovsplashscreen.moc"
+QTEST_MAIN(tst_OvSplashScreen)
+#include "tst_OvSplashScreen.moc"

@@ -16,7 +16,7 @@
 using OvUiTestSupport::expectedZoom;
 using OvUiTestSupport::runOnScreen;
 
-class TestOvAboutDlg : public QObject
+class tst_OvAboutDlg : public QObject
 {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ private:
     QTemporaryDir m_appDir;
 };
 
-void TestOvAboutDlg::initTestCase()
+void tst_OvAboutDlg::initTestCase()
 {
     QVERIFY(m_appDir.isValid());
     const QString dir = m_appDir.path();
@@ -61,7 +61,7 @@ void TestOvAboutDlg::initTestCase()
                                              QStringLiteral("<?xml version=\"1.0\"?><ProductExtend/>")));
 
     OvResourceMgr::setApplicationDir(dir);
-    char name[] = "tst_ovaboutdlg";
+    char name[] = "tst_OvAboutDlg";
     char* argv[] = {name, nullptr};
     QVERIFY(Framework::init(1, argv));
 
@@ -71,9 +71,9 @@ void TestOvAboutDlg::initTestCase()
     QVERIFY(image.save(OvResourceMgr::instance()->productResourceRoot() + QStringLiteral("/about.png")));
 }
 
-void TestOvAboutDlg::cleanupTestCase() { Framework::uninit(); }
+void tst_OvAboutDlg::cleanupTestCase() { Framework::uninit(); }
 
-void TestOvAboutDlg::textsComeFromTheProduct()
+void tst_OvAboutDlg::textsComeFromTheProduct()
 {
     OvAboutDlg dlg(nullptr);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("About"));
@@ -91,7 +91,7 @@ void TestOvAboutDlg::textsComeFromTheProduct()
     QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("labelSupport"))->openExternalLinks());
 }
 
-void TestOvAboutDlg::linkColour_data()
+void tst_OvAboutDlg::linkColour_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("homeLink");
@@ -101,7 +101,7 @@ void TestOvAboutDlg::linkColour_data()
             << QColor() << "HomePage: <a href=\"http://127.0.0.1/home\">http://127.0.0.1/home</a>";
 }
 
-void TestOvAboutDlg::linkColour()
+void tst_OvAboutDlg::linkColour()
 {
     QFETCH(QColor, color);
     QFETCH(QString, homeLink);
@@ -111,7 +111,7 @@ void TestOvAboutDlg::linkColour()
     QCOMPARE(text(dlg, "labelSupport").contains(QStringLiteral("style=")), color.isValid());
 }
 
-void TestOvAboutDlg::nameAndVersionLayout()
+void tst_OvAboutDlg::nameAndVersionLayout()
 {
     OvAboutDlg dlg(nullptr);
     auto* horizontal = dlg.findChild<QFrame*>(QStringLiteral("frmHorzProductVersion"));
@@ -131,7 +131,7 @@ void TestOvAboutDlg::nameAndVersionLayout()
     QVERIFY(vertical->isHidden());
 }
 
-void TestOvAboutDlg::imageKeepsItsAspectInsideTheScaledArea()
+void tst_OvAboutDlg::imageKeepsItsAspectInsideTheScaledArea()
 {
     OvAboutDlg dlg(nullptr);
     const double z = OvResourceMgr::getZoomDPI();
@@ -150,12 +150,12 @@ void TestOvAboutDlg::imageKeepsItsAspectInsideTheScaledArea()
     QCOMPARE(shown.height(), shown.width() / 4);
 }
 
-void TestOvAboutDlg::imageAreaAtOneAndAHalf()
+void tst_OvAboutDlg::imageAreaAtOneAndAHalf()
 {
     runOnScreen({QStringLiteral("imageKeepsItsAspectInsideTheScaledArea")}, 144, QSize(1280, 1024));
 }
 
-void TestOvAboutDlg::languageChangeRefillsTheTexts()
+void tst_OvAboutDlg::languageChangeRefillsTheTexts()
 {
     OvAboutDlg dlg(nullptr);
     dlg.findChild<QLabel*>(QStringLiteral("labelVersion"))->setText(QStringLiteral("stale"));
@@ -165,7 +165,7 @@ void TestOvAboutDlg::languageChangeRefillsTheTexts()
     QCOMPARE(dlg.windowTitle(), QStringLiteral("About"));
 }
 
-void TestOvAboutDlg::shownInAFrame()
+void tst_OvAboutDlg::shownInAFrame()
 {
     OvDialogContainer<OvAboutDlg> about(nullptr, true);
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
@@ -173,5 +173,5 @@ void TestOvAboutDlg::shownInAFrame()
     QCOMPARE(about.exec(), int(QDialog::Rejected));
 }
 
-CORVANE_CORE_TEST_MAIN(TestOvAboutDlg)
-#include "tst_ovaboutdlg.moc"
+CORVANE_CORE_TEST_MAIN(tst_OvAboutDlg)
+#include "tst_OvAboutDlg.moc"

@@ -26,7 +26,7 @@ using OvUiTestSupport::runOnScreen;
 // The custom colours are process-wide and, once a program sets one, stop following the
 // settings for the rest of the process; the test functions therefore run in the order
 // written: the settings round trip first, the colours set by code last.
-class TestOvColorDialog : public QObject
+class tst_OvColorDialog : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ private:
     QTemporaryDir m_settingsDir;
 };
 
-void TestOvColorDialog::initTestCase()
+void tst_OvColorDialog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_settingsDir.isValid());
@@ -68,13 +68,13 @@ void TestOvColorDialog::initTestCase()
     customSettings().clear();
 }
 
-QPushButton* TestOvColorDialog::button(OvColorDialog& dlg, QDialogButtonBox::StandardButton which)
+QPushButton* tst_OvColorDialog::button(OvColorDialog& dlg, QDialogButtonBox::StandardButton which)
 {
     auto* box = dlg.findChild<QDialogButtonBox*>();
     return box ? box->button(which) : nullptr;
 }
 
-QPushButton* TestOvColorDialog::buttonWithText(OvColorDialog& dlg, const QString& text)
+QPushButton* tst_OvColorDialog::buttonWithText(OvColorDialog& dlg, const QString& text)
 {
     for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
         if (b->text() == text)
@@ -83,7 +83,7 @@ QPushButton* TestOvColorDialog::buttonWithText(OvColorDialog& dlg, const QString
     return nullptr;
 }
 
-OvColorWell* TestOvColorDialog::well(OvColorDialog& dlg, int rows)
+OvColorWell* tst_OvColorDialog::well(OvColorDialog& dlg, int rows)
 {
     for (OvColorWell* w : dlg.findChildren<OvColorWell*>()) {
         if (w->numRows() == rows)
@@ -92,7 +92,7 @@ OvColorWell* TestOvColorDialog::well(OvColorDialog& dlg, int rows)
     return nullptr;
 }
 
-void TestOvColorDialog::customColorSettingsRoundTrip()
+void tst_OvColorDialog::customColorSettingsRoundTrip()
 {
     customSettings().setValue(QStringLiteral("Qt/customColors/3"), uint(0xff112233));
 
@@ -120,7 +120,7 @@ void TestOvColorDialog::customColorSettingsRoundTrip()
     QCOMPARE(s.value(QStringLiteral("Qt/customColors/15")).toUInt(), uint(0xffffffff));
 }
 
-void TestOvColorDialog::standardWellPicksTableColor_data()
+void tst_OvColorDialog::standardWellPicksTableColor_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -135,7 +135,7 @@ void TestOvColorDialog::standardWellPicksTableColor_data()
     QTest::addRow("last cell is white") << 5 << 7 << QColor(255, 255, 255);
 }
 
-void TestOvColorDialog::standardWellPicksTableColor()
+void tst_OvColorDialog::standardWellPicksTableColor()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -157,7 +157,7 @@ void TestOvColorDialog::standardWellPicksTableColor()
     QCOMPARE(changed.last().at(0).value<QColor>(), expected);
 }
 
-void TestOvColorDialog::keyboardSelectsInWell()
+void tst_OvColorDialog::keyboardSelectsInWell()
 {
     OvColorDialog dlg;
     OvColorWell* basic = well(dlg, 6);
@@ -176,7 +176,7 @@ void TestOvColorDialog::keyboardSelectsInWell()
     QCOMPARE(dlg.currentColor(), QColor(170, 0, 0));
 }
 
-void TestOvColorDialog::colorsAreAlwaysOpaque()
+void tst_OvColorDialog::colorsAreAlwaysOpaque()
 {
     OvColorDialog dlg(QColor(10, 20, 30, 128));
     QCOMPARE(dlg.currentColor(), QColor(10, 20, 30, 255));
@@ -196,7 +196,7 @@ void TestOvColorDialog::colorsAreAlwaysOpaque()
     }
 }
 
-void TestOvColorDialog::spinBoxesEditTheColor_data()
+void tst_OvColorDialog::spinBoxesEditTheColor_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("value");
@@ -210,7 +210,7 @@ void TestOvColorDialog::spinBoxesEditTheColor_data()
     QTest::addRow("green added") << "&Green:" << 128 << QColor(255, 128, 0);
 }
 
-void TestOvColorDialog::spinBoxesEditTheColor()
+void tst_OvColorDialog::spinBoxesEditTheColor()
 {
     QFETCH(QString, label);
     QFETCH(int, value);
@@ -231,7 +231,7 @@ void TestOvColorDialog::spinBoxesEditTheColor()
     QCOMPARE(changed.size(), 1);
 }
 
-void TestOvColorDialog::acceptAndRejectSetTheSelectedColor()
+void tst_OvColorDialog::acceptAndRejectSetTheSelectedColor()
 {
     OvColorDialog dlg(QColor(1, 2, 3));
     QSignalSpy selected(&dlg, &OvColorDialog::colorSelected);
@@ -263,7 +263,7 @@ public slots:
     void take(const QColor& c) { colors.append(c); }
 };
 
-void TestOvColorDialog::openConnectsTheReceiverForOneRun()
+void tst_OvColorDialog::openConnectsTheReceiverForOneRun()
 {
     OvColorDialog dlg(QColor(5, 6, 7));
     ColorReceiver receiver;
@@ -278,7 +278,7 @@ void TestOvColorDialog::openConnectsTheReceiverForOneRun()
     QCOMPARE(receiver.colors.size(), 1);
 }
 
-void TestOvColorDialog::droppedColorReplacesCustomCell()
+void tst_OvColorDialog::droppedColorReplacesCustomCell()
 {
     OvColorDialog dlg;
     OvColorWell* custom = well(dlg, 2);
@@ -305,7 +305,7 @@ void TestOvColorDialog::droppedColorReplacesCustomCell()
     QCOMPARE(dlg.currentColor(), QColor(7, 77, 177));
 }
 
-void TestOvColorDialog::skinFramesAndTexts()
+void tst_OvColorDialog::skinFramesAndTexts()
 {
     OvColorDialog dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Color"));
@@ -323,7 +323,7 @@ void TestOvColorDialog::skinFramesAndTexts()
         QVERIFY2(texts.contains(QLatin1String(t)), t);
 }
 
-void TestOvColorDialog::layoutFollowsTheScreen()
+void tst_OvColorDialog::layoutFollowsTheScreen()
 {
     // Wells and a full-size field on a normal screen, none on a tiny one.
     OvColorDialog dlg;
@@ -341,12 +341,12 @@ void TestOvColorDialog::layoutFollowsTheScreen()
     QCOMPARE(dlg.currentColor(), QColor(1, 2, 3));
 }
 
-void TestOvColorDialog::tinyScreenHasNoWells()
+void tst_OvColorDialog::tinyScreenHasNoWells()
 {
     runOnScreen({QStringLiteral("layoutFollowsTheScreen")}, 96, QSize(400, 300));
 }
 
-void TestOvColorDialog::customColorIndexBounds_data()
+void tst_OvColorDialog::customColorIndexBounds_data()
 {
     QTest::addColumn<int>("index");
     QTest::addRow("below") << -1;
@@ -354,7 +354,7 @@ void TestOvColorDialog::customColorIndexBounds_data()
     QTest::addRow("far above") << 1000;
 }
 
-void TestOvColorDialog::customColorIndexBounds()
+void tst_OvColorDialog::customColorIndexBounds()
 {
     QFETCH(int, index);
     QCOMPARE(OvColorDialog::customCount(), 16);
@@ -369,7 +369,7 @@ void TestOvColorDialog::customColorIndexBounds()
     QCOMPARE(OvColorDialog::customColor(9), QRgb(0xff090909));
 }
 
-void TestOvColorDialog::colorsSetByCodeLeaveTheSettingsAlone()
+void tst_OvColorDialog::colorsSetByCodeLeaveTheSettingsAlone()
 {
     customSettings().setValue(QStringLiteral("Qt/customColors/7"), uint(0xff070707));
     OvColorDialog::setCustomColor(2, qRgb(22, 22, 22));
@@ -386,5 +386,5 @@ void TestOvColorDialog::colorsSetByCodeLeaveTheSettingsAlone()
     QCOMPARE(customSettings().value(QStringLiteral("Qt/customColors/7")).toUInt(), uint(0xff070707));
 }
 
-QTEST_MAIN(TestOvColorDialog)
-#include "tst_ovcolordialog.moc"
+QTEST_MAIN(tst_OvColorDialog)
+#include "tst_OvColorDialog.moc"
