@@ -3,7 +3,8 @@
 // A small HTTP/1.1 server on 127.0.0.1 for every test that talks to a server. It runs on a thread
 // of its own, so code under test may block its caller while it talks to the server.
 // Each path gets a scripted answer: a full reply, a reply cut off part-way, a reply
-// that stops sending (stall), or a connection closed without any reply.
+// that stops sending (stall), a connection closed without any reply, a request held
+// without any answer until the test releases it, or a reply that never ends.
 
 #include <QByteArray>
 #include <QHash>
@@ -17,14 +18,18 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <utility>
+
 class StubHttpServer : public QObject
 {
 public:
     enum Mode {
-        Answer,
-        Partial,
-        Stall,
-        Close
+        Answer,  // head and the whole body
+        Partial, // head and half the body, then the connection closes
+        Stall,   // head and half the body, then nothing more
+        Close,   // the connection closes without a reply
+        Hold,    // nothing at all until releaseHeld(), then the whole reply
+        Endless  // head without a length, the body, then filler for as long as the client reads
     };
     struct Reply
     {
@@ -38,6 +43,18 @@ public:
         QByteArray path;
         QByteArray body;
         QByteArray headers;
+
+        // The value of a header line, "" when there is none; names ignore case.
+        QByteArray header(const QByteArray& name) const
+        {
+            const QList<QByteArray> lines = headers.split('\n');
+            for (const QByteArray& line : lines.mid(1)) {
+                const int colon = line.indexOf(':');
+                if (colon > 0 && line.left(colon).trimmed().toLower() == name.toLower())
+                    return line.mid(colon + 1).trimmed();
+            }
+            return QByteArray();
+        }
     };
 
     StubHttpServer()
@@ -96,6 +113,41 @@ public:
         m_replies.clear();
         m_requests.clear();
     }
+    // Answers every request that Hold keeps waiting and is still connected, with the
+    // whole reply its path had when it came.
+    void releaseHeld()
+    {
+        onServerThread([this] {
+            const QList<Held> held = std::exchange(m_held, {});
+            for (const Held& h : held) {
+                if (h.socket && h.socket->state() == QAbstractSocket::ConnectedState)
+                    respond(h.socket, Reply{Answer, h.reply.status, h.reply.body});
+            }
+        });
+    }
+    // Whether the client has given up every request that Hold keeps waiting.
+    bool heldConnectionsClosed() const
+    {
+        bool closed = true;
+        onServerThread([this, &closed] {
+            for (const Held& h : m_held)
+                closed = closed && (!h.socket || h.socket->state() != QAbstractSocket::ConnectedState);
+        });
+        return closed;
+    }
+    // Bytes of body and filler written to Endless replies so far, and whether every one
+    // of them has been closed (by the client, or at the safety limit).
+    qint64 endlessBytesSent() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_endlessSent;
+    }
+    bool endlessRepliesClosed() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_endlessOpen == 0;
+    }
+
     QList<Request> requests() const
     {
         QMutexLocker lock(&m_mutex);
@@ -111,6 +163,18 @@ public:
     }
 
 private:
+    struct Held
+    {
+        QPointer<QTcpSocket> socket;
+        Reply reply;
+    };
+
+    template <class F>
+    void onServerThread(F f) const
+    {
+        QMetaObject::invokeMethod(const_cast<StubHttpServer*>(this), f, Qt::BlockingQueuedConnection);
+    }
+
     void serve(QTcpSocket* socket)
     {
         auto* buffer = new QByteArray;
@@ -144,8 +208,50 @@ private:
                 m_requests << request;
                 reply = m_replies.value(request.path, Reply{Answer, 404, QByteArray()});
             }
-            respond(socket, reply);
+            if (reply.mode == Hold)
+                m_held.append(Held{socket, reply});
+            else if (reply.mode == Endless)
+                pump(socket, reply.body);
+            else
+                respond(socket, reply);
         });
+    }
+
+    // Writes the head and the body, then filler whenever the client has taken what was
+    // sent, until it hangs up or the safety limit is reached.
+    void pump(QTcpSocket* socket, const QByteArray& body)
+    {
+        static const QByteArray filler(64 * 1024, 'x');
+        const qint64 limit = qint64(4) * 1024 * 1024 * 1024;
+        {
+            QMutexLocker lock(&m_mutex);
+            ++m_endlessOpen;
+        }
+        connect(socket, &QTcpSocket::disconnected, this, [this] {
+            QMutexLocker lock(&m_mutex);
+            --m_endlessOpen;
+        });
+        auto* sent = new qint64(0);
+        connect(socket, &QObject::destroyed, socket, [sent] { delete sent; });
+        auto more = [this, socket, sent, limit] {
+            if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 256 * 1024)
+                return;
+            if (*sent >= limit) {
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(filler);
+            *sent += filler.size();
+            QMutexLocker lock(&m_mutex);
+            m_endlessSent += filler.size();
+        };
+        connect(socket, &QTcpSocket::bytesWritten, this, more);
+        socket->write("HTTP/1.1 200 Status\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n" + body);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_endlessSent += body.size();
+        }
+        more();
     }
 
     static void respond(QTcpSocket* socket, const Reply& reply)
@@ -176,4 +282,7 @@ private:
     mutable QMutex m_mutex;
     QHash<QByteArray, Reply> m_replies;
     QList<Request> m_requests;
+    QList<Held> m_held; // server thread only
+    qint64 m_endlessSent = 0;
+    int m_endlessOpen = 0;
 };

@@ -7,6 +7,7 @@
 #include "OvSettings.h"
 
 #include "OvCoreTestSupport.h"
+#include "UrlRecorder.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -50,15 +51,6 @@ private:
 
 } // namespace
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class tst_Framework : public QObject
 {
     Q_OBJECT
@@ -95,17 +87,10 @@ void tst_Framework::initTestCase()
     m_product.allowedSkins = QStringLiteral("blue::green");
     OvResourceMgr::setApplicationDir(m_appDir.path());
     // The desktop must never really open a page from a test.
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "open");
+    m_urls.handle({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")});
 }
 
-void tst_Framework::cleanupTestCase()
-{
-    for (const char* scheme : {"http", "https", "file"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    OvResourceMgr::setApplicationDir(QString());
-}
+void tst_Framework::cleanupTestCase() { OvResourceMgr::setApplicationDir(QString()); }
 
 void tst_Framework::init()
 {

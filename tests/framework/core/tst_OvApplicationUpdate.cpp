@@ -5,17 +5,16 @@
 #include "OvSettings.h"
 
 #include "OvCoreTestSupport.h"
+#include "StubHttpServer.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -24,111 +23,8 @@
 
 namespace {
 
-// A small HTTP/1.1 server on 127.0.0.1 that answers every request the same way.
-class LocalUpdateServer : public QTcpServer
-{
-public:
-    enum class Mode {
-        Answer,
-        Hold,
-        Partial
-    };
-
-    struct Request
-    {
-        QByteArray method;
-        QByteArray path;
-        QByteArray contentType;
-        QByteArray body;
-    };
-
-    Mode mode = Mode::Answer;
-    int status = 200;
-    QByteArray body;
-    QList<Request> requests;
-
-    bool start() { return listen(QHostAddress::LocalHost); }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/update/check").arg(serverPort()); }
-
-    // Answers the requests that Hold kept waiting.
-    void releaseHeld()
-    {
-        const auto held = m_held;
-        m_held.clear();
-        for (QTcpSocket* socket : held) {
-            if (socket)
-                answer(socket);
-        }
-    }
-    bool heldConnectionsClosed() const
-    {
-        for (const QPointer<QTcpSocket>& socket : m_held) {
-            if (socket && socket->state() == QAbstractSocket::ConnectedState)
-                return false;
-        }
-        return true;
-    }
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    }
-
-private:
-    void readRequest(QTcpSocket* socket)
-    {
-        QByteArray& buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        const int headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
-            return;
-        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        Request request;
-        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-        request.method = first.value(0);
-        request.path = first.value(1);
-        int length = 0;
-        for (const QByteArray& line : lines.mid(1)) {
-            const int colon = line.indexOf(':');
-            const QByteArray name = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            if (name == "content-length")
-                length = value.toInt();
-            else if (name == "content-type")
-                request.contentType = value;
-        }
-        if (buffer.size() < headerEnd + 4 + length)
-            return;
-        request.body = buffer.mid(headerEnd + 4, length);
-        m_buffers.remove(socket);
-        requests.append(request);
-        if (mode == Mode::Hold)
-            m_held.append(socket);
-        else
-            answer(socket);
-    }
-
-    void answer(QTcpSocket* socket)
-    {
-        const QByteArray reason = status == 200 ? "OK" : "Error";
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n"
-                          + "Content-Type: text/xml; charset=utf-8\r\nConnection: close\r\n";
-        if (mode == Mode::Partial) {
-            // Promises more than it sends, then hangs up.
-            socket->write(head + "Content-Length: " + QByteArray::number(body.size() + 1000) + "\r\n\r\n" + body);
-        } else {
-            socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        }
-        socket->disconnectFromHost();
-    }
-
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    QList<QPointer<QTcpSocket>> m_held;
-};
+// Where the product sends its update checks on the test server.
+const char kUpdatePath[] = "/update/check";
 
 const char positiveAnswer[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                               "<update available=\"1\" reason=\"0\">\n"
@@ -175,8 +71,10 @@ private:
     void seedStoredRules();
     void verifyStoredRulesUntouched();
     QList<QVariant> runCheck(); // one on-demand check, waited for
+    // How the test server answers the next update checks.
+    void serve(const QByteArray& body, StubHttpServer::Mode mode = StubHttpServer::Answer, int status = 200);
 
-    LocalUpdateServer m_server;
+    StubHttpServer m_server;
     QNetworkAccessManager m_nam;
     std::unique_ptr<OvApplicationUpdate> m_updater;
     OvCoreTestSupport::Product m_product;
@@ -184,10 +82,10 @@ private:
 
 void tst_OvApplicationUpdate::initTestCase()
 {
-    QVERIFY(m_server.start());
+    QVERIFY(!m_server.baseUrl().endsWith(QLatin1String(":0"))); // the server listens
     m_product.productId = QStringLiteral("corvane test/x+1");
     m_product.version = QStringLiteral("2.0.0-beta~1");
-    m_product.updateUrl = QStringLiteral("  ") + m_server.url() + QStringLiteral(" ");
+    m_product.updateUrl = QStringLiteral("  ") + m_server.baseUrl() + QLatin1String(kUpdatePath) + QStringLiteral(" ");
     QVERIFY(OvProductInfo::instance()->parseProductInfoContent(m_product.productXml()));
     OvSettings::instance();
 }
@@ -195,10 +93,8 @@ void tst_OvApplicationUpdate::initTestCase()
 void tst_OvApplicationUpdate::init()
 {
     QSettings().clear();
-    m_server.mode = LocalUpdateServer::Mode::Answer;
-    m_server.status = 200;
-    m_server.body.clear();
-    m_server.requests.clear();
+    m_server.clear();
+    serve(QByteArray());
     m_updater = std::make_unique<OvApplicationUpdate>();
     m_updater->setNetworkAccessManager(&m_nam);
     m_updater->setRequestTimeout(5000);
@@ -211,6 +107,11 @@ void tst_OvApplicationUpdate::cleanupTestCase()
     OvSettings::release();
     OvProductInfo::release();
     OvResourceMgr::release();
+}
+
+void tst_OvApplicationUpdate::serve(const QByteArray& body, StubHttpServer::Mode mode, int status)
+{
+    m_server.setReply(kUpdatePath, mode, body, status);
 }
 
 void tst_OvApplicationUpdate::seedStoredRules()
@@ -245,15 +146,15 @@ QList<QVariant> tst_OvApplicationUpdate::runCheck()
 
 void tst_OvApplicationUpdate::requestNamesProductAndVersion()
 {
-    m_server.body = "<update available=\"0\"/>";
+    serve("<update available=\"0\"/>");
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(runCheck().value(0), QVariant(false));
 
-    QCOMPARE(m_server.requests.size(), 1);
-    const LocalUpdateServer::Request request = m_server.requests.first();
+    QCOMPARE(m_server.requests().size(), 1);
+    const StubHttpServer::Request request = m_server.requests().first();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.path, QByteArray("/update/check"));
-    QCOMPARE(request.contentType, QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(request.header("content-type"), QByteArray("application/x-www-form-urlencoded"));
     QCOMPARE(request.body, QByteArray("product_id=corvane%20test%2Fx%2B1&product_version=2.0.0-beta~1"));
     QVERIFY(OvSettings::instance()->appUpdateLastCheckTime() >= uint(before));
 }
@@ -288,7 +189,7 @@ void tst_OvApplicationUpdate::answers()
     QFETCH(bool, available);
     QFETCH(QString, message);
     seedStoredRules();
-    m_server.body = body;
+    serve(body);
 
     const QList<QVariant> result = runCheck();
     QCOMPARE(result, (QList<QVariant>{available, message}));
@@ -324,15 +225,14 @@ void tst_OvApplicationUpdate::failedTransfersStoreNothing()
     QFETCH(QString, kind);
     QFETCH(int, errorCode);
     seedStoredRules();
-    m_server.body = positiveAnswer;
+    serve(positiveAnswer);
 
     if (kind == QLatin1String("status500")) {
-        m_server.status = 500;
+        serve(positiveAnswer, StubHttpServer::Answer, 500);
     } else if (kind == QLatin1String("partial")) {
-        m_server.mode = LocalUpdateServer::Mode::Partial;
-        m_server.body = QByteArray(positiveAnswer).left(60);
+        serve(QByteArray(positiveAnswer).left(60), StubHttpServer::Partial);
     } else if (kind == QLatin1String("silent")) {
-        m_server.mode = LocalUpdateServer::Mode::Hold; // accepts, then never answers
+        serve(positiveAnswer, StubHttpServer::Hold); // accepts, then never answers
         m_updater->setRequestTimeout(200);
     } else if (kind == QLatin1String("refused")) {
         QTcpServer closed;
@@ -362,27 +262,27 @@ void tst_OvApplicationUpdate::failedTransfersStoreNothing()
 void tst_OvApplicationUpdate::forcedUpdateFromTheServer()
 {
     // Installed 2.0.0-beta~1 reads as 2.0.0; the server demands at least 2.0.1.
-    m_server.body = "<update available=\"1\"><version head=\"2.1\"/><download url=\"https://127.0.0.1:1/dl\"/>"
-                    "<history>notes</history><update_rules><minimum_version self_include=\"0\">2.0.1"
-                    "</minimum_version><exclude_version></exclude_version></update_rules></update>";
+    serve("<update available=\"1\"><version head=\"2.1\"/><download url=\"https://127.0.0.1:1/dl\"/>"
+          "<history>notes</history><update_rules><minimum_version self_include=\"0\">2.0.1"
+          "</minimum_version><exclude_version></exclude_version></update_rules></update>");
     QVERIFY(!OvSettings::instance()->isRealForceAppUpdate());
     QCOMPARE(runCheck(), (QList<QVariant>{true, QString()}));
     QVERIFY(OvSettings::instance()->isRealForceAppUpdate());
     QCOMPARE(OvSettings::instance()->appDownloadUrl(), QStringLiteral("https://127.0.0.1:1/dl"));
 
     // A later answer that exempts the installed version lifts it again.
-    m_server.body = "<update available=\"1\"><download url=\"https://127.0.0.1:1/dl\"/><update_rules>"
-                    "<minimum_version>2.0.1</minimum_version><exclude_version>1.0;2.0.0</exclude_version>"
-                    "</update_rules></update>";
+    serve("<update available=\"1\"><download url=\"https://127.0.0.1:1/dl\"/><update_rules>"
+          "<minimum_version>2.0.1</minimum_version><exclude_version>1.0;2.0.0</exclude_version>"
+          "</update_rules></update>");
     QCOMPARE(runCheck(), (QList<QVariant>{true, QString()}));
     QVERIFY(!OvSettings::instance()->isRealForceAppUpdate());
 }
 
 void tst_OvApplicationUpdate::answerWithoutRulesKeepsEarlierRules()
 {
-    m_server.body = positiveAnswer;
+    serve(positiveAnswer);
     QCOMPARE(runCheck().value(0), QVariant(true));
-    m_server.body = "<update available=\"1\"><download url=\"http://127.0.0.1:1/new\"/></update>";
+    serve("<update available=\"1\"><download url=\"http://127.0.0.1:1/new\"/></update>");
     QCOMPARE(runCheck().value(0), QVariant(true));
     const OvSettings* s = OvSettings::instance();
     QCOMPARE(s->appDownloadUrl(), QStringLiteral("http://127.0.0.1:1/new"));
@@ -394,40 +294,38 @@ void tst_OvApplicationUpdate::answerWithoutRulesKeepsEarlierRules()
 
 void tst_OvApplicationUpdate::secondCheckWhileOneIsOutstanding()
 {
-    m_server.mode = LocalUpdateServer::Mode::Hold;
-    m_server.body = positiveAnswer;
+    serve(positiveAnswer, StubHttpServer::Hold);
     QSignalSpy result(m_updater.get(), &OvApplicationUpdate::appUpdateCheckResult);
     QString error;
     QVERIFY(m_updater->checkForUpdates(error));
-    QTRY_COMPARE(m_server.requests.size(), 1);
+    QTRY_COMPARE(m_server.requests().size(), 1);
     QVERIFY(m_updater->checkForUpdates(error));
     QCOMPARE(result.count(), 0);
 
     m_server.releaseHeld();
     QVERIFY(result.wait(10000));
     QCOMPARE(result.count(), 1);
-    QCOMPARE(m_server.requests.size(), 1);
+    QCOMPARE(m_server.requests().size(), 1);
     QCOMPARE(result.first().value(0), QVariant(true));
 }
 
 void tst_OvApplicationUpdate::cancelledCheckSignalsNothing()
 {
-    m_server.mode = LocalUpdateServer::Mode::Hold;
-    m_server.body = positiveAnswer;
+    serve(positiveAnswer, StubHttpServer::Hold);
     QSignalSpy result(m_updater.get(), &OvApplicationUpdate::appUpdateCheckResult);
     QString error;
     QVERIFY(m_updater->checkForUpdates(error));
-    QTRY_COMPARE(m_server.requests.size(), 1);
+    QTRY_COMPARE(m_server.requests().size(), 1);
     m_updater->cancelUpdateCheck();
     QTRY_VERIFY(m_server.heldConnectionsClosed());
     m_server.releaseHeld();
 
     // The next check is a new one and is the only one signalled.
-    m_server.mode = LocalUpdateServer::Mode::Answer;
+    serve(positiveAnswer);
     QVERIFY(m_updater->checkForUpdates(error));
     QVERIFY(result.wait(10000));
     QCOMPARE(result.count(), 1);
-    QCOMPARE(m_server.requests.size(), 2);
+    QCOMPARE(m_server.requests().size(), 2);
 }
 
 void tst_OvApplicationUpdate::withoutNetworkManager()
@@ -472,7 +370,7 @@ void tst_OvApplicationUpdate::timedCheckOnlyWhenDue()
     QFETCH(int, interval);
     QFETCH(qint64, lastCheckAgo);
     QFETCH(bool, sent);
-    m_server.body = "<update available=\"0\"/>";
+    serve("<update available=\"0\"/>");
     OvSettings* s = OvSettings::instance();
     s->setAppUpdateCheckInterval(interval);
     const uint lastCheck = uint(QDateTime::currentSecsSinceEpoch() - lastCheckAgo);
@@ -485,10 +383,10 @@ void tst_OvApplicationUpdate::timedCheckOnlyWhenDue()
     if (sent) {
         QVERIFY(s->appUpdateLastCheckTime() != lastCheck);
         QVERIFY(result.wait(10000));
-        QCOMPARE(m_server.requests.size(), 1);
+        QCOMPARE(m_server.requests().size(), 1);
     } else {
         QCOMPARE(s->appUpdateLastCheckTime(), lastCheck);
-        QCOMPARE(m_server.requests.size(), 0);
+        QCOMPARE(m_server.requests().size(), 0);
     }
     m_updater->stopTimingChecking();
     QVERIFY(!m_updater->isTimingChecking());
@@ -553,13 +451,13 @@ void tst_OvApplicationUpdate::diagnosticCopies()
     qputenv("CORVANE_TEST_OUTPUT_DIR", QFile::encodeName(diagnostics.path()));
     const QString folder = OvResourceMgr::instance()->testOutputDir();
 
-    m_server.body = positiveAnswer;
+    serve(positiveAnswer);
     QCOMPARE(runCheck().value(0), QVariant(true));
     qputenv("CORVANE_TEST_OUTPUT_DIR", previous);
 
     QFile request(folder + QStringLiteral("/update_req"));
     QVERIFY(request.open(QIODevice::ReadOnly));
-    QCOMPARE(request.readAll(), m_server.requests.last().body);
+    QCOMPARE(request.readAll(), m_server.requests().last().body);
     QFile reply(folder + QStringLiteral("/update"));
     QVERIFY(reply.open(QIODevice::ReadOnly));
     QCOMPARE(reply.readAll(), QByteArray(positiveAnswer));

@@ -4,7 +4,7 @@
 #include "OvProductInfo.h"
 #include "OvResourceMgr.h"
 
-#include "../core/OvCoreTestSupport.h"
+#include "OvCoreTestSupport.h"
 #include "OvUiTestSupport.h"
 
 #include <QFrame>

@@ -11,8 +11,10 @@
 #include "OvSettings.h"
 #include "OvUpdateDialog.h"
 
-#include "../core/OvCoreTestSupport.h"
+#include "OvCoreTestSupport.h"
 #include "OvUiTestSupport.h"
+#include "StubHttpServer.h"
+#include "UrlRecorder.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -26,8 +28,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
@@ -36,73 +36,8 @@
 
 namespace {
 
-// A one-route HTTP server for the update check: every request gets `reply`, or no answer
-// at all while `hold` is set.
-class UpdateServer : public QTcpServer
-{
-public:
-    QByteArray reply;
-    bool hold = false;
-    int requests = 0;
-
-    UpdateServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_buffers[socket] += socket->readAll();
-                    const QByteArray& data = m_buffers[socket];
-                    const int headerEnd = data.indexOf("\r\n\r\n");
-                    if (headerEnd < 0)
-                        return;
-                    const QRegularExpressionMatch length = QRegularExpression(QStringLiteral("Content-Length: *(\\d+)"),
-                                                                              QRegularExpression::CaseInsensitiveOption)
-                                                                   .match(QString::fromLatin1(data.left(headerEnd)));
-                    if (length.hasMatch() && data.size() < headerEnd + 4 + length.captured(1).toInt())
-                        return;
-                    ++requests;
-                    if (hold) {
-                        m_held.append(socket);
-                        return;
-                    }
-                    answer(socket);
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-    // Answers the requests that were held.
-    void release()
-    {
-        hold = false;
-        for (const QPointer<QTcpSocket>& socket : std::as_const(m_held)) {
-            if (socket)
-                answer(socket);
-        }
-        m_held.clear();
-    }
-
-private:
-    void answer(QTcpSocket* socket)
-    {
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: "
-                      + QByteArray::number(reply.size()) + "\r\n\r\n" + reply);
-        socket->disconnectFromHost();
-    }
-
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    QList<QPointer<QTcpSocket>> m_held;
-};
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
+// Where the test product sends its update checks.
+const char kUpdatePath[] = "/update";
 
 // The title area is internal to the library: found by its class name.
 QWidget* titleArea(QWidget* window)
@@ -249,13 +184,19 @@ private:
     QString writeApplicationFolder(const QString& dir);
 
     QTemporaryDir m_appDir;
-    UpdateServer m_server;
+    // Update checks get m_updateReply, or wait for it while held.
+    void answerUpdateChecks(const QByteArray& reply);
+    void holdUpdateChecks();
+    void releaseUpdateChecks();
+
+    StubHttpServer m_server;
+    QByteArray m_updateReply;
     UrlRecorder m_urls;
 };
 
 QString tst_OvMainWindow::writeApplicationFolder(const QString& dir)
 {
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+    const QString base = m_server.baseUrl();
     const QString product = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <ProductInformation>
   <Company><Title>Mw</Title><FullName>Main Window Tests Ltd</FullName><FoundYear>2020</FoundYear><ToYear>2026</ToYear>
@@ -281,9 +222,24 @@ QString tst_OvMainWindow::writeApplicationFolder(const QString& dir)
     return dir;
 }
 
+void tst_OvMainWindow::answerUpdateChecks(const QByteArray& reply)
+{
+    m_updateReply = reply;
+    m_server.setReply(kUpdatePath, StubHttpServer::Answer, reply);
+}
+
+void tst_OvMainWindow::holdUpdateChecks() { m_server.setReply(kUpdatePath, StubHttpServer::Hold, m_updateReply); }
+
+void tst_OvMainWindow::releaseUpdateChecks()
+{
+    m_server.setReply(kUpdatePath, StubHttpServer::Answer, m_updateReply);
+    m_server.releaseHeld();
+}
+
 void tst_OvMainWindow::initTestCase()
 {
-    QVERIFY(m_server.listen(QHostAddress::LocalHost));
+    QVERIFY(!m_server.baseUrl().endsWith(QLatin1String(":0"))); // the server listens
+    answerUpdateChecks(QByteArray());
     QVERIFY(m_appDir.isValid());
     QVERIFY(!writeApplicationFolder(m_appDir.path()).isEmpty());
     OvResourceMgr::setApplicationDir(m_appDir.path());
@@ -292,16 +248,10 @@ void tst_OvMainWindow::initTestCase()
     QVERIFY(Framework::init(1, argv));
     QVERIFY(Framework::applicationUpdate());
     OvResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
-    for (const char* scheme : {"http", "https", "file", "mailto"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
+    m_urls.handle({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"), QStringLiteral("mailto")});
 }
 
-void tst_OvMainWindow::cleanupTestCase()
-{
-    for (const char* scheme : {"http", "https", "file", "mailto"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    Framework::uninit();
-}
+void tst_OvMainWindow::cleanupTestCase() { Framework::uninit(); }
 
 void tst_OvMainWindow::init() { g_watchers = new QObject; }
 
@@ -310,7 +260,7 @@ void tst_OvMainWindow::cleanup()
     delete g_watchers;
     g_watchers = nullptr;
     m_urls.opened.clear();
-    m_server.release();
+    releaseUpdateChecks();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -550,7 +500,7 @@ void tst_OvMainWindow::helpAddresses_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("expected");
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+    const QString base = m_server.baseUrl();
     QTest::addRow("home page") << "on_homePage" << base + "/home";
     QTest::addRow("product") << "on_product" << base + "/product";
     QTest::addRow("support") << "on_support" << base + "/support";
@@ -627,7 +577,7 @@ void tst_OvMainWindow::aboutBoxFromHelp()
 
 void tst_OvMainWindow::manualCheckWithoutUpdateTellsTheReason()
 {
-    m_server.reply = "<?xml version=\"1.0\"?><answer available=\"0\" reason=\"1\"/>";
+    answerUpdateChecks("<?xml version=\"1.0\"?><answer available=\"0\" reason=\"1\"/>");
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     QAction* update = nullptr;
     for (QAction* a : window.menuHelp()->actions()) {
@@ -636,13 +586,13 @@ void tst_OvMainWindow::manualCheckWithoutUpdateTellsTheReason()
     }
     QVERIFY(update);
 
-    m_server.hold = true;
+    holdUpdateChecks();
     QString progressTitle;
     QString progressText;
     whenModalShows<OvProgressDialog>([&](QWidget*, OvProgressDialog* progress) {
         progressTitle = progress->windowTitle();
         progressText = progress->findChild<QLabel*>(QStringLiteral("labelMessage"))->text();
-        m_server.release();
+        releaseUpdateChecks();
     });
     QString boxTitle;
     QString boxText;
@@ -669,12 +619,13 @@ void tst_OvMainWindow::automaticCheckWithoutUpdateShowsNothing()
 
 void tst_OvMainWindow::newVersionShowsUpdateDialog()
 {
-    const QString download = QStringLiteral("http://127.0.0.1:%1/download/setup.exe").arg(m_server.serverPort());
+    const QString download = m_server.baseUrl() + QStringLiteral("/download/setup.exe");
     const QString history = QStringLiteral("<html><body><h1>What is new</h1><p>Faster.</p></body></html>");
-    m_server.reply = QStringLiteral("<?xml version=\"1.0\"?><answer available=\"1\" reason=\"0\">"
-                                    "<version head=\"3.0.0\"/><download url=\"%1\"/><history>%2</history></answer>")
-                             .arg(download, history.toHtmlEscaped())
-                             .toUtf8();
+    m_updateReply = QStringLiteral("<?xml version=\"1.0\"?><answer available=\"1\" reason=\"0\">"
+                                   "<version head=\"3.0.0\"/><download url=\"%1\"/><history>%2</history></answer>")
+                            .arg(download, history.toHtmlEscaped())
+                            .toUtf8();
+    answerUpdateChecks(m_updateReply);
     OvMainWndContainer<QMainWindow> window(nullptr, true);
 
     QString notes;
@@ -700,20 +651,20 @@ void tst_OvMainWindow::newVersionShowsUpdateDialog()
 
 void tst_OvMainWindow::cancellingTheCheckDropsTheRequest()
 {
-    m_server.hold = true;
-    const int before = m_server.requests;
+    holdUpdateChecks();
+    const int before = m_server.count(kUpdatePath);
     OvMainWndContainer<QMainWindow> window(nullptr, true);
     whenModalShows<OvProgressDialog>([&](QWidget*, OvProgressDialog* progress) {
         // Cancel once the request has reached the server.
         auto* poll = new QTimer(progress);
         connect(poll, &QTimer::timeout, progress, [this, before, progress] {
-            if (m_server.requests > before)
+            if (m_server.count(kUpdatePath) > before)
                 progress->findChild<QPushButton*>()->click();
         });
         poll->start(10);
     });
     window.on_update();
-    QCOMPARE(m_server.requests, before + 1);
+    QCOMPARE(m_server.count(kUpdatePath), before + 1);
 
     // A later result of a new automatic check is not taken for the cancelled manual one.
     const NoModalGuard guard;

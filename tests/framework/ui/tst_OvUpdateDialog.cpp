@@ -3,7 +3,8 @@
 #include "OvSettings.h"
 #include "OvUpdateDialog.h"
 
-#include "../core/OvCoreTestSupport.h"
+#include "OvCoreTestSupport.h"
+#include "UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QImage>
@@ -12,15 +13,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // The dialog on its own; the main window test runs it against an update server.
 class tst_OvUpdateDialog : public QObject
@@ -56,16 +48,11 @@ void tst_OvUpdateDialog::initTestCase()
     char name[] = "tst_OvUpdateDialog";
     char* argv[] = {name, nullptr};
     QVERIFY(Framework::init(1, argv));
-    for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
+    m_urls.handle({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"), QStringLiteral("ftp"),
+                   QStringLiteral("mailto")});
 }
 
-void tst_OvUpdateDialog::cleanupTestCase()
-{
-    for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    Framework::uninit();
-}
+void tst_OvUpdateDialog::cleanupTestCase() { Framework::uninit(); }
 
 void tst_OvUpdateDialog::cleanup()
 {
