@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QMovie>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,6 +30,7 @@ private slots:
     void picturesExist();
     void skinReachesTheWindows_data();
     void skinReachesTheWindows();
+    void spinBoxesKeepTheirArrows();
 
 private:
     QString m_folder;
@@ -113,6 +117,68 @@ void tst_FrameworkSkin::skinReachesTheWindows()
     QVERIFY(movie && movie->isValid());
     QVERIFY(movie->frameCount() > 1);
     waiting.closeDialog();
+}
+
+namespace {
+class SpinBox : public QSpinBox
+{
+public:
+    using QSpinBox::initStyleOption;
+};
+
+// Dark pixels (the arrow's) in the upper and the lower half of a step button.
+QPair<int, int> darkPixels(const QImage& image, const QRect& button)
+{
+    int upper = 0;
+    int lower = 0;
+    const QRect inner = button.adjusted(1, 1, -1, -1);
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                (2 * (y - inner.top()) < inner.height() ? upper : lower) += 1;
+        }
+    }
+    return {upper, lower};
+}
+} // namespace
+
+void tst_FrameworkSkin::spinBoxesKeepTheirArrows()
+{
+    // The skin styles spin boxes with line edits and combo boxes; their step buttons
+    // must still show an arrow each and step the value.
+    OvResourceMgr* resources = OvResourceMgr::instance();
+    if (!resources->installSkins().contains(QStringLiteral("default")))
+        QSKIP("The packed default skin has not been built");
+    resources->setCurrentSkin(QStringLiteral("default"));
+
+    SpinBox box;
+    box.setRange(0, 10);
+    box.setValue(5);
+    box.resize(qMax(80, box.sizeHint().width()), box.sizeHint().height());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QStyleOptionSpinBox option;
+    box.initStyleOption(&option);
+    const QImage image = box.grab().toImage();
+    const QRect up = box.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &box);
+    const QRect down = box.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, &box);
+    for (const QRect& button : {up, down})
+        QVERIFY2(button.width() >= 8 && button.height() >= 5,
+                 qPrintable(QStringLiteral("%1x%2").arg(button.width()).arg(button.height())));
+
+    // An arrow points up when it is wider at the bottom, down when wider at the top.
+    const QPair<int, int> upArrow = darkPixels(image, up);
+    const QPair<int, int> downArrow = darkPixels(image, down);
+    QVERIFY2(upArrow.second > upArrow.first,
+             qPrintable(QStringLiteral("%1 above, %2 below").arg(upArrow.first).arg(upArrow.second)));
+    QVERIFY2(downArrow.first > downArrow.second,
+             qPrintable(QStringLiteral("%1 above, %2 below").arg(downArrow.first).arg(downArrow.second)));
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, up.center());
+    QCOMPARE(box.value(), 6);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, down.center());
+    QTest::mouseClick(&box, Qt::LeftButton, {}, down.center());
+    QCOMPARE(box.value(), 4);
 }
 
 QTEST_MAIN(tst_FrameworkSkin)
