@@ -2,6 +2,7 @@
 
 #include "FrameworkGlobal.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -41,6 +42,16 @@ public:
     // Abandons the outstanding request; it then signals nothing.
     void cancelUpdateCheck();
 
+    // What the update server may send: the answer's size in bytes (a longer one is cut
+    // off while it arrives and counts as unusable), how deep its elements may be nested,
+    // and how many characters of release notes are shown (longer ones are cut).
+    static constexpr qint64 maxReplySize = 1024 * 1024;
+    static constexpr int maxNestingDepth = 64;
+    static constexpr int maxHistoryLength = 64 * 1024;
+
+    // Whether text is a web page the desktop may be sent to (http or https, with a host).
+    static bool isDownloadAddress(const QString& text);
+
     QString latestVersion() const;
     QString downloadUrl() const;
     QString updateHistory() const;
@@ -59,7 +70,14 @@ private slots:
     void onReplyFinished();
 
 private:
+    struct Answer;
+    static Answer readAnswer(const QByteArray& body);
+
     bool sendRequest(QString& error);
+    void takeReplyData(QNetworkReply* reply);
+    void dropOversizedReply(QNetworkReply* reply);
+    void applyAnswer(const Answer& answer);
+    void finishCheck(bool available, const QString& message);
 
     QNetworkAccessManager* m_pNAM = nullptr;
     QNetworkReply* m_pReply = nullptr;
@@ -69,4 +87,8 @@ private:
     QString m_downloadUrl;
     QString m_history;
     int m_requestTimeout = 30000;
+    QByteArray m_replyBody;
+    bool m_bReplyTooLarge = false;
+    bool m_bReading = false; // the answer is being read on a worker thread
+    quint64 m_answerSerial = 0;
 };

@@ -222,7 +222,7 @@ private:
     void pump(QTcpSocket* socket, const QByteArray& body)
     {
         static const QByteArray filler(64 * 1024, 'x');
-        const qint64 limit = qint64(4) * 1024 * 1024 * 1024;
+        const qint64 limit = qint64(256) * 1024 * 1024;
         {
             QMutexLocker lock(&m_mutex);
             ++m_endlessOpen;

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,6 +37,32 @@ const char positiveAnswer[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                               "    <exclude_version>1.4.2;1.4.3</exclude_version>\n"
                               "  </update_rules>\n"
                               "</update>\n";
+
+// A positive answer whose release notes are the given text.
+QByteArray answerWithNotes(const QByteArray& notes)
+{
+    return "<update available=\"1\"><version head=\"3.0\"/><download url=\"http://127.0.0.1:1/dl\"/><history>" + notes
+           + "</history><update_rules><minimum_version>9.0</minimum_version></update_rules></update>";
+}
+
+// Watches the event loop of the GUI thread: the longest time it went without turning.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_since.start();
+        QObject::connect(&m_ticks, &QTimer::timeout, &m_ticks,
+                         [this] { m_longest = qMax(m_longest, m_since.restart()); });
+        m_ticks.start(10);
+    }
+    qint64 longestStall() const { return qMax(m_longest, m_since.elapsed()); }
+
+private:
+    QTimer m_ticks;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
 
 } // namespace
 
@@ -66,6 +93,10 @@ private slots:
     void nextCheckTime_data();
     void nextCheckTime();
     void diagnosticCopies();
+    void hostileAnswersChangeNothing_data();
+    void hostileAnswersChangeNothing();
+    void releaseNotesAreCut_data();
+    void releaseNotesAreCut();
 
 private:
     void seedStoredRules();
@@ -461,6 +492,90 @@ void tst_OvApplicationUpdate::diagnosticCopies()
     QFile reply(folder + QStringLiteral("/update"));
     QVERIFY(reply.open(QIODevice::ReadOnly));
     QCOMPARE(reply.readAll(), QByteArray(positiveAnswer));
+}
+
+void tst_OvApplicationUpdate::hostileAnswersChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("mode");
+    const QByteArray nested = QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000);
+    QTest::addRow("huge answer") << answerWithNotes(QByteArray(12 * 1024 * 1024, 'x')) << int(StubHttpServer::Answer);
+    QTest::addRow("endless answer") << QByteArray(
+            "<update available=\"1\"><download url=\"http://127.0.0.1:1/dl\"/><history>")
+                                    << int(StubHttpServer::Endless);
+    QTest::addRow("deeply nested answer") << answerWithNotes(nested) << int(StubHttpServer::Answer);
+    QTest::addRow("no download address") << QByteArray(
+            "<update available=\"1\"><version head=\"9.0\"/><history>notes</history><update_rules>"
+            "<minimum_version>9.0</minimum_version></update_rules></update>")
+                                         << int(StubHttpServer::Answer);
+    QTest::addRow("blank download address")
+            << QByteArray("<update available=\"1\"><download url=\"   \"/><update_rules><minimum_version>9.0"
+                          "</minimum_version></update_rules></update>")
+            << int(StubHttpServer::Answer);
+    QTest::addRow("download address without a host")
+            << QByteArray("<update available=\"1\"><download url=\"http:///setup\"/><update_rules><minimum_version>9.0"
+                          "</minimum_version></update_rules></update>")
+            << int(StubHttpServer::Answer);
+}
+
+void tst_OvApplicationUpdate::hostileAnswersChangeNothing()
+{
+    // What a hostile or broken server may send: the check ends with an unusable answer,
+    // the stored update rules and download address stay, and the windows never wait.
+    QFETCH(QByteArray, body);
+    QFETCH(int, mode);
+    seedStoredRules();
+    serve(body, StubHttpServer::Mode(mode));
+
+    const StallWatch watch;
+    QElapsedTimer took;
+    took.start();
+    const QList<QVariant> result = runCheck();
+    QCOMPARE(result, (QList<QVariant>{false, QStringLiteral("Server response error.")}));
+    QVERIFY2(watch.longestStall() < 2000, qPrintable(QStringLiteral("%1 ms").arg(watch.longestStall())));
+    QVERIFY2(took.elapsed() < 8000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+    verifyStoredRulesUntouched();
+    QVERIFY(!OvSettings::instance()->isRealForceAppUpdate());
+    QCOMPARE(m_updater->downloadUrl(), QString());
+    QCOMPARE(m_updater->updateHistory(), QString());
+    if (mode == StubHttpServer::Endless) {
+        // The checker hung up soon after the limit instead of reading on.
+        QTRY_VERIFY(m_server.endlessRepliesClosed());
+        QVERIFY2(m_server.endlessBytesSent() < 32 * 1024 * 1024,
+                 qPrintable(QString::number(m_server.endlessBytesSent())));
+    }
+}
+
+void tst_OvApplicationUpdate::releaseNotesAreCut_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addRow("short notes") << 1000;
+    QTest::addRow("at the limit") << OvApplicationUpdate::maxHistoryLength;
+    QTest::addRow("beyond the limit") << OvApplicationUpdate::maxHistoryLength + 1;
+    QTest::addRow("long notes in an answer within its limit") << 900 * 1000;
+}
+
+void tst_OvApplicationUpdate::releaseNotesAreCut()
+{
+    QFETCH(int, length);
+    // HTML notes of exactly that many characters, carried as character data.
+    QByteArray html;
+    while (html.size() < length)
+        html += "<p>Faster transfers, fewer clicks.</p>";
+    html.truncate(length);
+    const QString text = QString::fromLatin1(html);
+    serve(answerWithNotes("<![CDATA[" + html + "]]>"));
+
+    QCOMPARE(runCheck(), (QList<QVariant>{true, QString()}));
+    const QString shown = m_updater->updateHistory();
+    if (text.size() <= OvApplicationUpdate::maxHistoryLength) {
+        QCOMPARE(shown, text);
+    } else {
+        QCOMPARE(shown.size(), OvApplicationUpdate::maxHistoryLength + 1);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(text.startsWith(shown.chopped(1)));
+    }
+    QCOMPARE(OvSettings::instance()->appDownloadUrl(), QStringLiteral("http://127.0.0.1:1/dl"));
 }
 
 CORVANE_CORE_TEST_MAIN(tst_OvApplicationUpdate)
