@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QUrl>
 
@@ -23,22 +24,22 @@ namespace {
 
 QString argument(char** argv, int index) { return QString::fromLocal8Bit(argv[index]); }
 
-// The one place the compulsory-update warning is shown.
-void showForcedUpdateWarning()
+// A warning at start-up, before the program has chosen its skin. The framed box takes
+// its border and title bar from the skin, so the skin the program is about to use is
+// put in place for it; when no skin gives the frame a look, the system's own message
+// box is shown instead of a bare frame.
+void showStartupWarning(const QString& title, const QString& text)
 {
-    OvMessageBox::warning(
-            nullptr, QCoreApplication::translate("Framework_String", "Update"),
-            QCoreApplication::translate("Framework_String", "You have to update this program for the regular usage."),
-            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-}
-
-// Only a web page is handed to the desktop: whatever scheme a stored address
-// carries, it must not start a program.
-void openDownloadPage(const QString& address)
-{
-    const QUrl url(address);
-    if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
-        QDesktopServices::openUrl(url);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return; // no windows in this process: the log has said it
+    OvResourceMgr* resources = OvResourceMgr::instance();
+    if (resources->currentSkin().isEmpty())
+        resources->setCurrentSkin(OvSettings::instance()->currentSkin(OvProductInfo::instance()->defaultSkin()));
+    if (app->styleSheet().isEmpty())
+        QMessageBox::warning(nullptr, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    else
+        OvMessageBox::warning(nullptr, title, text, QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
 } // namespace
@@ -125,8 +126,21 @@ bool Framework::forceUpdatedCheck()
     OvSettings* settings = OvSettings::instance();
     if (!settings->isRealForceAppUpdate())
         return true;
-    showForcedUpdateWarning();
-    openDownloadPage(settings->appDownloadUrl());
+    // Refusing to run is only right when the user can be sent where the update is: a
+    // compulsory update without a web page to get it from would lock the program for
+    // good (only a positive answer with an address can lift it, and none comes).
+    const QString address = settings->appDownloadUrl();
+    if (!OvApplicationUpdate::isDownloadAddress(address)) {
+        qCWarning(lcFrameworkUpdate,
+                  "an update is compulsory, but there is no download page to send the user to "
+                  "(\"%s\"); the program runs on",
+                  qPrintable(FrameworkLogging::escaped(address)));
+        return true;
+    }
+    showStartupWarning(
+            QCoreApplication::translate("Framework_String", "Update"),
+            QCoreApplication::translate("Framework_String", "You have to update this program for the regular usage."));
+    QDesktopServices::openUrl(QUrl(address));
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPushButton>
@@ -49,6 +50,64 @@ private:
     std::vector<char*> m_pointers;
 };
 
+// Ends every message box that opens while it lives by its Ok button, and remembers
+// what each one was: the framework's framed box, or the system's own.
+class BoxWatcher : public QObject
+{
+public:
+    struct Box
+    {
+        bool framed = false;
+        QString title;
+        QString text;
+        QDialogButtonBox::StandardButtons buttons;
+        QString skin;        // the skin in use while it showed
+        bool styled = false; // whether the application had a style sheet then
+    };
+
+    BoxWatcher()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start(0);
+    }
+    QList<Box> boxes;
+
+private:
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        Box box;
+        box.skin = OvResourceMgr::instance()->currentSkin();
+        box.styled = !qApp->styleSheet().isEmpty();
+        QAbstractButton* ok = nullptr;
+        if (auto* framed = modal->findChild<OvMessageBox*>()) {
+            box.framed = true;
+            box.title = framed->windowTitle();
+            if (auto* label = framed->findChild<QLabel*>(QStringLiteral("labelinfo")))
+                box.text = label->text();
+            if (auto* buttons = framed->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+                box.buttons = buttons->standardButtons();
+                ok = buttons->button(QDialogButtonBox::Ok);
+            }
+        } else if (auto* system = qobject_cast<QMessageBox*>(modal)) {
+            box.title = system->windowTitle();
+            box.text = system->text();
+            if (auto* buttons = system->findChild<QDialogButtonBox*>())
+                box.buttons = buttons->standardButtons();
+            ok = system->button(QMessageBox::Ok);
+        }
+        boxes.append(box);
+        if (ok)
+            ok->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject(); // not a message box: end it rather than hang
+    }
+
+    QTimer m_timer;
+};
+
 } // namespace
 
 class tst_Framework : public QObject
@@ -69,10 +128,13 @@ private slots:
     void updateCheckerOnlyWhenSupported();
     void forcedUpdateStopsTheProgram_data();
     void forcedUpdateStopsTheProgram();
+    void startupWarningLooksLikeAMessageBox_data();
+    void startupWarningLooksLikeAMessageBox();
     void sharedValuesOutliveShutDown();
 
 private:
     void writeProduct(bool autoUpdate);
+    void styleSkins(bool styled);
     bool initWith(const QStringList& arguments);
     QVariantMap installRecord();
 
@@ -109,6 +171,21 @@ void tst_Framework::writeProduct(bool autoUpdate)
     m_product.autoUpdate = autoUpdate;
     QVERIFY(m_product.writeTo(m_appDir.path(),
                               {QStringLiteral("blue"), QStringLiteral("green"), QStringLiteral("red")}));
+    QFile::remove(m_appDir.filePath(QStringLiteral("product/product.info")));
+    styleSkins(true);
+}
+
+// Gives every skin a style sheet that frames the framework's dialogs, or takes it away.
+void tst_Framework::styleSkins(bool styled)
+{
+    for (const char* skin : {"blue", "green", "red"}) {
+        const QString css = m_appDir.filePath(QStringLiteral("skin/%1/skin.css").arg(QLatin1String(skin)));
+        if (styled)
+            QVERIFY(OvCoreTestSupport::writeTextFile(css,
+                                                     QStringLiteral("#ovDialogEx { border: 1px solid #3d7fd9; }")));
+        else
+            QFile::remove(css);
+    }
 }
 
 bool tst_Framework::initWith(const QStringList& arguments)
@@ -278,10 +355,12 @@ void tst_Framework::forcedUpdateStopsTheProgram_data()
                                              << "http://127.0.0.1:1/download" << true << false;
     QTest::addRow("update compulsory") << "2.0.1"
                                        << "http://127.0.0.1:1/download" << false << true;
+    // Without a page to get the update from, refusing to run would lock the program
+    // for good: it runs on.
     QTest::addRow("compulsory, no address") << "2.0.1"
-                                            << "" << false << false;
+                                            << "" << true << false;
     QTest::addRow("compulsory, not a web page") << "2.0.1"
-                                                << "file:///bin/sh" << false << false;
+                                                << "file:///bin/sh" << true << false;
 }
 
 void tst_Framework::forcedUpdateStopsTheProgram()
@@ -295,38 +374,55 @@ void tst_Framework::forcedUpdateStopsTheProgram()
     settings->setAppForceMinVersion(minimum);
     settings->setAppDownloadUrl(downloadUrl);
 
-    QString title;
-    QString text;
-    int boxes = 0;
-    QTimer closer;
-    closer.setInterval(0);
-    connect(&closer, &QTimer::timeout, this, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* box = modal ? modal->findChild<OvMessageBox*>() : nullptr;
-        if (!box) {
-            if (auto* other = qobject_cast<QDialog*>(modal))
-                other->reject(); // not the expected box: end it rather than hang
-            return;
-        }
-        ++boxes;
-        title = box->windowTitle();
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("labelinfo")))
-            text = label->text();
-        auto* buttons = box->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        QVERIFY(buttons);
-        QCOMPARE(buttons->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
-        buttons->button(QDialogButtonBox::Ok)->click();
-    });
-    closer.start();
-
+    BoxWatcher watcher;
     QCOMPARE(Framework::forceUpdatedCheck(), goesOn);
-    closer.stop();
-    QCOMPARE(boxes, goesOn ? 0 : 1);
+    QCOMPARE(watcher.boxes.size(), goesOn ? 0 : 1);
     if (!goesOn) {
-        QCOMPARE(title, QStringLiteral("Update"));
-        QCOMPARE(text, QStringLiteral("You have to update this program for the regular usage."));
+        const BoxWatcher::Box box = watcher.boxes.first();
+        QVERIFY(box.framed);
+        QCOMPARE(box.title, QStringLiteral("Update"));
+        QCOMPARE(box.text, QStringLiteral("You have to update this program for the regular usage."));
+        QCOMPARE(box.buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     }
     QCOMPARE(m_urls.opened, pageOpened ? QList<QUrl>{QUrl(downloadUrl)} : QList<QUrl>());
+}
+
+void tst_Framework::startupWarningLooksLikeAMessageBox_data()
+{
+    QTest::addColumn<bool>("styledSkin");
+    QTest::addRow("a skin that frames dialogs") << true;
+    QTest::addRow("no skin with a style") << false;
+}
+
+void tst_Framework::startupWarningLooksLikeAMessageBox()
+{
+    // The warning comes before the program has chosen its skin; it must still show as
+    // a message box with a border and a title, not as a bare frame.
+    QFETCH(bool, styledSkin);
+    styleSkins(styledSkin);
+    QVERIFY(initWith({}));
+    QVERIFY(OvResourceMgr::instance()->currentSkin().isEmpty());
+    OvSettings* settings = OvSettings::instance();
+    settings->setAppForceMinVersion(QStringLiteral("9.0"));
+    settings->setAppDownloadUrl(QStringLiteral("https://127.0.0.1:1/download"));
+
+    BoxWatcher watcher;
+    QVERIFY(!Framework::forceUpdatedCheck());
+    QCOMPARE(watcher.boxes.size(), 1);
+    const BoxWatcher::Box box = watcher.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("Update"));
+    QCOMPARE(box.text, QStringLiteral("You have to update this program for the regular usage."));
+    QCOMPARE(box.buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+    if (styledSkin) {
+        // The framed box, in the skin the program would use.
+        QVERIFY(box.framed);
+        QCOMPARE(box.skin, OvSettings::instance()->currentSkin(OvProductInfo::instance()->defaultSkin()));
+        QVERIFY(box.styled);
+    } else {
+        // Nothing to frame it: the system's own box, which the window manager frames.
+        QVERIFY(!box.framed);
+    }
+    QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QStringLiteral("https://127.0.0.1:1/download"))});
 }
 
 void tst_Framework::sharedValuesOutliveShutDown()
