@@ -42,6 +42,24 @@ void showStartupWarning(const QString& title, const QString& text)
         OvMessageBox::warning(nullptr, title, text, QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
+// A damaged or missing product document leaves the product nameless; the settings
+// store then keeps the built-in names, and the user is told.
+void reportDamagedProduct(bool tellUser)
+{
+    const OvProductInfo* product = OvProductInfo::instance();
+    qCWarning(lcFrameworkProduct,
+              "the product information is missing or damaged; the settings stay under the built-in names "
+              "\"%s\" and \"%s\"",
+              qPrintable(product->storeCompanyName()), qPrintable(product->storeProductName()));
+    if (tellUser)
+        showStartupWarning(
+                QCoreApplication::translate("Framework_String", "Damaged Installation"),
+                QCoreApplication::translate("Framework_String",
+                                            "The product information of this installation is missing or "
+                                            "damaged. The program goes on with its built-in settings; please "
+                                            "install it again."));
+}
+
 } // namespace
 
 bool Framework::init(int argc, char** argv)
@@ -54,8 +72,7 @@ bool Framework::init(int argc, char** argv)
     OvProductInfo* product = OvProductInfo::instance();
 
     const QString productContent = resources->productInfoContent();
-    if (!productContent.isEmpty())
-        product->parseProductInfoContent(productContent);
+    const bool productRead = !productContent.isEmpty() && product->parseProductInfoContent(productContent);
     const QString extendContent = resources->productExtendInfoContent();
     if (!extendContent.isEmpty())
         product->parseProductExtendInfoContent(extendContent);
@@ -64,6 +81,13 @@ bool Framework::init(int argc, char** argv)
     resources->filterUnallowedLanguages();
 
     OvSettings* settings = OvSettings::instance();
+    if (!productRead || product->companyFullName().isEmpty() || product->productNativeName().isEmpty()) {
+        // An installer's "--register" run shows no windows.
+        const bool installRecordRun = argc == 2
+                                      && (argument(argv, 1) == QLatin1String("--register")
+                                          || argument(argv, 1) == QLatin1String("--deregister"));
+        reportDamagedProduct(!installRecordRun);
+    }
 
     // Each position is looked at in turn, the value after "-l" included, so the
     // last "-l" wins; a code that is not installed is passed over when read back.

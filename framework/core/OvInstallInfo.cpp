@@ -14,7 +14,7 @@ QSettings& OvInstallInfo::setting()
     // Named after the company the first caller saw; kept for the rest of the process.
     static const std::unique_ptr<QSettings> store =
             std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                        OvProductInfo::instance()->companyFullName(), QStringLiteral("Installed"));
+                                        OvProductInfo::instance()->storeCompanyName(), QStringLiteral("Installed"));
     return *store;
 }
 

@@ -10,6 +10,10 @@ OvProductInfo* OvProductInfo::m_pInstance = nullptr;
 
 namespace {
 
+// The shipped product document's names (product/product.xml; a test keeps them equal).
+const char kBuiltInCompanyFullName[] = "Corvane Software";
+const char kBuiltInProductNativeName[] = "Corvane";
+
 QDomElement firstElementBelow(const QDomElement& root, const QString& tag)
 {
     // Document order, at any depth below the root.
@@ -81,6 +85,20 @@ QMap<QString, QString> readParams(const QDomElement& parent, QMap<QString, QStri
 }
 
 } // namespace
+
+QString OvProductInfo::builtInCompanyFullName() { return QString::fromLatin1(kBuiltInCompanyFullName); }
+
+QString OvProductInfo::builtInProductNativeName() { return QString::fromLatin1(kBuiltInProductNativeName); }
+
+QString OvProductInfo::storeCompanyName() const
+{
+    return m_companyFullName.isEmpty() ? builtInCompanyFullName() : m_companyFullName;
+}
+
+QString OvProductInfo::storeProductName() const
+{
+    return m_productNativeName.isEmpty() ? builtInProductNativeName() : m_productNativeName;
+}
 
 OvProductInfo* OvProductInfo::instance()
 {

@@ -54,6 +54,16 @@ public:
     bool freeProgram() const;
     void setPackageInfo(const QString& url, const QString& second);
 
+    // The names the user's data is kept under (the settings store, the install record,
+    // the single-instance guard, the output folder): the product document's company
+    // full name and product native name, or, when the document gives none (a damaged
+    // or missing document), the product's own built-in names, so that the user's
+    // settings never move to a store of another name.
+    QString storeCompanyName() const;
+    QString storeProductName() const;
+    static QString builtInCompanyFullName();
+    static QString builtInProductNativeName();
+
     // Per-language values: from the record of the current language, with the
     // fall-backs to the locale record or the native values.
     QString productName() const;

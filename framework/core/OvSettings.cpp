@@ -104,8 +104,8 @@ OvSettings::OvSettings(QObject* parent)
     : QObject(parent)
 {
     OvProductInfo* product = OvProductInfo::instance();
-    QCoreApplication::setOrganizationName(product->companyFullName());
-    QCoreApplication::setApplicationName(product->productNativeName());
+    QCoreApplication::setOrganizationName(product->storeCompanyName());
+    QCoreApplication::setApplicationName(product->storeProductName());
 }
 
 OvSettings::~OvSettings() = default;
@@ -154,7 +154,7 @@ QString OvSettings::stringValue(const QString& key, const QString& defaultValue)
 QString OvSettings::defaultOutputRootDir() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
-           + OvProductInfo::instance()->companyFullName();
+           + OvProductInfo::instance()->storeCompanyName();
 }
 
 QString OvSettings::outputRootDir() const { return folderValue(QLatin1String(keyOutputRoot), defaultOutputRootDir()); }
@@ -202,7 +202,7 @@ QString OvSettings::outputTempDir() const
         return folderValue(QLatin1String(keyOutputTemp), QString());
     const OvProductInfo* product = OvProductInfo::instance();
     const QString defaultPath = OvResourceMgr::instance()->productTempDir() + QLatin1Char('/') + product->companyTitle()
-                                + QLatin1Char('/') + product->productNativeName();
+                                + QLatin1Char('/') + product->storeProductName();
     return folderValue(QLatin1String(keyOutputTemp), defaultPath);
 }
 

@@ -8,9 +8,8 @@
 
 // The per-user settings store of every program of the system. Organisation and
 // application names come from the product information (company full name, product
-// native name). Every accessor opens its own QSettings and closes it again, so each
-// write reaches the store at once and each read sees the latest value; nothing is
-// cached here.
+// native name; the built-in names when the product documents give none). Every accessor opens its own QSettings and
+// closes it again, so each write reaches the store at once and each read sees the latest value; nothing is cached here.
 class FRAMEWORK_EXPORT OvSettings : public QObject
 {
     Q_OBJECT

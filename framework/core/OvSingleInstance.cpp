@@ -32,7 +32,7 @@ const int maxSocketPathLength = 100;
 // built on the framework do not block each other, nor do users of one machine.
 QString instanceBaseName()
 {
-    const QString nativeName = OvProductInfo::instance()->productNativeName();
+    const QString nativeName = OvProductInfo::instance()->storeProductName();
     QString name = nativeName;
     for (QChar& c : name) {
         if (!(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.'))

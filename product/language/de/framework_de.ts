@@ -754,6 +754,14 @@
         <source>You have to update this program for the regular usage.</source>
         <translation>Sie müssen dieses Programm aktualisieren, um es weiterhin nutzen zu können.</translation>
     </message>
+    <message>
+        <source>Damaged Installation</source>
+        <translation>Beschädigte Installation</translation>
+    </message>
+    <message>
+        <source>The product information of this installation is missing or damaged. The program goes on with its built-in settings; please install it again.</source>
+        <translation>Die Produktinformationen dieser Installation fehlen oder sind beschädigt. Das Programm arbeitet mit seinen eingebauten Einstellungen weiter; bitte installieren Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>OvAboutDlg</name>

@@ -754,6 +754,14 @@
         <source>You have to update this program for the regular usage.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Damaged Installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The product information of this installation is missing or damaged. The program goes on with its built-in settings; please install it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvAboutDlg</name>

@@ -19,6 +19,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -130,6 +131,8 @@ private slots:
     void forcedUpdateStopsTheProgram();
     void startupWarningLooksLikeAMessageBox_data();
     void startupWarningLooksLikeAMessageBox();
+    void damagedProductKeepsTheSettings_data();
+    void damagedProductKeepsTheSettings();
     void sharedValuesOutliveShutDown();
 
 private:
@@ -423,6 +426,67 @@ void tst_Framework::startupWarningLooksLikeAMessageBox()
         QVERIFY(!box.framed);
     }
     QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QStringLiteral("https://127.0.0.1:1/download"))});
+}
+
+void tst_Framework::damagedProductKeepsTheSettings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("told");
+    const QStringList none;
+    QTest::addRow("empty product.info") << "product.info" << QByteArray() << none << true;
+    QTest::addRow("damaged product.info")
+            << "product.info" << QByteArray("\x13\x9c\x01garbage\xff\xfe-not-a-document") << none << true;
+    QTest::addRow("product.xml not XML") << "product.xml" << QByteArray("<ProductInfo><Company><FullName>x") << none
+                                         << true;
+    QTest::addRow("product.xml without names")
+            << "product.xml" << QByteArray("<ProductInfo><Product><Version>2.0</Version></Product></ProductInfo>")
+            << none << true;
+    QTest::addRow("no product document") << "" << QByteArray() << none << true;
+    QTest::addRow("installer run") << "product.info" << QByteArray() << QStringList{QStringLiteral("--register")}
+                                   << false;
+}
+
+void tst_Framework::damagedProductKeepsTheSettings()
+{
+    // A damaged installation must not move the user's settings to a store of another
+    // name: the store keeps the product's built-in names, and the user and the log
+    // are told.
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, told);
+    const QString folder = m_appDir.filePath(QStringLiteral("product"));
+    QVERIFY(QFile::remove(folder + QStringLiteral("/product.xml")));
+    if (!file.isEmpty()) {
+        QFile damaged(folder + QLatin1Char('/') + file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(content);
+    }
+    const QString company = OvProductInfo::builtInCompanyFullName();
+    const QString product = OvProductInfo::builtInProductNativeName();
+    QVERIFY(!company.isEmpty() && !product.isEmpty());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, company, product)
+            .setValue(QStringLiteral("Probe/Kept"), 42);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^the product information is missing or damaged")));
+    BoxWatcher watcher;
+    const bool goesOn = initWith(arguments);
+    QCOMPARE(goesOn, arguments.isEmpty());
+    if (goesOn) {
+        QCOMPARE(QCoreApplication::organizationName(), company);
+        QCOMPARE(QCoreApplication::applicationName(), product);
+        QCOMPARE(OvSettings::instance()->applicationParam(QStringLiteral("Probe/Kept")).toInt(), 42);
+        QCOMPARE(OvSettings::instance()->defaultOutputRootDir().section(QLatin1Char('/'), -1), company);
+    }
+    QCOMPARE(watcher.boxes.size(), told ? 1 : 0);
+    if (told) {
+        QCOMPARE(watcher.boxes.first().title, QStringLiteral("Damaged Installation"));
+        QVERIFY(watcher.boxes.first().text.contains(QStringLiteral("missing or damaged")));
+    }
+    QFile::remove(folder + QStringLiteral("/product.info"));
 }
 
 void tst_Framework::sharedValuesOutliveShutDown()

@@ -27,6 +27,7 @@ private slots:
     void skinsAndLanguagesAllowedByTheProduct();
     void defaultSkinApplies();
     void germanIsARealLanguage();
+    void builtInNamesAreTheShippedOnes();
 
 private:
     void startProduct();
@@ -258,6 +259,19 @@ void tst_ProductContent::germanIsARealLanguage()
     QCOMPARE(res->nativeSkinName(QStringLiteral("default")), QStringLiteral("Default"));
     QCOMPARE(OvResourceMgr::longLanguage("eng"), QStringLiteral("English"));
     QCOMPARE(spy.count(), 2);
+}
+
+void tst_ProductContent::builtInNamesAreTheShippedOnes()
+{
+    // A damaged installation keeps the settings under the built-in names; they must be
+    // the names the shipped product document gives, or the settings would move all the
+    // same.
+    OvProductInfo* info = OvProductInfo::instance();
+    QVERIFY(info->parseProductInfoContent(read(sourceFile(QStringLiteral("product.xml")))));
+    QCOMPARE(info->companyFullName(), OvProductInfo::builtInCompanyFullName());
+    QCOMPARE(info->productNativeName(), OvProductInfo::builtInProductNativeName());
+    QCOMPARE(info->storeCompanyName(), info->companyFullName());
+    QCOMPARE(info->storeProductName(), info->productNativeName());
 }
 
 QTEST_MAIN(tst_ProductContent)
