@@ -19,6 +19,10 @@ public:
     // filtered to the product's, settings store, "-l <language>", the shared network
     // access manager and, when the product supports it, the update checker.
     //
+    // Product documents that are missing, damaged or without names are logged and
+    // reported to the user in a warning; the settings store then keeps the product's
+    // built-in names.
+    //
     // Returns false when the run is already complete: started with "--register" or
     // "--deregister" as the only argument, the install record has been updated and
     // the framework shut down again. The caller must then end the program (result 0)
@@ -28,7 +32,8 @@ public:
     static void uninit();
 
     // False when an update is compulsory: the user has been told and sent to the
-    // download page, and the program must not go on.
+    // download page, and the program must not go on. Without a web page to send the
+    // user to, the rule is not enforced (the program would be locked out for good).
     static bool forceUpdatedCheck();
 
     static QNetworkAccessManager* networkAccessManager();
