@@ -27,7 +27,7 @@
 #include <sched.h>
 #include <signal.h>
 
-Q_LOGGING_CATEGORY(lcVelloric, "corvane.velloric")
+Q_LOGGING_CATEGORY(lcVelloric, "corvane.velloric", QtInfoMsg)
 
 namespace {
 
@@ -232,6 +232,11 @@ void FfVideoConverter::onConvert()
     const COOutput* output = item ? item->output(d->part) : nullptr;
     if (!item || !item->input() || !output) {
         d->lastError = tr("There is nothing to convert.");
+        d->stop(true);
+        return;
+    }
+    if (!QFileInfo(item->filePath()).isFile()) {
+        d->lastError = tr("The source \"%1\" no longer exists.").arg(QDir::toNativeSeparators(item->filePath()));
         d->stop(true);
         return;
     }
