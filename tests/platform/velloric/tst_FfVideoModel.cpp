@@ -294,6 +294,12 @@ void tst_FfVideoModel::blockDescribesTheSource()
     QVERIFY(!item->setSubtitle(AVStreamIndexIdBase + 7));
     QVERIFY(item->setAudioTrack(-1));
 
+    // MP4 numbers its tracks: they keep those numbers.
+    std::unique_ptr<FfVideoModelItem> film(FfVideoModelItem::fromFile(media("clip.mp4"), &error));
+    QVERIFY(film);
+    QCOMPARE(film->input()->videoStreamId, 1);
+    QCOMPARE(film->input()->audioStreamId, 2);
+
     // A profile for pictures refuses a source without one, and says why.
     std::unique_ptr<FfVideoModelItem> song(FfVideoModelItem::fromFile(media("song.mp3"), &error));
     QVERIFY(song);
