@@ -14,7 +14,7 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
-Q_LOGGING_CATEGORY(lcPrandel, "corvane.prandel")
+Q_LOGGING_CATEGORY(lcPrandel, "corvane.prandel", QtInfoMsg)
 
 namespace {
 

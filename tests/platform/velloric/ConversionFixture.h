@@ -3,6 +3,8 @@
 // Shared helpers of the conversion tests: media made with ffmpeg's generators, ffprobe's
 // view of a file, and the profile database the product ships.
 
+#include "TestMedia.h"
+
 #include <prandel/PrandelModel.h>
 
 #include <QFile>
@@ -15,14 +17,7 @@
 
 namespace ConversionFixture {
 
-inline bool ffmpeg(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                                                        QStringLiteral("error"), QStringLiteral("-y")}
-                                                    + arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
+using TestMedia::ffmpeg;
 
 // A clip with a test picture and a tone; codecs and container follow the extension
 // unless given.

@@ -1,7 +1,7 @@
 // Files a simulated iPhone cannot play are converted to its profile, checked with
 // ffprobe and copied to it, as an import that needs conversion does.
-#include "SimDeviceFixture.h"
 #include "ConversionFixture.h"
+#include "SimDeviceFixture.h"
 
 #include <prandel/PrandelModel.h>
 #include <velloric/FfVideoConverter.h>
