@@ -44,20 +44,23 @@ bool ConverterOptionHolder::isCUDAEnabled() const { return value("Conversion/CUD
 
 void ConverterOptionHolder::setCUDAEnabled(bool enabled)
 {
-    if (enabled == isCUDAEnabled())
-        return;
-    store("Conversion/CUDAEnabled", enabled);
-    emit CUDAAccelerationChanged(enabled);
+    setSwitch("Conversion/CUDAEnabled", isCUDAEnabled(), enabled, &ConverterOptionHolder::CUDAAccelerationChanged);
 }
 
 bool ConverterOptionHolder::isATIEnabled() const { return value("Conversion/ATIEnabled", true).toBool(); }
 
 void ConverterOptionHolder::setATIEnabled(bool enabled)
 {
-    if (enabled == isATIEnabled())
+    setSwitch("Conversion/ATIEnabled", isATIEnabled(), enabled, &ConverterOptionHolder::ATIAccelerationChanged);
+}
+
+void ConverterOptionHolder::setSwitch(const char* key, bool current, bool enabled,
+                                      void (ConverterOptionHolder::*changed)(bool))
+{
+    if (enabled == current)
         return;
-    store("Conversion/ATIEnabled", enabled);
-    emit ATIAccelerationChanged(enabled);
+    store(key, enabled);
+    emit(this->*changed)(enabled);
 }
 
 bool ConverterOptionHolder::isATISupportShowAtStartUp() const

@@ -57,6 +57,8 @@ signals:
 
 private:
     ConverterOptionHolder() = default;
+    // Stores an acceleration switch and announces it, only when it changes.
+    void setSwitch(const char* key, bool current, bool enabled, void (ConverterOptionHolder::*changed)(bool));
 
     int m_processorsCount = 0;
 };

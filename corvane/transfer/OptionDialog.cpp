@@ -346,32 +346,29 @@ void OptionDialog::accept()
     QDialog::accept();
 }
 
-void OptionDialog::reject()
+bool OptionDialog::mayLeave()
 {
     switch (askSaveChanges()) {
-    case QDialogButtonBox::Yes:
-        saveSettings();
-        QDialog::reject();
-        break;
-    case QDialogButtonBox::No: QDialog::reject(); break;
-    default: break;
+    case QDialogButtonBox::Yes: saveSettings(); return true;
+    case QDialogButtonBox::No: return true;
+    default: return false;
     }
+}
+
+void OptionDialog::reject()
+{
+    if (mayLeave())
+        QDialog::reject();
 }
 
 void OptionDialog::closeEvent(QCloseEvent* event)
 {
-    switch (askSaveChanges()) {
-    case QDialogButtonBox::Yes:
-        saveSettings();
-        done(QDialog::Rejected);
-        event->accept();
-        break;
-    case QDialogButtonBox::No:
-        done(QDialog::Rejected);
-        event->accept();
-        break;
-    default: event->ignore(); break;
+    if (!mayLeave()) {
+        event->ignore();
+        return;
     }
+    done(QDialog::Rejected);
+    event->accept();
 }
 
 void OptionDialog::changeEvent(QEvent* event)

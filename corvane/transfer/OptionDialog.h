@@ -93,6 +93,8 @@ private:
     bool setOutputFolder(const QString& path);
     void saveSettings();
     QDialogButtonBox::StandardButton askSaveChanges();
+    // Whether the dialog may close without Ok: asks about changes, saving on Yes.
+    bool mayLeave();
     void setCPUAffinityChecks(int mask);
     int checkedCPUAffinity() const;
     QCheckBox* processorBox(int i) const;

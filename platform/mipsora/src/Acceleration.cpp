@@ -107,32 +107,24 @@ void setAccelerationProbe(const AccelerationProbe& probe)
 
 // The probes run under the lock: a second thread asking meanwhile waits for the answer
 // instead of starting a second test encode.
-bool isCUDASystemSupported()
+template <typename T, typename Probe>
+T answer(std::optional<T> Answers::*kept, Probe Mipsora::AccelerationProbe::*probe)
 {
     Answers& a = answers();
     QMutexLocker lock(&a.mutex);
-    if (!a.cuda)
-        a.cuda = a.probe.cudaSystem && a.probe.cudaSystem();
-    return *a.cuda;
+    std::optional<T>& value = a.*kept;
+    if (!value) {
+        const Probe& ask = a.probe.*probe;
+        value = ask ? ask() : T();
+    }
+    return *value;
 }
 
-bool isATISystemSupported()
-{
-    Answers& a = answers();
-    QMutexLocker lock(&a.mutex);
-    if (!a.ati)
-        a.ati = a.probe.atiSystem && a.probe.atiSystem();
-    return *a.ati;
-}
+bool isCUDASystemSupported() { return answer(&Answers::cuda, &AccelerationProbe::cudaSystem); }
 
-QString amdRenderNode()
-{
-    Answers& a = answers();
-    QMutexLocker lock(&a.mutex);
-    if (!a.amdNode)
-        a.amdNode = a.probe.amdRenderNode ? a.probe.amdRenderNode() : QString();
-    return *a.amdNode;
-}
+bool isATISystemSupported() { return answer(&Answers::ati, &AccelerationProbe::atiSystem); }
+
+QString amdRenderNode() { return answer(&Answers::amdNode, &AccelerationProbe::amdRenderNode); }
 
 bool isATIHardwareSupported() { return !amdRenderNode().isEmpty(); }
 

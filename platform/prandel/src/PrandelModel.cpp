@@ -173,22 +173,16 @@ void PrandelModel::rebuildAllGroup()
     m_allGroup->setProfiles(all);
 }
 
-void PrandelModel::setCUDAShow(bool show)
-{
-    if (show == m_showCuda)
-        return;
-    beginResetModel();
-    m_showCuda = show;
-    rebuildAllGroup();
-    endResetModel();
-}
+void PrandelModel::setCUDAShow(bool show) { setHardwareShown(&m_showCuda, show); }
 
-void PrandelModel::setATIShow(bool show)
+void PrandelModel::setATIShow(bool show) { setHardwareShown(&m_showAti, show); }
+
+void PrandelModel::setHardwareShown(bool* shown, bool show)
 {
-    if (show == m_showAti)
+    if (show == *shown)
         return;
     beginResetModel();
-    m_showAti = show;
+    *shown = show;
     rebuildAllGroup();
     endResetModel();
 }

@@ -232,15 +232,27 @@ void FfVideoModelItem::setOutputName(const QString& name)
         m_outputName = clean;
 }
 
+namespace {
+
+// Whether a stream list of the block holds the id (-1, none, always counts).
+template <typename Record, size_t N>
+bool listsStream(const Record (&records)[N], int count, int id)
+{
+    if (id == -1)
+        return true;
+    for (int i = 0; i < qMin(count, int(N)); ++i) {
+        if (records[i].streamId == id)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool FfVideoModelItem::setAudioTrack(int id)
 {
-    if (!m_pInput || m_pInput->audioStreamId == id)
-        return false;
-    const AVFileMediaInfo& media = m_pInput->mediaInfo;
-    bool known = id == -1;
-    for (int i = 0; i < qMin(media.audioStreamCount, AVMaxAudioStreams) && !known; ++i)
-        known = media.audios[i].streamId == id;
-    if (!known)
+    if (!m_pInput || m_pInput->audioStreamId == id
+        || !listsStream(m_pInput->mediaInfo.audios, m_pInput->mediaInfo.audioStreamCount, id))
         return false;
     m_pInput->audioStreamId = id;
     return true;
@@ -248,13 +260,8 @@ bool FfVideoModelItem::setAudioTrack(int id)
 
 bool FfVideoModelItem::setSubtitle(int id)
 {
-    if (!m_pInput || m_pInput->subtitleId == id)
-        return false;
-    const AVFileMediaInfo& media = m_pInput->mediaInfo;
-    bool known = id == -1;
-    for (int i = 0; i < qMin(media.subtitleCount, AVMaxSubtitleStreams) && !known; ++i)
-        known = media.subtitles[i].streamId == id;
-    if (!known)
+    if (!m_pInput || m_pInput->subtitleId == id
+        || !listsStream(m_pInput->mediaInfo.subtitles, m_pInput->mediaInfo.subtitleCount, id))
         return false;
     m_pInput->subtitleId = id;
     return true;

@@ -90,6 +90,7 @@ private:
     // The shown profiles of a group, in order.
     QList<PrandelItem*> shownProfiles(const PrandelGroup* group) const;
     void rebuildAllGroup();
+    void setHardwareShown(bool* shown, bool show);
     void clear();
     bool loadUserProfiles(const QString& file);
     bool saveUserProfiles();
