@@ -298,6 +298,35 @@ QModelIndex PrandelModel::addUserProfile(const PrandelItem& settings, const QStr
     return indexOfProfile(item);
 }
 
+bool PrandelModel::changeProfile(const QModelIndex& index, const PrandelItem& settings)
+{
+    PrandelItem* item = profileByModelIndex(index);
+    if (!item)
+        return false;
+    const QJsonObject before = item->toJson();
+    item->setVideoCodec(settings.videoCodec());
+    item->setWidth(settings.width());
+    item->setHeight(settings.height());
+    item->setFrameRate(settings.frameRate());
+    item->setVideoBitRate(settings.videoBitRate());
+    item->setDisplayRatioWidth(settings.displayRatioWidth());
+    item->setDisplayRatioHeight(settings.displayRatioHeight());
+    item->setAudioCodec(settings.audioCodec());
+    item->setSampleRate(settings.sampleRate());
+    item->setAudioBitRate(settings.audioBitRate());
+    item->setChannels(settings.channels());
+    // Only settings the database would accept are kept.
+    PrandelItem checked;
+    QString error;
+    if (!checked.fromJson(item->toJson(), item->isUserProfile(), &error)) {
+        qCWarning(lcPrandel).noquote() << forLog(error);
+        item->fromJson(before, item->isUserProfile(), &error);
+        return false;
+    }
+    emit dataChanged(index, index);
+    return !item->isUserProfile() || saveUserProfiles();
+}
+
 bool PrandelModel::removeUserProfile(const QModelIndex& index)
 {
     PrandelItem* item = profileByModelIndex(index);

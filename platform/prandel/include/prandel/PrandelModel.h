@@ -64,6 +64,9 @@ public:
     // The user's own profiles: a copy of settings under a new name, saved at once to the
     // user file. Returns the new profile's index, invalid when it could not be saved.
     QModelIndex addUserProfile(const PrandelItem& settings, const QString& name);
+    // Gives a profile other settings (picture size, frame rate, bit rates, sample rate,
+    // channels, codecs): a product profile keeps them for the run, a user profile is saved.
+    bool changeProfile(const QModelIndex& index, const PrandelItem& settings);
     // Deletes a user profile: userprofileDelete(index) first, then the row goes and the
     // file is saved. False for a product profile.
     bool removeUserProfile(const QModelIndex& index);
