@@ -117,7 +117,8 @@ QStringList FfCommandBuilder::arguments(const CIInput& input, const COOutput& ou
     const double start = sectionStart(input);
     const double length = sectionLength(input, output);
 
-    QStringList args{QStringLiteral("-nostdin"),  QStringLiteral("-y"),    QStringLiteral("-hide_banner"),
+    // "-n": an existing file is never overwritten (the output paths are made unique).
+    QStringList args{QStringLiteral("-nostdin"),  QStringLiteral("-n"),    QStringLiteral("-hide_banner"),
                      QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-nostats"),
                      QStringLiteral("-progress"), QStringLiteral("pipe:1")};
     if (vaapi)

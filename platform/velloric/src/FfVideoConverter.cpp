@@ -89,6 +89,7 @@ struct FfVideoConverter::Private
 
     State state = State::Idle;
     bool cancelling = false;
+    bool madeOutput = false;
     bool triedSoftware = false;
     bool gotProgress = false;
     QStringList arguments;
@@ -125,7 +126,9 @@ struct FfVideoConverter::Private
     bool start(const FfConvertOptions& options);
     void readProgress();
     void finished(bool crashed, int exitCode);
-    void stop(bool failed);
+    // Ends the part. A part that did not succeed takes the file it made with it, once,
+    // and nothing else.
+    void stop(bool failed, bool succeeded = false);
     QString failureText() const;
     void writeLog(const QString& outcome) const;
     void refreshPreview();
@@ -227,6 +230,7 @@ void FfVideoConverter::onConvert()
     d->convertedSeconds = 0.0;
     d->lastPosition = -1;
     d->previewImage = QImage();
+    d->madeOutput = false;
 
     FfVideoModelItem* item = d->item();
     const COOutput* output = item ? item->output(d->part) : nullptr;
@@ -247,6 +251,8 @@ void FfVideoConverter::onConvert()
         d->stop(true);
         return;
     }
+    // Only a file this part makes is ever removed again.
+    d->madeOutput = !QFileInfo::exists(d->outputPath);
     if (!QDir().mkpath(QFileInfo(d->outputPath).absolutePath())) {
         d->lastError = tr("The folder of \"%1\" cannot be made.").arg(QDir::toNativeSeparators(d->outputPath));
         d->stop(true);
@@ -333,6 +339,8 @@ QString FfVideoConverter::Private::failureText() const
         return tr("The chosen subtitle cannot be written into this output; choose \"No Subtitle\".");
     if (errors.contains("No space left on device"))
         return tr("The disk of \"%1\" is full.").arg(QDir::toNativeSeparators(outputPath));
+    if (errors.contains("already exists"))
+        return tr("\"%1\" already exists; it is left as it is.").arg(QDir::toNativeSeparators(outputPath));
     if (errors.contains("Permission denied"))
         return tr("\"%1\" cannot be written.").arg(QDir::toNativeSeparators(outputPath));
     const QString line = lastLine(errors);
@@ -362,6 +370,8 @@ void FfVideoConverter::Private::finished(bool crashed, int exitCode)
                              .arg(forLog(QString::fromUtf8(errorTail))));
             triedSoftware = true;
             errorTail.clear();
+            if (madeOutput)
+                QFile::remove(outputPath);
             FfConvertOptions options;
             options.forceSoftware = true;
             start(options);
@@ -397,13 +407,16 @@ void FfVideoConverter::Private::finished(bool crashed, int exitCode)
     }
     refreshPreview();
     writeLog(QStringLiteral("done"));
-    stop(false);
+    stop(false, true);
 }
 
-void FfVideoConverter::Private::stop(bool failed)
+void FfVideoConverter::Private::stop(bool failed, bool succeeded)
 {
     if (state == State::Idle)
         return;
+    if (!succeeded && madeOutput)
+        QFile::remove(outputPath);
+    madeOutput = false;
     state = State::Idle;
     cancelling = false;
     finishedUnits += lengthUnits();

@@ -207,9 +207,8 @@ void tst_ConversionForDevice::cancelledConversionSendsNothing()
     converter.onCancel();
     QVERIFY(stopped.wait(10000));
     QCOMPARE(stopped.first().first().toBool(), false);
-    // What a cancel leaves is the caller's to remove; it never reaches the device.
+    // The unfinished file goes with the cancelled part: nothing is left to reach the device.
     const QString partial = QString::fromUtf8(model.itemByModelIndex(items.first())->output(0)->path);
-    QFile::remove(partial);
     QVERIFY(!QFileInfo::exists(partial));
     QVERIFY(QDir(cache.path()).entryList(QDir::Files).isEmpty());
 }

@@ -106,7 +106,7 @@ void tst_FfCommandBuilder::commandLine_data()
     const auto none = [](CIInput&, COOutput&, FfConvertOptions&) {};
     QTest::addRow("whole source, local files only")
             << Setup(none)
-            << QStringList{"-nostdin",
+            << QStringList{"-nostdin -n",
                            "-progress pipe:1",
                            "-t 12.000 -i file:/films/-trip.avi",
                            "-map 0:i:1 -map 0:i:2",
@@ -116,7 +116,7 @@ void tst_FfCommandBuilder::commandLine_data()
                            "-b:v 2500k -maxrate 2500k -bufsize 5000k",
                            "-c:a aac -b:a 160k -ar 48000 -ac 2",
                            "-movflags +faststart -f mp4 file:/out/trip.mp4"}
-            << QStringList{"-ss", "-af", "-threads", "image2", "yadif"};
+            << QStringList{"-ss", "-af", "-threads", "image2", "yadif", "-y"};
     QTest::addRow("section before the input") << Setup([](CIInput& in, COOutput&, FfConvertOptions&) {
         in.sectionStart = 5;
         in.sectionLength = 4;

@@ -344,12 +344,14 @@ void tst_FfVideoConverter::cancelReportsNotFailed()
     QTemporaryDir out;
     const QModelIndex index = prepare(model, media("long.mp4"), m_profiles, 2, 14, out.path());
     QVERIFY(index.isValid());
+    QVERIFY(writeFile(out.filePath(QStringLiteral("kept.txt")), "not the converter's"));
     FfVideoConverter converter;
     converter.setCurrentItem(index, 0);
     QSignalSpy progress(&converter, &FfVideoConverter::progressChanged);
     QSignalSpy stopped(&converter, &FfVideoConverter::convertStopped);
     converter.onConvert();
     QVERIFY(progress.wait(20000));
+    QVERIFY(QFileInfo::exists(QString::fromUtf8(model.itemByModelIndex(index)->output(0)->path)));
     if (pausedFirst)
         converter.onPause();
     QElapsedTimer clock;
@@ -361,6 +363,9 @@ void tst_FfVideoConverter::cancelReportsNotFailed()
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(!converter.isConverting());
     QTRY_COMPARE(childFfmpeg(), qint64(0));
+    // The part takes its unfinished file with it; the folder's other files stay.
+    QVERIFY(!QFileInfo::exists(QString::fromUtf8(model.itemByModelIndex(index)->output(0)->path)));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
     // The run moves past the part's length all the same.
     QCOMPARE(converter.getm_nConvertFinish(), 200);
 }
@@ -373,6 +378,8 @@ void tst_FfVideoConverter::badInputEndsThatPartOnly_data()
                                                           << "damaged";
     QTest::addRow("source gone after it was listed") << "remove"
                                                      << "no longer exists";
+    QTest::addRow("a file took the output's name after it was listed") << "occupy"
+                                                                       << "already exists";
 }
 
 void tst_FfVideoConverter::badInputEndsThatPartOnly()
@@ -391,11 +398,14 @@ void tst_FfVideoConverter::badInputEndsThatPartOnly()
     double total = 0;
     QVERIFY(model.createConvertItemList(items, total, nullptr, out.path()));
     QCOMPARE(items.size(), 2);
+    const QString output = QString::fromUtf8(model.itemByModelIndex(items.at(0))->output(0)->path);
     if (damage == QLatin1String("truncate")) {
         QFile file(source);
         QVERIFY(file.resize(file.size() * 2 / 5));
-    } else {
+    } else if (damage == QLatin1String("remove")) {
         QVERIFY(QFile::remove(source));
+    } else {
+        QVERIFY(writeFile(output, "the user's own file"));
     }
 
     FfVideoConverter converter;
@@ -404,6 +414,11 @@ void tst_FfVideoConverter::badInputEndsThatPartOnly()
     QVERIFY(!stopped.isEmpty());
     QVERIFY2(stopped.first().toBool(), "a damaged source is reported as failed");
     QVERIFY2(converter.lastError().contains(message), qPrintable(converter.lastError()));
+    // What the part made is gone; what was there before it is untouched.
+    if (damage == QLatin1String("occupy"))
+        QCOMPARE(readAllOf(output), QByteArray("the user's own file"));
+    else
+        QVERIFY(!QFileInfo::exists(output));
 
     // The next item of the run converts as if nothing happened.
     converter.setCurrentItem(items.at(1), 0);

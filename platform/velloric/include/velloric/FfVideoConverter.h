@@ -15,7 +15,8 @@ class FfVideoModelItem;
 // source's time line in tenths of a second, the unit of FfVideoModel's lengths.
 //
 // Every signal is queued: none is emitted inside a call. After onConvert exactly one
-// convertStopped follows; a part the caller cancelled reports failed = false.
+// convertStopped follows; a part the caller cancelled reports failed = false. A part that
+// fails or is cancelled removes the output file it made (never one that was there before).
 class VELLORIC_EXPORT FfVideoConverter : public QWidget
 {
     Q_OBJECT
