@@ -2,10 +2,12 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
 }
 
 #include <QFile>
+#include <QSet>
 
 #include <cstring>
 
@@ -25,8 +27,25 @@ const char* languageOf(AVStream* stream)
     return entry ? entry->value : nullptr;
 }
 
-// The id callers key a stream by: the container's id where it has one, else the index.
-int streamIdOf(AVStream* stream) { return stream->id != 0 ? stream->id : stream->index; }
+// Whether the container gives every stream its own non-zero id.
+bool hasDistinctContainerIds(const AVFormatContext* context)
+{
+    QSet<int> seen;
+    for (unsigned i = 0; i < context->nb_streams; ++i) {
+        const int id = context->streams[i]->id;
+        if (id <= 0 || id >= AVStreamIndexIdBase || seen.contains(id))
+            return false;
+        seen.insert(id);
+    }
+    return true;
+}
+
+// The id callers key a stream by: the container's id where it is distinct, else the index
+// above the base (see AVStreamIndexIdBase).
+int streamIdOf(const AVStream* stream, bool containerIds)
+{
+    return containerIds ? stream->id : AVStreamIndexIdBase + stream->index;
+}
 
 bool isProtected(AVStream* stream)
 {
@@ -69,6 +88,7 @@ bool QFFPreviewWrapper::GetFileInfo(const QString& path, AVFileMediaInfo* info)
     if (context->duration != AV_NOPTS_VALUE && context->duration > 0)
         info->duration = double(context->duration) / AV_TIME_BASE;
 
+    const bool containerIds = hasDistinctContainerIds(context);
     bool protectedFile = false;
     for (unsigned i = 0; i < context->nb_streams; ++i) {
         AVStream* stream = context->streams[i];
@@ -81,7 +101,7 @@ bool QFFPreviewWrapper::GetFileInfo(const QString& path, AVFileMediaInfo* info)
             if (info->videoStreamCount >= AVMaxVideoStreams)
                 continue;
             AVVideoInfo& video = info->videos[info->videoStreamCount++];
-            video.streamId = streamIdOf(stream);
+            video.streamId = streamIdOf(stream, containerIds);
             video.width = codec->width;
             video.height = codec->height;
             AVRational aspect = av_guess_sample_aspect_ratio(context, stream, nullptr);
@@ -101,16 +121,20 @@ bool QFFPreviewWrapper::GetFileInfo(const QString& path, AVFileMediaInfo* info)
             if (info->audioStreamCount >= AVMaxAudioStreams)
                 continue;
             AVAudioInfo& audio = info->audios[info->audioStreamCount++];
-            audio.streamId = streamIdOf(stream);
+            audio.streamId = streamIdOf(stream, containerIds);
             audio.sampleRate = codec->sample_rate;
             audio.channels = codec->ch_layout.nb_channels;
             copyText(audio.description1, sizeof(audio.description1), avcodec_get_name(codec->codec_id));
+            // The channel layout ("stereo", "5.1(side)"): what a track list shows beside the codec.
+            char layout[sizeof(audio.description2)] = {};
+            if (av_channel_layout_describe(&codec->ch_layout, layout, sizeof(layout)) > 0)
+                copyText(audio.description2, sizeof(audio.description2), layout);
             copyText(audio.languageCode, sizeof(audio.languageCode), languageOf(stream));
         } else if (codec->codec_type == AVMEDIA_TYPE_SUBTITLE) {
             if (info->subtitleCount >= AVMaxSubtitleStreams)
                 continue;
             AVSubtitleInfo& subtitle = info->subtitles[info->subtitleCount++];
-            subtitle.streamId = streamIdOf(stream);
+            subtitle.streamId = streamIdOf(stream, containerIds);
             copyText(subtitle.languageCode, sizeof(subtitle.languageCode), languageOf(stream));
         }
     }

@@ -1,15 +1,72 @@
 #include "FfVideoModel.h"
 
+#include "FfVideoConverter.h"
 #include "FfVideoModelItem.h"
 
+#include <mipsora/MediaRecords.h>
+#include <prandel/FfFileInputFilter.h>
+#include <prandel/PrandelItem.h>
+#include <prandel/PrandelModel.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSet>
+
+#include <cstring>
 
 FfVideoModel::FfVideoModel(QObject* parent)
     : QAbstractItemModel(parent)
+    , m_columns{FfVideoModelItem::ffvideo_column_name, FfVideoModelItem::ffvideo_column_duration,
+                FfVideoModelItem::ffvideo_column_trimmed_length, FfVideoModelItem::ffvideo_column_profile,
+                FfVideoModelItem::ffvideo_column_output}
 {
 }
 
 FfVideoModel::~FfVideoModel() { qDeleteAll(m_items); }
+
+void FfVideoModel::setTransferMode(bool forTransfer, bool deviceTransferMode, bool editable)
+{
+    m_transferMode = forTransfer;
+    m_deviceTransferMode = deviceTransferMode;
+    m_editable = editable;
+}
+
+void FfVideoModel::setProfileModel(PrandelModel* model) { m_profileModel = model; }
+
+PrandelModel* FfVideoModel::profileModel() const { return m_profileModel; }
+
+void FfVideoModel::setFileInputFilter(FfFileInputFilter* filter) { m_inputFilter = filter; }
+
+void FfVideoModel::setShownColumns(const char* const* keys)
+{
+    QList<const char*> columns;
+    static const char* const known[] = {
+            FfVideoModelItem::ffvideo_column_name,           FfVideoModelItem::ffvideo_column_duration,
+            FfVideoModelItem::ffvideo_column_trimmed_length, FfVideoModelItem::ffvideo_column_output,
+            FfVideoModelItem::ffvideo_column_profile,        FfVideoModelItem::ffvideo_column_filepath};
+    for (int i = 0; keys && keys[i]; ++i) {
+        // Keep our own constant for each key, so the list outlives the caller's array.
+        for (const char* key : known) {
+            if (std::strcmp(keys[i], key) == 0 && !columns.contains(key))
+                columns.append(key);
+        }
+    }
+    beginResetModel();
+    m_columns = columns;
+    endResetModel();
+}
+
+int FfVideoModel::keyColumn(const char* key) const
+{
+    for (int column = 0; key && column < m_columns.size(); ++column) {
+        if (std::strcmp(m_columns.at(column), key) == 0)
+            return column;
+    }
+    return -1;
+}
 
 QModelIndex FfVideoModel::index(int row, int column, const QModelIndex& parent) const
 {
@@ -43,56 +100,171 @@ int FfVideoModel::rowCount(const QModelIndex& parent) const
     return item ? item->childCount() : 0;
 }
 
-int FfVideoModel::columnCount(const QModelIndex&) const { return 2; }
+int FfVideoModel::columnCount(const QModelIndex&) const { return int(m_columns.size()); }
 
 QVariant FfVideoModel::data(const QModelIndex& index, int role) const
 {
     FfVideoModelItem* item = itemByModelIndex(index);
-    if (!item)
+    const char* key = columnKey(index.column());
+    if (!item || !key)
         return {};
-    if (index.column() == 0) {
-        if (role == Qt::DisplayRole)
-            return item->name();
-        if (role == Qt::CheckStateRole && !item->parentItem())
+    const bool nameColumn = std::strcmp(key, FfVideoModelItem::ffvideo_column_name) == 0;
+    switch (role) {
+    case Qt::DisplayRole: return item->data(key, Qt::DisplayRole);
+    case Qt::EditRole: return item->data(key, Qt::EditRole);
+    case Qt::CheckStateRole:
+        if (nameColumn && !item->parentItem())
             return int(item->checkState());
-        if (role == Qt::ToolTipRole)
-            return item->filePath();
-    } else if (index.column() == 1 && role == Qt::DisplayRole) {
-        return item->duration();
+        return {};
+    case Qt::ToolTipRole: return nameColumn ? item->filePath() : item->data(key, Qt::DisplayRole);
+    default: return {};
     }
-    return {};
 }
 
 bool FfVideoModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     FfVideoModelItem* item = itemByModelIndex(index);
-    if (!item || index.column() != 0 || role != Qt::CheckStateRole || item->parentItem())
+    const char* key = columnKey(index.column());
+    if (!item || !key)
         return false;
-    item->setCheckState(static_cast<Qt::CheckState>(value.toInt()));
-    emit dataChanged(index, index, {Qt::CheckStateRole});
+    if (role == Qt::CheckStateRole) {
+        if (std::strcmp(key, FfVideoModelItem::ffvideo_column_name) != 0 || item->parentItem())
+            return false;
+        item->setCheckState(static_cast<Qt::CheckState>(value.toInt()));
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        return true;
+    }
+    if (role != Qt::EditRole || !item->setData(key, value, Qt::EditRole))
+        return false;
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
 
 Qt::ItemFlags FfVideoModel::flags(const QModelIndex& index) const
 {
     FfVideoModelItem* item = itemByModelIndex(index);
-    if (!item)
+    const char* key = columnKey(index.column());
+    if (!item || !key)
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0 && !item->parentItem())
+    if (std::strcmp(key, FfVideoModelItem::ffvideo_column_name) == 0 && !item->parentItem())
         result |= Qt::ItemIsUserCheckable;
+    if (m_editable && item->outputCount() > 0 && std::strcmp(key, FfVideoModelItem::ffvideo_column_output) == 0)
+        result |= Qt::ItemIsEditable;
     return result;
 }
 
 QVariant FfVideoModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    const char* key = columnKey(section);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !key)
         return {};
-    if (section == 0)
+    const auto is = [key](const char* known) { return std::strcmp(key, known) == 0; };
+    if (is(FfVideoModelItem::ffvideo_column_name))
         return tr("Name");
-    if (section == 1)
+    if (is(FfVideoModelItem::ffvideo_column_duration))
         return tr("Duration");
+    if (is(FfVideoModelItem::ffvideo_column_trimmed_length))
+        return tr("Trimmed Length");
+    if (is(FfVideoModelItem::ffvideo_column_output))
+        return tr("Output");
+    if (is(FfVideoModelItem::ffvideo_column_profile))
+        return tr("Profile");
+    if (is(FfVideoModelItem::ffvideo_column_filepath))
+        return tr("Path");
     return {};
+}
+
+void FfVideoModel::showMessage(QWidget* parent, const QString& text) const
+{
+    // Without widgets (a command-line run) the caller reads lastLoadErrors instead.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QMessageBox::information(parent, tr("Information"), text);
+}
+
+void FfVideoModel::giveProfile(FfVideoModelItem* item, const QModelIndex& profile) const
+{
+    if (item->setProfile(profile))
+        return;
+    if (!m_profileModel)
+        return;
+    // The profile asked for does not suit this source (a video profile for a song, say):
+    // the list's default for sources of its kind serves instead.
+    const bool hasVideo = item->input() && item->input()->mediaInfo.videoStreamCount > 0;
+    const QModelIndex fallbacks[] = {hasVideo ? m_profileModel->defaultVideoIndex()
+                                              : m_profileModel->defaultAudioIndex(),
+                                     m_profileModel->defaultIndex(), m_profileModel->defaultAudioIndex()};
+    for (const QModelIndex& fallback : fallbacks) {
+        if (fallback.isValid() && item->setProfile(fallback))
+            return;
+    }
+}
+
+bool FfVideoModel::appendSources(const QStringList& files, const QList<QModelIndex>& profiles, bool perProfile,
+                                 QWidget* parent)
+{
+    m_lastLoadErrors.clear();
+    if (files.isEmpty())
+        return false;
+    QList<FfVideoModelItem*> added;
+    for (const QString& file : files) {
+        QString error;
+        const QList<QModelIndex> wanted = perProfile ? profiles : QList<QModelIndex>{profiles.value(0)};
+        for (const QModelIndex& profile : wanted) {
+            FfVideoModelItem* item = FfVideoModelItem::fromFile(file, &error);
+            if (!item) {
+                m_lastLoadErrors.append(tr("%1: %2").arg(QFileInfo(file).fileName(), error));
+                break;
+            }
+            giveProfile(item, profile);
+            added.append(item);
+        }
+    }
+    if (!added.isEmpty()) {
+        beginInsertRows(QModelIndex(), int(m_items.size()), int(m_items.size() + added.size() - 1));
+        m_items += added;
+        endInsertRows();
+    }
+    if (!m_lastLoadErrors.isEmpty())
+        showMessage(parent, tr("These files cannot be converted:\n%1").arg(m_lastLoadErrors.join(QLatin1Char('\n'))));
+    // Queued, after any message: callers connect to these once the call has returned.
+    if (added.isEmpty())
+        QMetaObject::invokeMethod(this, &FfVideoModel::loadFileFailed, Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(this, &FfVideoModel::filesAppended, Qt::QueuedConnection);
+    return !added.isEmpty();
+}
+
+bool FfVideoModel::appendFiles(const QStringList& files, bool, const QModelIndex& profile, QWidget* parent)
+{
+    return appendSources(files, {profile}, false, parent);
+}
+
+bool FfVideoModel::appendFilesWithProfiles(const QStringList& files, bool, const QList<QModelIndex>& profiles,
+                                           bool perProfile, QWidget* parent)
+{
+    return appendSources(files, profiles.isEmpty() ? QList<QModelIndex>{QModelIndex()} : profiles, perProfile, parent);
+}
+
+bool FfVideoModel::loadFolder(const QString& folder, bool, const QModelIndex& profile, QWidget* parent)
+{
+    QStringList files;
+    // Links are not followed: a link back up the tree would never end.
+    QDirIterator it(folder, QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!m_inputFilter || m_inputFilter->isFileAccepted(path))
+            files.append(path);
+    }
+    files.sort(Qt::CaseInsensitive);
+    if (files.isEmpty()) {
+        m_lastLoadErrors.clear();
+        showMessage(parent,
+                    tr("The folder \"%1\" holds no file that can be converted.").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    return appendSources(files, {profile}, false, parent);
 }
 
 void FfVideoModel::appendItem(FfVideoModelItem* item)
@@ -112,6 +284,116 @@ FfVideoModelItem* FfVideoModel::itemByModelIndex(const QModelIndex& index) const
     return static_cast<FfVideoModelItem*>(index.internalPointer());
 }
 
+bool FfVideoModel::containsItem(const FfVideoModelItem* item) const
+{
+    if (!item)
+        return false;
+    const FfVideoModelItem* top = item;
+    while (top->parentItem())
+        top = top->parentItem();
+    return m_items.contains(const_cast<FfVideoModelItem*>(top));
+}
+
+QModelIndex FfVideoModel::itemIndex(const FfVideoModelItem* item, int column) const
+{
+    if (!containsItem(item) || column < 0 || column >= columnCount())
+        return {};
+    const int row = item->parentItem() ? item->row() : int(m_items.indexOf(const_cast<FfVideoModelItem*>(item)));
+    return createIndex(row, column, const_cast<FfVideoModelItem*>(item));
+}
+
+bool FfVideoModel::isItemValid(const FfVideoModelItem* item) const
+{
+    if (!containsItem(item) || item->outputCount() == 0 || !item->input())
+        return false;
+    const COOutput* output = item->output(0);
+    return output && output->profileId != 0 && output->path[0] != '\0' && QFileInfo(item->filePath()).isFile();
+}
+
+bool FfVideoModel::isRemoveCanPerformed(const QModelIndexList& indexes) const
+{
+    for (const QModelIndex& index : indexes) {
+        if (isIndexValid(index))
+            return true;
+    }
+    return false;
+}
+
+bool FfVideoModel::removeIndexes(const QModelIndexList& indexes, FfVideoModelItem*& next)
+{
+    next = nullptr;
+    // Top-level rows only (a title goes with its disc), from the bottom up.
+    QList<int> rows;
+    for (const QModelIndex& index : indexes) {
+        FfVideoModelItem* item = itemByModelIndex(index);
+        while (item && item->parentItem())
+            item = item->parentItem();
+        const int row = item ? int(m_items.indexOf(item)) : -1;
+        if (row >= 0 && !rows.contains(row))
+            rows.append(row);
+    }
+    if (rows.isEmpty())
+        return false;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows) {
+        beginRemoveRows(QModelIndex(), row, row);
+        delete m_items.takeAt(row);
+        endRemoveRows();
+    }
+    const int lowest = rows.last();
+    if (!m_items.isEmpty())
+        next = m_items.at(qMin(lowest, int(m_items.size()) - 1));
+    return true;
+}
+
+bool FfVideoModel::removeAll()
+{
+    if (m_items.isEmpty())
+        return false;
+    beginResetModel();
+    qDeleteAll(m_items);
+    m_items.clear();
+    endResetModel();
+    return true;
+}
+
+void FfVideoModel::checkAll()
+{
+    for (FfVideoModelItem* item : qAsConst(m_items))
+        item->setCheckState(Qt::Checked);
+    if (!m_items.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_items.size()) - 1, 0), {Qt::CheckStateRole});
+}
+
+void FfVideoModel::uncheckAll()
+{
+    for (FfVideoModelItem* item : qAsConst(m_items))
+        item->setCheckState(Qt::Unchecked);
+    if (!m_items.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_items.size()) - 1, 0), {Qt::CheckStateRole});
+}
+
+void FfVideoModel::applyProfile2All(const QModelIndex& profile, QWidget* parent)
+{
+    QStringList refused;
+    for (FfVideoModelItem* item : qAsConst(m_items)) {
+        QList<FfVideoModelItem*> targets;
+        for (int i = 0; i < item->childCount(); ++i)
+            targets.append(item->child(i));
+        if (targets.isEmpty())
+            targets.append(item);
+        for (FfVideoModelItem* target : qAsConst(targets)) {
+            QString error;
+            if (!target->setProfile(profile, 0, 0, &error))
+                refused.append(error);
+        }
+    }
+    if (!m_items.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_items.size()) - 1, columnCount() - 1));
+    if (!refused.isEmpty())
+        showMessage(parent, refused.join(QLatin1Char('\n')));
+}
+
 bool FfVideoModel::canPerformConvert() const
 {
     for (FfVideoModelItem* item : m_items) {
@@ -124,15 +406,28 @@ bool FfVideoModel::canPerformConvert() const
 bool FfVideoModel::isAllItemsConvertable(QWidget* parent)
 {
     QStringList missing;
+    QStringList tooLong;
     for (FfVideoModelItem* item : m_items) {
-        if (item->checkState() != Qt::Unchecked && !item->profileIndex().isValid())
+        if (item->checkState() == Qt::Unchecked)
+            continue;
+        if (!item->profileIndex().isValid()) {
             missing.append(item->name());
+            continue;
+        }
+        const COOutput* output = item->output(0);
+        if (output && output->maxDuration > 0 && item->trimmedLength() > output->maxDuration + 0.001)
+            tooLong.append(item->name());
     }
-    if (missing.isEmpty())
-        return true;
-    QMessageBox::information(parent, tr("Information"),
-                             tr("Please choose an output profile for: %1").arg(missing.join(QStringLiteral(", "))));
-    return false;
+    if (!missing.isEmpty()) {
+        showMessage(parent, tr("Please choose an output profile for: %1").arg(missing.join(QStringLiteral(", "))));
+        return false;
+    }
+    if (!tooLong.isEmpty()) {
+        showMessage(parent, tr("These items are longer than their profile allows; please trim them: %1")
+                                    .arg(tooLong.join(QStringLiteral(", "))));
+        return false;
+    }
+    return true;
 }
 
 bool FfVideoModel::createConvertItemList(QList<QModelIndex>& items, double& totalLength, QWidget* parent,
@@ -141,25 +436,59 @@ bool FfVideoModel::createConvertItemList(QList<QModelIndex>& items, double& tota
     items.clear();
     totalLength = 0.0;
     if (outputFolder.isEmpty()) {
-        QMessageBox::information(parent, tr("Information"), tr("Please choose an output folder."));
+        showMessage(parent, tr("Please choose an output folder."));
         return false;
     }
-    for (int row = 0; row < m_items.size(); ++row) {
-        FfVideoModelItem* item = m_items.at(row);
+    QList<FfVideoModelItem*> wanted;
+    for (FfVideoModelItem* item : qAsConst(m_items)) {
         if (item->checkState() == Qt::Unchecked)
             continue;
         if (item->childCount() == 0) {
-            items.append(index(row, 0));
-            totalLength += item->duration();
+            wanted.append(item);
             continue;
         }
         // A disc is converted title by title.
-        const QModelIndex parentIndex = index(row, 0);
-        for (int title = 0; title < item->childCount(); ++title) {
-            items.append(index(title, 0, parentIndex));
-            totalLength += item->child(title)->duration();
-        }
+        for (int title = 0; title < item->childCount(); ++title)
+            wanted.append(item->child(title));
     }
+    if (wanted.isEmpty())
+        return false;
+    const QDir folder(outputFolder);
+    if (!QDir().mkpath(outputFolder) || !QFileInfo(outputFolder).isWritable()) {
+        showMessage(
+                parent,
+                tr("\"%1\" is not writable. Please select another one.").arg(QDir::toNativeSeparators(outputFolder)));
+        return false;
+    }
+
+    QSet<QString> taken;
+    QStringList leftOut;
+    for (FfVideoModelItem* item : qAsConst(wanted)) {
+        COOutput* output = item->output(0);
+        if (!output || output->profileId == 0) {
+            leftOut.append(item->name());
+            continue;
+        }
+        const QString extension = QString::fromUtf8(output->extension);
+        QString path = folder.absoluteFilePath(item->outputName() + QLatin1Char('.') + extension);
+        for (int n = 1; QFileInfo::exists(path) || taken.contains(path); ++n)
+            path = folder.absoluteFilePath(QStringLiteral("%1 (%2).%3").arg(item->outputName()).arg(n).arg(extension));
+        const QByteArray utf8 = path.toUtf8();
+        if (size_t(utf8.size()) >= sizeof(output->path)) {
+            leftOut.append(item->name());
+            continue;
+        }
+        std::memset(output->path, 0, sizeof(output->path));
+        std::memcpy(output->path, utf8.constData(), size_t(utf8.size()));
+        taken.insert(path);
+        item->setProgress(0);
+        items.append(itemIndex(item, 0));
+        totalLength += item->trimmedLength() * FfVideoConverter::PositionUnitsPerSecond;
+    }
+    if (!leftOut.isEmpty())
+        showMessage(
+                parent,
+                tr("These items have no output profile and are left out: %1").arg(leftOut.join(QStringLiteral(", "))));
     return !items.isEmpty();
 }
 
@@ -171,6 +500,21 @@ bool FfVideoModel::isAllFirstLevelItemStatus(Qt::CheckState state) const
     }
     return true;
 }
+
+void FfVideoModel::notifyModelIndexChanged(const QModelIndex& index)
+{
+    FfVideoModelItem* item = itemByModelIndex(index);
+    if (item)
+        emit dataChanged(itemIndex(item, 0), itemIndex(item, columnCount() - 1));
+}
+
+void FfVideoModel::notifyIndexEditDataChanged(const QModelIndex& index)
+{
+    if (isIndexValid(index))
+        emit editDataChanged(index);
+}
+
+void FfVideoModel::itemChanged(FfVideoModelItem* item) { notifyModelIndexChanged(itemIndex(item, 0)); }
 
 void FfVideoModel::playNext() { emit selectNext2Play(); }
 

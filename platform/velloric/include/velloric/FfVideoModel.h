@@ -4,19 +4,45 @@
 
 #include <QAbstractItemModel>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
+class FfFileInputFilter;
 class FfVideoModelItem;
+class PrandelModel;
 class QWidget;
 
 // The item list of a conversion page. Top-level rows carry the check box that marks
 // what is converted; a disc row holds its titles as children.
+//
+// Lengths handed to a conversion run (createConvertItemList) are in the converter's
+// position units, FfVideoConverter::PositionUnitsPerSecond per second.
+//
+// Threads: itemByModelIndex, isItemValid and the items' data and output records may be
+// read from a worker thread while the GUI thread leaves the list alone (a modal scan).
 class VELLORIC_EXPORT FfVideoModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
     explicit FfVideoModel(QObject* parent = nullptr);
     ~FfVideoModel() override;
+
+    // forTransfer: the outputs are made for a copy to a device (kept as flags: the
+    // outputs are the same either way); editable: the output name column can be edited.
+    void setTransferMode(bool forTransfer, bool deviceTransferMode, bool editable);
+    bool isTransferMode() const { return m_transferMode; }
+    bool isDeviceTransferMode() const { return m_deviceTransferMode; }
+    bool isEditable() const { return m_editable; }
+
+    void setProfileModel(PrandelModel* model);
+    PrandelModel* profileModel() const;
+    // Decides which files of a folder are taken; without one every file is tried.
+    void setFileInputFilter(FfFileInputFilter* filter);
+    // The columns shown, as keys of FfVideoModelItem, ending with a null.
+    void setShownColumns(const char* const* keys);
+    // The column that shows a key; -1 when it is not shown.
+    int keyColumn(const char* key) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -27,30 +53,81 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // Probes the files and appends one row for each that can be converted, with the
+    // profile (or, where it does not suit the source, the profile model's default sound
+    // or video profile). Files that cannot be converted are named, with the reason, in one
+    // message over parent. filesAppended() follows once the call has returned when a row
+    // was added, loadFileFailed() when none was.
+    bool appendFiles(const QStringList& files, bool reserved, const QModelIndex& profile, QWidget* parent);
+    // The same with a list of profiles: perProfile adds every file once for each profile,
+    // otherwise each file gets the first.
+    bool appendFilesWithProfiles(const QStringList& files, bool reserved, const QList<QModelIndex>& profiles,
+                                 bool perProfile, QWidget* parent);
+    // Appends the files of a folder and its sub-folders that the input filter takes.
+    bool loadFolder(const QString& folder, bool reserved, const QModelIndex& profile, QWidget* parent);
+    // The files of the last append that could not be added, as "name: reason".
+    QStringList lastLoadErrors() const { return m_lastLoadErrors; }
+
     // Takes the item as a new top-level row.
     void appendItem(FfVideoModelItem* item);
     FfVideoModelItem* itemByModelIndex(const QModelIndex& index) const;
+    QModelIndex itemIndex(const FfVideoModelItem* item, int column = 0) const;
+    bool isIndexValid(const QModelIndex& index) const { return itemByModelIndex(index) != nullptr; }
+    // The item belongs to this list and can be converted now: it has its output settings
+    // and path and its source is still there.
+    bool isItemValid(const FfVideoModelItem* item) const;
+
+    bool removeIndexes(const QModelIndexList& indexes, FfVideoModelItem*& next);
+    bool removeAll();
+    bool isRemoveCanPerformed(const QModelIndexList& indexes) const;
+    void checkAll();
+    void uncheckAll();
+    // Gives every top-level item the profile; items it does not suit keep theirs and are
+    // named in one message over parent.
+    void applyProfile2All(const QModelIndex& profile, QWidget* parent);
 
     // Something is checked, so a conversion can start.
     bool canPerformConvert() const;
     // Every checked item has an output profile; otherwise tells the user over parent
     // and returns false.
     bool isAllItemsConvertable(QWidget* parent);
-    // The checked items to convert into outputFolder (a disc's checked titles in its
-    // place) and their total length. False, with a message over parent, when nothing
-    // is checked or the output folder is empty.
+    // The checked items to convert into outputFolder (a disc's titles in its place), each
+    // given an output path there that no file and no other item has, and their total
+    // length. False, with a message over parent, when nothing can be converted or the
+    // folder cannot be written.
     bool createConvertItemList(QList<QModelIndex>& items, double& totalLength, QWidget* parent,
                                const QString& outputFolder, bool reserved = false);
     // Every top-level item has this check state (true for an empty list).
     bool isAllFirstLevelItemStatus(Qt::CheckState state) const;
 
+    // Tell the views that an item (its row) or its edit block changed.
+    void notifyModelIndexChanged(const QModelIndex& index);
+    void notifyIndexEditDataChanged(const QModelIndex& index);
+    void itemChanged(FfVideoModelItem* item);
+
     void playNext();
     void playPrevious();
 
 signals:
+    void filesAppended();
+    void loadFileFailed();
+    void editDataChanged(const QModelIndex& index);
     void selectNext2Play();
     void selectPrevious2Play();
 
 private:
+    bool appendSources(const QStringList& files, const QList<QModelIndex>& profiles, bool perProfile, QWidget* parent);
+    void giveProfile(FfVideoModelItem* item, const QModelIndex& profile) const;
+    void showMessage(QWidget* parent, const QString& text) const;
+    bool containsItem(const FfVideoModelItem* item) const;
+    const char* columnKey(int column) const { return m_columns.value(column, nullptr); }
+
     QList<FfVideoModelItem*> m_items;
+    QList<const char*> m_columns;
+    QPointer<PrandelModel> m_profileModel;
+    QPointer<FfFileInputFilter> m_inputFilter;
+    QStringList m_lastLoadErrors;
+    bool m_transferMode = false;
+    bool m_deviceTransferMode = false;
+    bool m_editable = false;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <velloric/VelloricGlobal.h>
+
+#include <QString>
+#include <QStringList>
+
+struct CIInput;
+struct COOutput;
+
+// What a conversion run adds to an item's own settings.
+struct FfConvertOptions
+{
+    // Encoder threads; 0 lets the encoder choose.
+    int threads = 0;
+    // Also write a small picture of the running conversion here (once a second); empty
+    // for none.
+    QString previewPath;
+    // The render node for the AMD (VA-API) encoder.
+    QString vaapiDevice;
+    // Use the software encoder even where the profile names a graphics card's.
+    bool forceSoftware = false;
+};
+
+// The ffmpeg command line of one output part: a pure function of the item's edit block,
+// its output record and the run's options, so every conversion rule can be checked
+// without running ffmpeg. Paths are passed with the "file:" protocol so that no name can
+// make ffmpeg open anything but a local file.
+class VELLORIC_EXPORT FfCommandBuilder
+{
+public:
+    // The arguments after the program name; progress goes to standard output as
+    // "key=value" lines, errors to standard error.
+    static QStringList arguments(const CIInput& input, const COOutput& output, const FfConvertOptions& options);
+
+    // The source section actually converted, in seconds: the block's section, the rest of
+    // the source when no length is set, never more than the profile's longest length.
+    static double sectionStart(const CIInput& input);
+    static double sectionLength(const CIInput& input, const COOutput& output);
+
+    // The picture size written for the selected video stream (even, never larger than the
+    // source or the profile's box, the display aspect kept).
+    static void outputSize(const CIInput& input, const COOutput& output, int* width, int* height);
+
+    // The video encoder the command uses ("libx264", "h264_nvenc", "h264_vaapi").
+    static QString videoEncoder(const COOutput& output, const FfConvertOptions& options);
+
+    // A stream id of the block as an ffmpeg stream specifier of input 0 ("0:i:2", "0:3").
+    static QString streamSpecifier(int streamId);
+    // The local path of a block or record path ("ufile:" removed).
+    static QString localPath(const QString& path);
+};

@@ -1,0 +1,537 @@
+#include "FfVideoConverter.h"
+
+#include "COOutput.h"
+#include "FfCommandBuilder.h"
+#include "FfVideoModel.h"
+#include "FfVideoModelItem.h"
+
+#include <mipsora/Acceleration.h>
+#include <mipsora/MediaRecords.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+#include <sched.h>
+#include <signal.h>
+
+Q_LOGGING_CATEGORY(lcVelloric, "corvane.velloric", QtInfoMsg)
+
+namespace {
+
+// How long a cancelled ffmpeg may take to finish its file before it is killed.
+constexpr int CancelGraceMs = 3000;
+constexpr int PreviewRefreshMs = 1000;
+constexpr int ErrorTailBytes = 16 * 1024;
+
+QString& logPath()
+{
+    static QString path;
+    return path;
+}
+
+// Text from ffmpeg goes into the log on one line, control characters spelled out.
+QString forLog(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString lastLine(const QByteArray& errors)
+{
+    const QList<QByteArray> lines = errors.trimmed().split('\n');
+    return lines.isEmpty() ? QString() : QString::fromUtf8(lines.last().trimmed());
+}
+
+} // namespace
+
+struct FfVideoConverter::Private
+{
+    enum class State {
+        Idle,
+        Running,
+        Paused
+    };
+
+    FfVideoConverter* q = nullptr;
+    QProcess* process = nullptr;
+    QTimer killTimer;
+    QTimer previewTimer;
+    QTemporaryDir previewDir;
+
+    QPersistentModelIndex index;
+    int part = 0;
+    int threads = 0;
+    quint32 cpuMask = 0;
+    double totalLength = 0.0;
+    int finishedUnits = 0;
+
+    State state = State::Idle;
+    bool cancelling = false;
+    bool madeOutput = false;
+    bool triedSoftware = false;
+    bool gotProgress = false;
+    QStringList arguments;
+    QString outputPath;
+    double startSeconds = 0.0;
+    double lengthSeconds = 0.0;
+    double convertedSeconds = 0.0;
+    int lastPosition = -1;
+    QByteArray outputBuffer;
+    QByteArray errorTail;
+    QString lastError;
+
+    bool previewShown = true;
+    bool audioPreview = false;
+    QString previewPath;
+    QImage previewImage;
+    QDateTime previewStamp;
+
+    FfVideoModelItem* item() const
+    {
+        const auto* model = qobject_cast<const FfVideoModel*>(index.model());
+        return model ? model->itemByModelIndex(index) : nullptr;
+    }
+    int startUnits() const { return int(std::lround(startSeconds * PositionUnitsPerSecond)); }
+    int lengthUnits() const { return int(std::lround(lengthSeconds * PositionUnitsPerSecond)); }
+
+    void post(std::function<void()> emitter) { QMetaObject::invokeMethod(q, std::move(emitter), Qt::QueuedConnection); }
+    void signalProcess(int signalNumber)
+    {
+        if (process->state() == QProcess::Running && process->processId() > 0)
+            ::kill(pid_t(process->processId()), signalNumber);
+    }
+
+    bool start(const FfConvertOptions& options);
+    void readProgress();
+    void finished(bool crashed, int exitCode);
+    // Ends the part. A part that did not succeed takes the file it made with it, once,
+    // and nothing else.
+    void stop(bool failed, bool succeeded = false);
+    QString failureText() const;
+    void writeLog(const QString& outcome) const;
+    void refreshPreview();
+};
+
+FfVideoConverter::FfVideoConverter(QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<Private>())
+{
+    d->q = this;
+    d->process = new QProcess(this);
+    setMinimumSize(160, 90);
+    d->killTimer.setSingleShot(true);
+    d->killTimer.setInterval(CancelGraceMs);
+    connect(&d->killTimer, &QTimer::timeout, this, [this] {
+        if (d->process->state() != QProcess::NotRunning) {
+            qCWarning(lcVelloric) << "ffmpeg did not end after the cancel; killing it";
+            d->process->kill();
+        }
+    });
+    d->previewTimer.setInterval(PreviewRefreshMs);
+    connect(&d->previewTimer, &QTimer::timeout, this, [this] { d->refreshPreview(); });
+    connect(d->process, &QProcess::readyReadStandardOutput, this, [this] { d->readProgress(); });
+    connect(d->process, &QProcess::readyReadStandardError, this, [this] {
+        d->errorTail += d->process->readAllStandardError();
+        if (d->errorTail.size() > ErrorTailBytes)
+            d->errorTail = d->errorTail.right(ErrorTailBytes);
+    });
+    connect(d->process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        d->finished(status == QProcess::CrashExit, exitCode);
+    });
+    connect(d->process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart && d->state != Private::State::Idle) {
+            d->lastError = tr("The converter program ffmpeg could not be started.");
+            d->stop(!d->cancelling);
+        }
+    });
+}
+
+FfVideoConverter::~FfVideoConverter()
+{
+    // Nothing may outlive the widget: a running ffmpeg is stopped and waited for.
+    if (d->process->state() != QProcess::NotRunning) {
+        d->process->disconnect(this);
+        d->signalProcess(SIGCONT);
+        d->process->kill();
+        d->process->waitForFinished(CancelGraceMs);
+    }
+}
+
+void FfVideoConverter::setConvertThreadCount(int count) { d->threads = qMax(0, count); }
+int FfVideoConverter::convertThreadCount() const { return d->threads; }
+void FfVideoConverter::setCpuAffinity(quint32 mask) { d->cpuMask = mask; }
+
+void FfVideoConverter::setTotalConvertLength(double length)
+{
+    d->totalLength = length;
+    d->finishedUnits = 0;
+}
+
+void FfVideoConverter::setCurrentItem(const QModelIndex& index, int part)
+{
+    d->index = index;
+    d->part = part;
+    FfVideoModelItem* item = d->item();
+    if (item && item->input() && item->output(part)) {
+        d->startSeconds = FfCommandBuilder::sectionStart(*item->input());
+        d->lengthSeconds = FfCommandBuilder::sectionLength(*item->input(), *item->output(part));
+    } else {
+        d->startSeconds = d->lengthSeconds = 0.0;
+    }
+}
+
+FfVideoModelItem* FfVideoConverter::getm_pFfVMItem() const { return d->item(); }
+int FfVideoConverter::getm_nConvertStart() const { return d->startUnits(); }
+int FfVideoConverter::getm_nConvertLength() const { return d->lengthUnits(); }
+int FfVideoConverter::getm_nConvertFinish() const { return d->finishedUnits; }
+QString FfVideoConverter::lastError() const { return d->lastError; }
+QStringList FfVideoConverter::lastArguments() const { return d->arguments; }
+bool FfVideoConverter::isConverting() const { return d->state != Private::State::Idle; }
+bool FfVideoConverter::isPaused() const { return d->state == Private::State::Paused; }
+
+void FfVideoConverter::setConvertLogPath(const QString& path) { logPath() = path; }
+
+void FfVideoConverter::onConvert()
+{
+    if (d->state != Private::State::Idle) {
+        qCWarning(lcVelloric) << "a conversion is already running";
+        return;
+    }
+    d->state = Private::State::Running;
+    d->cancelling = false;
+    d->triedSoftware = false;
+    d->gotProgress = false;
+    d->lastError.clear();
+    d->arguments.clear();
+    d->errorTail.clear();
+    d->outputBuffer.clear();
+    d->convertedSeconds = 0.0;
+    d->lastPosition = -1;
+    d->previewImage = QImage();
+    d->madeOutput = false;
+
+    FfVideoModelItem* item = d->item();
+    const COOutput* output = item ? item->output(d->part) : nullptr;
+    if (!item || !item->input() || !output) {
+        d->lastError = tr("There is nothing to convert.");
+        d->stop(true);
+        return;
+    }
+    if (!QFileInfo(item->filePath()).isFile()) {
+        d->lastError = tr("The source \"%1\" no longer exists.").arg(QDir::toNativeSeparators(item->filePath()));
+        d->stop(true);
+        return;
+    }
+    setCurrentItem(d->index, d->part);
+    d->outputPath = FfCommandBuilder::localPath(QString::fromUtf8(output->path));
+    if (d->outputPath.isEmpty()) {
+        d->lastError = tr("The item has no output file.");
+        d->stop(true);
+        return;
+    }
+    // Only a file this part makes is ever removed again.
+    d->madeOutput = !QFileInfo::exists(d->outputPath);
+    if (!QDir().mkpath(QFileInfo(d->outputPath).absolutePath())) {
+        d->lastError = tr("The folder of \"%1\" cannot be made.").arg(QDir::toNativeSeparators(d->outputPath));
+        d->stop(true);
+        return;
+    }
+    FfConvertOptions options;
+    if (!d->start(options))
+        return;
+    d->post([this] { emit convertStarted(); });
+}
+
+bool FfVideoConverter::Private::start(const FfConvertOptions& given)
+{
+    FfVideoModelItem* current = item();
+    FfConvertOptions options = given;
+    options.threads = threads;
+    const COOutput& output = *current->output(part);
+    if (QByteArray(output.hardware) == "ati")
+        options.vaapiDevice = Mipsora::amdRenderNode();
+    const bool video = output.audioOnly != 1 && current->input()->mediaInfo.videoStreamCount > 0;
+    previewPath.clear();
+    if (video && previewShown && previewDir.isValid()) {
+        previewPath = previewDir.filePath(QStringLiteral("preview.jpg"));
+        QFile::remove(previewPath);
+        previewStamp = QDateTime();
+    }
+    options.previewPath = previewPath;
+    arguments = FfCommandBuilder::arguments(*current->input(), output, options);
+
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty()) {
+        lastError = tr("The converter program ffmpeg is not installed.");
+        stop(true);
+        return false;
+    }
+    const quint32 mask = cpuMask;
+    process->setChildProcessModifier([mask] {
+        if (mask == 0)
+            return;
+        // Runs in the child between fork and exec: nothing but the system call.
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu = 0; cpu < 32; ++cpu) {
+            if (mask & (1u << cpu))
+                CPU_SET(cpu, &set);
+        }
+        sched_setaffinity(0, sizeof(set), &set);
+    });
+    qCDebug(lcVelloric).noquote() << "ffmpeg" << forLog(arguments.join(QLatin1Char(' ')));
+    process->start(program, arguments, QIODevice::ReadOnly);
+    if (previewShown && !previewPath.isEmpty())
+        previewTimer.start();
+    return true;
+}
+
+void FfVideoConverter::Private::readProgress()
+{
+    outputBuffer += process->readAllStandardOutput();
+    int end;
+    while ((end = outputBuffer.indexOf('\n')) >= 0) {
+        const QByteArray line = outputBuffer.left(end).trimmed();
+        outputBuffer.remove(0, end + 1);
+        // ffmpeg 5.1 gives microseconds under both names.
+        if (!line.startsWith("out_time_us=") && !line.startsWith("out_time_ms="))
+            continue;
+        bool ok = false;
+        const qint64 micro = line.mid(line.indexOf('=') + 1).toLongLong(&ok);
+        if (!ok || micro < 0)
+            continue;
+        gotProgress = true;
+        convertedSeconds = qMin(lengthSeconds, micro / 1e6);
+        const int position = startUnits() + qMin(lengthUnits(), int(micro * PositionUnitsPerSecond / 1000000));
+        if (position != lastPosition) {
+            lastPosition = position;
+            post([this, position] { emit q->progressChanged(position); });
+        }
+    }
+}
+
+QString FfVideoConverter::Private::failureText() const
+{
+    const QByteArray errors = errorTail;
+    if (errors.contains("Subtitle encoding currently only possible from text to text or bitmap to bitmap"))
+        return tr("The chosen subtitle cannot be written into this output; choose \"No Subtitle\".");
+    if (errors.contains("No space left on device"))
+        return tr("The disk of \"%1\" is full.").arg(QDir::toNativeSeparators(outputPath));
+    if (errors.contains("already exists"))
+        return tr("\"%1\" already exists; it is left as it is.").arg(QDir::toNativeSeparators(outputPath));
+    if (errors.contains("Permission denied"))
+        return tr("\"%1\" cannot be written.").arg(QDir::toNativeSeparators(outputPath));
+    const QString line = lastLine(errors);
+    return line.isEmpty() ? tr("The conversion failed.") : tr("The conversion failed: %1").arg(forLog(line));
+}
+
+void FfVideoConverter::Private::finished(bool crashed, int exitCode)
+{
+    killTimer.stop();
+    previewTimer.stop();
+    readProgress();
+    if (state == State::Idle)
+        return;
+    if (cancelling) {
+        lastError = tr("The conversion was cancelled.");
+        writeLog(QStringLiteral("cancelled"));
+        stop(false);
+        return;
+    }
+    const COOutput* output = item() ? item()->output(part) : nullptr;
+    if (crashed || exitCode != 0) {
+        // A graphics card's encoder that cannot start (no driver, no free session) is
+        // no reason to fail: the same part is made in software.
+        if (output && output->hardware[0] && !gotProgress && !triedSoftware) {
+            writeLog(QStringLiteral("hardware encoder failed, exit %1: %2")
+                             .arg(exitCode)
+                             .arg(forLog(QString::fromUtf8(errorTail))));
+            triedSoftware = true;
+            errorTail.clear();
+            if (madeOutput)
+                QFile::remove(outputPath);
+            FfConvertOptions options;
+            options.forceSoftware = true;
+            start(options);
+            return;
+        }
+        lastError = failureText();
+        writeLog(QStringLiteral("failed, exit %1: %2").arg(exitCode).arg(forLog(QString::fromUtf8(errorTail))));
+        stop(true);
+        return;
+    }
+    const QFileInfo written(outputPath);
+    if (!written.isFile() || written.size() == 0) {
+        lastError = tr("The conversion wrote no output.");
+        writeLog(QStringLiteral("failed: no output"));
+        stop(true);
+        return;
+    }
+    // ffmpeg goes on past damage in a source and ends early without an error code: a part
+    // that falls short while the source reported errors is damaged input.
+    const double missing = lengthSeconds - convertedSeconds;
+    if (missing > qMax(1.0, 0.02 * lengthSeconds) && !errorTail.trimmed().isEmpty()) {
+        lastError = tr("The source ends after %1 of %2 seconds; it is damaged or incomplete.")
+                            .arg(int(convertedSeconds))
+                            .arg(int(lengthSeconds));
+        writeLog(QStringLiteral("failed, source ended early: %1").arg(forLog(QString::fromUtf8(errorTail))));
+        stop(true);
+        return;
+    }
+    const int end = startUnits() + lengthUnits();
+    if (end != lastPosition) {
+        lastPosition = end;
+        post([this, end] { emit q->progressChanged(end); });
+    }
+    refreshPreview();
+    writeLog(QStringLiteral("done"));
+    stop(false, true);
+}
+
+void FfVideoConverter::Private::stop(bool failed, bool succeeded)
+{
+    if (state == State::Idle)
+        return;
+    if (!succeeded && madeOutput)
+        QFile::remove(outputPath);
+    madeOutput = false;
+    state = State::Idle;
+    cancelling = false;
+    finishedUnits += lengthUnits();
+    previewTimer.stop();
+    post([this, failed] { emit q->convertStopped(failed, false); });
+}
+
+void FfVideoConverter::Private::writeLog(const QString& outcome) const
+{
+    const QString path = logPath();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    file.write(QStringLiteral("%1 ffmpeg %2\n%1 %3\n")
+                       .arg(stamp, forLog(arguments.join(QLatin1Char(' '))), outcome)
+                       .toUtf8());
+}
+
+void FfVideoConverter::Private::refreshPreview()
+{
+    if (previewPath.isEmpty() || !previewShown)
+        return;
+    const QFileInfo info(previewPath);
+    if (!info.exists() || info.lastModified() == previewStamp)
+        return;
+    // ffmpeg rewrites the picture in place: a half-written one does not load and the
+    // last good one stays.
+    QImage image(previewPath);
+    if (image.isNull())
+        return;
+    previewStamp = info.lastModified();
+    previewImage = image;
+    q->update();
+}
+
+void FfVideoConverter::onPause()
+{
+    if (d->state != Private::State::Running || d->cancelling)
+        return;
+    d->signalProcess(SIGSTOP);
+    d->state = Private::State::Paused;
+    d->previewTimer.stop();
+}
+
+void FfVideoConverter::onContinue()
+{
+    if (d->state != Private::State::Paused || d->cancelling)
+        return;
+    d->signalProcess(SIGCONT);
+    d->state = Private::State::Running;
+    if (d->previewShown && !d->previewPath.isEmpty())
+        d->previewTimer.start();
+}
+
+void FfVideoConverter::onCancel()
+{
+    if (d->state == Private::State::Idle || d->cancelling)
+        return;
+    d->cancelling = true;
+    if (d->process->state() == QProcess::NotRunning) {
+        // Between a failed hardware start and its software retry: nothing runs.
+        d->stop(false);
+        return;
+    }
+    // A stopped process keeps the termination pending until it runs again; it then
+    // closes its file and ends. Whatever its exit, the part reports "not failed".
+    d->signalProcess(SIGTERM);
+    d->signalProcess(SIGCONT);
+    if (d->process->state() == QProcess::Starting)
+        d->process->kill();
+    d->killTimer.start();
+}
+
+void FfVideoConverter::showAudioPriview(bool audio)
+{
+    d->audioPreview = audio;
+    update();
+}
+
+void FfVideoConverter::showPreview(bool show)
+{
+    d->previewShown = show;
+    if (show && d->state == Private::State::Running && !d->previewPath.isEmpty())
+        d->previewTimer.start();
+    else
+        d->previewTimer.stop();
+    update();
+}
+
+void FfVideoConverter::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(24, 24, 24));
+    painter.setPen(QColor(200, 200, 200));
+    if (d->audioPreview) {
+        QFont big = font();
+        big.setPointSizeF(big.pointSizeF() * 3);
+        painter.setFont(big);
+        painter.drawText(rect().adjusted(0, 0, 0, -height() / 5), Qt::AlignCenter, QStringLiteral("\u266B"));
+        painter.setFont(font());
+        painter.drawText(rect().adjusted(4, height() / 2, -4, -4), Qt::AlignHCenter | Qt::AlignTop,
+                         tr("Converting sound"));
+        return;
+    }
+    if (!d->previewShown) {
+        painter.drawText(rect(), Qt::AlignCenter, tr("Preview is off"));
+        return;
+    }
+    if (d->previewImage.isNull())
+        return;
+    const QSize size = d->previewImage.size().scaled(this->size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, d->previewImage);
+}
