@@ -53,6 +53,21 @@ struct ProductFeatureBlock
 static_assert(offsetof(ProductFeatureBlock, productType) == 24, "ProductType lies at byte 24");
 static_assert(offsetof(ProductFeatureBlock, isSupportOperatePlaylist) == 42, "the block has 43 bytes");
 
+// The product variants that the program tells apart by the "ProductType" parameter,
+// named by what sets them apart.
+enum ProductTypeCode : int {
+    OfflineProduct = 0,        // no online device configuration
+    OfflineLiteProduct = 1,    // no online device configuration
+    PhoneDataProduct = 2,      // phone data only: no Edit menu, no iTunes export
+    CameraRollProduct = 3,     // with the second camera roll
+    LostFilesProduct = 4,      // with the search for lost files
+    BooksProduct = 5,          // books only: no hours in the status line, no picture stage
+    RingtoneProduct = 6,       // the ringtone maker alone in a 700 x 700 window
+    NoITunesExportProduct = 7, // no iTunes export, no media stage
+    PhoneDataLiteProduct = 8,  // phone data only, contacts first
+    CameraRollPlusProduct = 9  // with the second camera roll
+};
+
 extern ProductFeatureBlock ProductFeatures;
 // The product variant number (byte 24 of the block), one of ProductTypes.
 extern int& ProductType;
@@ -74,6 +89,11 @@ enum Code : int {
     CameraRoll2 = 9             // the camera roll as photos, contact check boxes
 };
 } // namespace ProductTypes
+// Reads, once at start and before the device controller exists, the feature flags and
+// the product type from the extended product parameters, sets the default and the
+// current preference values (writing every missing preference back to the settings
+// store) and tells the device library where to write its log ("LOG_PATH_TRANSFER").
+void loadProductConfiguration();
 
 // True for the product types that do without the online device configuration.
 bool skipsOnlineDeviceConfig();
@@ -81,3 +101,8 @@ bool skipsOnlineDeviceConfig();
 // The per-user application-data folder, or an empty text when the system names none.
 // The log writer, the model-table download and the preference defaults build on it.
 QString appDataPath();
+
+// The folder of the program's log and of the device library's log: "log" in the
+// application-data folder, or a per-user folder of the temporary area when there is
+// no application-data folder (never a bare relative "log").
+QString logFolderPath();
