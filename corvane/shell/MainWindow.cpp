@@ -100,10 +100,14 @@ void MainWindow::connectDeviceModel()
     connect(model, &DeviceModel::UpdateStatusInfo, this, &MainWindow::onUpdateStatusInfo);
     connect(model, &DeviceModel::updateContactStatusInfo, this, &MainWindow::onUpdateContactInfo);
     connect(model, &DeviceModel::deviceNeedRepair, this, &MainWindow::onDeviceNeedRepair);
-    // A stage the library reports shows that it still works on the device.
-    connect(model, &DeviceModel::updateLoadingInfo, this, [this] {
-        if (m_loadingDialog)
-            m_loadingTimer->start(loadingTimeout());
+    // The stages are reported from the library's thread right after the arrival, so
+    // they are taken here, in the order they were sent, rather than by a connection
+    // made only when the dialog opens. Each shows that the library still works on it.
+    connect(model, &DeviceModel::updateLoadingInfo, this, [this](int stage) {
+        if (!m_loadingDialog)
+            return;
+        m_loadingDialog->m_pContent->onUpdateLoadingInfo(stage);
+        m_loadingTimer->start(loadingTimeout());
     });
 }
 
@@ -244,8 +248,6 @@ void MainWindow::onBeginLoadingDevice()
     if (m_loadingDialog)
         return;
     m_loadingDialog = new OvDialogContainer<LoadingDeviceDlg>(this, true);
-    connect(DeviceModel::instance(), &DeviceModel::updateLoadingInfo, m_loadingDialog->m_pContent,
-            &LoadingDeviceDlg::onUpdateLoadingInfo);
     m_loadingDialog->setModal(true);
     m_loadingDialog->show();
     m_loadingTimer->start(loadingTimeout());
