@@ -10,15 +10,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
+#include <QPair>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -103,6 +106,36 @@ private:
     OvMessageBox* m_answering = nullptr;
     std::function<void(const Box&)> m_onShown;
 };
+
+// The ten preferences a first start stores, with their defaults; folder is the
+// product's folder in the user's documents.
+inline QList<QPair<QString, QVariant>> preferenceDefaults(const QString& folder)
+{
+    return {
+            {QStringLiteral("Preferences/Input Content"), QByteArray(22, '\1')},
+            {QStringLiteral("Preferences/Backup Directory"), folder + QStringLiteral("/Backup")},
+            {QStringLiteral("Preferences/Destination Directory"), folder},
+            {QStringLiteral("Preferences/Cache Directory"), folder + QStringLiteral("/MyCache")},
+            {QStringLiteral("Preferences/iTunes Directory"), folder + QStringLiteral("/iTunes")},
+            {QStringLiteral("Preferences/Output Rule"), 0},
+            {QStringLiteral("Preferences/Sub Folder Rule"), QByteArray(3, '\1')},
+            {QStringLiteral("Preferences/PromptInfo"), QByteArray("\0\1", 2)},
+            {QStringLiteral("Preferences/Copy Rule"), 0},
+            {QStringLiteral("Preferences/CovertReplaceRule"), 0},
+    };
+}
+
+// Whether a value read from a settings file is the expected one, as stored.
+inline bool sameStoredValue(const QVariant& stored, const QVariant& expected)
+{
+    if (!stored.isValid())
+        return false;
+    if (expected.typeId() == QMetaType::QByteArray)
+        return stored.toByteArray() == expected.toByteArray();
+    if (expected.typeId() == QMetaType::Int)
+        return stored.toInt() == expected.toInt();
+    return stored.toString() == expected.toString();
+}
 
 inline QString readText(const QString& path)
 {

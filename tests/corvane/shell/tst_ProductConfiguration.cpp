@@ -234,17 +234,8 @@ void tst_ProductConfiguration::firstStartStoresEveryPreference_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("expected");
-    const QString folder = productFolder();
-    QTest::addRow("Input Content") << "Preferences/Input Content" << QVariant(QByteArray(22, '\1'));
-    QTest::addRow("Backup Directory") << "Preferences/Backup Directory" << QVariant(folder + "/Backup");
-    QTest::addRow("Destination Directory") << "Preferences/Destination Directory" << QVariant(folder);
-    QTest::addRow("Cache Directory") << "Preferences/Cache Directory" << QVariant(folder + "/MyCache");
-    QTest::addRow("iTunes Directory") << "Preferences/iTunes Directory" << QVariant(folder + "/iTunes");
-    QTest::addRow("Output Rule") << "Preferences/Output Rule" << QVariant(0);
-    QTest::addRow("Sub Folder Rule") << "Preferences/Sub Folder Rule" << QVariant(QByteArray(3, '\1'));
-    QTest::addRow("PromptInfo") << "Preferences/PromptInfo" << QVariant(QByteArray("\0\1", 2));
-    QTest::addRow("Copy Rule") << "Preferences/Copy Rule" << QVariant(0);
-    QTest::addRow("CovertReplaceRule") << "Preferences/CovertReplaceRule" << QVariant(0);
+    for (const auto& [key, value] : ShellTestSupport::preferenceDefaults(productFolder()))
+        QTest::addRow("%s", qPrintable(key.section(QLatin1Char('/'), 1))) << key << value;
 }
 
 void tst_ProductConfiguration::firstStartStoresEveryPreference()
@@ -254,14 +245,7 @@ void tst_ProductConfiguration::firstStartStoresEveryPreference()
     useProduct({{QStringLiteral("ProductType"), QStringLiteral("3")}});
     QVERIFY(!storedValue(key).isValid());
     loadProductConfiguration();
-    const QVariant stored = storedValue(key);
-    QVERIFY2(stored.isValid(), qPrintable(key));
-    if (expected.typeId() == QMetaType::QByteArray)
-        QCOMPARE(stored.toByteArray().toHex(), expected.toByteArray().toHex());
-    else if (expected.typeId() == QMetaType::Int)
-        QCOMPARE(stored.toInt(), expected.toInt());
-    else
-        QCOMPARE(stored.toString(), expected.toString());
+    QVERIFY2(ShellTestSupport::sameStoredValue(storedValue(key), expected), qPrintable(key));
     QCOMPARE(currentValue(key), expected);
 }
 
