@@ -128,7 +128,8 @@ bool tst_MainWindow::create(const QString& name, const QStringList& settings, bo
     if (SimDeviceTool::run({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")}) != 0)
         return false;
     m_created << name;
-    if (populate && SimDeviceTool::run({QStringLiteral("populate"), name, QStringLiteral("--tracks"), "20"}) != 0)
+    if (populate
+        && SimDeviceTool::run({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("5")}) != 0)
         return false;
     return settings.isEmpty() || SimDeviceTool::run(QStringList{QStringLiteral("set"), name} + settings) == 0;
 }
@@ -283,7 +284,7 @@ void tst_MainWindow::loadingDialogFollowsTheStages()
 
 void tst_MainWindow::loadingDialogWaitsForEveryDevice()
 {
-    QVERIFY(create(QStringLiteral("pair-a"), {QStringLiteral("OpenDelayMs=1500")}));
+    QVERIFY(create(QStringLiteral("pair-a"), {QStringLiteral("OpenDelayMs=800")}));
     QVERIFY(create(QStringLiteral("pair-b")));
     QList<bool> openAfterAdded;
     QMetaObject::Connection added = connect(m_model, &DeviceModel::deviceAdded, this, [&] {
@@ -303,7 +304,7 @@ void tst_MainWindow::loadingDialogWaitsForEveryDevice()
 void tst_MainWindow::loadingDialogGivesUpAfterTheTimeOut()
 {
     MainWindow::setLoadingTimeout(400);
-    QVERIFY(create(QStringLiteral("sluggish"), {QStringLiteral("OpenDelayMs=4000")}));
+    QVERIFY(create(QStringLiteral("sluggish"), {QStringLiteral("OpenDelayMs=1500")}));
     bool dialogGoneAtMessage = false;
     bool deviceMissingAtMessage = false;
     m_answerer->setOnShown([&](const ShellTestSupport::MessageBoxAnswerer::Box&) {
@@ -328,7 +329,7 @@ void tst_MainWindow::loadingDialogGivesUpAfterTheTimeOut()
 
 void tst_MainWindow::loadFailureShowsItsMessage()
 {
-    QVERIFY(create(QStringLiteral("flaky"), {QStringLiteral("OpenDelayMs=3000")}));
+    QVERIFY(create(QStringLiteral("flaky"), {QStringLiteral("OpenDelayMs=1500")}));
     QCOMPARE(SimDeviceTool::run({QStringLiteral("plug"), QStringLiteral("flaky")}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(ShellTestSupport::openContent<LoadingDeviceDlg>(), 10000);
     QCOMPARE(SimDeviceTool::run({QStringLiteral("unplug"), QStringLiteral("flaky")}), 0);
