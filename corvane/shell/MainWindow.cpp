@@ -393,18 +393,17 @@ void MainWindow::onUpdateStatusInfo(QList<qint64>& values)
     const auto value = [&values](int i) { return i < values.size() ? values.at(i) : qint64(-1); };
     const bool withHours = ProductType != BooksProduct;
     QString text;
-    if (value(0) >= 0)
-        text += tr("Total: %1 file(s)").arg(value(0));
-    if (value(1) >= 0)
-        text += tr(", %1 MB").arg(megabytes(value(1)));
-    if (value(2) >= 0 && withHours)
-        text += tr(", %1 hour(s)").arg(hours(value(2)));
-    if (value(3) >= 0)
-        text += tr(";Checked: %1 file(s)").arg(value(3));
-    if (value(4) >= 0)
-        text += tr(", %1 MB").arg(megabytes(value(4)));
-    if (value(5) >= 0 && withHours)
-        text += tr(", %1 hour(s)").arg(hours(value(5)));
+    // Count, bytes and milliseconds of all rows, then of the checked ones.
+    const auto append = [&](int first, const QString& countText) {
+        if (value(first) >= 0)
+            text += countText.arg(value(first));
+        if (value(first + 1) >= 0)
+            text += tr(", %1 MB").arg(megabytes(value(first + 1)));
+        if (value(first + 2) >= 0 && withHours)
+            text += tr(", %1 hour(s)").arg(hours(value(first + 2)));
+    };
+    append(0, tr("Total: %1 file(s)"));
+    append(3, tr(";Checked: %1 file(s)"));
     m_ui->lblDeviceInfo->setText(text);
 }
 

@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPair>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -106,6 +107,20 @@ private:
     OvMessageBox* m_answering = nullptr;
     std::function<void(const Box&)> m_onShown;
 };
+
+// The file of the per-user settings store, and a value as that file holds it, read apart
+// from the program.
+inline QString settingsFile()
+{
+    QSettings settings;
+    return settings.fileName();
+}
+
+inline QVariant storedValue(const QString& key)
+{
+    QSettings file(settingsFile(), QSettings::IniFormat);
+    return file.value(key);
+}
 
 // The ten preferences a first start stores, with their defaults; folder is the
 // product's folder in the user's documents.

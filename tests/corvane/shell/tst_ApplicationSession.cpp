@@ -66,17 +66,8 @@ QString describe(const Snapshot& s)
             .arg(s.engineStarted);
 }
 
-QString settingsFile()
-{
-    QSettings settings;
-    return settings.fileName();
-}
-
-QVariant storedValue(const QString& key)
-{
-    QSettings file(settingsFile(), QSettings::IniFormat);
-    return file.value(key);
-}
+using ShellTestSupport::settingsFile;
+using ShellTestSupport::storedValue;
 
 void store(const QString& key, const QVariant& value)
 {

@@ -66,18 +66,7 @@ QByteArray expectedBytes(const QList<int>& setOffsets, int productType)
     return bytes;
 }
 
-QString settingsFile()
-{
-    QSettings settings;
-    return settings.fileName();
-}
-
-// The value under key as the settings file holds it, read apart from the program.
-QVariant storedValue(const QString& key)
-{
-    QSettings file(settingsFile(), QSettings::IniFormat);
-    return file.value(key);
-}
+using ShellTestSupport::storedValue;
 
 QByteArray bytesOf(const unsigned char* data, int size)
 {
