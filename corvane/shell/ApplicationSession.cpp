@@ -136,7 +136,7 @@ void ApplicationSession::createMainWindow()
     m_window = std::make_unique<OvMainWndContainer<MainWindow>>(nullptr, true);
     m_window->setLargeIcon(OvResourceMgr::applicationLargeIconPath());
 
-    const QSize minimum = ProductType == RingtoneProduct ? kRingtoneWindowSize : kMinimumWindowSize;
+    const QSize minimum = ProductType == ProductTypes::Ringtones ? kRingtoneWindowSize : kMinimumWindowSize;
     m_window->loadDefaultWindowPos(minimum.width(), minimum.height());
 
     // A restored size stays; the window always opens centred where windows may go.

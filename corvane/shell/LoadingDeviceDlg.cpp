@@ -1,6 +1,7 @@
 #include "shell/LoadingDeviceDlg.h"
 #include "ui_LoadingDeviceDlg.h"
 
+#include "device/DeviceModel.h"
 #include "shell/ProductConfiguration.h"
 
 #include <QEvent>
@@ -22,9 +23,10 @@ QString LoadingDeviceDlg::loadingTip() const { return m_ui->lblLoadingTip->text(
 void LoadingDeviceDlg::onUpdateLoadingInfo(int stage)
 {
     QString text = tr("The device is connecting. Please wait...");
-    if (stage == ReadingMediaStage && ProductType != NoITunesExportProduct)
+    if (stage == DeviceModel::OpenProgressMedia && ProductType != ProductTypes::NoITunesExport)
         text = tr("The program is reading the media information. Please wait...");
-    else if (stage == ReadingPicturesStage && ProductType != BooksProduct && ProductType != RingtoneProduct)
+    else if (stage == DeviceModel::OpenProgressPictures && ProductType != ProductTypes::Books
+             && ProductType != ProductTypes::Ringtones)
         text = tr("The program is reading the picture information. Please wait...");
     m_ui->lblLoadingTip->setText(text);
     update();

@@ -17,12 +17,6 @@ class LoadingDeviceDlg : public QDialog
     Q_OBJECT
 
 public:
-    // Stages of opening a device, as the device library reports them.
-    enum LoadingStage {
-        ReadingMediaStage = 4,
-        ReadingPicturesStage = 5
-    };
-
     explicit LoadingDeviceDlg(QWidget* parent = nullptr);
     ~LoadingDeviceDlg() override;
 
@@ -30,6 +24,7 @@ public:
     QString loadingTip() const;
 
 public slots:
+    // A stage of DeviceModel::OpenDatabaseProgressType.
     void onUpdateLoadingInfo(int stage);
     void accept() override;
     void reject() override;

@@ -5,10 +5,11 @@
 #include "device/AbstractDeviceItemData.h"
 #include "device/DeviceModel.h"
 #include "device/LogHelper.h"
+#include "device/Logging.h"
 #include "shell/DeviceItemModel.h"
 #include "shell/LoadingDeviceDlg.h"
 #include "shell/ProductConfiguration.h"
-#include "shell/ShellLogging.h"
+#include "shell/PromotionDownload.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>
@@ -50,12 +51,16 @@ MainWindow::MainWindow(QWidget* parent)
     showPage(m_ui->pgGettingStart);
     updateDeviceStatus();
 
-    if (ProductType == RingtoneProduct)
+    if (ProductType == ProductTypes::Ringtones)
         m_ui->frmDeviceTree->hide();
     // Style sheets key on this property.
     m_ui->frmRingtoneMaker->setProperty("RingtoneProduct", QStringLiteral("0"));
-    if (ProductType == RingtoneProduct)
+    if (ProductType == ProductTypes::Ringtones)
         m_ui->frmRingtoneMaker->setProperty("RingtoneProduct", QStringLiteral("1"));
+
+    // Asks the promotion server, without a word to the user whatever it answers.
+    m_promotion = new PromotionDownload(this);
+    m_promotion->start();
 
     // The framework's title bar is the only one shown.
     m_ui->frmTitle->hide();
@@ -72,7 +77,11 @@ MainWindow::MainWindow(QWidget* parent)
     writeLog(product->productName() + product->productVersion());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A pop-up started by the promotion ends with the window.
+    delete m_promotion;
+}
 
 void MainWindow::connectDeviceModel()
 {
@@ -159,7 +168,7 @@ void MainWindow::setProductResourceRoot(const QString& root) { DeviceModel::inst
 
 void MainWindow::showPage(QWidget* page)
 {
-    m_ui->stackedWidget->setCurrentWidget(ProductType == RingtoneProduct ? m_ui->pgRingtoneMaker : page);
+    m_ui->stackedWidget->setCurrentWidget(ProductType == ProductTypes::Ringtones ? m_ui->pgRingtoneMaker : page);
 }
 
 QWidget* MainWindow::pageOf(int displayCode) const
@@ -277,7 +286,7 @@ void MainWindow::onLoadingTimedOut()
     // it. A device that still gets ready appears in the tree as usual.
     if (!m_loadingDialog)
         return;
-    qCWarning(lcShell) << "a connected device did not finish loading within" << loadingTimeout() << "ms";
+    qCWarning(lcCorvaneShell) << "a connected device did not finish loading within" << loadingTimeout() << "ms";
     closeLoadingDialog();
     updateDeviceStatus();
     showInformation(tr("The device is taking too long to connect. It appears in the device list when it is "
@@ -388,10 +397,11 @@ void MainWindow::onDeviceNeedRepair(IIPod* device, DeviceDBStatus_st* status, bo
 
 void MainWindow::onUpdateStatusInfo(QList<qint64>& values)
 {
-    if (ProductType == PhoneDataProduct || ProductType == PhoneDataLiteProduct || ProductType == RingtoneProduct)
+    if (ProductType == ProductTypes::PhoneData || ProductType == ProductTypes::PhoneDataContactsFirst
+        || ProductType == ProductTypes::Ringtones)
         return;
     const auto value = [&values](int i) { return i < values.size() ? values.at(i) : qint64(-1); };
-    const bool withHours = ProductType != BooksProduct;
+    const bool withHours = ProductType != ProductTypes::Books;
     QString text;
     // Count, bytes and milliseconds of all rows, then of the checked ones.
     const auto append = [&](int first, const QString& countText) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class IIPod;
+class PromotionDownload;
 class QTimer;
 class QTreeView;
 struct DeviceDBStatus_st;
@@ -109,6 +110,7 @@ private:
     OvDialogContainer<LoadingDeviceDlg>* m_loadingDialog = nullptr;
     QTimer* m_loadingTimer = nullptr;
     QTreeView* m_deviceList = nullptr;
+    PromotionDownload* m_promotion = nullptr;
     int m_currentItemType = 0;
     bool m_checkingItunesVersion = false;
 };

@@ -112,12 +112,12 @@ void setDefaultPreferences()
 bool createsCacheFolder()
 {
     switch (ProductType) {
-    case OfflineProduct:
-    case OfflineLiteProduct:
-    case PhoneDataProduct:
-    case BooksProduct:
-    case RingtoneProduct:
-    case PhoneDataLiteProduct: return false;
+    case ProductTypes::Basic:
+    case ProductTypes::BasicWithToolBar:
+    case ProductTypes::PhoneData:
+    case ProductTypes::Books:
+    case ProductTypes::Ringtones:
+    case ProductTypes::PhoneDataContactsFirst: return false;
     default: return true;
     }
 }
@@ -197,7 +197,7 @@ void loadProductConfiguration()
         QDir().mkpath(defaultPreferences.cacheDirectory);
 
     ProductFeatures.isContainCameraRoll2 =
-            ProductType == CameraRollProduct || ProductType == CameraRollPlusProduct ? 1 : 0;
+            ProductType == ProductTypes::CameraRoll || ProductType == ProductTypes::CameraRoll2 ? 1 : 0;
 
     const QString logFolder = logFolderPath();
     qputenv("LOG_PATH_TRANSFER", logFolder.toUtf8());
@@ -209,8 +209,8 @@ void loadProductConfiguration()
 
 bool skipsOnlineDeviceConfig()
 {
-    return ProductType == OfflineProduct || ProductType == OfflineLiteProduct || ProductType == PhoneDataProduct
-           || ProductType == PhoneDataLiteProduct;
+    return ProductType == ProductTypes::Basic || ProductType == ProductTypes::BasicWithToolBar
+           || ProductType == ProductTypes::PhoneData || ProductType == ProductTypes::PhoneDataContactsFirst;
 }
 
 QString appDataPath() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }

@@ -53,21 +53,6 @@ struct ProductFeatureBlock
 static_assert(offsetof(ProductFeatureBlock, productType) == 24, "ProductType lies at byte 24");
 static_assert(offsetof(ProductFeatureBlock, isSupportOperatePlaylist) == 42, "the block has 43 bytes");
 
-// The product variants that the program tells apart by the "ProductType" parameter,
-// named by what sets them apart.
-enum ProductTypeCode : int {
-    OfflineProduct = 0,        // no online device configuration
-    OfflineLiteProduct = 1,    // no online device configuration
-    PhoneDataProduct = 2,      // phone data only: no Edit menu, no iTunes export
-    CameraRollProduct = 3,     // with the second camera roll
-    LostFilesProduct = 4,      // with the search for lost files
-    BooksProduct = 5,          // books only: no hours in the status line, no picture stage
-    RingtoneProduct = 6,       // the ringtone maker alone in a 700 x 700 window
-    NoITunesExportProduct = 7, // no iTunes export, no media stage
-    PhoneDataLiteProduct = 8,  // phone data only, contacts first
-    CameraRollPlusProduct = 9  // with the second camera roll
-};
-
 extern ProductFeatureBlock ProductFeatures;
 // The product variant number (byte 24 of the block), one of ProductTypes.
 extern int& ProductType;
@@ -89,6 +74,7 @@ enum Code : int {
     CameraRoll2 = 9             // the camera roll as photos, contact check boxes
 };
 } // namespace ProductTypes
+
 // Reads, once at start and before the device controller exists, the feature flags and
 // the product type from the extended product parameters, sets the default and the
 // current preference values (writing every missing preference back to the settings

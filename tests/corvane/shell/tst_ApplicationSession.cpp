@@ -1,5 +1,5 @@
 #include "ShellTestSupport.h"
-#include "SimDeviceTool.h"
+#include "SimDeviceFixture.h"
 
 #include "device/DeviceModel.h"
 #include "shell/ApplicationSession.h"
@@ -165,7 +165,7 @@ void tst_ApplicationSession::useApplicationFolder(const QMap<QString, QString>& 
 void tst_ApplicationSession::initTestCase()
 {
     m_root = QDir::tempPath();
-    QVERIFY(QFileInfo::exists(SimDeviceTool::path()));
+    QVERIFY(QFileInfo::exists(SimFixture::toolPath()));
     m_answerer = new ShellTestSupport::MessageBoxAnswerer;
 
     // The very first run of the program for this user, recorded at each milestone.

@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "device/DeviceModel.h"
 #include "shell/LoadingDeviceDlg.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/loadmobilefaileddlg.h"
@@ -61,10 +62,11 @@ void tst_DeviceLoadingDialogs::loadingTextFollowsTheStage_data()
     QTest::addColumn<QString>("text");
     for (int type : {0, 3, 5, 6, 7}) {
         QTest::addRow("product %d, stage 4", type)
-                << type << 4 << QString::fromLatin1(type == NoITunesExportProduct ? connecting : media);
+                << type << 4 << QString::fromLatin1(type == ProductTypes::NoITunesExport ? connecting : media);
         QTest::addRow("product %d, stage 5", type)
                 << type << 5
-                << QString::fromLatin1(type == BooksProduct || type == RingtoneProduct ? connecting : pictures);
+                << QString::fromLatin1(type == ProductTypes::Books || type == ProductTypes::Ringtones ? connecting
+                                                                                                      : pictures);
         QTest::addRow("product %d, stage 6", type) << type << 6 << QString::fromLatin1(connecting);
     }
     QTest::addRow("unknown stage") << 3 << 42 << QString::fromLatin1(connecting);
@@ -106,7 +108,7 @@ void tst_DeviceLoadingDialogs::loadingDialogOnlyClosesByItsOwner()
 void tst_DeviceLoadingDialogs::languageChangeResetsTheTip()
 {
     LoadingDeviceDlg dialog;
-    dialog.onUpdateLoadingInfo(LoadingDeviceDlg::ReadingMediaStage);
+    dialog.onUpdateLoadingInfo(DeviceModel::OpenProgressMedia);
     QCOMPARE(tipOf(&dialog), QString::fromLatin1(media));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&dialog, &change);

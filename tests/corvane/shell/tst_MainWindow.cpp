@@ -1,5 +1,5 @@
 #include "ShellTestSupport.h"
-#include "SimDeviceTool.h"
+#include "SimDeviceFixture.h"
 
 #include "device/AbstractDevice.h"
 #include "device/AbstractDeviceItemData.h"
@@ -125,18 +125,18 @@ private:
 
 bool tst_MainWindow::create(const QString& name, const QStringList& settings, bool populate)
 {
-    if (SimDeviceTool::run({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")}) != 0)
+    if (SimFixture::tool({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")}) != 0)
         return false;
     m_created << name;
     if (populate
-        && SimDeviceTool::run({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("5")}) != 0)
+        && SimFixture::tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("5")}) != 0)
         return false;
-    return settings.isEmpty() || SimDeviceTool::run(QStringList{QStringLiteral("set"), name} + settings) == 0;
+    return settings.isEmpty() || SimFixture::tool(QStringList{QStringLiteral("set"), name} + settings) == 0;
 }
 
 bool tst_MainWindow::plugAndWait(const QString& name)
 {
-    if (SimDeviceTool::run({QStringLiteral("plug"), name}) != 0)
+    if (SimFixture::tool({QStringLiteral("plug"), name}) != 0)
         return false;
     for (int i = 0; i < 800 && !deviceNamed(name); ++i)
         QTest::qWait(25);
@@ -145,7 +145,7 @@ bool tst_MainWindow::plugAndWait(const QString& name)
 
 bool tst_MainWindow::unplugAndWait(const QString& name)
 {
-    if (SimDeviceTool::run({QStringLiteral("unplug"), name}) != 0)
+    if (SimFixture::tool({QStringLiteral("unplug"), name}) != 0)
         return false;
     for (int i = 0; i < 800 && deviceNamed(name); ++i)
         QTest::qWait(25);
@@ -178,12 +178,12 @@ bool tst_MainWindow::iconShown(const char* name) const
 
 void tst_MainWindow::initTestCase()
 {
-    QVERIFY(QFileInfo::exists(SimDeviceTool::path()));
+    QVERIFY(QFileInfo::exists(SimFixture::toolPath()));
     char name[] = "tst_MainWindow";
     char* argv[] = {name, nullptr};
     QVERIFY(Framework::init(1, argv));
     loadProductConfiguration();
-    QCOMPARE(ProductType, int(CameraRollProduct));
+    QCOMPARE(ProductType, int(ProductTypes::CameraRoll));
 
     m_model = DeviceModel::instance();
     connect(m_model, &DeviceModel::deviceAdded, this, [this] { ++m_added; });
@@ -199,7 +199,7 @@ void tst_MainWindow::initTestCase()
 void tst_MainWindow::cleanupTestCase()
 {
     for (const QString& name : std::as_const(m_created))
-        SimDeviceTool::run({QStringLiteral("unplug"), name});
+        SimFixture::tool({QStringLiteral("unplug"), name});
     delete m_answerer;
     delete m_container;
     DeviceModel::destroyInstance();
@@ -214,9 +214,9 @@ void tst_MainWindow::init()
 
 void tst_MainWindow::cleanup()
 {
-    ProductType = CameraRollProduct;
+    ProductType = ProductTypes::CameraRoll;
     MainWindow::setLoadingTimeout(120000);
-    SimDeviceTool::run({QStringLiteral("itunes"), QStringLiteral("remove")});
+    SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("remove")});
 }
 
 void tst_MainWindow::statusZoneFollowsTheDevices()
@@ -255,8 +255,8 @@ void tst_MainWindow::loadingDialogFollowsTheStages()
 {
     QVERIFY(create(QStringLiteral("gamma")));
     // An old iTunes is reported a second after the device has been loaded.
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
-                                 QStringLiteral("10.5.3")}),
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
+                               QStringLiteral("10.5.3")}),
              0);
     bool openedWithTip = false;
     QStringList tips;
@@ -291,8 +291,8 @@ void tst_MainWindow::loadingDialogWaitsForEveryDevice()
         openAfterAdded << (ShellTestSupport::openContent<LoadingDeviceDlg>() != nullptr);
     });
     const int before = m_added;
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("plug"), QStringLiteral("pair-a")}), 0);
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("plug"), QStringLiteral("pair-b")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("plug"), QStringLiteral("pair-a")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("plug"), QStringLiteral("pair-b")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_added, before + 2, 20000);
     disconnect(added);
     QCOMPARE(openAfterAdded, (QList<bool>{true, false}));
@@ -312,7 +312,7 @@ void tst_MainWindow::loadingDialogGivesUpAfterTheTimeOut()
         dialogGoneAtMessage = !dialog;
         deviceMissingAtMessage = !deviceNamed(QStringLiteral("sluggish"));
     });
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("plug"), QStringLiteral("sluggish")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("plug"), QStringLiteral("sluggish")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_answerer->boxes.size(), 1, 5000);
     QCOMPARE(m_answerer->boxes.first().text,
              QStringLiteral("The device is taking too long to connect. It appears in the device list when it is "
@@ -330,9 +330,9 @@ void tst_MainWindow::loadingDialogGivesUpAfterTheTimeOut()
 void tst_MainWindow::loadFailureShowsItsMessage()
 {
     QVERIFY(create(QStringLiteral("flaky"), {QStringLiteral("OpenDelayMs=1500")}));
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("plug"), QStringLiteral("flaky")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("plug"), QStringLiteral("flaky")}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(ShellTestSupport::openContent<LoadingDeviceDlg>(), 10000);
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("unplug"), QStringLiteral("flaky")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("flaky")}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_answerer->boxes.size(), 1, 10000);
     QCOMPARE(m_answerer->boxes.first().text,
              QStringLiteral("Device load failed! Please try to fix it as below:<br>1.Please install the latest "
@@ -469,12 +469,12 @@ void tst_MainWindow::pageFollowsTheSelection()
 
 void tst_MainWindow::ringtoneProductShowsOnlyItsPage()
 {
-    ProductType = RingtoneProduct;
+    ProductType = ProductTypes::Ringtones;
     m_window->showPage(m_window->pageOf(MainWindow::WelcomeDisplay));
     QCOMPARE(currentPage()->objectName(), QStringLiteral("pgRingtoneMaker"));
     m_model->onDeviceItemSelected(m_model->indexOfDevice(deviceNamed(QStringLiteral("alpha"))));
     QCOMPARE(currentPage()->objectName(), QStringLiteral("pgRingtoneMaker"));
-    ProductType = CameraRollProduct;
+    ProductType = ProductTypes::CameraRoll;
     m_window->showPage(m_window->pageOf(MainWindow::WelcomeDisplay));
     QCOMPARE(currentPage()->objectName(), QStringLiteral("pgGettingStart"));
 }
@@ -651,7 +651,7 @@ void tst_MainWindow::itunesVersionWarning()
         QTest::qWait(1100);
     m_answerer->boxes.clear();
     if (!version.isEmpty())
-        QCOMPARE(SimDeviceTool::run(
+        QCOMPARE(SimFixture::tool(
                          {QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"), version}),
                  0);
     m_window->onCheckItunesVersion();
@@ -661,13 +661,13 @@ void tst_MainWindow::itunesVersionWarning()
 void tst_MainWindow::itunesVersionIsReadAgainAfterAMiss()
 {
     m_window->onCheckItunesVersion();
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
-                                 QStringLiteral("9")}),
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
+                               QStringLiteral("9")}),
              0);
     m_window->onCheckItunesVersion();
     QVERIFY(m_answerer->boxes.isEmpty());
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
-                                 QStringLiteral("10.5")}),
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
+                               QStringLiteral("10.5")}),
              0);
     m_window->onCheckItunesVersion();
     QCOMPARE(m_answerer->texts(), QStringList{itunesWarning});
@@ -675,8 +675,8 @@ void tst_MainWindow::itunesVersionIsReadAgainAfterAMiss()
 
 void tst_MainWindow::itunesWarningIsNotRepeatedWhileOpen()
 {
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
-                                 QStringLiteral("10.5")}),
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
+                               QStringLiteral("10.5")}),
              0);
     // A second device loaded while the warning is open asks again: nothing more shows.
     m_answerer->setOnShown([this](const ShellTestSupport::MessageBoxAnswerer::Box&) {
@@ -702,8 +702,7 @@ void tst_MainWindow::repairOfferForADamagedDevice()
     QFETCH(bool, unplugWhileOffered);
     const QString name = unplugWhileOffered ? QStringLiteral("broken-leaving") : QStringLiteral("broken");
     QVERIFY(create(name));
-    QCOMPARE(SimDeviceTool::run({QStringLiteral("damage"), name, QStringLiteral("itdb"), QStringLiteral("corrupt")}),
-             0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("damage"), name, QStringLiteral("itdb"), QStringLiteral("corrupt")}), 0);
     QList<bool> repairedAnswers;
     QMetaObject::Connection offered =
             connect(m_model, &DeviceModel::deviceNeedRepair, this,

@@ -1,3 +1,0 @@
-#include "shell/ShellLogging.h"
-
-Q_LOGGING_CATEGORY(lcShell, "corvane.shell")
