@@ -47,7 +47,7 @@ protected:
             m_shown = true;
             report("shown");
             if (!m_corvane)
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                quitWhenRunning();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -76,12 +76,20 @@ private:
                     if (model->index(row, 0).data(Qt::EditRole).toString() == QLatin1String(kDeviceName)) {
                         m_poll.stop();
                         report("listed");
-                        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                        quitWhenRunning();
                         return;
                     }
                 }
             }
         }
+    }
+
+    // The program may still be starting (events are handled before its event loop runs,
+    // and a quit then is lost), so quitting is asked again until the loop ends.
+    void quitWhenRunning()
+    {
+        connect(&m_quit, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        m_quit.start(50);
     }
 
     static void report(const char* what)
@@ -93,6 +101,7 @@ private:
     bool m_corvane;
     bool m_shown = false;
     QTimer m_poll;
+    QTimer m_quit;
 };
 
 int runProbe(int argc, char** argv, bool corvane)
