@@ -110,6 +110,8 @@ private:
     bool plugAndWait(const QString& name);
     bool unplugAndWait(const QString& name);
     AppleDevice* deviceNamed(const QString& name) const;
+    // A simulated iTunes of that version; removed again after the test.
+    bool installITunes(const QString& version);
     QWidget* currentPage() const;
     QString label(const char* name) const;
     bool iconShown(const char* name) const;
@@ -121,6 +123,7 @@ private:
     ShellTestSupport::MessageBoxAnswerer* m_answerer = nullptr;
     int m_added = 0;
     QStringList m_created;
+    bool m_itunesInstalled = false;
 };
 
 bool tst_MainWindow::create(const QString& name, const QStringList& settings, bool populate)
@@ -150,6 +153,13 @@ bool tst_MainWindow::unplugAndWait(const QString& name)
     for (int i = 0; i < 800 && deviceNamed(name); ++i)
         QTest::qWait(25);
     return deviceNamed(name) == nullptr;
+}
+
+bool tst_MainWindow::installITunes(const QString& version)
+{
+    m_itunesInstalled = true;
+    return SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"), version})
+           == 0;
 }
 
 AppleDevice* tst_MainWindow::deviceNamed(const QString& name) const
@@ -216,7 +226,9 @@ void tst_MainWindow::cleanup()
 {
     ProductType = ProductTypes::CameraRoll;
     MainWindow::setLoadingTimeout(120000);
-    SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("remove")});
+    if (m_itunesInstalled)
+        SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("remove")});
+    m_itunesInstalled = false;
 }
 
 void tst_MainWindow::statusZoneFollowsTheDevices()
@@ -255,9 +267,7 @@ void tst_MainWindow::loadingDialogFollowsTheStages()
 {
     QVERIFY(create(QStringLiteral("gamma")));
     // An old iTunes is reported a second after the device has been loaded.
-    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
-                               QStringLiteral("10.5.3")}),
-             0);
+    QVERIFY(installITunes(QStringLiteral("10.5.3")));
     bool openedWithTip = false;
     QStringList tips;
     // Connected after the window's own handling, so the dialog is there and already updated.
@@ -651,9 +661,7 @@ void tst_MainWindow::itunesVersionWarning()
         QTest::qWait(1100);
     m_answerer->boxes.clear();
     if (!version.isEmpty())
-        QCOMPARE(SimFixture::tool(
-                         {QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"), version}),
-                 0);
+        QVERIFY(installITunes(version));
     m_window->onCheckItunesVersion();
     QCOMPARE(m_answerer->texts(), warns ? QStringList{itunesWarning} : QStringList{});
 }
@@ -661,23 +669,17 @@ void tst_MainWindow::itunesVersionWarning()
 void tst_MainWindow::itunesVersionIsReadAgainAfterAMiss()
 {
     m_window->onCheckItunesVersion();
-    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
-                               QStringLiteral("9")}),
-             0);
+    QVERIFY(installITunes(QStringLiteral("9")));
     m_window->onCheckItunesVersion();
     QVERIFY(m_answerer->boxes.isEmpty());
-    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
-                               QStringLiteral("10.5")}),
-             0);
+    QVERIFY(installITunes(QStringLiteral("10.5")));
     m_window->onCheckItunesVersion();
     QCOMPARE(m_answerer->texts(), QStringList{itunesWarning});
 }
 
 void tst_MainWindow::itunesWarningIsNotRepeatedWhileOpen()
 {
-    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install"), QStringLiteral("--version"),
-                               QStringLiteral("10.5")}),
-             0);
+    QVERIFY(installITunes(QStringLiteral("10.5")));
     // A second device loaded while the warning is open asks again: nothing more shows.
     m_answerer->setOnShown([this](const ShellTestSupport::MessageBoxAnswerer::Box&) {
         m_window->onCheckItunesVersion();
