@@ -32,6 +32,7 @@
 
 #include <QEventLoop>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -244,20 +245,28 @@ void DeviceModel::DRVersionCheckerThreadEnd()
     if (!node || node != check->deviceNode())
         return;
 
+    // The repair offer runs a modal dialog inside the emission: devices may come and go
+    // and the finished check may be deleted meanwhile, so what is needed afterwards is
+    // taken first and the device is looked up again by its key.
+    IIPod* device = check->device();
+    const int inputLimit = check->inputLimit();
+    const int doctorLimit = check->doctorLimit();
+    const int resultCode = check->resultCode();
     DeviceDBStatus_st status = check->dbStatus();
     const bool usable = check->isDatabaseOpened() && status.itdbStatus != 0;
     if (!usable && ProductType != ProductTypes::PhoneData && ProductType != ProductTypes::PhoneDataContactsFirst) {
-        if (check->doctorLimit() == 0) {
+        if (doctorLimit == 0) {
             emit loadItdbError();
             return;
         }
         bool chosen = false;
-        emit deviceNeedRepair(check->device(), &status, &chosen);
-        if (!chosen)
+        const QPointer<AppleDevice> guard(node);
+        emit deviceNeedRepair(device, &status, &chosen);
+        if (!chosen || m_bShuttingDown.load() || !guard || m_devices.value(keyOf(device), nullptr) != guard.data())
             return;
     }
-    node->setVersionLimits(check->inputLimit(), check->doctorLimit());
-    switch (check->resultCode()) {
+    node->setVersionLimits(inputLimit, doctorLimit);
+    switch (resultCode) {
     case DRVersionChecker::AllowedAfterNetwork:
     case DRVersionChecker::LimitsChanged: emit deviceAddNewViesionAutoUpdata(); break;
     case DRVersionChecker::NetworkFailed: emit deviceAddNetWorkError(); break;

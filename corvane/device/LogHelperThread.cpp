@@ -45,7 +45,7 @@ void LogHelperThread::onStartReadData(QString text)
 
     QString folder = logFolder();
     if (folder.isEmpty())
-        folder = appDataPath() + QStringLiteral("/log");
+        folder = logFolderPath();
 
     QDir dir(folder);
     if (!dir.exists())

@@ -75,9 +75,20 @@ enum Code : int {
 };
 } // namespace ProductTypes
 
+// Reads, once at start and before the device controller exists, the feature flags and
+// the product type from the extended product parameters, sets the default and the
+// current preference values (writing every missing preference back to the settings
+// store) and tells the device library where to write its log ("LOG_PATH_TRANSFER").
+void loadProductConfiguration();
+
 // True for the product types that do without the online device configuration.
 bool skipsOnlineDeviceConfig();
 
 // The per-user application-data folder, or an empty text when the system names none.
 // The log writer, the model-table download and the preference defaults build on it.
 QString appDataPath();
+
+// The folder of the program's log and of the device library's log: "log" in the
+// application-data folder, or a per-user folder of the temporary area when there is
+// no application-data folder (never a bare relative "log").
+QString logFolderPath();

@@ -89,6 +89,7 @@ private slots:
     void unplugWhileOpening();
     void trustPromptReleasesTheLibrary();
     void damagedDatabaseOffersRepair();
+    void repairAnswerForADeviceThatLeft();
     void commandsWaitForTheSupportCheck();
 
 private:
@@ -352,6 +353,35 @@ void tst_DeviceEngine::damagedDatabaseOffersRepair()
     QCOMPARE(node->doctorLimit(), 0);
     disconnect(connection);
     QVERIFY(unplugAndWait(QStringLiteral("broken")));
+}
+
+void tst_DeviceEngine::repairAnswerForADeviceThatLeft()
+{
+    QVERIFY(create(QStringLiteral("fleeting"), QStringLiteral("iphone")));
+    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("fleeting"), QStringLiteral("itdb"),
+                   QStringLiteral("corrupt")}),
+             0);
+    // The offer runs modally; the device leaves before the user says yes to it.
+    bool goneBeforeAnswer = false;
+    auto connection = connect(m_model, &DeviceModel::deviceNeedRepair, this,
+                              [this, &goneBeforeAnswer](IIPod*, DeviceDBStatus_st*, bool* chosen) {
+                                  goneBeforeAnswer = unplugAndWait(QStringLiteral("fleeting"));
+                                  *chosen = true;
+                              });
+    QCOMPARE(tool({QStringLiteral("plug"), QStringLiteral("fleeting")}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(goneBeforeAnswer, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
+    disconnect(connection);
+    QVERIFY(!deviceNamed(m_model, QStringLiteral("fleeting")));
+    QCOMPARE(m_model->deviceCount(), 0);
+    QCOMPARE(treeRows(m_model), (QStringList{QStringLiteral("tip"), QStringLiteral("backup")}));
+
+    // A device plugged in afterwards is checked and kept as usual.
+    QVERIFY(create(QStringLiteral("steady"), QStringLiteral("iphone")));
+    QVERIFY(plugAndWait(QStringLiteral("steady")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
+    QCOMPARE(deviceNamed(m_model, QStringLiteral("steady"))->inputLimit(), 1);
+    QVERIFY(unplugAndWait(QStringLiteral("steady")));
 }
 
 void tst_DeviceEngine::commandsWaitForTheSupportCheck()

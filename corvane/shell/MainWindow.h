@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class IIPod;
+class PromotionDownload;
+class QTimer;
+class QTreeView;
+struct DeviceDBStatus_st;
+template <class T>
+class OvDialogContainer;
+class LoadingDeviceDlg;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's main window, the content of the framework's framed main window: the
+// device tree on the left, a stack of pages on the right that follows the selection in
+// the tree, and the status zone below. It shows the device controller's events to the
+// user: the loading dialog while a device is opened, the status line, and the messages
+// of failed loads and refused commands.
+//
+// The pages and panes of the form are slots that their own widgets fill (object names
+// are part of the skin interface): until a page's widget exists its slot stays empty,
+// and the device tree slot shows a plain list of the device tree model.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString productResourceRoot READ productResourceRoot WRITE setProductResourceRoot)
+
+public:
+    // What curDisplayPage() carries: which page was made current.
+    enum DisplayCode {
+        WelcomeDisplay = 0,
+        OverviewDisplay = 1,
+        DeviceDataDisplay = 2,
+        DvdRipDisplay = 3,
+        VideoConverterDisplay = 4,
+        RingtoneMakerDisplay = 5,
+        MyCacheDisplay = 6
+    };
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The folder under which the product's pictures lie; kept by the device controller.
+    QString productResourceRoot() const;
+    void setProductResourceRoot(const QString& root);
+
+    // Every page change goes through here; the ringtone product shows only its page.
+    void showPage(QWidget* page);
+    // The page of the stack that a display code shows.
+    QWidget* pageOf(int displayCode) const;
+    // "Device connected." or "No device detected." with its icon.
+    void updateDeviceStatus();
+
+    // How long the loading dialog waits for the device library before it gives up
+    // waiting (each stage the library reports starts the time again).
+    static void setLoadingTimeout(int milliseconds);
+    static int loadingTimeout();
+
+signals:
+    void updateSubpartState(qint32 itemType);
+    void MenuInputEditEnable(int enable);
+    void curDisplayPage(int displayCode);
+    void updateTreeNodeText();
+    void updateNodeDisplay();
+    void loadDVDRomSignal();
+    void loadBDImplSignal();
+
+public slots:
+    void onBeginLoadingDevice();
+    void onEndLoadingDevice();
+    void onEndLoadingDeviceForFail();
+    void onDeviceDeleted();
+    void onDeviceOrPlaylistChanged();
+    void onNetWorkError();
+    void onHaveNewVersion();
+    void onAddNewViesionAutoUpdata();
+    void ondeviceCanNotSupportDevice(QString name);
+    void onCanNotInput();
+    void onCanNotDoctor();
+    void onLoadItdbError();
+    void oniTunesUpdateTip();
+    void onOffNetworkTip();
+    void onUpdateStatusInfo(QList<qint64>& values);
+    void onUpdateContactInfo(qint32 total, qint32 checked);
+    void onDeviceNeedRepair(IIPod* device, DeviceDBStatus_st* status, bool* repaired);
+    void onCheckItunesVersion();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void connectDeviceModel();
+    void setUpDeviceList();
+    void showDisplay(int displayCode);
+    // The end of a device's loading, whichever way it ended.
+    void endLoading();
+    void closeLoadingDialog();
+    void onLoadingTimedOut();
+    void showInformation(const QString& text);
+
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    OvDialogContainer<LoadingDeviceDlg>* m_loadingDialog = nullptr;
+    QTimer* m_loadingTimer = nullptr;
+    QTreeView* m_deviceList = nullptr;
+    PromotionDownload* m_promotion = nullptr;
+    int m_currentItemType = 0;
+    bool m_checkingItunesVersion = false;
+};
