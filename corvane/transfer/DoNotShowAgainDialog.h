@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+
+// A confirmation that the user can switch off for good: when it goes away (closed
+// through its window, or destroyed) with its "Do not show this message again" box
+// checked, its bool settings key becomes false, whatever the answer was. Callers read
+// the key (default true) and skip the dialog while it is false.
+class DoNotShowAgainDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ~DoNotShowAgainDialog() override;
+
+    // Whether the confirmation under the key is still to be shown.
+    static bool isShown(const QString& key);
+
+protected:
+    DoNotShowAgainDialog(QWidget* parent, const QString& key);
+
+    // The form's box; set once the form is built.
+    void setNotShowAgainBox(QCheckBox* box);
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void rememberChoice();
+
+    QString m_key;
+    QCheckBox* m_pNotShowAgain = nullptr;
+};
