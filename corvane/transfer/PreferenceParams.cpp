@@ -137,10 +137,11 @@ QByteArray flagBytes(const unsigned char* flags, int size)
     return QByteArray(reinterpret_cast<const char*>(flags), size);
 }
 
-QString defaultLogDirectory()
+QString defaultLogDirectory() { return logDirectoryFor(appDataPath()); }
+
+QString logDirectoryFor(const QString& appDataFolder)
 {
-    const QString appData = appDataPath();
-    const QString base = appData.isEmpty() ? privateTemporaryFolder() : appData;
+    const QString base = appDataFolder.isEmpty() ? privateTemporaryFolder() : appDataFolder;
     return QDir::toNativeSeparators(base + QStringLiteral("/log"));
 }
 

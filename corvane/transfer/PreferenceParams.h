@@ -72,6 +72,8 @@ void loadPreferenceValues();
 // application-data folder + "/log", or, when the system names no such folder, a folder
 // of this user's own under the temporary folder (never a folder at the root).
 QString defaultLogDirectory();
+// The same for a given application-data folder (empty: none).
+QString logDirectoryFor(const QString& appDataFolder);
 
 // The flags as a byte array of their field's size, the form they are stored in.
 QByteArray flagBytes(const unsigned char* flags, int size);

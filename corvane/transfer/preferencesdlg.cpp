@@ -50,9 +50,13 @@ bool atiSupported()
     return supported;
 }
 
-bool isOn(const QString& parameter) { return OvProductInfo::instance()->extendParam(parameter).toInt() == 1; }
+bool isParameterOn(const QString& parameter) { return OvProductInfo::instance()->extendParam(parameter).toInt() == 1; }
 
 OvSettings* settings() { return OvSettings::instance(); }
+
+// A content box counts as on only when fully checked: a partly checked section header
+// stands for a section that is not shown whole.
+bool isOn(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
 
 void setState(QCheckBox* box, bool checked, bool enabled)
 {
@@ -193,8 +197,8 @@ void preferencesdlg::setUpConversionControls()
     Ui::preferencesdlg& ui = *m_ui;
     ui.PredlgButtonBox->button(QDialogButtonBox::Ok)->setDefault(true);
 
-    const bool showCuda = isOn(QStringLiteral("showCUDAControls"));
-    const bool showAti = isOn(QStringLiteral("showATIControls"));
+    const bool showCuda = isParameterOn(QStringLiteral("showCUDAControls"));
+    const bool showAti = isParameterOn(QStringLiteral("showATIControls"));
     if (!showCuda && !showAti) {
         ui.grpCUDASetting->hide();
     } else {
@@ -726,7 +730,7 @@ bool preferencesdlg::isChanged() const
         || (ui.chkBoxShowModeSel->checkState() != Qt::Unchecked) != s.showModeSel)
         return true;
     for (int i = 0; i < PreferenceParams::inputContentSize; ++i) {
-        if (m_contentBoxes.at(i)->isChecked() != (current.inputContent[i] != 0))
+        if (isOn(m_contentBoxes.at(i)) != (current.inputContent[i] != 0))
             return true;
     }
     const QList<QCheckBox*> subFolders = subFolderBoxes();
@@ -785,7 +789,7 @@ void preferencesdlg::savePreferenceValues()
     PreferenceParams& current = currentPreferences;
 
     for (int i = 0; i < PreferenceParams::inputContentSize; ++i)
-        current.inputContent[i] = m_contentBoxes.at(i)->isChecked() ? 1 : 0;
+        current.inputContent[i] = isOn(m_contentBoxes.at(i)) ? 1 : 0;
     settings()->setApplicationParam(PreferenceKeys::inputContent,
                                     flagBytes(current.inputContent, PreferenceParams::inputContentSize));
 
