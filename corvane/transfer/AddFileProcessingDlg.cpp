@@ -15,7 +15,9 @@ AddFileProcessingDlg::AddFileProcessingDlg(QWidget* parent)
     m_ui->setupUi(this);
     const double zoom = OvResourceMgr::getZoomDPI();
     setMinimumSize(int(std::lround(size().width() * zoom)), int(std::lround(size().height() * zoom)));
-    setWindowFlags(windowFlags()
+    // No minimize or maximize button on the frame. The close button stays (it asks the
+    // scan to stop); with it Qt keeps the system-menu hint, whatever is asked.
+    setWindowFlags((windowFlags() | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
                    & ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &AddFileProcessingDlg::onBtnCancelClicked);
     m_ui->progressBar->hide();

@@ -152,7 +152,8 @@ void ImportFilesFilter::runScan(QWidget* parent, int count, ScanFilesThread* wor
     window.show();
     // The window is painted before the worker starts.
     QCoreApplication::processEvents();
-    m_pScanWindow->setProgressMaximum(count);
+    // A second scan on the filter counts on from the first, so its bar leaves room for that.
+    m_pScanWindow->setProgressMaximum(m_progressCount + count);
     connect(m_pScanWindow, &AddFileProcessingDlg::userCancelProcess, this,
             &ImportFilesFilter::onUserCancelScanFileProcess);
 
