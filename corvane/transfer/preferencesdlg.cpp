@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -202,10 +203,12 @@ void preferencesdlg::setUpConversionControls()
     if (!showCuda && !showAti) {
         ui.grpCUDASetting->hide();
     } else {
+        // A logo the product does not ship is left out rather than shown as a broken picture.
+        const QString root = OvResourceMgr::instance()->productResourceRoot();
         ui.chkCUDAFlag->setVisible(showCuda);
-        ui.lblCUDALogo->setVisible(showCuda);
+        ui.lblCUDALogo->setVisible(showCuda && QFileInfo::exists(root + QStringLiteral("/about_cuda.png")));
         ui.chkATIFlag->setVisible(showAti);
-        ui.lblATILogo->setVisible(showAti);
+        ui.lblATILogo->setVisible(showAti && QFileInfo::exists(root + QStringLiteral("/about_ati.png")));
         ui.lblATILink->setVisible(showAti);
     }
     ui.chkCUDAFlag->setEnabled(cudaSupported());

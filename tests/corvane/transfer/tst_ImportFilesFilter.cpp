@@ -15,6 +15,8 @@
 #include "transfer/ImportFilesFilter.h"
 #include "transfer/ScanFilesThread.h"
 
+#include <OvResourceMgr.h>
+
 #include <transfer/IIPod.h>
 
 #include <QApplication>
@@ -89,6 +91,10 @@ void watchNextScanWindow(WindowRecord* record)
         auto* result = dialog->findChild<QLabel*>(QStringLiteral("lblProcessResult"));
         auto* processing = dialog->findChild<QLabel*>(QStringLiteral("lblProcessFilePath"));
         QObject::connect(bar, &QProgressBar::valueChanged, dialog, [=](int value) {
+            // A picture of the window for a person to look at, when one is asked for.
+            const QString shots = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+            if (!shots.isEmpty() && value == 5)
+                dialog->window()->grab().save(shots + QStringLiteral("/scan-window.png"));
             record->values << value;
             record->maximums << bar->maximum();
             record->results << result->text().mid(QStringLiteral("Result:").size());
@@ -136,6 +142,12 @@ void tst_ImportFilesFilter::initTestCase()
 {
     QVERIFY(PreferencesTestEnvironment::loadProduct());
     QVERIFY(m_tree.isValid());
+    if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS_DIR")) {
+        // Pictures are taken in the product's own skin.
+        OvResourceMgr::setApplicationDir(qEnvironmentVariable("CORVANE_BIN_DIR"));
+        if (OvResourceMgr::instance()->installSkins().contains(QStringLiteral("default")))
+            OvResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
+    }
     // A product without the online device check, so no server is needed.
     ProductType = 0;
     m_model = DeviceModel::instance();

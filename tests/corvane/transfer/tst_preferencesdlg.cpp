@@ -1015,6 +1015,14 @@ void tst_preferencesdlg::screenshotsOfTheTabs()
         if (!shots.isEmpty())
             QVERIFY(shot.save(shots + QStringLiteral("/preferences-%1.png").arg(QLatin1String(tab))));
     }
+    // The layout of product type 6, for a person to compare.
+    ProductType = 6;
+    const auto option = openLoaded();
+    option->show();
+    QVERIFY(QTest::qWaitForWindowExposed(option.get()));
+    tool(option->m_pContent, "btnFile")->click();
+    if (!shots.isEmpty())
+        QVERIFY(option->grab().save(shots + QStringLiteral("/preferences-product6.png")));
     qApp->setStyleSheet(QString());
 }
 
