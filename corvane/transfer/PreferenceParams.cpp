@@ -48,12 +48,12 @@ void fillDefaults(PreferenceParams& defaults)
 bool keepsCacheFolder()
 {
     switch (ProductType) {
-    case 0:
-    case 1:
-    case 2:
-    case 5:
-    case 6:
-    case 8: return false;
+    case ProductTypes::Basic:
+    case ProductTypes::BasicWithToolBar:
+    case ProductTypes::PhoneData:
+    case ProductTypes::Books:
+    case ProductTypes::Ringtones:
+    case ProductTypes::PhoneDataContactsFirst: return false;
     default: return true;
     }
 }

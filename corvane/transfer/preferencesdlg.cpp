@@ -55,6 +55,14 @@ bool isParameterOn(const QString& parameter) { return OvProductInfo::instance()-
 
 OvSettings* settings() { return OvSettings::instance(); }
 
+// The products that lead with phone data, and the two basic ones: they share layouts.
+bool isPhoneDataProduct()
+{
+    return ProductType == ProductTypes::PhoneData || ProductType == ProductTypes::PhoneDataContactsFirst;
+}
+
+bool isBasicProduct() { return ProductType == ProductTypes::Basic || ProductType == ProductTypes::BasicWithToolBar; }
+
 // A content box counts as on only when fully checked: a partly checked section header
 // stands for a section that is not shown whole.
 bool isOn(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
@@ -243,7 +251,7 @@ void preferencesdlg::applyTexts()
     ui.cmbUpdateInterval->addItem(tr("Every Month"), 30);
     ui.cmbUpdateInterval->setCurrentIndex(current);
 
-    if (ProductType == 6) {
+    if (ProductType == ProductTypes::Ringtones) {
         ui.btnFile->setText(tr("Option"));
         ui.gbMyCache->setTitle(tr("Directory"));
         ui.btnConvert->setText(tr("DVD"));
@@ -279,7 +287,7 @@ void preferencesdlg::loadContents(const unsigned char* flags)
             setState(child, flags[byte] != 0, enabled[byte]);
         }
     }
-    if (ProductType == 2 || ProductType == 8)
+    if (isPhoneDataProduct())
         setState(m_ui->cbCategories, flags[0] != 0, true);
 }
 
@@ -317,7 +325,8 @@ void preferencesdlg::loadSettings()
     ui.chkTaskCompletedInfo->setChecked(current.promptInfo[0] != 0);
     loadConflictRule(convertRuleButtons(), current.covertReplaceRule);
 
-    const QString cacheFolder = ProductType == 6 ? current.destinationDirectory : current.cacheDirectory;
+    const QString cacheFolder =
+            ProductType == ProductTypes::Ringtones ? current.destinationDirectory : current.cacheDirectory;
     showAtStart(ui.editMyCacheFolder, OvFileUtils::makeOSLikePath(cacheFolder));
     if (ui.chkCUDAFlag->isEnabled())
         ui.chkCUDAFlag->setChecked(isCUDAEnabled());
@@ -347,7 +356,7 @@ void preferencesdlg::loadSettings()
 void preferencesdlg::applyEnablePattern()
 {
     Ui::preferencesdlg& ui = *m_ui;
-    if (ProductType == 2 || ProductType == 8) {
+    if (isPhoneDataProduct()) {
         for (const Section& section : m_sections) {
             for (QCheckBox* child : section.children)
                 child->setEnabled(false);
@@ -359,7 +368,7 @@ void preferencesdlg::applyEnablePattern()
         ui.cbCalllist->hide();
         ui.gbSettings->hide();
         ui.gbCopyRule->hide();
-    } else if (ProductType == 0 || ProductType == 1) {
+    } else if (isBasicProduct()) {
         for (QCheckBox* box : std::as_const(m_contentBoxes))
             box->setEnabled(box != ui.cbCategories && box != ui.cbMusic);
     }
@@ -369,34 +378,34 @@ void preferencesdlg::applyProductLayout()
 {
     Ui::preferencesdlg& ui = *m_ui;
     ui.btnShowContents->setProperty("roundedCorner", QString());
-    const bool computerFolders = ProductType == 0 || ProductType == 1 || ProductType == 2 || ProductType == 8;
+    const bool computerFolders = isBasicProduct() || isPhoneDataProduct();
     ui.gbOutput->setVisible(computerFolders);
     ui.gbTemporary->setVisible(computerFolders);
 
     switch (ProductType) {
-    case 2:
-    case 8:
+    case ProductTypes::PhoneData:
+    case ProductTypes::PhoneDataContactsFirst:
         for (QWidget* widget : {static_cast<QWidget*>(ui.grpDisplay), static_cast<QWidget*>(ui.gbiTunesTempFolder_2),
                                 static_cast<QWidget*>(ui.btnConvert), static_cast<QWidget*>(ui.btnFile)})
             widget->hide();
         applyEnablePattern();
         break;
-    case 0:
-    case 1:
+    case ProductTypes::Basic:
+    case ProductTypes::BasicWithToolBar:
         for (QWidget* widget :
              {static_cast<QWidget*>(ui.btnConvert), static_cast<QWidget*>(ui.btnFile),
               static_cast<QWidget*>(ui.gbiTunesTempFolder_2), static_cast<QWidget*>(ui.chkConvertInfo)})
             widget->hide();
         applyEnablePattern();
-        if (ProductType == 1)
+        if (ProductType == ProductTypes::BasicWithToolBar)
             ui.gbTemporary->hide();
         break;
-    case 5:
+    case ProductTypes::Books:
         for (QWidget* widget : {static_cast<QWidget*>(ui.btnFile), static_cast<QWidget*>(ui.btnShowContents),
                                 static_cast<QWidget*>(ui.btnConvert), static_cast<QWidget*>(ui.chkConvertInfo)})
             widget->hide();
         break;
-    case 7:
+    case ProductTypes::NoITunesExport:
         for (QWidget* widget :
              {static_cast<QWidget*>(ui.btnFile), static_cast<QWidget*>(ui.btnConvert),
               static_cast<QWidget*>(ui.chkConvertInfo), static_cast<QWidget*>(ui.gbiTunesTempFolder_2),
@@ -404,7 +413,7 @@ void preferencesdlg::applyProductLayout()
               static_cast<QWidget*>(ui.line_8), static_cast<QWidget*>(ui.gbSettings)})
             widget->hide();
         break;
-    case 6:
+    case ProductTypes::Ringtones:
         for (QWidget* widget : {static_cast<QWidget*>(ui.gbiTunesTempFolder_2),
                                 static_cast<QWidget*>(ui.btnShowContents), static_cast<QWidget*>(ui.btnOutput)})
             widget->hide();
@@ -668,22 +677,22 @@ void preferencesdlg::restoreDefaults(int page)
     Ui::preferencesdlg& ui = *m_ui;
     const PreferenceParams& defaults = defaultPreferences;
     switch (page) {
-    case 0:
+    case GeneralPage:
         showAtStart(ui.EditiTunes, defaults.iTunesDirectory);
         ui.chkConvertInfo->setChecked(defaults.promptInfo[1] != 0);
         ui.chkTaskCompletedInfo->setChecked(defaults.promptInfo[0] != 0);
         ui.chkAutoUpdate->setChecked(true);
         loadUpdateInterval(7);
         break;
-    case 1:
+    case ShowContentsPage:
         loadContents(defaults.inputContent);
         applyEnablePattern();
         break;
-    case 2:
+    case CachePage:
         loadConflictRule(convertRuleButtons(), defaults.covertReplaceRule);
         takeConvertedFolder(ui.editMyCacheFolder, defaults.cacheDirectory);
         break;
-    case 3:
+    case ConvertPage:
         // Acceleration is on by default, for both makers.
         if (ui.chkCUDAFlag->isEnabled())
             ui.chkCUDAFlag->setChecked(true);
@@ -692,7 +701,7 @@ void preferencesdlg::restoreDefaults(int page)
         ui.chkBoxShowModeSel->setChecked(true);
         ui.rBtnNavigatorMode->setChecked(true);
         break;
-    case 4: {
+    case OutputPage: {
         const QList<QCheckBox*> subFolders = subFolderBoxes();
         for (int i = 0; i < PreferenceParams::subFolderRuleSize; ++i)
             subFolders.at(i)->setChecked(defaults.subFolderRule[i] != 0);
@@ -763,7 +772,7 @@ void preferencesdlg::saveOtherSettings()
 {
     Ui::preferencesdlg& ui = *m_ui;
     const QString cacheFolder = ui.editMyCacheFolder->text();
-    if (ProductType == 6) {
+    if (ProductType == ProductTypes::Ringtones) {
         currentPreferences.destinationDirectory = cacheFolder;
         settings()->setApplicationParam(PreferenceKeys::destinationDirectory, cacheFolder);
     } else {
@@ -809,7 +818,7 @@ void preferencesdlg::savePreferenceValues()
     settings()->setApplicationParam(PreferenceKeys::copyRule, current.copyRule);
     current.covertReplaceRule = ruleOf(convertRuleButtons());
     settings()->setApplicationParam(PreferenceKeys::covertReplaceRule, current.covertReplaceRule);
-    if (ProductType == 6) {
+    if (ProductType == ProductTypes::Ringtones) {
         current.copyRule = current.covertReplaceRule;
         settings()->setApplicationParam(PreferenceKeys::copyRule, current.copyRule);
     }
@@ -824,7 +833,7 @@ void preferencesdlg::savePreferenceValues()
 
     current.backupDirectory = ui.lineEditTempDir->text();
     settings()->setApplicationParam(PreferenceKeys::backupDirectory, current.backupDirectory);
-    if (ProductType != 6) {
+    if (ProductType != ProductTypes::Ringtones) {
         current.destinationDirectory = ui.lineEditDestination->text();
         settings()->setApplicationParam(PreferenceKeys::destinationDirectory, current.destinationDirectory);
     }

@@ -97,6 +97,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The pages of the stack, in the order of the tab buttons.
+    enum Page {
+        GeneralPage,
+        ShowContentsPage,
+        CachePage,
+        ConvertPage,
+        OutputPage
+    };
+
     // A parent box of the Show Contents page and its children, in the order a parent
     // sets them.
     struct Section

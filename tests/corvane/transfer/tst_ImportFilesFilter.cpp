@@ -149,7 +149,7 @@ void tst_ImportFilesFilter::initTestCase()
             OvResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
     }
     // A product without the online device check, so no server is needed.
-    ProductType = 0;
+    ProductType = ProductTypes::Basic;
     m_model = DeviceModel::instance();
     QVERIFY(m_model->initDeviceEngine());
     QVERIFY(plug(QStringLiteral("Phone"), QStringLiteral("iphone")));

@@ -88,7 +88,7 @@ void tst_PreferenceParams::initTestCase() { QVERIFY(loadProduct()); }
 void tst_PreferenceParams::init()
 {
     removeStoredKeys(QStringLiteral("Preferences"));
-    ProductType = 3;
+    ProductType = ProductTypes::CameraRoll;
     ProductFeatures.isContainContacts = 1;
     defaultPreferences = PreferenceParams();
     currentPreferences = PreferenceParams();
@@ -220,9 +220,10 @@ void tst_PreferenceParams::cacheFolderMadeByProduct_data()
 {
     QTest::addColumn<int>("productType");
     QTest::addColumn<bool>("made");
-    for (int type : {0, 1, 2, 5, 6, 8})
+    using namespace ProductTypes;
+    for (int type : {Basic, BasicWithToolBar, PhoneData, Books, Ringtones, PhoneDataContactsFirst})
         QTest::addRow("product %d", type) << type << false;
-    for (int type : {3, 4, 7, 9})
+    for (int type : {CameraRoll, LostFiles, NoITunesExport, CameraRoll2})
         QTest::addRow("product %d", type) << type << true;
 }
 

@@ -168,7 +168,7 @@ void tst_preferencesdlg::init()
 {
     for (const char* group : {"Preferences", "Conversion", "DVD", "Update"})
         removeStoredKeys(QLatin1String(group));
-    ProductType = 3;
+    ProductType = ProductTypes::CameraRoll;
     setAllFeatures(1);
     loadProduct({{QStringLiteral("showCUDAControls"), QStringLiteral("1")},
                  {QStringLiteral("showATIControls"), QStringLiteral("1")}});
@@ -176,7 +176,7 @@ void tst_preferencesdlg::init()
     m_opened.urls.clear();
 }
 
-void tst_preferencesdlg::cleanup() { ProductType = 3; }
+void tst_preferencesdlg::cleanup() { ProductType = ProductTypes::CameraRoll; }
 
 std::unique_ptr<Window> tst_preferencesdlg::openLoaded()
 {
@@ -236,7 +236,7 @@ void tst_preferencesdlg::loadsEveryControl_data()
             << Setup([&p] { p.cacheDirectory = QStringLiteral("/cache"); }) << "editMyCacheFolder"
             << "text" << QVariant(QStringLiteral("/cache"));
     QTest::addRow("product 6: the cache field shows the output folder") << Setup([&p] {
-        ProductType = 6;
+        ProductType = ProductTypes::Ringtones;
         p.destinationDirectory = QStringLiteral("/dest");
     }) << "editMyCacheFolder"
                                                                         << "text" << QVariant(QStringLiteral("/dest"));
@@ -255,7 +255,7 @@ void tst_preferencesdlg::loadsEveryControl_data()
             << Setup([&p] { p.inputContent[19] = p.inputContent[20] = p.inputContent[21] = 0; }) << "cbIphones"
             << "checkState" << QVariant(int(Qt::Unchecked));
     QTest::addRow("product 2: the categories box follows byte 0") << Setup([&p] {
-        ProductType = 2;
+        ProductType = ProductTypes::PhoneData;
         p.inputContent[0] = 0;
     }) << "cbCategories"
                                                                   << "checkState" << QVariant(int(Qt::Unchecked));
@@ -429,59 +429,71 @@ void tst_preferencesdlg::savesAndARestartReadsBack_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("stored");
 
-    QTest::addRow("a content box off") << 3 << Edit([](preferencesdlg* d) { box(d, "cbPodcasts")->click(); })
+    QTest::addRow("a content box off") << int(ProductTypes::CameraRoll)
+                                       << Edit([](preferencesdlg* d) { box(d, "cbPodcasts")->click(); })
                                        << QString(PreferenceKeys::inputContent)
                                        // The partly checked header saves as off too.
                                        << QVariant(QByteArray::fromHex("00010001010101010101010101010101010101010101"));
-    QTest::addRow("sub-folders") << 3 << Edit([](preferencesdlg* d) {
+    QTest::addRow("sub-folders") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
         radio(d, "rdbCreateSubfolder")->click();
         box(d, "cbArtist")->click();
     }) << QString(PreferenceKeys::subFolderRule)
                                  << QVariant(QByteArray::fromHex("000101"));
-    QTest::addRow("the output rule") << 3 << Edit([](preferencesdlg* d) { radio(d, "rdbCreateSubfolder")->click(); })
+    QTest::addRow("the output rule") << int(ProductTypes::CameraRoll)
+                                     << Edit([](preferencesdlg* d) { radio(d, "rdbCreateSubfolder")->click(); })
                                      << QString(PreferenceKeys::outputRule) << QVariant(1);
-    QTest::addRow("Skip") << 3 << Edit([](preferencesdlg* d) { radio(d, "rdbSkip")->click(); })
+    QTest::addRow("Skip") << int(ProductTypes::CameraRoll)
+                          << Edit([](preferencesdlg* d) { radio(d, "rdbSkip")->click(); })
                           << QString(PreferenceKeys::copyRule) << QVariant(3);
     QTest::addRow("the cache page's rule")
-            << 3 << Edit([](preferencesdlg* d) { radio(d, "rdbAutoRename_convert")->click(); })
+            << int(ProductTypes::CameraRoll)
+            << Edit([](preferencesdlg* d) { radio(d, "rdbAutoRename_convert")->click(); })
             << QString(PreferenceKeys::covertReplaceRule) << QVariant(2);
     QTest::addRow("product 6: the conversion rule is the copy rule")
-            << 6 << Edit([](preferencesdlg* d) { radio(d, "rdbReplace_convert")->click(); })
+            << int(ProductTypes::Ringtones) << Edit([](preferencesdlg* d) { radio(d, "rdbReplace_convert")->click(); })
             << QString(PreferenceKeys::copyRule) << QVariant(1);
     QTest::addRow("product 6: the cache field is the output folder")
-            << 6 << Edit([](preferencesdlg* d) { field(d, "editMyCacheFolder")->setText("/srv/写真"); })
+            << int(ProductTypes::Ringtones)
+            << Edit([](preferencesdlg* d) { field(d, "editMyCacheFolder")->setText("/srv/写真"); })
             << QString(PreferenceKeys::destinationDirectory) << QVariant(QStringLiteral("/srv/写真"));
-    QTest::addRow("the cache folder") << 3
+    QTest::addRow("the cache folder") << int(ProductTypes::CameraRoll)
                                       << Edit([](preferencesdlg* d) { field(d, "editMyCacheFolder")->setText("/c"); })
                                       << QString(PreferenceKeys::cacheDirectory) << QVariant(QStringLiteral("/c"));
-    QTest::addRow("the prompts") << 3 << Edit([](preferencesdlg* d) {
+    QTest::addRow("the prompts") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
         box(d, "chkTaskCompletedInfo")->click();
         box(d, "chkConvertInfo")->click();
     }) << QString(PreferenceKeys::promptInfo)
                                  << QVariant(QByteArray::fromHex("0100"));
-    QTest::addRow("typed folders are stored as typed")
-            << 3 << Edit([](preferencesdlg* d) { field(d, "lineEditTempDir")->setText(" /no such/ "); })
-            << QString(PreferenceKeys::backupDirectory) << QVariant(QStringLiteral(" /no such/ "));
-    QTest::addRow("the iTunes folder") << 3 << Edit([](preferencesdlg* d) { field(d, "EditiTunes")->setText("/i"); })
+    QTest::addRow("typed folders are stored as typed") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
+        field(d, "lineEditTempDir")->setText(" /no such/ ");
+    }) << QString(PreferenceKeys::backupDirectory) << QVariant(QStringLiteral(" /no such/ "));
+    QTest::addRow("the iTunes folder") << int(ProductTypes::CameraRoll)
+                                       << Edit([](preferencesdlg* d) { field(d, "EditiTunes")->setText("/i"); })
                                        << QString(PreferenceKeys::iTunesDirectory) << QVariant(QStringLiteral("/i"));
-    QTest::addRow("a stored DVD mode 1 saves as 3")
-            << 3 << Edit([](preferencesdlg*) {}) << QStringLiteral("DVD/DVDLoadingMode") << QVariant(3);
-    QTest::addRow("the parser mode") << 3 << Edit([](preferencesdlg* d) { radio(d, "rBtnParserMode")->click(); })
+    QTest::addRow("a stored DVD mode 1 saves as 3") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg*) {})
+                                                    << QStringLiteral("DVD/DVDLoadingMode") << QVariant(3);
+    QTest::addRow("the parser mode") << int(ProductTypes::CameraRoll)
+                                     << Edit([](preferencesdlg* d) { radio(d, "rBtnParserMode")->click(); })
                                      << QStringLiteral("DVD/DVDLoadingMode") << QVariant(2);
-    QTest::addRow("DVD mode selection") << 3 << Edit([](preferencesdlg* d) { box(d, "chkBoxShowModeSel")->click(); })
+    QTest::addRow("DVD mode selection") << int(ProductTypes::CameraRoll)
+                                        << Edit([](preferencesdlg* d) { box(d, "chkBoxShowModeSel")->click(); })
                                         << QStringLiteral("DVD/ShowModeSel") << QVariant(false);
-    QTest::addRow("a daily check") << 3 << Edit([](preferencesdlg* d) {
+    QTest::addRow("a daily check") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
         control<QComboBox>(d, "cmbUpdateInterval")->setCurrentIndex(0);
     }) << QStringLiteral("Update/CheckInterval")
                                    << QVariant(1);
-    QTest::addRow("no interval saved while updates are off") << 3 << Edit([](preferencesdlg* d) {
-        control<QComboBox>(d, "cmbUpdateInterval")->setCurrentIndex(2);
-        box(d, "chkAutoUpdate")->click();
-    }) << QStringLiteral("Update/CheckInterval") << QVariant(7);
-    QTest::addRow("updates off") << 3 << Edit([](preferencesdlg* d) { box(d, "chkAutoUpdate")->click(); })
+    QTest::addRow("no interval saved while updates are off")
+            << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
+                   control<QComboBox>(d, "cmbUpdateInterval")->setCurrentIndex(2);
+                   box(d, "chkAutoUpdate")->click();
+               })
+            << QStringLiteral("Update/CheckInterval") << QVariant(7);
+    QTest::addRow("updates off") << int(ProductTypes::CameraRoll)
+                                 << Edit([](preferencesdlg* d) { box(d, "chkAutoUpdate")->click(); })
                                  << QStringLiteral("Update/AutoEnabled") << QVariant(false);
     QTest::addRow("an unusable GPU box keeps its stored choice")
-            << 3 << Edit([](preferencesdlg*) {}) << QStringLiteral("Conversion/ATIEnabled") << QVariant();
+            << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg*) {}) << QStringLiteral("Conversion/ATIEnabled")
+            << QVariant();
 }
 
 void tst_preferencesdlg::savesAndARestartReadsBack()
@@ -684,27 +696,30 @@ void tst_preferencesdlg::productLayout_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QStringList>("shown");
     const auto list = [](const char* names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); };
-    QTest::addRow("3") << 3 << list("gbOutput gbTemporary")
+    QTest::addRow("3") << int(ProductTypes::CameraRoll) << list("gbOutput gbTemporary")
                        << list("btnFile btnConvert btnShowContents btnOutput gbiTunesTempFolder_2 chkConvertInfo "
                                "gbSettings gbCopyRule");
-    QTest::addRow("0") << 0 << list("btnConvert btnFile gbiTunesTempFolder_2 chkConvertInfo")
+    QTest::addRow("0") << int(ProductTypes::Basic) << list("btnConvert btnFile gbiTunesTempFolder_2 chkConvertInfo")
                        << list("gbOutput gbTemporary btnShowContents btnOutput grpDisplay");
-    QTest::addRow("1") << 1 << list("btnConvert btnFile gbiTunesTempFolder_2 chkConvertInfo gbTemporary")
+    QTest::addRow("1") << int(ProductTypes::BasicWithToolBar)
+                       << list("btnConvert btnFile gbiTunesTempFolder_2 chkConvertInfo gbTemporary")
                        << list("gbOutput");
-    QTest::addRow("2") << 2
+    QTest::addRow("2") << int(ProductTypes::PhoneData)
                        << list("grpDisplay gbiTunesTempFolder_2 btnConvert btnFile cbCalllist gbSettings gbCopyRule")
                        << list("gbOutput gbTemporary btnShowContents btnOutput");
-    QTest::addRow("8") << 8 << list("grpDisplay gbiTunesTempFolder_2 btnConvert btnFile")
-                       << list("gbOutput gbTemporary");
-    QTest::addRow("5") << 5 << list("btnFile btnShowContents btnConvert chkConvertInfo gbOutput gbTemporary")
+    QTest::addRow("8") << int(ProductTypes::PhoneDataContactsFirst)
+                       << list("grpDisplay gbiTunesTempFolder_2 btnConvert btnFile") << list("gbOutput gbTemporary");
+    QTest::addRow("5") << int(ProductTypes::Books)
+                       << list("btnFile btnShowContents btnConvert chkConvertInfo gbOutput gbTemporary")
                        << list("btnOutput gbiTunesTempFolder_2");
-    QTest::addRow("7") << 7
+    QTest::addRow("7") << int(ProductTypes::NoITunesExport)
                        << list("btnFile btnConvert chkConvertInfo gbiTunesTempFolder_2 line_5 line_6 line_7 line_8 "
                                "gbSettings")
                        << list("btnShowContents btnOutput gbCopyRule");
-    QTest::addRow("6") << 6 << list("gbiTunesTempFolder_2 btnShowContents btnOutput gbOutput")
-                       << list("btnFile btnConvert");
-    QTest::addRow("9") << 9 << list("gbOutput gbTemporary") << list("btnFile btnConvert chkConvertInfo");
+    QTest::addRow("6") << int(ProductTypes::Ringtones)
+                       << list("gbiTunesTempFolder_2 btnShowContents btnOutput gbOutput") << list("btnFile btnConvert");
+    QTest::addRow("9") << int(ProductTypes::CameraRoll2) << list("gbOutput gbTemporary")
+                       << list("btnFile btnConvert chkConvertInfo");
 }
 
 void tst_preferencesdlg::productLayout()
@@ -720,16 +735,18 @@ void tst_preferencesdlg::productLayout()
     for (const QString& name : shown)
         QVERIFY2(!d->findChild<QWidget*>(name)->isHidden(), qPrintable(name));
     QCOMPARE(tool(d, "btnShowContents")->property("roundedCorner"), QVariant(QString()));
-    QCOMPARE(tool(d, "btnFile")->text(), productType == 6 ? QStringLiteral("Option") : QStringLiteral("My Cache"));
-    QCOMPARE(tool(d, "btnConvert")->text(), productType == 6 ? QStringLiteral("DVD") : QStringLiteral("Rip/Convert"));
+    QCOMPARE(tool(d, "btnFile")->text(),
+             productType == ProductTypes::Ringtones ? QStringLiteral("Option") : QStringLiteral("My Cache"));
+    QCOMPARE(tool(d, "btnConvert")->text(),
+             productType == ProductTypes::Ringtones ? QStringLiteral("DVD") : QStringLiteral("Rip/Convert"));
     QCOMPARE(control<QGroupBox>(d, "gbMyCache")->title(),
-             productType == 6 ? QStringLiteral("Directory") : QStringLiteral("My Cache"));
-    if (productType == 2 || productType == 8) {
+             productType == ProductTypes::Ringtones ? QStringLiteral("Directory") : QStringLiteral("My Cache"));
+    if (productType == ProductTypes::PhoneData || productType == ProductTypes::PhoneDataContactsFirst) {
         QVERIFY(box(d, "cbPlayList")->isEnabled());
         QVERIFY(!box(d, "cbIphones")->isEnabled());
         QVERIFY(!box(d, "cbAllMedia")->isEnabled());
         QVERIFY(!box(d, "cbSMS")->isEnabled());
-    } else if (productType == 0 || productType == 1) {
+    } else if (productType == ProductTypes::Basic || productType == ProductTypes::BasicWithToolBar) {
         QVERIFY(!box(d, "cbCategories")->isEnabled());
         QVERIFY(!box(d, "cbMusic")->isEnabled());
         QVERIFY(box(d, "cbMovies")->isEnabled());
@@ -1016,7 +1033,7 @@ void tst_preferencesdlg::screenshotsOfTheTabs()
             QVERIFY(shot.save(shots + QStringLiteral("/preferences-%1.png").arg(QLatin1String(tab))));
     }
     // The layout of product type 6, for a person to compare.
-    ProductType = 6;
+    ProductType = ProductTypes::Ringtones;
     const auto option = openLoaded();
     option->show();
     QVERIFY(QTest::qWaitForWindowExposed(option.get()));
