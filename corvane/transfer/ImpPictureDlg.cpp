@@ -8,21 +8,11 @@ ImpPictureDlg::ImpPictureDlg(QWidget* parent)
     , m_ui(std::make_unique<Ui::ImpPictureDlg>())
 {
     m_ui->setupUi(this);
-    setNotShowAgainBox(m_ui->chkNotShowAgain);
+    setFormParts(m_ui->chkNotShowAgain, m_ui->lblMEssagetoShow);
     connect(m_ui->pushButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->pushButton_2, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 ImpPictureDlg::~ImpPictureDlg() = default;
 
-void ImpPictureDlg::setMessage(const QString& text) { m_ui->lblMEssagetoShow->setText(text); }
-
-void ImpPictureDlg::changeEvent(QEvent* event)
-{
-    DoNotShowAgainDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        const QString message = m_ui->lblMEssagetoShow->text();
-        m_ui->retranslateUi(this);
-        m_ui->lblMEssagetoShow->setText(message);
-    }
-}
+void ImpPictureDlg::retranslateForm() { m_ui->retranslateUi(this); }

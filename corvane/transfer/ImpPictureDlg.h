@@ -20,10 +20,8 @@ public:
     explicit ImpPictureDlg(QWidget* parent = nullptr);
     ~ImpPictureDlg() override;
 
-    void setMessage(const QString& text);
-
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslateForm() override;
 
 private:
     std::unique_ptr<Ui::ImpPictureDlg> m_ui;

@@ -20,10 +20,8 @@ public:
     explicit exportMessageDlg(QWidget* parent = nullptr);
     ~exportMessageDlg() override;
 
-    void setMessage(const QString& text);
-
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslateForm() override;
 
 private:
     std::unique_ptr<Ui::exportMessageDlg> m_ui;

@@ -302,27 +302,39 @@ void preferencesdlg::loadUpdateInterval(int days)
     m_ui->cmbUpdateInterval->setCurrentIndex(m_ui->cmbUpdateInterval->findData(days));
 }
 
+// The Output page's folder organisation, conflict rule and folders.
+void preferencesdlg::loadOutputPage(const PreferenceParams& values)
+{
+    Ui::preferencesdlg& ui = *m_ui;
+    const QList<QCheckBox*> subFolders = subFolderBoxes();
+    for (int i = 0; i < PreferenceParams::subFolderRuleSize; ++i)
+        subFolders.at(i)->setChecked(values.subFolderRule[i] != 0);
+    // Clicked, so the sub-folder boxes follow the rule.
+    if (values.outputRule == 0)
+        ui.rdbOutToFolder->click();
+    else
+        ui.rdbCreateSubfolder->click();
+    loadConflictRule(copyRuleButtons(), values.copyRule);
+    showAtStart(ui.lineEditTempDir, values.backupDirectory);
+    showAtStart(ui.lineEditDestination, values.destinationDirectory);
+}
+
+// The General page's iTunes folder and the two prompts.
+void preferencesdlg::loadGeneralPage(const PreferenceParams& values)
+{
+    showAtStart(m_ui->EditiTunes, values.iTunesDirectory);
+    m_ui->chkConvertInfo->setChecked(values.promptInfo[1] != 0);
+    m_ui->chkTaskCompletedInfo->setChecked(values.promptInfo[0] != 0);
+}
+
 void preferencesdlg::loadSettings()
 {
     Ui::preferencesdlg& ui = *m_ui;
     const PreferenceParams& current = currentPreferences;
 
     loadContents(current.inputContent);
-
-    const QList<QCheckBox*> subFolders = subFolderBoxes();
-    for (int i = 0; i < PreferenceParams::subFolderRuleSize; ++i)
-        subFolders.at(i)->setChecked(current.subFolderRule[i] != 0);
-    if (current.outputRule == 0)
-        ui.rdbOutToFolder->click();
-    else
-        ui.rdbCreateSubfolder->click();
-    loadConflictRule(copyRuleButtons(), current.copyRule);
-    showAtStart(ui.lineEditTempDir, current.backupDirectory);
-    showAtStart(ui.lineEditDestination, current.destinationDirectory);
-
-    showAtStart(ui.EditiTunes, current.iTunesDirectory);
-    ui.chkConvertInfo->setChecked(current.promptInfo[1] != 0);
-    ui.chkTaskCompletedInfo->setChecked(current.promptInfo[0] != 0);
+    loadOutputPage(current);
+    loadGeneralPage(current);
     loadConflictRule(convertRuleButtons(), current.covertReplaceRule);
 
     const QString cacheFolder =
@@ -678,9 +690,7 @@ void preferencesdlg::restoreDefaults(int page)
     const PreferenceParams& defaults = defaultPreferences;
     switch (page) {
     case GeneralPage:
-        showAtStart(ui.EditiTunes, defaults.iTunesDirectory);
-        ui.chkConvertInfo->setChecked(defaults.promptInfo[1] != 0);
-        ui.chkTaskCompletedInfo->setChecked(defaults.promptInfo[0] != 0);
+        loadGeneralPage(defaults);
         ui.chkAutoUpdate->setChecked(true);
         loadUpdateInterval(7);
         break;
@@ -701,19 +711,7 @@ void preferencesdlg::restoreDefaults(int page)
         ui.chkBoxShowModeSel->setChecked(true);
         ui.rBtnNavigatorMode->setChecked(true);
         break;
-    case OutputPage: {
-        const QList<QCheckBox*> subFolders = subFolderBoxes();
-        for (int i = 0; i < PreferenceParams::subFolderRuleSize; ++i)
-            subFolders.at(i)->setChecked(defaults.subFolderRule[i] != 0);
-        if (defaults.outputRule == 0)
-            ui.rdbOutToFolder->click();
-        else
-            ui.rdbCreateSubfolder->click();
-        loadConflictRule(copyRuleButtons(), defaults.copyRule);
-        showAtStart(ui.lineEditTempDir, defaults.backupDirectory);
-        showAtStart(ui.lineEditDestination, defaults.destinationDirectory);
-        break;
-    }
+    case OutputPage: loadOutputPage(defaults); break;
     default: break;
     }
 }

@@ -10,6 +10,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+struct PreferenceParams;
 
 namespace Ui {
 class preferencesdlg;
@@ -143,6 +144,8 @@ private:
     void applyEnablePattern();
 
     void loadContents(const unsigned char* flags);
+    void loadOutputPage(const PreferenceParams& values);
+    void loadGeneralPage(const PreferenceParams& values);
     void loadConflictRule(const QList<QRadioButton*>& buttons, int rule);
     void loadUpdateInterval(int days);
     void restoreDefaults(int page);

@@ -1,5 +1,6 @@
 // The "Scanning File(s)" window's content: every way of closing it only asks the scan to
 // stop, the file line is cut to fit, and a language change keeps the two lines.
+#include "CapitalsTranslator.h"
 #include "TestUserFolders.h"
 
 #include "transfer/AddFileProcessingDlg.h"
@@ -13,20 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
-
-// Turns every text of the program into capitals, as a second language would change them.
-class CapitalsTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
-    {
-        return QString::fromUtf8(source).toUpper();
-    }
-};
 
 QLabel* label(AddFileProcessingDlg* dialog, const char* name)
 {

@@ -1,6 +1,7 @@
 // The transfer and photo-import confirmations the device model puts before transfers:
 // their messages, their answers, and the box that switches each off for good whatever
 // the answer.
+#include "CapitalsTranslator.h"
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
 
@@ -73,6 +74,7 @@ private slots:
     void photoWarning_data();
     void photoWarning();
     void forms();
+    void languageChangeKeepsTheMessage();
 
 private:
     DeviceModel* m_model = nullptr;
@@ -209,6 +211,20 @@ void tst_Confirmations::forms()
     QCOMPARE(photo.m_pContent->findChild<QPushButton*>(QStringLiteral("pushButton_2"))->text(),
              QStringLiteral("Continue"));
     QVERIFY(photo.m_pContent->findChild<QLabel*>(QStringLiteral("lblMEssagetoShow"))->wordWrap());
+}
+
+void tst_Confirmations::languageChangeKeepsTheMessage()
+{
+    ImpPictureDlg dialog;
+    dialog.setMessage(QStringLiteral("Photos go to Phone."));
+    CapitalsTranslator capitals;
+    QVERIFY(QCoreApplication::installTranslator(&capitals));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->text(), QStringLiteral("CONTINUE"));
+    QCOMPARE(dialog.findChild<QCheckBox*>()->text(), QStringLiteral("DO NOT SHOW THIS MESSAGE AGAIN"));
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblMEssagetoShow"))->text(),
+             QStringLiteral("Photos go to Phone."));
+    QCoreApplication::removeTranslator(&capitals);
 }
 
 int main(int argc, char** argv)
