@@ -5,6 +5,8 @@
 // device record.
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
+#include "SimDeviceFixture.h"
+#include "TestMedia.h"
 
 #include "device/AppleDevice.h"
 #include "device/DeviceModel.h"
@@ -23,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
@@ -39,23 +40,10 @@ using namespace DialogAnswers;
 
 namespace {
 
-int simTool(const QStringList& args)
-{
-    QProcess process;
-    process.start(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvane-simdevice"), args);
-    if (!process.waitForFinished(60000))
-        return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
+using SimFixture::tool;
 
-bool ffmpeg(const QStringList& args, const QString& out)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                                                        QStringLiteral("error"), QStringLiteral("-y")}
-                                                    + args + QStringList{out});
-    return process.waitForFinished(60000) && process.exitCode() == 0;
-}
+// ffmpeg with the lavfi input given, writing out.
+bool ffmpeg(const QStringList& args, const QString& out) { return TestMedia::ffmpeg(args + QStringList{out}); }
 
 const QStringList sine{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                        QStringLiteral("sine=frequency=440:duration=1")};
@@ -187,7 +175,7 @@ void tst_ImportFilesFilter::initTestCase()
 void tst_ImportFilesFilter::cleanupTestCase()
 {
     for (const QString& name : std::as_const(m_plugged))
-        simTool({QStringLiteral("unplug"), name});
+        tool({QStringLiteral("unplug"), name});
     DeviceModel::destroyInstance();
 }
 
@@ -202,8 +190,8 @@ AppleDevice* tst_ImportFilesFilter::device(const QString& name) const
 
 bool tst_ImportFilesFilter::plug(const QString& name, const QString& preset)
 {
-    if (simTool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0
-        || simTool({QStringLiteral("plug"), name}) != 0)
+    if (tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0
+        || tool({QStringLiteral("plug"), name}) != 0)
         return false;
     m_plugged << name;
     for (int i = 0; i < 800 && !device(name); ++i)
@@ -213,7 +201,7 @@ bool tst_ImportFilesFilter::plug(const QString& name, const QString& preset)
 
 bool tst_ImportFilesFilter::unplug(const QString& name)
 {
-    if (simTool({QStringLiteral("unplug"), name}) != 0)
+    if (tool({QStringLiteral("unplug"), name}) != 0)
         return false;
     m_plugged.removeAll(name);
     for (int i = 0; i < 800 && device(name); ++i)
