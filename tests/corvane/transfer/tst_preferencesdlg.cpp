@@ -718,6 +718,8 @@ void tst_preferencesdlg::productLayout_data()
                        << list("btnShowContents btnOutput gbCopyRule");
     QTest::addRow("6") << int(ProductTypes::Ringtones)
                        << list("gbiTunesTempFolder_2 btnShowContents btnOutput gbOutput") << list("btnFile btnConvert");
+    QTest::addRow("4") << int(ProductTypes::LostFiles) << list("gbOutput gbTemporary")
+                       << list("btnFile btnConvert btnShowContents chkConvertInfo gbSettings");
     QTest::addRow("9") << int(ProductTypes::CameraRoll2) << list("gbOutput gbTemporary")
                        << list("btnFile btnConvert chkConvertInfo");
 }
