@@ -7,6 +7,7 @@
 #include <OvDialogContainer.h>
 
 #include <transfer/IIPod.h>
+#include <velloric/COOutput.h>
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
 
@@ -29,21 +30,22 @@ void copyText(char (&field)[N], const QByteArray& utf8)
     std::memcpy(field, utf8.constData(), size_t(length));
 }
 
-// The extension of the output's file name: what follows the last dot of its last part.
-QByteArray extensionOf(const QByteArray& outputName)
+// The extension of the output's file name: what follows the last dot of its last part;
+// without one there, the extension the output's profile names.
+QByteArray extensionOf(const COOutput& output)
 {
-    const QByteArray fileName = outputName.mid(outputName.lastIndexOf('/') + 1);
+    const QByteArray path(output.path, qstrnlen(output.path, sizeof output.path));
+    const QByteArray fileName = path.mid(path.lastIndexOf('/') + 1);
     const qsizetype dot = fileName.lastIndexOf('.');
-    return dot < 0 ? QByteArray() : fileName.mid(dot + 1);
+    if (dot >= 0)
+        return fileName.mid(dot + 1);
+    return QByteArray(output.extension, qstrnlen(output.extension, sizeof output.extension));
 }
 
-// The output values of a conversion item, copied on the GUI thread. The conversion list's
-// items carry no output settings of their own yet, so no item can be checked so far.
-bool outputValuesOf(FfVideoModelItem* item, ProfileOutputValues* values)
+template <size_t N>
+QByteArray textOf(const char (&field)[N])
 {
-    Q_UNUSED(item);
-    Q_UNUSED(values);
-    return false;
+    return QByteArray(field, qstrnlen(field, N));
 }
 
 } // namespace
@@ -76,17 +78,17 @@ QString ImportFilesFilter::profileResultText(int answer)
     }
 }
 
-ConversionProfile_st ImportFilesFilter::profileRecord(const ProfileOutputValues& output)
+ConversionProfile_st ImportFilesFilter::profileRecord(const COOutput& output)
 {
     ConversionProfile_st record;
     std::memset(&record, 0, sizeof record);
-    copyText(record.extension, extensionOf(output.outputName));
-    record.videoFlag = output.soundOnly ? 1 : 0;
-    copyText(record.videoCodec, output.videoCodec);
+    copyText(record.extension, extensionOf(output));
+    record.videoFlag = output.audioOnly == 1 ? 1 : 0;
+    copyText(record.videoCodec, textOf(output.videoCodec));
     record.width = output.width;
     record.height = output.height;
     record.videoBitRate = output.frameRate;
-    copyText(record.audioCodec, output.audioCodec);
+    copyText(record.audioCodec, textOf(output.audioCodec));
     // The last three values go over in the order sample rate, channels, audio bit rate.
     record.audioBitRate = output.sampleRate;
     record.sampleRate = output.channels;
@@ -117,14 +119,19 @@ void ImportFilesFilter::scanFiles(QWidget* parent, const QStringList& files, int
 
 void ImportFilesFilter::scanConvertItems(QWidget* parent, const QModelIndexList& items, AbstractDevice* device)
 {
+    // What the worker needs of each item is copied here, on the GUI thread that owns the
+    // list; an item the list cannot convert now gets no result.
     QList<ProfileScanItem> copies;
     if (FfVideoModel* model = DeviceModel::instance()->currentVideoModel()) {
         for (const QModelIndex& index : items) {
             FfVideoModelItem* item = model->itemByModelIndex(index);
-            ProfileOutputValues output;
-            if (!item || !outputValuesOf(item, &output))
+            if (!item || !model->isItemValid(item))
                 continue;
-            copies.append({index, item->name(), profileRecord(output)});
+            const COOutput* output = item->output(0, 1);
+            if (!output)
+                continue;
+            const QString name = item->data(FfVideoModelItem::ffvideo_column_name, 0).toString();
+            copies.append({index, name, profileRecord(*output)});
         }
     }
     scanProfiles(parent, copies, int(items.size()), device);

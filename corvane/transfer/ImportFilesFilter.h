@@ -11,23 +11,7 @@
 class AbstractDevice;
 class AddFileProcessingDlg;
 class QWidget;
-
-// The output values of a conversion item that the device is asked about, in the order
-// the item keeps them: the output file name (UTF-8), whether the output is sound only,
-// and the video and audio settings.
-struct ProfileOutputValues
-{
-    QByteArray outputName;
-    bool soundOnly = false;
-    QByteArray videoCodec;
-    int width = 0;
-    int height = 0;
-    int frameRate = 0;
-    QByteArray audioCodec;
-    int sampleRate = 0;
-    int audioBitRate = 0;
-    int channels = 0;
-};
+struct COOutput;
 
 // The import scan, one filter per scan: before files go to a device it sorts them into
 // "Just Transfer", "Need Convert", "File Not Exist" and "Not Supported"; before converted
@@ -62,9 +46,10 @@ public:
     // The window's text for a file result, and for a device's answer about an output.
     static QString fileResultText(int result);
     static QString profileResultText(int answer);
-    // The record the device library reads: the output's extension (at most 11 bytes) and
-    // texts (at most 99 bytes) cut whole characters at a time, every other byte zero.
-    static ConversionProfile_st profileRecord(const ProfileOutputValues& output);
+    // The record the device library reads about an output: the extension of its file
+    // name (at most 11 bytes) and its codec texts (at most 99 bytes), cut whole characters
+    // at a time, every other byte zero.
+    static ConversionProfile_st profileRecord(const COOutput& output);
 
 public slots:
     void onScanSingleFileStarted(QString path);

@@ -1,6 +1,7 @@
 #include "transfer/preferencesdlg.h"
 #include "ui_preferencesdlg.h"
 
+#include "convert/ConverterOptionHolder.h"
 #include "device/DeviceModel.h"
 #include "device/LogHelperThread.h"
 #include "device/SharedUtils.h"
@@ -13,6 +14,8 @@
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
 #include <OvSettings.h>
+
+#include <mipsora/Acceleration.h>
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -37,19 +40,11 @@ constexpr int parserMode = 2;
 // The error report's folder under the temporary folder.
 const QString reportFolderName = QStringLiteral("7D2E91C4-A58F-4C36-B0E7-19F6D2A8C453_ovbk");
 
-// Whether the media library can accelerate conversions on this machine's GPUs. No
-// accelerated encoder is offered here yet, so both answers are no; each is asked once.
-bool cudaSupported()
-{
-    static const bool supported = false;
-    return supported;
-}
+// Whether the media library can accelerate conversions on this machine's GPUs; the
+// media library works each answer out once and keeps it.
+bool cudaSupported() { return Mipsora::isCUDASystemSupported(); }
 
-bool atiSupported()
-{
-    static const bool supported = false;
-    return supported;
-}
+bool atiSupported() { return Mipsora::isATISystemSupported(); }
 
 bool isParameterOn(const QString& parameter) { return OvProductInfo::instance()->extendParam(parameter).toInt() == 1; }
 
@@ -340,15 +335,16 @@ void preferencesdlg::loadSettings()
     const QString cacheFolder =
             ProductType == ProductTypes::Ringtones ? current.destinationDirectory : current.cacheDirectory;
     showAtStart(ui.editMyCacheFolder, OvFileUtils::makeOSLikePath(cacheFolder));
+    ConverterOptionHolder* options = ConverterOptionHolder::instance();
     if (ui.chkCUDAFlag->isEnabled())
-        ui.chkCUDAFlag->setChecked(isCUDAEnabled());
+        ui.chkCUDAFlag->setChecked(options->isCUDAEnabled());
     if (ui.chkATIFlag->isEnabled())
         ui.chkATIFlag->setChecked(isATIEnabled());
     ui.chkAutoUpdate->setChecked(settings()->appAutoUpdateEnabled());
     ui.cmbUpdateInterval->setEnabled(ui.chkAutoUpdate->isChecked());
     loadUpdateInterval(settings()->appUpdateCheckInterval());
-    ui.chkBoxShowModeSel->setChecked(settings()->applicationParam(showModeSelKey, true).toBool());
-    if (settings()->applicationParam(loadingModeKey, navigatorMode).toInt() == parserMode)
+    ui.chkBoxShowModeSel->setChecked(options->showModeSel());
+    if (options->dvdLoadingMode() == parserMode)
         ui.rBtnParserMode->setChecked(true);
     else
         ui.rBtnNavigatorMode->setChecked(true);
@@ -888,11 +884,10 @@ void preferencesdlg::changeEvent(QEvent* event)
 
 // ---- GPU keys and the main window's protocol ----
 
-bool preferencesdlg::isCUDAEnabled() { return settings()->applicationParam(cudaKey, true).toBool(); }
-
 void preferencesdlg::setCUDAEnabled(bool enabled) { settings()->setApplicationParam(cudaKey, enabled); }
 
-bool preferencesdlg::isATIEnabled() { return settings()->applicationParam(atiKey, true).toBool(); }
+// The conversion options keep the one default of the key (on).
+bool preferencesdlg::isATIEnabled() { return ConverterOptionHolder::instance()->isATIEnabled(); }
 
 void preferencesdlg::setATIEnabled(bool enabled) { settings()->setApplicationParam(atiKey, enabled); }
 

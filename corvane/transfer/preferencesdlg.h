@@ -43,9 +43,8 @@ public:
     // the dialog's result.
     static int execPreferences(QWidget* parent);
 
-    // The GPU keys shared with the conversion pages (no change signal); one default,
-    // acceleration on.
-    static bool isCUDAEnabled();
+    // The GPU keys shared with the conversion pages, stored without a change signal; one
+    // default, acceleration on.
     static void setCUDAEnabled(bool enabled);
     static bool isATIEnabled();
     static void setATIEnabled(bool enabled);

@@ -20,6 +20,9 @@
 #include <OvResourceMgr.h>
 
 #include <transfer/IIPod.h>
+#include <velloric/COOutput.h>
+#include <velloric/FfVideoModel.h>
+#include <velloric/FfVideoModelItem.h>
 
 #include <QApplication>
 #include <QDir>
@@ -114,6 +117,7 @@ private slots:
     void profileScanWithoutAConversionList();
     void profileRecord_data();
     void profileRecord();
+    void profileScanOverTheConversionList();
 
 private:
     AppleDevice* device(const QString& name) const;
@@ -425,11 +429,11 @@ void tst_ImportFilesFilter::profileScan()
     for (int i = 0; i < outputs.size(); ++i) {
         const QStringList parts = outputs.at(i).split(QLatin1Char(' '));
         const QStringList size = parts.at(1).split(QLatin1Char('x'));
-        ProfileOutputValues output;
-        output.outputName = parts.at(0).toUtf8();
+        COOutput output{};
+        qstrncpy(output.path, parts.at(0).toUtf8().constData(), sizeof output.path);
         output.width = size.at(0).toInt();
         output.height = size.at(1).toInt();
-        output.soundOnly = output.width == 0;
+        output.audioOnly = output.width == 0 ? 1 : 0;
         items.append({list.index(i, 0), QStringLiteral("item %1").arg(i), ImportFilesFilter::profileRecord(output)});
     }
     ImportFilesFilter filter;
@@ -464,39 +468,32 @@ void tst_ImportFilesFilter::profileScanWithoutAConversionList()
 
 void tst_ImportFilesFilter::profileRecord_data()
 {
-    QTest::addColumn<QByteArray>("outputName");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("profileExtension");
     QTest::addColumn<QByteArray>("extension");
-    QTest::addColumn<QByteArray>("videoCodec");
-    QTest::addColumn<QByteArray>("storedCodec");
-    QTest::addRow("plain") << QByteArray("/out/clip.mp4") << QByteArray("mp4") << QByteArray("h264")
-                           << QByteArray("h264");
-    QTest::addRow("no dot") << QByteArray("/out/clip") << QByteArray() << QByteArray() << QByteArray();
-    QTest::addRow("a dot in a folder only")
-            << QByteArray("/out.d/clip") << QByteArray() << QByteArray() << QByteArray();
+    QTest::addRow("the file's own") << QByteArray("/out/clip.mp4") << QByteArray("m4v") << QByteArray("mp4");
+    QTest::addRow("from the local-file form") << QByteArray("ufile:/out/clip.m4a") << QByteArray() << QByteArray("m4a");
+    QTest::addRow("no dot: the profile's") << QByteArray("/out/clip") << QByteArray("m4v") << QByteArray("m4v");
+    QTest::addRow("a dot in a folder only") << QByteArray("/out.d/clip") << QByteArray() << QByteArray();
     QTest::addRow("long extension cut to 11 bytes")
-            << QByteArray("/o/a.abcdefghijklmnop") << QByteArray("abcdefghijk") << QByteArray() << QByteArray();
+            << QByteArray("/o/a.abcdefghijklmnop") << QByteArray() << QByteArray("abcdefghijk");
     // Eight two-byte letters: 16 bytes, cut before the one that would not fit whole.
     QTest::addRow("extension cut between characters")
-            << QString::fromUtf8("/o/a.ääääääää").toUtf8() << QString::fromUtf8("äääää").toUtf8() << QByteArray()
-            << QByteArray();
-    QTest::addRow("codec cut to 99 bytes")
-            << QByteArray("/o/a.mp4") << QByteArray("mp4") << QByteArray(150, 'c') << QByteArray(99, 'c');
-    QTest::addRow("codec cut between characters")
-            << QByteArray("/o/a.mp4") << QByteArray("mp4") << (QByteArray("x") + QString(60, QChar(0x4E2D)).toUtf8())
-            << (QByteArray("x") + QString(32, QChar(0x4E2D)).toUtf8());
+            << QString::fromUtf8("/o/a.ääääääää").toUtf8() << QByteArray() << QString::fromUtf8("äääää").toUtf8();
 }
 
 void tst_ImportFilesFilter::profileRecord()
 {
-    QFETCH(QByteArray, outputName);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, profileExtension);
     QFETCH(QByteArray, extension);
-    QFETCH(QByteArray, videoCodec);
-    QFETCH(QByteArray, storedCodec);
-    ProfileOutputValues output;
-    output.outputName = outputName;
-    output.videoCodec = videoCodec;
-    output.audioCodec = "aac";
-    output.soundOnly = true;
+    COOutput output{};
+    qstrncpy(output.path, path.constData(), sizeof output.path);
+    qstrncpy(output.extension, profileExtension.constData(), sizeof output.extension);
+    // A codec field filled to its end, without a terminating NUL.
+    std::memset(output.videoCodec, 'v', sizeof output.videoCodec);
+    qstrncpy(output.audioCodec, "aac", sizeof output.audioCodec);
+    output.audioOnly = 1;
     output.width = 640;
     output.height = 360;
     output.frameRate = 30;
@@ -506,8 +503,7 @@ void tst_ImportFilesFilter::profileRecord()
     const ConversionProfile_st record = ImportFilesFilter::profileRecord(output);
     QCOMPARE(QByteArray(record.extension), extension);
     QCOMPARE(record.extension[sizeof record.extension - 1], '\0');
-    QCOMPARE(QByteArray(record.videoCodec), storedCodec);
-    QCOMPARE(record.videoCodec[sizeof record.videoCodec - 1], '\0');
+    QCOMPARE(QByteArray(record.videoCodec), QByteArray(int(sizeof output.videoCodec), 'v'));
     QCOMPARE(QByteArray(record.audioCodec), QByteArray("aac"));
     QCOMPARE(record.videoFlag, 1);
     QCOMPARE(record.width, 640);
@@ -518,8 +514,52 @@ void tst_ImportFilesFilter::profileRecord()
     QCOMPARE(record.sampleRate, 2);
     QCOMPARE(record.channels, 128);
     // Nothing past the texts' ends.
-    const QByteArray tail(record.audioCodec + 4, int(sizeof record.audioCodec) - 4);
-    QCOMPARE(tail, QByteArray(int(sizeof record.audioCodec) - 4, '\0'));
+    const QByteArray tail(record.videoCodec + sizeof output.videoCodec,
+                          int(sizeof record.videoCodec - sizeof output.videoCodec));
+    QCOMPARE(tail, QByteArray(tail.size(), '\0'));
+}
+
+void tst_ImportFilesFilter::profileScanOverTheConversionList()
+{
+    // Items of the converter page's list, checked against the phone: one it takes, one
+    // it refuses, and one whose source has gone, which the list cannot convert any more.
+    QTemporaryDir sources;
+    QVERIFY(QFile::copy(file("Video/clip.mp4"), sources.filePath(QStringLiteral("a.mp4"))));
+    QVERIFY(QFile::copy(file("Video/clip.mp4"), sources.filePath(QStringLiteral("b.mp4"))));
+    QVERIFY(QFile::copy(file("Video/clip.mp4"), sources.filePath(QStringLiteral("c.mp4"))));
+    m_model->onVideoConverterSelected();
+    FfVideoModel* list = m_model->currentVideoModel();
+    QVERIFY(list);
+    const struct
+    {
+        const char* source;
+        const char* output;
+    } rows[] = {{"a.mp4", "/out/a.mp4"}, {"b.mp4", "/out/b.mkv"}, {"c.mp4", "/out/c.mp4"}};
+    QModelIndexList indexes;
+    for (const auto& row : rows) {
+        QString error;
+        FfVideoModelItem* item = FfVideoModelItem::fromFile(sources.filePath(QLatin1String(row.source)), &error);
+        QVERIFY2(item, qPrintable(error));
+        COOutput* output = item->output(0);
+        output->profileId = 1;
+        qstrncpy(output->path, row.output, sizeof output->path);
+        output->width = 320;
+        output->height = 240;
+        list->appendItem(item);
+        indexes << list->itemIndex(item);
+    }
+    QVERIFY(QFile::remove(sources.filePath(QStringLiteral("c.mp4"))));
+
+    ImportFilesFilter filter;
+    WindowRecord window;
+    watchNextScanWindow(&window);
+    filter.scanConvertItems(nullptr, indexes, device(QStringLiteral("Phone")));
+    QCOMPARE(window.results, (QStringList{QStringLiteral("Succeeded"), QStringLiteral("Failed")}));
+    QCOMPARE(window.maximums, (QList<int>{3, 3}));
+    QCOMPARE(filter.validProfileIndexes(), QModelIndexList{indexes.at(0)});
+    QCOMPARE(filter.failedProfileFiles(), QStringList{QStringLiteral("b.mp4")});
+    list->removeAll();
+    m_model->onCacheListSelected();
 }
 
 int main(int argc, char** argv)

@@ -15,6 +15,8 @@
 #include <OvResourceMgr.h>
 #include <OvSettings.h>
 
+#include <mipsora/Acceleration.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,6 +133,8 @@ private slots:
     void restoreDefaults_data();
     void restoreDefaults();
     void restoreDefaultsThenNoLeavesTheValues();
+    void gpuBoxesFollowTheMachine_data();
+    void gpuBoxesFollowTheMachine();
     void sectionsFollowTheirBoxes();
     void hiddenCallListDoesNotCount();
     void oneSubFolderStaysChecked();
@@ -148,6 +152,7 @@ private slots:
     void screenshotsOfTheTabs();
 
 private:
+    static void useGpus(bool nvidia, bool amd);
     std::unique_ptr<Window> openLoaded();
     QString writableFolder(const QString& name);
 
@@ -174,6 +179,13 @@ void tst_preferencesdlg::init()
                  {QStringLiteral("showATIControls"), QStringLiteral("1")}});
     loadPreferenceValues();
     m_opened.urls.clear();
+    useGpus(false, false);
+}
+
+// Stands in for the machine's graphics cards.
+void tst_preferencesdlg::useGpus(bool nvidia, bool amd)
+{
+    Mipsora::setAccelerationProbe({[nvidia] { return nvidia; }, [amd] { return amd; }, [] { return QString(); }});
 }
 
 void tst_preferencesdlg::cleanup() { ProductType = ProductTypes::CameraRoll; }
@@ -612,6 +624,62 @@ void tst_preferencesdlg::restoreDefaultsThenNoLeavesTheValues()
     QCOMPARE(window->exec(), int(QDialog::Rejected));
     QCOMPARE(seen.shown, 1);
     QCOMPARE(describe(currentPreferences), before);
+}
+
+void tst_preferencesdlg::gpuBoxesFollowTheMachine_data()
+{
+    QTest::addColumn<bool>("nvidia");
+    QTest::addColumn<bool>("amd");
+    QTest::addColumn<QVariant>("stored"); // both keys; invalid: none stored
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<bool>("cudaChecked");
+    QTest::addColumn<bool>("atiChecked");
+    QTest::addColumn<QVariant>("cudaAfter"); // invalid: still not stored
+    QTest::addColumn<QVariant>("atiAfter");
+    const QVariant none;
+    QTest::addRow("both usable, a first start: both on")
+            << true << true << none << false << true << true << QVariant(true) << QVariant(true);
+    QTest::addRow("both usable, switched off")
+            << true << true << QVariant(false) << false << false << false << QVariant(false) << QVariant(false);
+    QTest::addRow("Restore Defaults turns both on")
+            << true << true << QVariant(false) << true << true << true << QVariant(true) << QVariant(true);
+    QTest::addRow("AMD unusable: its key is left alone")
+            << true << false << none << true << true << false << QVariant(true) << none;
+    QTest::addRow("none usable, nothing written") << false << false << none << true << false << false << none << none;
+}
+
+void tst_preferencesdlg::gpuBoxesFollowTheMachine()
+{
+    QFETCH(bool, nvidia);
+    QFETCH(bool, amd);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, restore);
+    QFETCH(bool, cudaChecked);
+    QFETCH(bool, atiChecked);
+    QFETCH(QVariant, cudaAfter);
+    QFETCH(QVariant, atiAfter);
+    useGpus(nvidia, amd);
+    if (stored.isValid()) {
+        OvSettings::instance()->setApplicationParam(QStringLiteral("Conversion/CUDAEnabled"), stored);
+        OvSettings::instance()->setApplicationParam(QStringLiteral("Conversion/ATIEnabled"), stored);
+    }
+    const auto window = openLoaded();
+    preferencesdlg* d = window->m_pContent;
+    QCOMPARE(box(d, "chkCUDAFlag")->isEnabled(), nvidia);
+    QCOMPARE(box(d, "chkATIFlag")->isEnabled(), amd);
+    if (restore) {
+        tool(d, "btnConvert")->click();
+        standardButton(d, QDialogButtonBox::RestoreDefaults)->click();
+    }
+    QCOMPARE(box(d, "chkCUDAFlag")->isChecked(), cudaChecked);
+    QCOMPARE(box(d, "chkATIFlag")->isChecked(), atiChecked);
+    standardButton(d, QDialogButtonBox::Ok)->click();
+    const auto after = [](const char* key) {
+        return storedValue(QLatin1String(key)).isValid() ? QVariant(storedValue(QLatin1String(key)).toBool())
+                                                         : QVariant();
+    };
+    QCOMPARE(after("Conversion/CUDAEnabled"), cudaAfter);
+    QCOMPARE(after("Conversion/ATIEnabled"), stored.isValid() && !atiAfter.isValid() ? stored : atiAfter);
 }
 
 // ---- Show Contents ----
