@@ -233,11 +233,15 @@ AbstractPlaylist* AppleDevice::createPlaylistAndPutTracks(int type, const QList<
     return created;
 }
 
-int AppleDevice::needConvert(const char* utf8Path)
+int AppleDevice::needConvert(const char* utf8Path) { return needConvertOn(m_pIPod, utf8Path); }
+
+int AppleDevice::isValidProfile(const void* profile) { return isValidProfileOn(m_pIPod, profile); }
+
+int AppleDevice::needConvertOn(IIPod* device, const char* utf8Path)
 {
     if (!utf8Path)
         return 1;
-    switch (isneedconvert(utf8Path, m_pIPod)) {
+    switch (isneedconvert(utf8Path, device)) {
     case 0: return 0;
     case 1: return -1;
     case 19: return 2;
@@ -245,11 +249,11 @@ int AppleDevice::needConvert(const char* utf8Path)
     }
 }
 
-int AppleDevice::isValidProfile(const void* profile)
+int AppleDevice::isValidProfileOn(IIPod* device, const void* profile)
 {
     if (!profile)
         return 1;
-    return ::isValidProfile(profile, m_pIPod);
+    return ::isValidProfile(profile, device);
 }
 
 void AppleDevice::readNameAndPlaylists()

@@ -55,6 +55,10 @@ public:
     QString newPlaylistName(int type) const;
     // Icon file of a model code.
     static QString iconPathForModel(int modelCode);
+    // The two device questions of an import, asked of the library's device object
+    // itself, so a worker thread can ask them without touching the node.
+    static int needConvertOn(IIPod* device, const char* utf8Path);
+    static int isValidProfileOn(IIPod* device, const void* profile);
 
 private:
     void appendPlaylistsFor(IIPodPlaylist* handle);

@@ -146,6 +146,12 @@ public:
     // The support checks still running, one per device.
     QList<DRVersionCheckerThread*> runningVersionChecks() const { return m_versionChecks; }
 
+    // The confirmations before a transfer of kind 0-3 (0 and 1 to the computer, 2 into
+    // iTunes, 3 into a device) and before photos go into a device: true to go on. Each is
+    // skipped, as if accepted, once the user has switched it off; kind 4 never asks.
+    bool confirmTransfer(int transferKind, int fileCount);
+    bool confirmPhotoImport();
+
     // Selection, routing and command enabling.
     void applyPreferences();
     // code: one of MenuCommand.

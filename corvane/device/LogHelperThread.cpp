@@ -1,6 +1,6 @@
 #include "device/LogHelperThread.h"
 
-#include "shell/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,26 +14,33 @@ LogHelperThread::LogHelperThread(QObject* parent)
 {
 }
 
-QString LogHelperThread::logFolder()
+QString LogHelperThread::configuredLogFolder()
 {
-    if (!m_logFolder.isEmpty())
-        return m_logFolder;
-
     QFile file(QStringLiteral("loghelper.dat"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return m_logFolder;
+        return QString();
 
     QTextStream stream(&file);
     const QString marker = QStringLiteral("#log#");
     QString line;
     while (stream.readLineInto(&line)) {
-        if (line.startsWith(marker)) {
-            m_logFolder = line.mid(marker.size());
-            break;
-        }
+        if (line.startsWith(marker))
+            return line.mid(marker.size());
     }
-    file.close();
+    return QString();
+}
+
+QString LogHelperThread::logFolder()
+{
+    if (m_logFolder.isEmpty())
+        m_logFolder = configuredLogFolder();
     return m_logFolder;
+}
+
+QString LogHelperThread::folderInUse()
+{
+    const QString configured = configuredLogFolder();
+    return configured.isEmpty() ? defaultLogDirectory() : configured;
 }
 
 void LogHelperThread::onStartReadData(QString text)
@@ -45,7 +52,7 @@ void LogHelperThread::onStartReadData(QString text)
 
     QString folder = logFolder();
     if (folder.isEmpty())
-        folder = logFolderPath();
+        folder = defaultLogDirectory();
 
     QDir dir(folder);
     if (!dir.exists())

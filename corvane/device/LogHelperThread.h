@@ -16,6 +16,10 @@ public:
     // first line that starts with "#log#". The file is read again while no folder
     // has been found; once one has, it is kept for the rest of the run.
     QString logFolder();
+    // That file's folder read afresh (empty without one).
+    static QString configuredLogFolder();
+    // Where the log is written: the configured folder, else the per-user log folder.
+    static QString folderInUse();
 
     // A log file larger than this is deleted before the next line is written.
     static constexpr qint64 maxLogSize = 20971520;

@@ -87,8 +87,3 @@ bool skipsOnlineDeviceConfig();
 // The per-user application-data folder, or an empty text when the system names none.
 // The log writer, the model-table download and the preference defaults build on it.
 QString appDataPath();
-
-// The folder of the program's log and of the device library's log: "log" in the
-// application-data folder, or a per-user folder of the temporary area when there is
-// no application-data folder (never a bare relative "log").
-QString logFolderPath();

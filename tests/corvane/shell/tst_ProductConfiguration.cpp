@@ -292,7 +292,7 @@ void tst_ProductConfiguration::deviceLibraryLogFolder()
     QCOMPARE(qEnvironmentVariable("LOG_PATH_TRANSFER"), expected);
     QCOMPARE(defaultPreferences.logDirectory, expected);
     QCOMPARE(currentPreferences.logDirectory, expected);
-    QCOMPARE(logFolderPath(), expected);
+    QCOMPARE(defaultLogDirectory(), expected);
     // The folder is the library's to make.
     QVERIFY(!QFileInfo::exists(expected));
 }
