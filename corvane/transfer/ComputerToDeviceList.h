@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class IIPod;
+struct tasklist_st;
+
+// The task list of an import from the computer: one node per file per target device,
+// device by device in list order (null devices skipped), files in the given order.
+// Pictures go into the photo album albumName (type 6); every other file goes into the
+// playlist playlistId (type 5) with the media kind and type bits of its ending. With
+// deviceOnly set every item is marked for the device alone. Null when nothing was
+// built; the caller frees the list with freeTaskList.
+tasklist_st* buildComputerToDeviceTaskList(const QStringList& files, const QList<IIPod*>* devices, qint64 playlistId,
+                                           const QString& albumName, bool deviceOnly);
