@@ -22,21 +22,19 @@ int AbstractTrack::mediaKind() const { return 0; }
 
 ITrackMetadata* AbstractTrack::metadata() const { return nullptr; }
 
-qint64 AbstractTrack::deviceId() const
-{
-    if (!m_pOwner)
-        return 0;
-    auto* device = qobject_cast<AppleDevice*>(m_pOwner->device());
-    if (!device)
-        return 0;
-    return qint64(reinterpret_cast<quintptr>(device->iPod()));
-}
+qint64 AbstractTrack::deviceId() const { return qint64(reinterpret_cast<quintptr>(ownerIPod())); }
 
 void AbstractTrack::setCheckState(int state) { m_checkState = state; }
 
 int AbstractTrack::checkState() const { return m_checkState; }
 
 AbstractPlaylist* AbstractTrack::ownerPlaylist() const { return m_pOwner; }
+
+IIPod* AbstractTrack::ownerIPod() const
+{
+    auto* device = m_pOwner ? qobject_cast<AppleDevice*>(m_pOwner->device()) : nullptr;
+    return device ? device->iPod() : nullptr;
+}
 
 tasklist_st* AbstractTrack::appendTaskNode(tasklist_st** head)
 {
@@ -52,11 +50,9 @@ tasklist_st* AbstractTrack::appendDeleteTask(tasklist_st** head, int taskType)
         return nullptr;
     node->type = taskType;
     taskitem_st* item = node->item;
-    if (m_pOwner) {
-        if (auto* device = qobject_cast<AppleDevice*>(m_pOwner->device()))
-            item->device = device->iPod();
+    item->device = ownerIPod();
+    if (m_pOwner)
         item->playlistId = m_pOwner->id();
-    }
     item->name = toWCharDup(name());
     item->trackId = id();
     return node;
@@ -70,6 +66,9 @@ tasklist_st* AbstractTrack::appendExportTask(tasklist_st** head, int taskType, i
         return nullptr;
     node->type = taskType;
     taskitem_st* item = node->item;
+    // The engine does not read it for an export; the runner does, to stop reading a
+    // device that leaves.
+    item->device = ownerIPod();
     item->name = toWCharDup(name());
     item->mediaKind = itemKind;
     item->targetPath = strdup(targetPath.toUtf8().constData());

@@ -4,6 +4,7 @@
 #include <QString>
 
 class AbstractPlaylist;
+class IIPod;
 class ITrackMetadata;
 struct TrackSelectMsgData;
 struct tasklist_st;
@@ -53,6 +54,8 @@ public:
     tasklist_st* appendTaskNode(tasklist_st** head);
 
 protected:
+    // The device library object of the connected device that owns the track, or null.
+    IIPod* ownerIPod() const;
     // Appends a delete node of the given type for this track, addressed to the owning
     // list and its device; null when memory runs out.
     tasklist_st* appendDeleteTask(tasklist_st** head, int taskType);

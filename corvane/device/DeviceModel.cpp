@@ -367,6 +367,7 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
     assertGuiThread("DeviceModel::internalOnDeviceDeleting");
     if (m_bShuttingDown.load())
         return;
+    emit deviceLeaving(device);
     const qint64 key = qint64(reinterpret_cast<quintptr>(device));
     AbstractDevice* node = m_devices.value(key, nullptr);
     if (!node || key == TipDeviceKey || key == BackupDeviceKey || key == CacheDeviceKey)

@@ -194,6 +194,9 @@ signals:
     void deviceAddHaveNewVersion();
     void deviceAddNewViesionAutoUpdata();
     void deviceDeleting(qulonglong deviceKey);
+    // A device is about to leave: sent on the GUI thread while the device still exists,
+    // before its node goes, so that work on it can stop in time.
+    void deviceLeaving(IIPod* device);
     void deviceDeleted();
     void deviceNeedRepair(IIPod* device, DeviceDBStatus_st* status, bool* startRepair);
     void deviceItemBeforeChange();
