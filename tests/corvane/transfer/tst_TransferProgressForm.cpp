@@ -577,7 +577,7 @@ void tst_TransferProgressForm::closesItselfWhenThePreferenceSaysSo()
 
 void tst_TransferProgressForm::deletesRunThroughTheDeviceNodesHook()
 {
-    TransferProgressForm::installHooks();
+    // The device model installed the runner when it was set up.
     currentPreferences.promptInfo[0] = 1;
     AppleDevice* node = device(QStringLiteral("alpha"));
     AbstractPlaylist* music = node->playlistsOfType(4).value(0);
