@@ -1008,12 +1008,13 @@ int SimDevice::mediaKindForFile(const QString& path, const StreamFacts& facts, i
     return 12;
 }
 
-qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName)
+qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName,
+                               const StreamFacts* knownFacts)
 {
     const UniqueFd file = m_dir.openFile(relPath, O_RDONLY);
     if (!file.isValid())
         return 0;
-    const StreamFacts facts = MediaProbe::probe(file.get(), relPath);
+    const StreamFacts facts = knownFacts ? *knownFacts : MediaProbe::probe(file.get(), relPath);
     TagData tags;
     const bool tagged = TagFile::read(file.get(), relPath, &tags);
     TrackRecord t;

@@ -116,7 +116,9 @@ public:
     QString reserveMediaPath(const QString& sourcePath, QString* relPath);
     QString reservePhotoPath(const QString& sourcePath, QString* relPath);
     // Registers a copied media file; returns the new id or 0.
-    qint64 addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName);
+    // facts: the file's stream facts when the caller has probed it already, else null.
+    qint64 addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName,
+                        const StreamFacts* facts = nullptr);
     qint64 addPhotoFile(const QString& relPath, const QString& albumName, const QString& originalName);
     bool deleteTrack(qint64 id);
     bool deletePhoto(qint64 id, qint64 albumId);

@@ -320,9 +320,10 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
         }
         qint64 id = 0;
         if (type == TaskFileToDevice) {
-            const int kind =
-                    SimDevice::mediaKindForFile(from, MediaProbe::probe(to), item->mediaKind, item->mediaTypeBits);
-            id = device->addMediaFile(rel, kind, item->targetPlaylistId, QFileInfo(from).fileName());
+            // Probed once: the kind and the database's stream facts come from the same look.
+            const StreamFacts facts = MediaProbe::probe(to);
+            const int kind = SimDevice::mediaKindForFile(from, facts, item->mediaKind, item->mediaTypeBits);
+            id = device->addMediaFile(rel, kind, item->targetPlaylistId, QFileInfo(from).fileName(), &facts);
         } else {
             id = device->addPhotoFile(rel, TextUtil::fromUtf8(item->albumName), QFileInfo(from).fileName());
         }
