@@ -28,6 +28,7 @@
 #include <QTextCursor>
 #include <QThread>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +48,9 @@ QSet<const void*>& liveRunners()
     static QSet<const void*> runners;
     return runners;
 }
+
+// The shortest time between two progress records of one run.
+constexpr qint64 kRecordIntervalMs = 16;
 
 bool isDeleteType(int type) { return type == TaskDeleteMedia || type == TaskDeletePhoto; }
 
@@ -167,6 +171,21 @@ int TransferProgressForm::taskCallback(callback_st* info)
     if (!info->user || !liveRunners().contains(info->user))
         return -1;
     auto* runner = static_cast<TransferProgressForm*>(info->user);
+    const bool ends =
+            info->event == TaskEventListEnded || info->event == TaskEventListEndedAlt || info->event == TaskEventFailed;
+    // Every record is a whole snapshot, failures included, and costs a walk over the
+    // whole list. While the GUI thread has not shown the last one, or a screen refresh
+    // has not yet passed since it was made, a newer one would only queue behind it or
+    // never be seen: a list of many small files is not held up by its window. The end
+    // is always reported.
+    if (!ends) {
+        const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
+        if (now - runner->m_nLastRecordMs.load() < kRecordIntervalMs || runner->m_bRecordPending.exchange(true))
+            return 0;
+        runner->m_nLastRecordMs = now;
+    }
 
     // The counts cover the whole list the user sees, also while the engine runs what is
     // left of it after a device has gone.
@@ -178,6 +197,7 @@ int TransferProgressForm::taskCallback(callback_st* info)
     }
     percent_st* record = makeProgressRecord(head, info->currentItem, overall);
     if (!record) {
+        runner->m_bRecordPending = false;
         qCWarning(lcTransfer) << "no memory for a progress record; the next one brings the state up to date";
         return -1;
     }
@@ -302,6 +322,7 @@ void TransferProgressForm::startProgressImage()
 
 void TransferProgressForm::setProgress(percent_st* record)
 {
+    m_bRecordPending = false;
     if (!record)
         return;
     const int total = record->nodeCount;

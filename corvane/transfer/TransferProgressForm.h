@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class IIPod;
@@ -163,6 +164,9 @@ private:
     bool m_bEngineEnded = false;
     // Paused while a question is open; a restarted remainder is paused as well.
     bool m_bPaused = false;
+    // A record is on its way to the GUI thread; set by the callback, cleared when shown.
+    std::atomic<bool> m_bRecordPending{false};
+    std::atomic<qint64> m_nLastRecordMs{0};
     // Devices that have left: asked nothing more.
     QSet<IIPod*> m_goneDevices;
 };

@@ -137,6 +137,7 @@ private slots:
     void failingItemIsReportedOnce_data();
     void failingItemIsReportedOnce();
     void pauseHoldsTheRunUntilResumed();
+    void cancelStopsWithoutLeavingPartialFiles_data();
     void cancelStopsWithoutLeavingPartialFiles();
     void closingAsksAndWaitsForTheStop();
     void fullDeviceGivesTheReason();
@@ -429,21 +430,34 @@ void tst_TransferProgressForm::pauseHoldsTheRunUntilResumed()
     child<QPushButton>(form, "btnOk")->click();
 }
 
+void tst_TransferProgressForm::cancelStopsWithoutLeavingPartialFiles_data()
+{
+    QTest::addColumn<int>("before"); // bytes of the file at the target before; -1: none
+    QTest::addRow("over a file that exists") << 2048;
+    QTest::addRow("to a new name") << -1;
+    QTest::addRow("into an empty file") << 0;
+}
+
 void tst_TransferProgressForm::cancelStopsWithoutLeavingPartialFiles()
 {
-    // An export onto a file that exists, stopped halfway: the old file stays as it was,
-    // no half-written copy is left, and the next item never starts.
+    // An export stopped halfway: what stood at the target stays as it was, no
+    // half-written copy is left, and the next item never starts.
+    QFETCH(int, before);
     const QList<AbstractTrack*> tracks = musicTracks(QStringLiteral("crawl"));
     QVERIFY(tracks.size() >= 2);
-    const QString existing = m_out.filePath(QStringLiteral("kept.mp3"));
-    QVERIFY(writeRandomFile(existing, 2048));
-    QFile keptFile(existing);
-    QVERIFY(keptFile.open(QIODevice::ReadOnly));
-    const QByteArray kept = keptFile.readAll();
-    keptFile.close();
+    const QString target = m_out.filePath(QStringLiteral("cancelled-%1.mp3").arg(QTest::currentDataTag()));
+    if (before >= 0)
+        QVERIFY(writeRandomFile(target, before));
+    QFile targetFile(target);
+    QByteArray kept;
+    if (before >= 0) {
+        QVERIFY(targetFile.open(QIODevice::ReadOnly));
+        kept = targetFile.readAll();
+        targetFile.close();
+    }
     const QString second = m_out.filePath(QStringLiteral("never.mp3"));
     tasklist_st* head = nullptr;
-    QVERIFY(tracks[0]->createExportTask(&head, existing, false));
+    QVERIFY(tracks[0]->createExportTask(&head, target, false));
     QVERIFY(tracks[1]->createExportTask(&head, second, false));
 
     Runner runner(nullptr, true);
@@ -461,8 +475,11 @@ void tst_TransferProgressForm::cancelStopsWithoutLeavingPartialFiles()
     QCOMPARE(labelText(form, "lblScanInfo"), QStringLiteral("Task canceled."));
     QCOMPARE(labelText(form, "sucessFileLabel"), QStringLiteral("Succeeded: 0"));
     QVERIFY(resultPicture(form).endsWith(QStringLiteral("/wrong.png);}")));
-    QVERIFY(keptFile.open(QIODevice::ReadOnly));
-    QCOMPARE(keptFile.readAll(), kept);
+    QCOMPARE(QFileInfo::exists(target), before >= 0);
+    if (before >= 0) {
+        QVERIFY(targetFile.open(QIODevice::ReadOnly));
+        QCOMPARE(targetFile.readAll(), kept);
+    }
     QVERIFY(!QFileInfo::exists(second));
     QCOMPARE(QDir(m_out.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).size(), 0);
     QCOMPARE(taskItemStatus(head->next->item), int(ItemPending));
