@@ -384,9 +384,13 @@ void TransferProgressForm::showResultIcon(int icon)
         picture = "wrong.png";
     else if (icon == WarningIcon)
         picture = "warning.png";
+    const QString root = OvResourceMgr::instance()->productResourceRoot();
+    // The picture keeps its own proportions rather than the animation's.
+    const QSize size = QImageReader(root + QLatin1Char('/') + QLatin1String(picture)).size();
+    if (size.isValid())
+        m_ui->lbl4GIF->setFixedSize(size);
     m_ui->lbl4GIF->setStyleSheet(
-            QStringLiteral("QLabel#lbl4GIF{border-image: url(%1/%2);}")
-                    .arg(OvResourceMgr::instance()->productResourceRoot(), QLatin1String(picture)));
+            QStringLiteral("QLabel#lbl4GIF{border-image: url(%1/%2);}").arg(root, QLatin1String(picture)));
 }
 
 void TransferProgressForm::setProgressSucess(int)

@@ -2,6 +2,8 @@
 // choice and the result report, each run inside the framework's framed dialog as the
 // program runs them.
 
+#include "ReviewShots.h"
+
 #include "transfer/IPhoneTransferResultDlg.h"
 #include "transfer/RePlaceDlg.h"
 #include "transfer/SingleSelectListDlg.h"
@@ -45,6 +47,7 @@ class tst_TransferDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ReviewShots::applySkin(); }
     void conflictAnswers_data();
     void conflictAnswers();
     void conflictKeepsQuestionOnLanguageChange();
@@ -84,6 +87,8 @@ void tst_TransferDialogs::conflictAnswers()
     dialog.m_pContent->setInfoText(QStringLiteral("\"song.mp3\" exists already."));
     const int result = runFramed<RePlaceDlg>(dialog, [&](RePlaceDlg* content) {
         QCOMPARE(child<QLabel>(content, "infoTextBrowser")->text(), QStringLiteral("\"song.mp3\" exists already."));
+        if (code == 1)
+            ReviewShots::shoot(&dialog, QStringLiteral("conflict-dialog"));
         if (!choice.isEmpty())
             child<QRadioButton>(content, qPrintable(choice))->click();
         child<QCheckBox>(content, "yestoallcheckBox")->setChecked(applyToAll);
@@ -177,7 +182,8 @@ void tst_TransferDialogs::resultOffersItsFolder()
 
     OvDialogContainer<IPhoneTransferResultDlg> dialog(nullptr, true);
     IPhoneTransferResultDlg* content = dialog.m_pContent;
-    content->setResult(QStringLiteral("Export"), QStringLiteral("3 files were exported."), false);
+    content->setResult(QStringLiteral("Transfer Results"),
+                       QStringLiteral("Transfer Contacts in %1 Successfully.").arg(folder), false);
     auto* open = child<QPushButton>(content, "btnOpenFolder");
     QVERIFY(!open->isEnabled());
     content->setFolderPath(folder);
@@ -185,8 +191,10 @@ void tst_TransferDialogs::resultOffersItsFolder()
 
     // The folder is gone by the time the user asks for it: it is made again first.
     const int result = runFramed<IPhoneTransferResultDlg>(dialog, [&](IPhoneTransferResultDlg* c) {
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Export"));
-        QCOMPARE(child<QLabel>(c, "labelResult")->text(), QStringLiteral("3 files were exported."));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Transfer Results"));
+        QCOMPARE(child<QLabel>(c, "labelResult")->text(),
+                 QStringLiteral("Transfer Contacts in %1 Successfully.").arg(folder));
+        ReviewShots::shoot(&dialog, QStringLiteral("result-dialog"));
         open->click();
         QVERIFY(dialog.isVisible());
         child<QPushButton>(c, "btnOK")->click();

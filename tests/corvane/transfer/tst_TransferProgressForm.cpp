@@ -5,6 +5,7 @@
 
 #include "../device/DeviceTestEnvironment.h"
 #include "MessageBoxAnswerer.h"
+#include "ReviewShots.h"
 #include "SimDeviceCommand.h"
 #include "StubHttpServer.h"
 
@@ -107,17 +108,6 @@ bool makeMedia(const QStringList& arguments)
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-loglevel", "error", "-y"} + arguments);
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
-}
-
-// Screenshots for a person to look at, when CORVANE_TEST_SHOTS names a folder.
-void shoot(QWidget* window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("CORVANE_TEST_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QApplication::processEvents();
-    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -225,6 +215,7 @@ void tst_TransferProgressForm::initTestCase()
     currentPreferences.cacheDirectory.clear();
     ProductType = 3;
     m_root = qEnvironmentVariable("CORVANE_SIMDEVICE_ROOT");
+    ReviewShots::applySkin();
 
     // Test media, generated here.
     m_song = m_media.filePath(QStringLiteral("song.mp3"));
@@ -330,6 +321,7 @@ void tst_TransferProgressForm::filesOutOfADevice()
         QCOMPARE(QFileInfo(targets[i]).size(), tracks[i]->fileSize());
         QCOMPARE(head->item->toITunes, 0);
     }
+    ReviewShots::shoot(&runner, QStringLiteral("runner-files-out"));
     child<QPushButton>(form, "btnOk")->click();
     // A caller's list stays the caller's.
     QCOMPARE(taskItemStatus(head->item), int(ItemDone));
@@ -407,7 +399,7 @@ void tst_TransferProgressForm::pauseHoldsTheRunUntilResumed()
     auto* bar = child<QProgressBar>(form, "progressBar");
     QTRY_VERIFY_WITH_TIMEOUT(!bar->isHidden() && bar->value() >= 10, 20000);
     QVERIFY(labelText(form, "lblScanInfo").startsWith(QStringLiteral("Analyzing file info:")));
-    shoot(&runner, QStringLiteral("runner-mid-run"));
+    ReviewShots::shoot(&runner, QStringLiteral("runner-mid-run"));
 
     // Cancel pauses the run while it asks; No lets it go on.
     MessageBoxAnswerer answers;
@@ -547,7 +539,7 @@ void tst_TransferProgressForm::fullDeviceGivesTheReason()
     QCOMPARE(after.media, before.media);
     QCOMPARE(after.partial, 0);
     child<QToolButton>(form, "infoButton")->click();
-    shoot(&runner, QStringLiteral("runner-full-device"));
+    ReviewShots::shoot(&runner, QStringLiteral("runner-full-device"));
     child<QPushButton>(form, "btnOk")->click();
 }
 
@@ -735,6 +727,7 @@ void tst_TransferProgressForm::targetChoiceBetweenTwoDevices()
         auto* model = qobject_cast<QStandardItemModel*>(child<QTableView>(dialog.m_pContent, "tableAddList")->model());
         QCOMPARE(model->item(1, 1)->text(), QStringLiteral("slow2"));
         model->item(1, 0)->setCheckState(Qt::Checked);
+        ReviewShots::shoot(&dialog, QStringLiteral("target-dialog"));
         child<QDialogButtonBox>(dialog.m_pContent, "buttonBox")->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
