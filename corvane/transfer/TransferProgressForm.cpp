@@ -290,7 +290,6 @@ void TransferProgressForm::startEngine(tasklist_st* list)
 void TransferProgressForm::startTask(tasklist_st* list, bool toITunes)
 {
     m_ui->stackedWidget->setCurrentWidget(m_ui->pgTransfer);
-    m_bToITunes = toITunes;
     m_bTaskStarted = true;
     const int type = list && list->item ? list->type : 0;
     showTaskAnimation(toITunes ? TaskCacheFileToITunes : type);
@@ -700,7 +699,6 @@ void TransferProgressForm::setImportTarget(QList<IIPod*>* devices, const QString
     m_pTargetDevices = devices;
     m_albumName = albumName;
     m_nTargetPlaylistId = playlistId;
-    m_bImportTargetSet = true;
 }
 
 void TransferProgressForm::setDeviceOnly() { m_bDeviceOnly = true; }
@@ -736,12 +734,16 @@ void TransferProgressForm::changeEvent(QEvent* event)
         const QString total = m_ui->totalFileLabel->text();
         const QString succeeded = m_ui->sucessFileLabel->text();
         const QString failed = m_ui->failedFileLabel->text();
+        const QString status = m_ui->lblScanInfo->text();
+        const QString title = windowTitle();
         m_ui->retranslateUi(this);
-        // A run under way keeps its figures.
+        // A run under way keeps its figures, its status and its caller's title.
+        setWindowTitle(title);
         if (m_bTaskStarted) {
             m_ui->totalFileLabel->setText(total);
             m_ui->sucessFileLabel->setText(succeeded);
             m_ui->failedFileLabel->setText(failed);
+            m_ui->lblScanInfo->setText(status);
         }
     }
     QDialog::changeEvent(event);

@@ -131,13 +131,11 @@ private:
     TransferTask* m_pTask = nullptr;
     std::unique_ptr<Ui::TransferProgressForm> m_ui;
     QMovie* m_pTaskMovie = nullptr;
-    bool m_bToITunes = false;
     QStringList m_justTransferFiles;
     QList<IIPod*>* m_pTargetDevices = nullptr;
     QString m_albumName;
     tasklist_st* m_pBuiltList = nullptr;
     qint64 m_nTargetPlaylistId = 0;
-    bool m_bImportTargetSet = false;
     bool m_bFilesLoaded = true;
     int m_nTaskType = 0;
     QSet<int> m_reportedFailures;

@@ -8,6 +8,8 @@
 
 #include <OvProductInfo.h>
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 namespace DeviceTestEnvironment {
@@ -15,6 +17,18 @@ namespace DeviceTestEnvironment {
 inline QString isolateUserFolders()
 {
     return TestUserFolders::isolate(QStringLiteral("corvane-device-test"), QStringLiteral("test-output"));
+}
+
+// isolateUserFolders, and the places of the simulated devices, the simulated iTunes and
+// the device library's log below the process's root, before the application exists.
+inline QString isolateWithSimulatedDevices()
+{
+    const QString base = isolateUserFolders();
+    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
+    qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
+    QDir().mkpath(base + QStringLiteral("/devices"));
+    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(base + QStringLiteral("/transfer-log")));
+    return base;
 }
 
 // The product "Corvane Test" with the given device-data address.

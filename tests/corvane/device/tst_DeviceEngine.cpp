@@ -428,11 +428,7 @@ void tst_DeviceEngine::commandsWaitForTheSupportCheck()
 
 int main(int argc, char** argv)
 {
-    const QString base = DeviceTestEnvironment::isolateUserFolders();
-    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
-    qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
-    QDir().mkpath(base + QStringLiteral("/devices"));
-    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(base + QStringLiteral("/transfer-log")));
+    DeviceTestEnvironment::isolateWithSimulatedDevices();
     QApplication app(argc, argv);
     tst_DeviceEngine test;
     return QTest::qExec(&test, argc, argv);

@@ -781,13 +781,7 @@ void tst_TransferProgressForm::deviceUnpluggedMidRun()
 
 int main(int argc, char** argv)
 {
-    const QString base = DeviceTestEnvironment::isolateUserFolders();
-    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
-    qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
-    QDir().mkpath(base + QStringLiteral("/devices"));
-    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(base + QStringLiteral("/transfer-log")));
-    // The pictures of the product resource root lie in the build's program folder.
-    OvResourceMgr::setApplicationDir(qEnvironmentVariable("CORVANE_BIN_DIR"));
+    DeviceTestEnvironment::isolateWithSimulatedDevices();
     QApplication app(argc, argv);
     tst_TransferProgressForm test;
     return QTest::qExec(&test, argc, argv);
