@@ -3,6 +3,7 @@
 #include "device/DeviceModel.h"
 #include "device/DeviceNodeHooks.h"
 #include "device/LogHelper.h"
+#include "device/Logging.h"
 #include "device/SharedUtils.h"
 #include "transfer/ComputerToDeviceList.h"
 #include "transfer/PreferenceParams.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QMovie>
 #include <QMutex>
 #include <QPointer>
@@ -32,8 +32,6 @@
 #include <cstdlib>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcTransfer, "corvane.transfer")
 
 // The runners alive now. The engine's callback names its runner by a pointer that
 // arrives from another thread; only a pointer found here is ever used.
@@ -49,29 +47,13 @@ QSet<const void*>& liveRunners()
     return runners;
 }
 
+// What IIPod::transferError reports when an import found no room on the device.
+constexpr int kTransferErrorNoSpace = 4;
+
 // The shortest time between two progress records of one run.
 constexpr qint64 kRecordIntervalMs = 16;
 
 bool isDeleteType(int type) { return type == TaskDeleteMedia || type == TaskDeletePhoto; }
-
-// Names from devices and files go into the log; their line breaks and control
-// characters must not forge or break log lines.
-QString escapedForLog(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            out += QLatin1String("\\n");
-        else if (c == QLatin1Char('\r'))
-            out += QLatin1String("\\r");
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
 
 void stopMovie(QMovie*& movie, QLabel* label)
 {
@@ -144,9 +126,9 @@ TransferProgressForm::~TransferProgressForm()
 
 void TransferProgressForm::installHooks()
 {
-    DeviceNodeHooks::instance().runTaskList = [](tasklist_st* list, QWidget* parent) {
+    DeviceNodeHooks::setTaskListRunner([](tasklist_st* list, QWidget* parent) {
         runTaskList(list, false, parent, QCoreApplication::translate("AbstractPlaylist", "Task Process"));
-    };
+    });
 }
 
 void TransferProgressForm::runTaskList(tasklist_st* list, bool toITunes, QWidget* parent, const QString& title)
@@ -198,7 +180,7 @@ int TransferProgressForm::taskCallback(callback_st* info)
     percent_st* record = makeProgressRecord(head, info->currentItem, overall);
     if (!record) {
         runner->m_bRecordPending = false;
-        qCWarning(lcTransfer) << "no memory for a progress record; the next one brings the state up to date";
+        qCWarning(lcCorvaneTransfer) << "no memory for a progress record; the next one brings the state up to date";
         return -1;
     }
     emit runner->receiveProgress(record);
@@ -289,6 +271,7 @@ void TransferProgressForm::startEngine(tasklist_st* list)
 
 void TransferProgressForm::startTask(tasklist_st* list, bool toITunes)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     m_ui->stackedWidget->setCurrentWidget(m_ui->pgTransfer);
     m_bTaskStarted = true;
     const int type = list && list->item ? list->type : 0;
@@ -321,6 +304,7 @@ void TransferProgressForm::startProgressImage()
 
 void TransferProgressForm::setProgress(percent_st* record)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     m_bRecordPending = false;
     if (!record)
         return;
@@ -453,13 +437,13 @@ void TransferProgressForm::onUpdateDetails(qint32 kind, QString text)
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("\n"));
         const QString logged =
-                kind == TaskCompletedDetail ? line : line.left(line.size() - text.size()) + escapedForLog(text);
+                kind == TaskCompletedDetail ? line : line.left(line.size() - text.size()) + logSafe(text);
         writeLog(QStringLiteral("TaskType:%1 \nDetails:%2").arg(m_nTaskType).arg(logged));
     }
     if (kind == TaskCompletedDetail && m_pTargetDevices && !m_pTargetDevices->isEmpty()) {
         IIPod* first = m_pTargetDevices->first();
         // A device that has left is asked nothing.
-        if (first && !m_goneDevices.contains(first) && first->transferError() == 4) {
+        if (first && !m_goneDevices.contains(first) && first->transferError() == kTransferErrorNoSpace) {
             QTextCursor cursor(m_ui->textBrowser->document());
             cursor.movePosition(QTextCursor::End);
             cursor.insertBlock();
@@ -616,6 +600,7 @@ void TransferProgressForm::freeRemainder()
 
 void TransferProgressForm::WillDeleteDeviceTree(IIPod* device)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (!device)
         return;
     m_goneDevices.insert(device);
@@ -650,7 +635,7 @@ void TransferProgressForm::WillDeleteDeviceTree(IIPod* device)
         if (status != ItemDone && status != ItemFailed)
             setTaskItemStatus(node->item, ItemFailed);
     }
-    qCDebug(lcTransfer) << "a device left during the run; its items failed";
+    qCDebug(lcCorvaneTransfer) << "a device left during the run; its items failed";
     // A cancel under way ends the run; nothing starts again.
     if (!m_bStopping)
         runRemainder();

@@ -3,15 +3,16 @@
 // closing, a device pulled out mid-run, a full device, deletes through the device
 // nodes' hook, and what the window shows for each.
 
-#include "../device/DeviceTestEnvironment.h"
+#include "DeviceTestEnvironment.h"
 #include "MessageBoxAnswerer.h"
 #include "ReviewShots.h"
-#include "SimDeviceCommand.h"
+#include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
 
 #include "device/AbstractPlaylist.h"
 #include "device/AbstractTrack.h"
 #include "device/AppleDevice.h"
+#include "device/DRVersionChecker.h"
 #include "device/DeviceModel.h"
 #include "device/DeviceNodeHooks.h"
 #include "device/SharedUtils.h"
@@ -22,7 +23,6 @@
 #include "transfer/TaskProgressRecord.h"
 #include "transfer/TransferProgressForm.h"
 
-#include <DRVersionChecker.h>
 #include <OvDialogContainer.h>
 #include <OvResourceMgr.h>
 
@@ -103,13 +103,6 @@ bool writeRandomFile(const QString& path, int bytes)
     return file.write(data) == bytes;
 }
 
-bool makeMedia(const QStringList& arguments)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-loglevel", "error", "-y"} + arguments);
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
-}
-
 } // namespace
 
 class tst_TransferProgressForm : public QObject
@@ -163,14 +156,14 @@ private:
 bool tst_TransferProgressForm::create(const QString& name, const QString& preset, const QStringList& settings,
                                       bool populate)
 {
-    if (SimDeviceCommand::run({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0)
+    if (SimFixture::tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}) != 0)
         return false;
     m_created << name;
-    if (populate && SimDeviceCommand::run({QStringLiteral("populate"), name, QStringLiteral("--tracks"), "2"}) != 0)
+    if (populate && SimFixture::tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), "2"}) != 0)
         return false;
-    if (!settings.isEmpty() && SimDeviceCommand::run(QStringList{QStringLiteral("set"), name} + settings) != 0)
+    if (!settings.isEmpty() && SimFixture::tool(QStringList{QStringLiteral("set"), name} + settings) != 0)
         return false;
-    return SimDeviceCommand::run({QStringLiteral("plug"), name}) == 0;
+    return SimFixture::tool({QStringLiteral("plug"), name}) == 0;
 }
 
 AppleDevice* tst_TransferProgressForm::device(const QString& name) const
@@ -208,7 +201,7 @@ void tst_TransferProgressForm::startImport(Runner& runner, const QStringList& de
 
 void tst_TransferProgressForm::initTestCase()
 {
-    QVERIFY(QFileInfo::exists(SimDeviceCommand::toolPath()));
+    QVERIFY(QFileInfo::exists(SimFixture::toolPath()));
     QVERIFY(DeviceTestEnvironment::loadProduct(m_server.baseUrl()));
     DRVersionChecker::setRequestTimeout(500);
     m_server.setReply("/version/v1/1.0.0.php", StubHttpServer::Answer, QByteArray(), 500);
@@ -224,13 +217,13 @@ void tst_TransferProgressForm::initTestCase()
     m_chunkA = m_media.filePath(QStringLiteral("chunk-a.mp3"));
     m_chunkB = m_media.filePath(QStringLiteral("chunk-b.mp3"));
     m_big = m_media.filePath(QStringLiteral("big.mp3"));
-    QVERIFY(makeMedia({"-f", "lavfi", "-i", "sine=duration=2", m_song}));
-    QVERIFY(makeMedia({"-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v", "1", m_picture}));
+    QVERIFY(TestMedia::sine(m_song));
+    QVERIFY(TestMedia::picture(m_picture));
     QVERIFY(writeRandomFile(m_text, 4096));
     // About 320 KB each at 128 kbit/s, and about 600 KB.
-    QVERIFY(makeMedia({"-f", "lavfi", "-i", "sine=frequency=440:duration=20", "-b:a", "128k", m_chunkA}));
-    QVERIFY(makeMedia({"-f", "lavfi", "-i", "sine=frequency=660:duration=20", "-b:a", "128k", m_chunkB}));
-    QVERIFY(makeMedia({"-f", "lavfi", "-i", "sine=frequency=880:duration=38", "-b:a", "128k", m_big}));
+    QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=20", "-b:a", "128k", m_chunkA}));
+    QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=660:duration=20", "-b:a", "128k", m_chunkB}));
+    QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=880:duration=38", "-b:a", "128k", m_big}));
 
     // alpha: quick, with tracks; slow1 and slow2: take about a second per chunk file;
     // crawl: with tracks, slow enough to be stopped halfway through one; tiny: nearly full.
@@ -239,7 +232,7 @@ void tst_TransferProgressForm::initTestCase()
     QVERIFY(create(QStringLiteral("slow2"), QStringLiteral("touch"), {"TransferKBps=256"}, false));
     QVERIFY(create(QStringLiteral("crawl"), QStringLiteral("touch"), {"TransferKBps=12"}, true));
     QVERIFY(create(QStringLiteral("tiny"), QStringLiteral("iphone"), {"CapacityKB=300"}, false));
-    QVERIFY(SimDeviceCommand::run({QStringLiteral("itunes"), QStringLiteral("install")}) == 0);
+    QVERIFY(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install")}) == 0);
 
     m_model = DeviceModel::instance();
     QVERIFY(m_model->initDeviceEngine());
@@ -250,7 +243,7 @@ void tst_TransferProgressForm::initTestCase()
 void tst_TransferProgressForm::cleanupTestCase()
 {
     for (const QString& name : std::as_const(m_created))
-        SimDeviceCommand::run({QStringLiteral("unplug"), name});
+        SimFixture::tool({QStringLiteral("unplug"), name});
     DeviceNodeHooks::restoreDefaults();
     DeviceModel::destroyInstance();
 }
@@ -758,7 +751,7 @@ void tst_TransferProgressForm::deviceUnpluggedMidRun()
                     << QStringLiteral("%1:%2").arg(node->item->device == leaving).arg(taskItemStatus(node->item));
     });
     QTRY_VERIFY_WITH_TIMEOUT(taskItemStatus(list->item) == ItemDone, 20000);
-    QVERIFY(SimDeviceCommand::run({QStringLiteral("unplug"), QStringLiteral("slow1")}) == 0);
+    QVERIFY(SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("slow1")}) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(!device(QStringLiteral("slow1")), 20000);
     disconnect(watch);
     QCOMPARE(statesAtRemoval.size(), 4);
