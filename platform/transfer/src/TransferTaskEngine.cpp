@@ -1,5 +1,6 @@
 #include "TransferTaskEngine.h"
 
+#include "CopyTarget.h"
 #include "ITunesSim.h"
 #include "Library.h"
 #include "MediaProbe.h"
@@ -138,28 +139,6 @@ void TransferTaskEngine::setProgress(taskitem_st* item, double percent, int inde
     report(TaskEventProgress, item, (index + percent / 100.0) * 100.0 / qMax(1, count));
 }
 
-// Opens the destination of a copy to the computer: created when missing, a regular file,
-// and not the source itself (checked by identity before anything is truncated).
-static int openTarget(const QString& to, const struct stat& source)
-{
-    if (to.isEmpty())
-        return -1;
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    // Non-blocking, so a FIFO as the target is refused instead of waited on.
-    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    struct stat st
-    {};
-    const int flags = out < 0 ? -1 : ::fcntl(out, F_GETFL);
-    if (out < 0 || ::fstat(out, &st) != 0 || !S_ISREG(st.st_mode)
-        || (st.st_dev == source.st_dev && st.st_ino == source.st_ino) || flags < 0
-        || ::fcntl(out, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(out, 0) != 0) {
-        if (out >= 0)
-            ::close(out);
-        return -1;
-    }
-    return out;
-}
-
 bool TransferTaskEngine::copyFile(const QString& from, const QString& to, taskitem_st* item, int index, int count)
 {
     struct stat st
@@ -167,14 +146,10 @@ bool TransferTaskEngine::copyFile(const QString& from, const QString& to, taskit
     const UniqueFd in(SafePath::openLocalFile(from, O_RDONLY, &st));
     if (!in.isValid())
         return false;
-    UniqueFd out(openTarget(to, st));
-    if (!out.isValid())
+    CopyTarget out;
+    if (!out.open(to, st))
         return false;
-    const bool copied = copyData(in.get(), out.get(), qint64(st.st_size), item, index, count);
-    const bool ok = out.close() && copied;
-    if (!ok)
-        QFile::remove(to);
-    return ok;
+    return out.finish(copyData(in.get(), out.fd(), qint64(st.st_size), item, index, count));
 }
 
 bool TransferTaskEngine::copyData(int in, int out, qint64 size, taskitem_st* item, int index, int count)
@@ -279,14 +254,9 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
             return false;
         if (to.isEmpty() && toITunes)
             to = ITunesSim::reserveMediaPath(QFileInfo(from).fileName());
-        UniqueFd out(openTarget(to, st));
-        if (!out.isValid())
+        CopyTarget out;
+        if (!out.open(to, st) || !out.finish(copyData(in.get(), out.fd(), qint64(st.st_size), item, index, count)))
             return false;
-        const bool copied = copyData(in.get(), out.get(), qint64(st.st_size), item, index, count);
-        if (!out.close() || !copied) {
-            QFile::remove(to);
-            return false;
-        }
         if (toITunes)
             ITunesSim::addToLibrary(to, title, item->mediaKind);
         return true;

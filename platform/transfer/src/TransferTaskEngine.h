@@ -27,8 +27,9 @@ public:
     bool isRunning() const { return m_running.load(); }
     tasklist_st* head() const { return m_head.load(); }
 
-    // Copies a local file in chunks, reporting progress of item; false on failure or stop
-    // (a partial destination is removed). Only regular files are copied.
+    // Copies a local file in chunks, reporting progress of item; false on failure or stop,
+    // when what stood at the destination stays as it was (CopyTarget). Only regular files
+    // are copied.
     bool copyFile(const QString& from, const QString& to, taskitem_st* item, int index, int count);
     // The chunked copy between two opened files.
     bool copyData(int in, int out, qint64 size, taskitem_st* item, int index, int count);
