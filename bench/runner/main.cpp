@@ -1,4 +1,4 @@
-// corvane-bench-runner [--rounds R] [--big-mb M] [--small N] [--small-kb K]
+// corvane-bench-runner [--rounds R (default 5)] [--big-mb M] [--small N] [--small-kb K]
 //
 // Copies through the "Task Process" runner (its window, its engine, its progress records
 // on the GUI thread) and with cp, the same files in the same run, alternating which of
@@ -214,7 +214,7 @@ int main(int argc, char** argv)
         const int at = int(args.indexOf(QLatin1String(name)));
         return at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : fallback;
     };
-    const int rounds = qMax(1, option("--rounds", 3));
+    const int rounds = qMax(1, option("--rounds", 5));
     const qint64 bigBytes = qint64(option("--big-mb", 500)) << 20;
     const int smallCount = option("--small", 2000);
     const qint64 smallBytes = qint64(option("--small-kb", 32)) << 10;

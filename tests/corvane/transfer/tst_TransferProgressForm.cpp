@@ -68,7 +68,7 @@ bool hasEnded(TransferProgressForm* form)
 QString resultPicture(TransferProgressForm* form) { return child<QLabel>(form, "lbl4GIF")->styleSheet(); }
 
 // The files a device folder holds in its media and photo folders; half-written copies
-// would show up as hidden ".part" files.
+// would show up as hidden files.
 struct FolderCount
 {
     int media = 0;
@@ -84,7 +84,7 @@ FolderCount countFolder(const QString& folder)
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString name = QFileInfo(it.next()).fileName();
-            if (name.endsWith(QLatin1String(".part")))
+            if (name.startsWith(QLatin1Char('.')))
                 ++count.partial;
             else if (name != QLatin1String("Catalogue.json"))
                 (qstrcmp(sub, "Media") == 0 ? count.media : count.photos)++;
@@ -466,7 +466,8 @@ void tst_TransferProgressForm::cancelStopsWithoutLeavingPartialFiles()
         QCOMPARE(targetFile.readAll(), kept);
     }
     QVERIFY(!QFileInfo::exists(second));
-    QCOMPARE(QDir(m_out.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).size(), 0);
+    // No half-written copy beside it either.
+    QCOMPARE(QDir(m_out.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).size(), 0);
     QCOMPARE(taskItemStatus(head->next->item), int(ItemPending));
     child<QPushButton>(form, "btnOk")->click();
     freeTaskList(head);
