@@ -16,7 +16,6 @@
 #include "shell/DeviceItemModel.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/PhotoTrackModel.h"
-#include "transfer/TransferProgressForm.h"
 
 #include <OvMessageBox.h>
 
@@ -83,8 +82,6 @@ void DeviceModel::forgetDevice(qint64 key)
 DeviceModel::DeviceModel()
     : QObject(nullptr)
 {
-    // The device nodes' task lists run in the "Task Process" window.
-    TransferProgressForm::installHooks();
     // The hand-over signals carry these across threads.
     qRegisterMetaType<IIPod*>("IIPod*");
     qRegisterMetaType<DeviceDBStatus_st*>("DeviceDBStatus_st*");

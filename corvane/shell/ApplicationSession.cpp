@@ -4,6 +4,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/loadmobilefaileddlg.h"
+#include "transfer/TransferProgressForm.h"
 
 #include <Framework.h>
 #include <OvDialogContainer.h>
@@ -92,6 +93,8 @@ bool ApplicationSession::start(int argc, char** argv)
     loadProductConfiguration();
     reach(Step::Configured);
 
+    // The device nodes' task lists run in the "Task Process" window.
+    TransferProgressForm::installHooks();
     DeviceModel::instance();
     reach(Step::ControllerCreated);
 
