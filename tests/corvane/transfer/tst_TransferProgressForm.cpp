@@ -591,30 +591,28 @@ void tst_TransferProgressForm::deletesRunThroughTheDeviceNodesHook()
     const QString gone = track->filePath();
     QVERIFY(QFileInfo::exists(gone));
 
-    QString title, picture, status;
+    // Looked at when its run has ended, which a quick delete may reach before the
+    // first look.
+    QString title, shown;
+    int type = -1;
     QTimer watch;
     watch.setInterval(5);
     connect(&watch, &QTimer::timeout, this, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* form = modal ? modal->findChild<TransferProgressForm*>() : nullptr;
-        if (!form)
+        if (!form || !hasEnded(form))
             return;
-        if (title.isEmpty()) {
-            title = modal->windowTitle();
-            if (QMovie* movie = child<QLabel>(form, "lbl4GIF")->movie())
-                picture = movie->fileName().section('/', -1);
-            status = labelText(form, "lblScanInfo");
-        }
-        if (hasEnded(form))
-            child<QPushButton>(form, "btnOk")->click();
+        title = modal->windowTitle();
+        type = form->taskType();
+        shown = details(form);
+        child<QPushButton>(form, "btnOk")->click();
     });
     watch.start();
     QVERIFY(music->deleteTracks({track}, nullptr));
     watch.stop();
     QCOMPARE(title, QStringLiteral("Task Process"));
-    QCOMPARE(picture, QStringLiteral("Del_task.gif"));
-    QVERIFY2(status == QStringLiteral("Deleting files...") || status.startsWith(QStringLiteral("Analyzing")),
-             qPrintable(status));
+    QCOMPARE(type, int(TaskDeleteMedia));
+    QCOMPARE(shown.trimmed(), QStringLiteral("Delete Completed \nSucceeded: 1\nFailed: 0"));
     QVERIFY(!QFileInfo::exists(gone));
     DeviceNodeHooks::restoreDefaults();
 }
