@@ -55,13 +55,6 @@ bool isProtected(AVStream* stream)
 
 } // namespace
 
-QFFPreviewWrapper::QFFPreviewWrapper(QObject* parent)
-    : QObject(parent)
-{
-}
-
-QFFPreviewWrapper::~QFFPreviewWrapper() = default;
-
 bool QFFPreviewWrapper::GetFileInfo(const QString& path, AVFileMediaInfo* info)
 {
     if (!info)

@@ -3,15 +3,37 @@
 #include <mipsora/MediaRecords.h>
 #include <mipsora/MipsoraGlobal.h>
 
+#include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
+#include <qwindowdefs.h>
 
-// The media library's preview object. Its file information call is static and
-// re-entrant, so worker threads may ask about files without a player.
+#include <memory>
+
+// The media library's preview player: it plays the source of one edit block (a file,
+// or a section of it) with the block's volume and fades, and hands the decoded pictures
+// to its owner one at a time. Its file information call is static and re-entrant, so
+// worker threads may ask about files without a player.
+//
+// The transport calls act at once: ffPreviewState() tells the new state as soon as a
+// call returns, and each call that changes the state announces it as its last step
+// (previewStarted, previewPaused, previewStopped). Everything the player notices on its
+// own (the end of the media or of the section, a file that went away, a source it
+// cannot decode) stops it later, from the event loop, with previewStopped; such a stop
+// is dropped when the owner has stopped or prepared the player again meanwhile. A slot
+// may delete the player while it handles any of its signals.
 class MIPSORA_EXPORT QFFPreviewWrapper : public QObject
 {
     Q_OBJECT
 public:
+    enum FfPreviewState {
+        FfPreviewStopped = 0,
+        FfPreviewPaused = 1,
+        FfPreviewPlaying = 2
+    };
+    Q_ENUM(FfPreviewState)
+
     explicit QFFPreviewWrapper(QObject* parent = nullptr);
     ~QFFPreviewWrapper() override;
 
@@ -21,4 +43,62 @@ public:
     static bool GetFileInfo(const QString& path, AVFileMediaInfo* info);
     // The same for one player: false when the file cannot be previewed.
     bool GetFileInfoInternal(const QString& path, AVFileMediaInfo* info);
+
+    FfPreviewState ffPreviewState() const;
+
+    // Prepares the source of input for playing and stops what played before. Everything
+    // needed is copied from the block now, so the caller may change it afterwards.
+    // withVideo: decode the pictures; pictureSize: the size the pictures are handed out
+    // in (their own size when empty). The source section is [start, start + length) of
+    // the block, the whole source when the length is not positive. The native window is
+    // not needed: pictures are pulled with retrieveOutputRender. A protected source is
+    // accepted but never plays. False when the block names no readable media file (an
+    // empty, over-long or "mem:" path, a missing file, no stream in its information).
+    bool Init(bool withVideo, const QSize& reserved, const QSize& pictureSize, const QSize& sourceSize, bool reserved2,
+              WId window, const CIInput* input);
+
+    // Start or resume; false when nothing playable is prepared.
+    bool Play();
+    bool Pause();
+    // Stops and lets go of the source file; announces previewStopped only when it was
+    // playing or paused.
+    bool Stop();
+    // Jumps to a position of the source, in whole seconds, kept inside the section;
+    // false while stopped.
+    bool SeekPos(int seconds);
+    // Forgets the last picture; called by the owner after each stop report. The
+    // prepared source stays, so Play starts it again.
+    void reset();
+
+    // Takes the effect record of the block (its volume is heard at once); the volume
+    // unit is the prepared block's (percent in file blocks, 1/256 in item blocks).
+    bool SetEffect(const CIEffect* effect);
+
+    // The newest picture since the last call, in the prepared picture size; false when
+    // none arrived since.
+    bool retrieveOutputRender(QImage& image);
+
+    // The level handed to the sound output, 0 to 1, fades included. It is worked out
+    // also where no sound device exists (playback then runs muted).
+    double outputVolume() const;
+    // Whether a sound device plays the sound.
+    bool hasAudioOutput() const;
+    // The playing position of the source, in milliseconds.
+    qint64 positionMs() const;
+
+signals:
+    void previewStarted();
+    void previewPaused();
+    void previewStopped(bool failed);
+    // Position on the source's timeline, in whole seconds, whenever the second changes.
+    void progressChanged(int seconds);
+    // A new picture is ready (its time on the source, in seconds).
+    void gotOutputRender(double seconds);
+
+private:
+    // Stops the run and announces it when one was going.
+    void stopPlaying(bool failed);
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -1,0 +1,401 @@
+// The playing half of the preview player, on Qt Multimedia. The decoding back end is
+// the platform's default one (GStreamer). It needs a sound output to play a file that
+// has only sound, and plays into it also where the machine has no sound device; the
+// output is then muted. (The FFmpeg back end of Qt 6.4 crashes on an output without a
+// device, so under that back end the output is attached only where a device exists.)
+
+#include <mipsora/QFFPreviewWrapper.h>
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLoggingCategory>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPreview, "mipsora.preview")
+
+// How often the level follows a fade while playing.
+constexpr int FadeStepMs = 50;
+
+// Positions reported before the start of the section is reached (the back end may play
+// a moment from the beginning until it can seek) are not the section's.
+constexpr qint64 SeekSettleMs = 1000;
+
+// The local file an edit block names; empty when the block names none a player may
+// open: a path that fills the whole field has lost its end, and "mem:" buffers are not
+// registered with this player.
+QString localPathOf(const CIInput& input)
+{
+    const void* end = std::memchr(input.path, '\0', sizeof(input.path));
+    if (!end || input.path[0] == '\0')
+        return {};
+    QString path = QString::fromUtf8(input.path);
+    if (path.startsWith(QLatin1String("mem:")))
+        return {};
+    if (path.startsWith(QLatin1String("ufile:")))
+        path = path.mid(6);
+    return path;
+}
+
+} // namespace
+
+struct QFFPreviewWrapper::Private
+{
+    explicit Private(QFFPreviewWrapper* owner)
+        : q(owner)
+    {
+        soundDevice = !QMediaDevices::audioOutputs().isEmpty();
+        if (soundDevice || qgetenv("QT_MEDIA_BACKEND") != "ffmpeg") {
+            audio = std::make_unique<QAudioOutput>();
+            audio->setMuted(!soundDevice);
+            player.setAudioOutput(audio.get());
+        }
+        player.setVideoSink(&sink);
+        fadeTimer.setInterval(FadeStepMs);
+    }
+
+    // Runs f from the event loop unless the player was stopped or prepared again
+    // meanwhile; dropped with the player.
+    void post(std::function<void()> f)
+    {
+        const quint64 run = generation;
+        QMetaObject::invokeMethod(
+                q,
+                [this, run, f = std::move(f)] {
+                    if (generation == run)
+                        f();
+                },
+                Qt::QueuedConnection);
+    }
+
+    bool hasSection() const { return sectionEndMs > 0; }
+
+    // The level for a position: the effect's volume in the block's unit, times the fades.
+    double levelAt(qint64 positionMs) const
+    {
+        const double unit = marker == CIInput::FileBlockMarker ? 100.0 : double(CIInput::ItemVolumeUnity);
+        double level = qBound(0.0, effect.volume / unit, 1.0);
+        const qint64 intoSection = positionMs - sectionStartMs;
+        if (fadeInMs > 0 && intoSection < fadeInMs)
+            level *= qBound(0.0, double(intoSection) / fadeInMs, 1.0);
+        const qint64 end = hasSection() ? sectionEndMs : durationMs;
+        if (fadeOutMs > 0 && end > 0 && end - positionMs < fadeOutMs)
+            level *= qBound(0.0, double(end - positionMs) / fadeOutMs, 1.0);
+        return level;
+    }
+
+    void applyLevel(qint64 positionMs)
+    {
+        level = levelAt(positionMs);
+        if (audio)
+            audio->setVolume(float(level));
+    }
+
+    void applyPendingSeek()
+    {
+        if (pendingSeekMs < 0 || state == FfPreviewStopped)
+            return;
+        if (!player.isSeekable()) {
+            // A source that cannot seek plays from its beginning.
+            if (player.mediaStatus() == QMediaPlayer::BufferedMedia)
+                pendingSeekMs = -1;
+            return;
+        }
+        player.setPosition(pendingSeekMs);
+        pendingSeekMs = -1;
+    }
+
+    void onPosition(qint64 positionMs)
+    {
+        if (state == FfPreviewStopped || pendingSeekMs >= 0)
+            return;
+        if (positionMs < sectionStartMs - SeekSettleMs)
+            return;
+        positionMs = qMax(positionMs, sectionStartMs);
+        if (hasSection() && positionMs >= sectionEndMs) {
+            stopLater(false);
+            return;
+        }
+        applyLevel(positionMs);
+        const int second = int(positionMs / 1000);
+        if (second != lastSecond) {
+            lastSecond = second;
+            post([this, second] { emit q->progressChanged(second); });
+        }
+    }
+
+    void onFrame(const QVideoFrame& picture)
+    {
+        if (!withVideo || state == FfPreviewStopped || !picture.isValid())
+            return;
+        frame = picture;
+        newFrame = true;
+        if (renderAnnounced)
+            return;
+        renderAnnounced = true;
+        post([this] {
+            renderAnnounced = false;
+            if (newFrame)
+                emit q->gotOutputRender(frame.startTime() / 1e6);
+        });
+    }
+
+    void stopLater(bool failed)
+    {
+        post([this, failed] { q->stopPlaying(failed); });
+    }
+
+    // The file watcher knows the path only while the source is open.
+    void watch(bool on)
+    {
+        if (!watcher.files().isEmpty())
+            watcher.removePaths(watcher.files());
+        if (on)
+            watcher.addPath(localPath);
+    }
+
+    QFFPreviewWrapper* q;
+    bool soundDevice = false;
+    std::unique_ptr<QAudioOutput> audio;
+    QVideoSink sink;
+    QMediaPlayer player;
+    QFileSystemWatcher watcher;
+    QTimer fadeTimer;
+
+    FfPreviewState state = FfPreviewStopped;
+    // Counts the runs: each stop and each preparation starts a new one, so reports of
+    // an earlier run are dropped.
+    quint64 generation = 0;
+
+    // The prepared source, copied from the block.
+    bool prepared = false;
+    bool protectedSource = false;
+    bool withVideo = false;
+    QString localPath;
+    QSize pictureSize;
+    int marker = 0;
+    CIEffect effect{};
+    qint64 durationMs = 0;
+    qint64 sectionStartMs = 0;
+    qint64 sectionEndMs = 0;
+    qint64 fadeInMs = 0;
+    qint64 fadeOutMs = 0;
+
+    // The run.
+    qint64 pendingSeekMs = -1;
+    int lastSecond = -1;
+    double level = 0.0;
+    QVideoFrame frame;
+    bool newFrame = false;
+    bool renderAnnounced = false;
+};
+
+QFFPreviewWrapper::QFFPreviewWrapper(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this))
+{
+    Private* p = d.get();
+    connect(&p->player, &QMediaPlayer::mediaStatusChanged, this, [p](QMediaPlayer::MediaStatus status) {
+        switch (status) {
+        case QMediaPlayer::EndOfMedia: p->stopLater(false); break;
+        case QMediaPlayer::InvalidMedia: p->stopLater(true); break;
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::BufferedMedia: p->applyPendingSeek(); break;
+        default: break;
+        }
+    });
+    connect(&p->player, &QMediaPlayer::seekableChanged, this, [p] { p->applyPendingSeek(); });
+    connect(&p->player, &QMediaPlayer::positionChanged, this, [p](qint64 position) { p->onPosition(position); });
+    connect(&p->player, &QMediaPlayer::errorOccurred, this, [p](QMediaPlayer::Error, const QString& text) {
+        if (p->state == FfPreviewStopped)
+            return;
+        qCWarning(lcPreview) << "cannot play" << p->localPath << ":" << text;
+        p->stopLater(true);
+    });
+    connect(&p->sink, &QVideoSink::videoFrameChanged, this, [p](const QVideoFrame& frame) { p->onFrame(frame); });
+    connect(&p->watcher, &QFileSystemWatcher::fileChanged, this, [p](const QString& path) {
+        if (p->state != FfPreviewStopped && !QFileInfo::exists(path)) {
+            qCDebug(lcPreview) << "the file went away while it played:" << path;
+            p->stopLater(true);
+        }
+    });
+    connect(&p->fadeTimer, &QTimer::timeout, this, [p] { p->applyLevel(p->player.position()); });
+}
+
+QFFPreviewWrapper::~QFFPreviewWrapper()
+{
+    // The back end reports its own end while it goes; nothing may reach this object then.
+    d->player.disconnect(this);
+    d->sink.disconnect(this);
+    d->watcher.disconnect(this);
+    d->fadeTimer.disconnect(this);
+    d->player.stop();
+}
+
+QFFPreviewWrapper::FfPreviewState QFFPreviewWrapper::ffPreviewState() const { return d->state; }
+
+bool QFFPreviewWrapper::Init(bool withVideo, const QSize&, const QSize& pictureSize, const QSize&, bool, WId,
+                             const CIInput* input)
+{
+    if (d->state != FfPreviewStopped) {
+        QPointer<QFFPreviewWrapper> self(this);
+        Stop();
+        if (!self)
+            return false;
+    }
+    ++d->generation;
+    d->prepared = false;
+    d->protectedSource = false;
+    d->frame = QVideoFrame();
+    d->newFrame = false;
+    if (!input)
+        return false;
+
+    const QString path = localPathOf(*input);
+    const QFileInfo file(path);
+    const AVFileMediaInfo& info = input->mediaInfo;
+    if (path.isEmpty() || !file.isFile() || !file.isReadable()
+        || (info.videoStreamCount <= 0 && info.audioStreamCount <= 0)) {
+        qCDebug(lcPreview) << "nothing to play in" << QString::fromUtf8(input->path, int(qstrnlen(input->path, 511)));
+        return false;
+    }
+
+    d->localPath = file.absoluteFilePath();
+    d->withVideo = withVideo && info.videoStreamCount > 0;
+    d->pictureSize = pictureSize;
+    d->marker = input->marker;
+    d->effect = input->effect;
+    d->durationMs = qint64(info.duration * 1000.0);
+    const bool section = input->sectionLength > 0.0;
+    d->sectionStartMs = section ? qint64(qMax(0.0, input->sectionStart) * 1000.0) : 0;
+    d->sectionEndMs = section ? d->sectionStartMs + qint64(input->sectionLength * 1000.0) : 0;
+    d->fadeInMs = qint64(qMax(0.0, input->fadeIn) * 1000.0);
+    d->fadeOutMs = qint64(qMax(0.0, input->fadeOut) * 1000.0);
+    d->protectedSource = (info.flags & 3) == 3;
+    d->prepared = true;
+    d->applyLevel(d->sectionStartMs);
+    return true;
+}
+
+bool QFFPreviewWrapper::Play()
+{
+    if (!d->prepared || d->protectedSource)
+        return false;
+    if (d->state == FfPreviewPlaying)
+        return true;
+    if (!QFileInfo::exists(d->localPath)) {
+        stopPlaying(true);
+        return false;
+    }
+    if (d->state == FfPreviewStopped) {
+        ++d->generation;
+        d->pendingSeekMs = d->sectionStartMs > 0 ? d->sectionStartMs : -1;
+        d->lastSecond = -1;
+        d->watch(true);
+        d->player.setSource(QUrl::fromLocalFile(d->localPath));
+    }
+    d->applyLevel(qMax(d->player.position(), d->sectionStartMs));
+    d->player.play();
+    if (d->fadeInMs > 0 || d->fadeOutMs > 0)
+        d->fadeTimer.start();
+    d->state = FfPreviewPlaying;
+    emit previewStarted();
+    return true;
+}
+
+bool QFFPreviewWrapper::Pause()
+{
+    if (d->state != FfPreviewPlaying)
+        return false;
+    d->player.pause();
+    d->fadeTimer.stop();
+    d->state = FfPreviewPaused;
+    emit previewPaused();
+    return true;
+}
+
+bool QFFPreviewWrapper::Stop()
+{
+    stopPlaying(false);
+    return true;
+}
+
+void QFFPreviewWrapper::stopPlaying(bool failed)
+{
+    const bool wasRunning = d->state != FfPreviewStopped;
+    ++d->generation;
+    d->state = FfPreviewStopped;
+    d->pendingSeekMs = -1;
+    d->fadeTimer.stop();
+    d->watch(false);
+    if (!d->player.source().isEmpty()) {
+        d->player.stop();
+        // Lets go of the file.
+        d->player.setSource(QUrl());
+    }
+    if (wasRunning)
+        emit previewStopped(failed);
+}
+
+bool QFFPreviewWrapper::SeekPos(int seconds)
+{
+    if (d->state == FfPreviewStopped)
+        return false;
+    qint64 target = qint64(seconds) * 1000;
+    const qint64 end = d->hasSection() ? d->sectionEndMs : d->durationMs;
+    target = qMax(target, d->sectionStartMs);
+    if (end > 0)
+        target = qMin(target, end);
+    if (d->pendingSeekMs >= 0)
+        d->pendingSeekMs = target;
+    else
+        d->player.setPosition(target);
+    return true;
+}
+
+void QFFPreviewWrapper::reset()
+{
+    d->frame = QVideoFrame();
+    d->newFrame = false;
+}
+
+bool QFFPreviewWrapper::SetEffect(const CIEffect* effect)
+{
+    if (!effect)
+        return false;
+    d->effect = *effect;
+    d->applyLevel(d->state == FfPreviewStopped ? d->sectionStartMs : d->player.position());
+    return true;
+}
+
+bool QFFPreviewWrapper::retrieveOutputRender(QImage& image)
+{
+    if (!d->newFrame || !d->frame.isValid())
+        return false;
+    d->newFrame = false;
+    QImage picture = d->frame.toImage();
+    if (picture.isNull())
+        return false;
+    if (d->pictureSize.isValid() && !d->pictureSize.isEmpty() && picture.size() != d->pictureSize)
+        picture = picture.scaled(d->pictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = picture;
+    return true;
+}
+
+double QFFPreviewWrapper::outputVolume() const { return d->level; }
+
+bool QFFPreviewWrapper::hasAudioOutput() const { return d->soundDevice; }
+
+qint64 QFFPreviewWrapper::positionMs() const { return d->player.position(); }
