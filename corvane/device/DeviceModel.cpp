@@ -10,6 +10,7 @@
 #include "device/Logging.h"
 #include "device/NetworkManager.h"
 #include "device/TipDevice.h"
+#include "device/TrackSelectMsgData.h"
 #include "pim/ContactModel.h"
 #include "pim/SmsChartModel.h"
 #include "shell/DeviceItem.h"
@@ -176,6 +177,8 @@ DeviceModel::~DeviceModel()
     m_pCacheDevice = nullptr;
     m_pCurrentDevice = nullptr;
     m_pCurrentPlaylist = nullptr;
+    delete m_pTrackPlayInfo;
+    m_pTrackPlayInfo = nullptr;
 }
 
 FfVideoModel* DeviceModel::currentVideoModel() const
@@ -225,8 +228,12 @@ void DeviceModel::setProductResourceRoot(const QString& root)
 
 void DeviceModel::setTrackPlayInfo(TrackSelectMsgData* data)
 {
+    // The record it replaces goes only once every receiver has taken the new one.
+    TrackSelectMsgData* previous = m_pTrackPlayInfo;
     m_pTrackPlayInfo = data;
     emit trackPlayInfoChange(data);
+    if (previous != data)
+        delete previous;
 }
 
 void DeviceModel::emitUpdateCurrentPlayItem() { emit updateCurrentPlayItem(); }

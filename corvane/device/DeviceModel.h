@@ -119,6 +119,8 @@ public:
     void setDialogParent(QWidget* parent) { m_pDialogParent = parent; }
     QWidget* dialogParent() const { return m_pDialogParent; }
 
+    // Makes data (null for none) the current preview record and tells the views. The
+    // controller owns the current record from then on and deletes the one it replaces.
     void setTrackPlayInfo(TrackSelectMsgData* data);
     void emitUpdateCurrentPlayItem();
     void emitUpdatePlayPrevNextStatus(int previous, int next);

@@ -246,7 +246,7 @@ QFFPreviewWrapper::~QFFPreviewWrapper()
 
 QFFPreviewWrapper::FfPreviewState QFFPreviewWrapper::ffPreviewState() const { return d->state; }
 
-bool QFFPreviewWrapper::Init(bool withVideo, const QSize&, const QSize& pictureSize, const QSize&, bool, WId,
+bool QFFPreviewWrapper::Init(bool, const QSize&, const QSize& pictureSize, const QSize&, bool, WId,
                              const CIInput* input)
 {
     if (d->state != FfPreviewStopped) {
@@ -273,7 +273,7 @@ bool QFFPreviewWrapper::Init(bool withVideo, const QSize&, const QSize& pictureS
     }
 
     d->localPath = file.absoluteFilePath();
-    d->withVideo = withVideo && info.videoStreamCount > 0;
+    d->withVideo = info.videoStreamCount > 0;
     d->pictureSize = pictureSize;
     d->marker = input->marker;
     d->effect = input->effect;

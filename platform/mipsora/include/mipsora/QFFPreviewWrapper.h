@@ -48,13 +48,16 @@ public:
 
     // Prepares the source of input for playing and stops what played before. Everything
     // needed is copied from the block now, so the caller may change it afterwards.
-    // withVideo: decode the pictures; pictureSize: the size the pictures are handed out
-    // in (their own size when empty). The source section is [start, start + length) of
-    // the block, the whole source when the length is not positive. The native window is
-    // not needed: pictures are pulled with retrieveOutputRender. A protected source is
-    // accepted but never plays. False when the block names no readable media file (an
-    // empty, over-long or "mem:" path, a missing file, no stream in its information).
-    bool Init(bool withVideo, const QSize& reserved, const QSize& pictureSize, const QSize& sourceSize, bool reserved2,
+    // itemBlock: the block is a conversion item's, with its picture stream chosen (its
+    // crop and picture effects are the converter's; the preview shows the source).
+    // pictureSize: the size the pictures are handed out in (their own size when empty);
+    // pictures are decoded whenever the block has a picture stream. The section played
+    // is [start, start + length) of the block, the whole source when the length is not
+    // positive. The native window is not needed: pictures are pulled with
+    // retrieveOutputRender. A protected source is accepted but never plays. False when
+    // the block names no readable media file (an empty, over-long or "mem:" path, a
+    // missing file, no stream in its information).
+    bool Init(bool itemBlock, const QSize& reserved, const QSize& pictureSize, const QSize& sourceSize, bool reserved2,
               WId window, const CIInput* input);
 
     // Start or resume; false when nothing playable is prepared.

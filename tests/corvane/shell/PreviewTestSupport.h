@@ -1,0 +1,134 @@
+#pragma once
+
+// Shared by the preview pane tests: its parts by object name, the messages it shows,
+// and preview records of real files.
+
+#include "TestMedia.h"
+
+#include "device/TrackSelectMsgData.h"
+#include "shell/MediaPreviewPane.h"
+
+#include <OvMessageBox.h>
+
+#include <cobbery/OvPlaySeekingBar.h>
+#include <cobbery/OvVideoViewer.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStringList>
+#include <QTimer>
+#include <QToolButton>
+
+namespace PreviewTest {
+
+// The pane's parts, found as the skin finds them.
+struct PaneParts
+{
+    explicit PaneParts(MediaPreviewPane& pane)
+        : play(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewPlay")))
+        , pause(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewPause")))
+        , stop(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewStop")))
+        , prior(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewPrior")))
+        , next(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewNext")))
+        , mute(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewVoice")))
+        , unmute(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewUnVoice")))
+        , show(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewShow")))
+        , hide(pane.findChild<QToolButton*>(QStringLiteral("btnPreviewHide")))
+        , volume(pane.findChild<QSlider*>(QStringLiteral("slideVoice")))
+        , zoom(pane.findChild<QComboBox*>(QStringLiteral("zoomComboBox")))
+        , position(pane.findChild<OvPlaySeekingBar*>(QStringLiteral("SlidePreviewProcess")))
+        , label(pane.findChild<QLabel*>(QStringLiteral("lblPreviewTip")))
+        , narrow(pane.findChild<OvVideoViewer*>(QStringLiteral("frmPreview")))
+        , wide(pane.findChild<OvVideoViewer*>(QStringLiteral("frmPreview169")))
+        , pictures(pane.findChild<QWidget*>(QStringLiteral("Previewframe")))
+        , controls(pane.findChild<QWidget*>(QStringLiteral("PreivewCtrlFrame")))
+    {
+    }
+    bool complete() const
+    {
+        return play && pause && stop && prior && next && mute && unmute && show && hide && volume && zoom && position
+               && label && narrow && wide && pictures && controls;
+    }
+
+    QToolButton* play;
+    QToolButton* pause;
+    QToolButton* stop;
+    QToolButton* prior;
+    QToolButton* next;
+    QToolButton* mute;
+    QToolButton* unmute;
+    QToolButton* show;
+    QToolButton* hide;
+    QSlider* volume;
+    QComboBox* zoom;
+    OvPlaySeekingBar* position;
+    QLabel* label;
+    OvVideoViewer* narrow;
+    OvVideoViewer* wide;
+    QWidget* pictures;
+    QWidget* controls;
+};
+
+// Answers every message box the pane opens with OK and keeps what it said.
+class MessageCatcher : public QObject
+{
+public:
+    MessageCatcher()
+    {
+        m_poll.setInterval(20);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* content = box ? box->findChild<OvMessageBox*>() : nullptr;
+            if (!content)
+                return;
+            auto* info = content->findChild<QLabel*>(QStringLiteral("labelinfo"));
+            titles << content->windowTitle();
+            texts << (info ? info->text() : QString());
+            auto* buttons = content->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            if (buttons && buttons->button(QDialogButtonBox::Ok))
+                buttons->button(QDialogButtonBox::Ok)->click();
+            else
+                box->done(0);
+        });
+        m_poll.start();
+    }
+
+    QStringList titles;
+    QStringList texts;
+
+private:
+    QTimer m_poll;
+};
+
+// A new preview record for a file (its producer hands it to DeviceModel, which owns it).
+inline TrackSelectMsgData* fileRecord(const QString& path, int mediaKind, const QImage& artwork = QImage())
+{
+    auto* record = new TrackSelectMsgData;
+    record->path = path;
+    record->mediaKind = mediaKind;
+    record->artwork = artwork;
+    record->artworkWidth = artwork.width();
+    record->artworkHeight = artwork.height();
+    return record;
+}
+
+// Clips for the pane: 1.5 s of video with sound, 4 s of video, 1.5 s of sound.
+inline bool makeMedia(const QString& folder)
+{
+    using TestMedia::ffmpeg;
+    const auto at = [&folder](const char* name) { return folder + QLatin1Char('/') + QLatin1String(name); };
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=1.5", "-f", "lavfi", "-i",
+                   "sine=duration=1.5", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest",
+                   at("clip.mp4")})
+           && ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=4", "-f", "lavfi", "-i",
+                      "sine=duration=4", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "5", "-c:a", "aac",
+                      "-shortest", at("long.mp4")})
+           && ffmpeg({"-f", "lavfi", "-i", "sine=frequency=550:duration=1.5", "-c:a", "aac", "-f", "ipod",
+                      at("tone.m4a")});
+}
+
+} // namespace PreviewTest
