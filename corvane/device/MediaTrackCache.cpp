@@ -72,28 +72,43 @@ void MediaTrackCache::readFileInfo()
     updateDisplayTexts();
 }
 
+QImage MediaTrackCache::fileArtwork(const QString& filePath, int mediaKind, int* width, int* height)
+{
+    QImage image;
+    int w = 0;
+    int h = 0;
+    const QByteArray path = filePath.toUtf8();
+    if (const int handle = loadID3Info(path.constData())) {
+        w = getartworkwidth(handle);
+        h = getartworkheight(handle);
+        // The pixels belong to the handle: the image is copied before it is freed.
+        if (const unsigned char* pixels = getartworkbuf(handle))
+            image = artworkFromPixels(mediaKind, pixels, w, h);
+        freeID3Info(handle);
+    }
+    if (width)
+        *width = image.isNull() ? 0 : w;
+    if (height)
+        *height = image.isNull() ? 0 : h;
+    return image;
+}
+
 void MediaTrackCache::loadArtwork()
 {
     if (m_artworkLoaded)
         return;
-    QImage image;
-    int width = 0;
-    int height = 0;
-    const QByteArray path = m_filePath.toUtf8();
-    if (const int handle = loadID3Info(path.constData())) {
-        width = getartworkwidth(handle);
-        height = getartworkheight(handle);
-        // The pixels belong to the handle: the image is copied before it is freed.
-        if (const unsigned char* pixels = getartworkbuf(handle)) {
-            image = artworkFromPixels(m_mediaKind, pixels, width, height);
-            m_artworkValid = !image.isNull();
-        }
-        freeID3Info(handle);
-    }
-    m_artwork = image;
-    m_artworkWidth = image.isNull() ? 0 : width;
-    m_artworkHeight = image.isNull() ? 0 : height;
+    m_artwork = fileArtwork(m_filePath, m_mediaKind, &m_artworkWidth, &m_artworkHeight);
+    m_artworkValid = !m_artwork.isNull();
     m_artworkLoaded = true;
+}
+
+TrackSelectMsgData* MediaTrackCache::previewDataOf(const QString& filePath, int mediaKind)
+{
+    auto* data = new TrackSelectMsgData;
+    data->mediaKind = mediaKind;
+    data->path = QLatin1String("ufile:") + filePath;
+    data->artwork = fileArtwork(filePath, mediaKind, &data->artworkWidth, &data->artworkHeight);
+    return data;
 }
 
 TrackSelectMsgData* MediaTrackCache::previewData()

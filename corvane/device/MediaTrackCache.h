@@ -27,6 +27,13 @@ public:
     void loadInfo();
     bool isInfoLoaded() const;
 
+    // The artwork embedded in a local file, null when it has none, with its stored size
+    // (0 without artwork).
+    static QImage fileArtwork(const QString& filePath, int mediaKind, int* width, int* height);
+    // A new preview record of a cache file of that kind, read from the file alone, so
+    // any thread may make one without the track.
+    static TrackSelectMsgData* previewDataOf(const QString& filePath, int mediaKind);
+
 private:
     void readFileInfo();
     void loadArtwork();

@@ -1,0 +1,137 @@
+#pragma once
+
+// The real device controller over simulated devices, for the tests of what the views do
+// with it: the engine started on a private device root, devices made, filled and plugged
+// with corvane-simdevice, a list of a device chosen as the tree would choose it, and a
+// table view over the track model bound the way the track table binds it.
+
+#include "DeviceTestEnvironment.h"
+#include "SimDeviceFixture.h"
+#include "StubHttpServer.h"
+
+#include "device/AbstractTrack.h"
+#include "device/AppleDevice.h"
+#include "device/DRVersionChecker.h"
+#include "device/DeviceModel.h"
+#include "shell/DeviceItem.h"
+#include "shell/DeviceItemModel.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/AbstractTrackModel.h"
+#include "tracks/MediaTrackModel.h"
+#include "transfer/PreferenceParams.h"
+
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTest>
+
+namespace DeviceModelFixture {
+
+// Call first in main(), before the application exists: private folders and device root.
+inline QString isolate()
+{
+    const QString base = DeviceTestEnvironment::isolateUserFolders();
+    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
+    qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
+    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(base + QStringLiteral("/transfer-log")));
+    QDir().mkpath(base + QStringLiteral("/devices"));
+    return base;
+}
+
+// The media lists a device shows (music, movies, TV shows, podcasts, camera shots).
+inline void showMediaLists()
+{
+    ProductType = ProductTypes::CameraRoll;
+    ProductFeatures.isContainAllmedia = 1;
+    ProductFeatures.isContainMusic = 1;
+    ProductFeatures.isContainMovies = 1;
+    ProductFeatures.isContainTVShows = 1;
+    ProductFeatures.isContainPodcats = 1;
+    ProductFeatures.isContainCameraShot = 1;
+    ProductFeatures.isContainIPhones = 1;
+    ProductFeatures.isContainPlayer = 1;
+}
+
+// Starts the controller's engine with the server as the device-data server and the
+// folder as My Cache (none when empty).
+inline bool startEngine(StubHttpServer& server, const QString& cacheFolder = QString())
+{
+    if (!DeviceTestEnvironment::loadProduct(server.baseUrl()))
+        return false;
+    DRVersionChecker::setRequestTimeout(500);
+    server.setReply("/version/v1/1.0.0.php", StubHttpServer::Answer, QByteArray(), 500);
+    currentPreferences.cacheDirectory = cacheFolder;
+    return DeviceModel::instance()->initDeviceEngine();
+}
+
+inline AppleDevice* deviceNamed(const QString& name)
+{
+    for (AppleDevice* device : DeviceModel::instance()->appleDevices()) {
+        if (device->name() == name)
+            return device;
+    }
+    return nullptr;
+}
+
+// Makes a device with the tool's generated media (and any further files), plugs it and
+// waits until the controller shows it.
+inline AppleDevice* connectDevice(const QString& name, int tracks, const QStringList& addArguments = {})
+{
+    using SimFixture::tool;
+    if (tool({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")}) != 0
+        || tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QString::number(tracks)}) != 0)
+        return nullptr;
+    if (!addArguments.isEmpty() && tool(QStringList{QStringLiteral("add"), name} + addArguments) != 0)
+        return nullptr;
+    if (tool({QStringLiteral("plug"), name}) != 0)
+        return nullptr;
+    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
+        QTest::qWait(25);
+    AppleDevice* device = deviceNamed(name);
+    for (int i = 0; i < 800 && device && !DeviceModel::instance()->runningVersionChecks().isEmpty(); ++i)
+        QTest::qWait(25);
+    return device;
+}
+
+inline bool unplug(const QString& name) { return SimFixture::tool({QStringLiteral("unplug"), name}) == 0; }
+
+// Chooses the device's list of that item type as a click in the tree would; true when
+// its tracks are in the track model.
+inline bool selectList(AppleDevice* device, int itemType)
+{
+    DeviceModel* model = DeviceModel::instance();
+    DeviceItemModel* tree = model->deviceItemModel();
+    const QModelIndex row = model->indexOfDevice(device);
+    if (!row.isValid())
+        return false;
+    QStandardItem* item = tree->findItemByType(tree->itemFromIndex(row), itemType);
+    if (!item)
+        return false;
+    model->onDeviceItemSelected(item->index());
+    return model->currentItemType() == itemType && model->currentPlaylist();
+}
+
+// A table over the track model whose selection reaches the model as the track table's
+// does (the model takes it through private slots, so the binding goes by signature).
+inline QTableView* bindTable(AbstractTrackModel* tracks)
+{
+    auto* view = new QTableView;
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setModel(tracks->model());
+    QItemSelectionModel* selection = view->selectionModel();
+    QObject::connect(selection, SIGNAL(currentChanged(QModelIndex, QModelIndex)), tracks,
+                     SLOT(onCurrentChanged(QModelIndex, QModelIndex)));
+    QObject::connect(selection, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), tracks,
+                     SLOT(onSelectionChanged(QItemSelection, QItemSelection)));
+    return view;
+}
+
+// The device file of the table's row, as the library names it.
+inline QString devicePathOfRow(AbstractTrackModel* tracks, int row)
+{
+    AbstractTrack* track = tracks->trackAt(row);
+    return track && track->metadata() ? SimFixture::trackPath(track->metadata()) : QString();
+}
+
+} // namespace DeviceModelFixture
