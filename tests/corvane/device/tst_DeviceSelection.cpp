@@ -473,12 +473,13 @@ void tst_DeviceSelection::canPlay()
         showList(28, page, false, false, 1, true, 0, 0, 0, 0);
     FfVideoModelItem item;
     item.setInput(withInput ? reinterpret_cast<CIInput*>(&item) : nullptr);
-    TrackSelectMsgData record;
-    record.isVideoItem = videoItem;
-    record.videoItem = videoItem ? &item : nullptr;
-    record.mediaKind = mediaKind;
+    // The controller owns the record it is given.
+    auto* record = new TrackSelectMsgData;
+    record->isVideoItem = videoItem;
+    record->videoItem = videoItem ? &item : nullptr;
+    record->mediaKind = mediaKind;
     QVERIFY(!m_model->canPlay() || m_model->trackPlayInfo());
-    m_model->setTrackPlayInfo(&record);
+    m_model->setTrackPlayInfo(record);
     QCOMPARE(m_model->canPlay(), playable);
     item.setInput(nullptr);
     m_model->setTrackPlayInfo(nullptr);
