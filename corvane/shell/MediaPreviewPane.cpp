@@ -14,6 +14,7 @@
 #include <cobbery/OvPlaySeekingBar.h>
 #include <cobbery/OvVideoViewer.h>
 #include <mipsora/QFFPreviewWrapper.h>
+#include <velloric/COOutput.h>
 #include <velloric/FfVideoModelItem.h>
 
 #include <transfer/TransferTypes.h>
@@ -51,19 +52,6 @@ bool isPlayableKind(int mediaKind)
 }
 
 QString clockText(int seconds) { return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss")); }
-
-// The picture stream a conversion item's block has chosen, null without one.
-const AVVideoInfo* selectedVideo(const CIInput* input)
-{
-    if (!input || input->videoStreamId < 0)
-        return nullptr;
-    const AVFileMediaInfo& info = input->mediaInfo;
-    for (int i = 0; i < qMin(info.videoStreamCount, AVMaxVideoStreams); ++i) {
-        if (info.videos[i].streamId == input->videoStreamId)
-            return &info.videos[i];
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -423,23 +411,37 @@ bool MediaPreviewPane::initItemPlayer()
     if (!block)
         return false;
     std::memcpy(m_input.get(), block, sizeof(CIInput));
+    // An item without an output of its own (a disc's title) is converted with its
+    // parent's settings.
+    FfVideoModelItem* owner = item->outputCount(0) == 0 ? item->parentItem() : item;
+    const COOutput* output = owner ? owner->output(0, 0) : nullptr;
+    if (!output)
+        return false;
 
     const int volume = m_input->effect.volume;
     m_input->effect.volume = effectiveVolume(volume);
     const WId window = this->window()->effectiveWinId();
-    const AVVideoInfo* video = selectedVideo(m_input.get());
+    const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(m_input.get());
     bool ok = false;
     if (!video) {
         const QSize box(100, 100);
         ok = m_player->Init(m_input->mediaInfo.videoStreamCount > 0, box, box, box, false, window, m_input.get());
     } else {
-        // The conversion keeps the source's picture: the preview shows it at its own size
-        // and display aspect.
-        const QSize reference(video->width, video->height);
-        const QSize picture = pictureSizeFor(reference, video->aspectWidth, video->aspectHeight);
+        // The picture is previewed in the shape it is converted to: the output's size and
+        // aspect, or the source's where the output keeps them (or has no picture).
+        QSize reference(output->width, output->height);
+        int aspectWidth = output->displayRatioWidth;
+        int aspectHeight = output->displayRatioHeight;
+        if (output->audioOnly == 1 || reference.isEmpty()) {
+            reference = QSize(video->width, video->height);
+            aspectWidth = video->aspectWidth;
+            aspectHeight = video->aspectHeight;
+        }
+        const QSize picture = pictureSizeFor(reference, aspectWidth, aspectHeight);
+        // The crop is given in the reference's pixels; the player takes it in the picture's.
         int saved[6];
         std::memcpy(saved, &m_input->cropEnabled, sizeof(saved));
-        if (reference.width() > 0 && reference.height() > 0) {
+        if (!reference.isEmpty()) {
             m_input->cropX = m_input->cropX * picture.width() / reference.width();
             m_input->cropWidth = m_input->cropWidth * picture.width() / reference.width();
             m_input->cropY = m_input->cropY * picture.height() / reference.height();

@@ -24,7 +24,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPreview, "mipsora.preview")
+Q_LOGGING_CATEGORY(lcPreview, "corvane.mipsora", QtInfoMsg)
 
 // How often the level follows a fade while playing.
 constexpr int FadeStepMs = 50;

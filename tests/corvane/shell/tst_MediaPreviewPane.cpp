@@ -12,6 +12,7 @@
 #include <OvSettings.h>
 
 #include <mipsora/QFFPreviewWrapper.h>
+#include <velloric/FfVideoModelItem.h>
 
 #include <transfer/TransferTypes.h>
 
@@ -77,6 +78,8 @@ private slots:
     void pictures();
     void pictureSizeFollowsTheShownViewer_data();
     void pictureSizeFollowsTheShownViewer();
+    void conversionItems_data();
+    void conversionItems();
     void fitVideoSize_data();
     void fitVideoSize();
     void stopPreviewAndClear();
@@ -530,6 +533,80 @@ void tst_MediaPreviewPane::pictureSizeFollowsTheShownViewer()
         QCOMPARE(expected.height(), viewer->height() / 2 * 2);
     }
     parts.stop->click();
+}
+
+void tst_MediaPreviewPane::conversionItems_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("itemVolume");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QString>("background");
+    QTest::addRow("video section") << "long.mp4" << 1.0 << 1.5 << 256 << 100 << 1.0 << "video_back";
+    QTest::addRow("whole video, item at half, slider at half")
+            << "clip.mp4" << 0.0 << 0.0 << 128 << 50 << 0.25 << "video_back";
+    // 256 x 80 / 100 in whole steps of 1/256.
+    QTest::addRow("sound item") << "tone.m4a" << 0.0 << 0.0 << 256 << 80 << 204.0 / 256 << "audio_back";
+}
+
+void tst_MediaPreviewPane::conversionItems()
+{
+    QFETCH(QString, file);
+    QFETCH(double, start);
+    QFETCH(double, length);
+    QFETCH(int, itemVolume);
+    QFETCH(int, slider);
+    QFETCH(double, level);
+    QFETCH(QString, background);
+    QString error;
+    std::unique_ptr<FfVideoModelItem> item(FfVideoModelItem::fromFile(media(file), &error));
+    QVERIFY2(item, qPrintable(error));
+    CIInput* block = item->input();
+    block->sectionStart = start;
+    block->sectionLength = length;
+    block->effect.volume = itemVolume;
+    block->cropX = 16;
+    block->cropWidth = 160;
+    const QByteArray before(reinterpret_cast<const char*>(block), sizeof(CIInput));
+
+    MediaPreviewPane pane;
+    pane.resize(240, 320);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    PaneParts parts(pane);
+    auto* record = new TrackSelectMsgData;
+    record->isVideoItem = true;
+    record->videoItem = item.get();
+    DeviceModel::instance()->setTrackPlayInfo(record);
+    // The item's block sets the range: its section is the playable part.
+    const int duration = int(block->mediaInfo.duration);
+    QCOMPARE(parts.position->maximum(), duration);
+    QCOMPARE(parts.position->usableStart(), int(start));
+    QCOMPARE(parts.position->usableEnd(), int(start) + (int(length) < 1 ? duration : int(length)));
+    QCOMPARE(parts.position->value(), int(start));
+    const QString root = OvResourceMgr::instance()->productResourceRoot() + "/device_ico/";
+    QCOMPARE(parts.narrow->staticPicture(), QImage(root + background + ".png"));
+    QCOMPARE(parts.wide->staticPicture(), QImage(root + background + "169.png"));
+    QVERIFY(parts.play->isEnabled());
+
+    parts.volume->setValue(slider);
+    parts.play->click();
+    QCOMPARE(state(pane), QFFPreviewWrapper::FfPreviewPlaying);
+    QCOMPARE(item->playState(), 1);
+    QCOMPARE(pane.player()->outputVolume(), level);
+    // The pane scaled the crop for the player only; the item keeps its own block.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(block), sizeof(CIInput)), before);
+    QTRY_VERIFY_WITH_TIMEOUT(parts.label->text().startsWith(QStringLiteral("00:00:0%1/").arg(int(start))), 3000);
+    parts.pause->click();
+    QCOMPARE(item->playState(), 2);
+    parts.play->click();
+    QCOMPARE(item->playState(), 1);
+    parts.stop->click();
+    QCOMPARE(item->playState(), 0);
+    QCOMPARE(parts.position->value(), int(start));
+    DeviceModel::instance()->setTrackPlayInfo(nullptr);
 }
 
 void tst_MediaPreviewPane::fitVideoSize_data()
