@@ -293,25 +293,21 @@ void MediaPreviewPane::PlayPrior()
     QTimer::singleShot(kStepDelayMs, this, &MediaPreviewPane::onDelayedPlayPrior);
 }
 
-void MediaPreviewPane::onDelayedPlayNext()
-{
-    if (m_pendingSteps > 0) {
-        toggleStopState();
-        if (m_record) {
-            m_autoPlay = true;
-            DeviceModel::instance()->onPlayNext(m_record);
-        }
-    }
-    m_pendingSteps = 0;
-}
+void MediaPreviewPane::onDelayedPlayNext() { takeDelayedStep(true); }
 
-void MediaPreviewPane::onDelayedPlayPrior()
+void MediaPreviewPane::onDelayedPlayPrior() { takeDelayedStep(false); }
+
+void MediaPreviewPane::takeDelayedStep(bool next)
 {
+    // The first of a burst of clicks steps once; the timers of the others find nothing.
     if (m_pendingSteps > 0) {
         toggleStopState();
         if (m_record) {
             m_autoPlay = true;
-            DeviceModel::instance()->onPlayPrevious(m_record);
+            if (next)
+                DeviceModel::instance()->onPlayNext(m_record);
+            else
+                DeviceModel::instance()->onPlayPrevious(m_record);
         }
     }
     m_pendingSteps = 0;

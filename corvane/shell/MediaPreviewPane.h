@@ -94,6 +94,7 @@ protected:
 
 private:
     void connectSignals();
+    void takeDelayedStep(bool next);
     void savePreviewSettings();
     bool resetForRecord();
     bool copyItemInput();

@@ -2,6 +2,8 @@
 
 // Media files for tests, generated on the fly with ffmpeg's lavfi sources.
 
+#include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,21 @@ inline bool picture(const QString& path)
     return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                    QStringLiteral("testsrc=size=200x120:rate=1"), QStringLiteral("-frames:v"), QStringLiteral("1"),
                    path});
+}
+
+// A copy of an ffmpeg-made .m4a whose sound is marked protected: its sample entry
+// renamed to the protected kind, as protected store files have it.
+inline bool protectedCopy(const QString& source, const QString& target)
+{
+    QFile plain(source);
+    if (!plain.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = plain.readAll();
+    if (bytes.count("mp4a") != 1)
+        return false;
+    bytes.replace("mp4a", "drms");
+    QFile marked(target);
+    return marked.open(QIODevice::WriteOnly) && marked.write(bytes) == bytes.size();
 }
 
 } // namespace TestMedia

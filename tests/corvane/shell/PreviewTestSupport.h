@@ -5,10 +5,15 @@
 
 #include "TestMedia.h"
 
+#include "device/DeviceModel.h"
 #include "device/TrackSelectMsgData.h"
 #include "shell/MediaPreviewPane.h"
+#include "shell/ProductConfiguration.h"
 
 #include <OvMessageBox.h>
+#include <OvResourceMgr.h>
+
+#include <mipsora/QFFPreviewWrapper.h>
 
 #include <cobbery/OvPlaySeekingBar.h>
 #include <cobbery/OvVideoViewer.h>
@@ -16,12 +21,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <memory>
 
 namespace PreviewTest {
 
@@ -130,5 +141,52 @@ inline bool makeMedia(const QString& folder)
            && ffmpeg({"-f", "lavfi", "-i", "sine=frequency=550:duration=1.5", "-c:a", "aac", "-f", "ipod",
                       at("tone.m4a")});
 }
+
+// The files and the state each pane test starts from: the clips, a protected copy of
+// the sound, a file that is no media, the product pictures, a product with a player.
+class PaneFixture
+{
+public:
+    bool prepare()
+    {
+        if (!m_dir.isValid() || !makeMedia(m_dir.path())
+            || !TestMedia::protectedCopy(media(QStringLiteral("tone.m4a")), media(QStringLiteral("drm.m4a"))))
+            return false;
+        QFile text(media(QStringLiteral("notes.txt")));
+        if (!text.open(QIODevice::WriteOnly) || text.write("no media\n") <= 0)
+            return false;
+        // The product pictures are installed beside the program.
+        const QString root = OvResourceMgr::instance()->productResourceRoot();
+        DeviceModel::instance()->setProductResourceRoot(root);
+        return QFile::exists(root + QStringLiteral("/device_ico/movie_back.png"));
+    }
+
+    // A product with a player, and no saved preview settings.
+    static void reset()
+    {
+        ProductFeatures.isContainPlayer = 1;
+        ProductType = ProductTypes::CameraRoll;
+        QSettings settings;
+        settings.remove(QStringLiteral("Application/PreviewDisplay"));
+        settings.remove(QStringLiteral("Application/PreviewZoom"));
+    }
+
+    QString media(const QString& name) const { return m_dir.filePath(name); }
+
+    // A shown pane with a record of the file.
+    static std::unique_ptr<MediaPreviewPane> paneWith(const QString& path, int kind)
+    {
+        auto pane = std::make_unique<MediaPreviewPane>();
+        pane->resize(240, 320);
+        pane->show();
+        if (!QTest::qWaitForWindowExposed(pane.get()))
+            return nullptr;
+        DeviceModel::instance()->setTrackPlayInfo(fileRecord(path, kind));
+        return pane;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 } // namespace PreviewTest

@@ -82,16 +82,7 @@ void tst_PreviewPlayback::initTestCase()
                     media("long.mp4")}));
     QVERIFY(ffmpeg(
             {"-f", "lavfi", "-i", "sine=frequency=660:duration=1.5", "-c:a", "aac", "-f", "ipod", media("tone.m4a")}));
-    // A protected file: the sample entry of an ordinary one renamed to the protected kind.
-    QFile plain(media("tone.m4a"));
-    QVERIFY(plain.open(QIODevice::ReadOnly));
-    QByteArray bytes = plain.readAll();
-    QCOMPARE(bytes.count("mp4a"), 1);
-    bytes.replace("mp4a", "drms");
-    QFile drm(media("drm.m4a"));
-    QVERIFY(drm.open(QIODevice::WriteOnly));
-    drm.write(bytes);
-    drm.close();
+    QVERIFY(TestMedia::protectedCopy(media("tone.m4a"), media("drm.m4a")));
     QFile text(media("notes.txt"));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a media file\n");
