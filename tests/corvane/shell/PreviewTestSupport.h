@@ -4,6 +4,7 @@
 // and preview records of real files.
 
 #include "TestMedia.h"
+#include "TestUserFolders.h"
 
 #include "device/DeviceModel.h"
 #include "device/TrackSelectMsgData.h"
@@ -142,11 +143,12 @@ inline bool makeMedia(const QString& folder)
                       at("tone.m4a")});
 }
 
-// The files and the state each pane test starts from: the clips, a protected copy of
-// the sound, a file that is no media, the product pictures, a product with a player.
-class PaneFixture
+// The base of the pane tests: the files and the state each starts from (the clips, a
+// protected copy of the sound, a file that is no media, the product pictures, a product
+// with a player) and a shown pane with a record.
+class PaneTestCase : public QObject
 {
-public:
+protected:
     bool prepare()
     {
         if (!m_dir.isValid() || !makeMedia(m_dir.path())
@@ -173,7 +175,6 @@ public:
 
     QString media(const QString& name) const { return m_dir.filePath(name); }
 
-    // A shown pane with a record of the file.
     static std::unique_ptr<MediaPreviewPane> paneWith(const QString& path, int kind)
     {
         auto pane = std::make_unique<MediaPreviewPane>();
@@ -185,8 +186,22 @@ public:
         return pane;
     }
 
+    static QFFPreviewWrapper::FfPreviewState state(MediaPreviewPane& pane) { return pane.player()->ffPreviewState(); }
+
 private:
     QTemporaryDir m_dir;
 };
+
+// main() of a pane test: private user folders, the application, then the test.
+template <class Test>
+int runPaneTest(int argc, char** argv)
+{
+    TestUserFolders::isolate(QStringLiteral("corvane-preview-test"), QStringLiteral("test-output"));
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Preview Test"));
+    QCoreApplication::setApplicationName(QStringLiteral("preview"));
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace PreviewTest

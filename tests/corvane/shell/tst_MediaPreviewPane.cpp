@@ -3,7 +3,6 @@
 // pictures and picture sizes, clearing and translating.
 
 #include "PreviewTestSupport.h"
-#include "TestUserFolders.h"
 
 #include "device/DeviceModel.h"
 #include "shell/ProductConfiguration.h"
@@ -48,7 +47,7 @@ void storeOrRemove(const QString& key, const QVariant& value)
 
 } // namespace
 
-class tst_MediaPreviewPane : public QObject
+class tst_MediaPreviewPane : public PreviewTest::PaneTestCase
 {
     Q_OBJECT
 
@@ -72,21 +71,11 @@ private slots:
     void fitVideoSize();
     void stopPreviewAndClear();
     void languageChangeTranslatesAgain();
-
-private:
-    QString media(const QString& name) const { return m_fixture.media(name); }
-    static std::unique_ptr<MediaPreviewPane> paneWith(const QString& path, int kind)
-    {
-        return PreviewTest::PaneFixture::paneWith(path, kind);
-    }
-    static QFFPreviewWrapper::FfPreviewState state(MediaPreviewPane& pane) { return pane.player()->ffPreviewState(); }
-
-    PreviewTest::PaneFixture m_fixture;
 };
 
-void tst_MediaPreviewPane::initTestCase() { QVERIFY(m_fixture.prepare()); }
+void tst_MediaPreviewPane::initTestCase() { QVERIFY(prepare()); }
 
-void tst_MediaPreviewPane::init() { PreviewTest::PaneFixture::reset(); }
+void tst_MediaPreviewPane::init() { reset(); }
 
 void tst_MediaPreviewPane::cleanup() { DeviceModel::instance()->setTrackPlayInfo(nullptr); }
 
@@ -380,14 +369,6 @@ void tst_MediaPreviewPane::languageChangeTranslatesAgain()
     QCOMPARE(parts.volume->toolTip(), QStringLiteral("41%"));
 }
 
-int main(int argc, char** argv)
-{
-    TestUserFolders::isolate(QStringLiteral("corvane-preview-test"), QStringLiteral("test-output"));
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Preview Test"));
-    QCoreApplication::setApplicationName(QStringLiteral("preview"));
-    tst_MediaPreviewPane test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return PreviewTest::runPaneTest<tst_MediaPreviewPane>(argc, argv); }
 
 #include "tst_MediaPreviewPane.moc"

@@ -3,7 +3,6 @@
 // conversion items, the commands of other parts, and a file that goes while it plays.
 
 #include "PreviewTestSupport.h"
-#include "TestUserFolders.h"
 
 #include "device/DeviceModel.h"
 
@@ -24,13 +23,13 @@
 using PreviewTest::MessageCatcher;
 using PreviewTest::PaneParts;
 
-class tst_MediaPreviewPlayback : public QObject
+class tst_MediaPreviewPlayback : public PreviewTest::PaneTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_fixture.prepare()); }
-    void init() { PreviewTest::PaneFixture::reset(); }
+    void initTestCase() { QVERIFY(prepare()); }
+    void init() { reset(); }
     void cleanup() { DeviceModel::instance()->setTrackPlayInfo(nullptr); }
     void cleanupTestCase() { DeviceModel::destroyInstance(); }
 
@@ -44,16 +43,6 @@ private slots:
     void outsideCommands_data();
     void outsideCommands();
     void fileRemovedWhilePlayingStopsThePane();
-
-private:
-    QString media(const QString& name) const { return m_fixture.media(name); }
-    static std::unique_ptr<MediaPreviewPane> paneWith(const QString& path, int kind)
-    {
-        return PreviewTest::PaneFixture::paneWith(path, kind);
-    }
-    static QFFPreviewWrapper::FfPreviewState state(MediaPreviewPane& pane) { return pane.player()->ffPreviewState(); }
-
-    PreviewTest::PaneFixture m_fixture;
 };
 
 void tst_MediaPreviewPlayback::playPauseStop_data()
@@ -337,14 +326,6 @@ void tst_MediaPreviewPlayback::outsideCommands()
     pane->toggleStopState();
 }
 
-int main(int argc, char** argv)
-{
-    TestUserFolders::isolate(QStringLiteral("corvane-preview-test"), QStringLiteral("test-output"));
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Preview Test"));
-    QCoreApplication::setApplicationName(QStringLiteral("preview"));
-    tst_MediaPreviewPlayback test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return PreviewTest::runPaneTest<tst_MediaPreviewPlayback>(argc, argv); }
 
 #include "tst_MediaPreviewPlayback.moc"
