@@ -20,6 +20,8 @@
 #include "tracks/MediaTrackModel.h"
 #include "transfer/PreferenceParams.h"
 
+#include <OvSettings.h>
+
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -58,6 +60,9 @@ inline bool startEngine(StubHttpServer& server, const QString& cacheFolder = QSt
 {
     if (!DeviceTestEnvironment::loadProduct(server.baseUrl()))
         return false;
+    // The settings store is made on this thread, as the program's start makes it, before
+    // the engine's threads use it.
+    OvSettings::instance();
     DRVersionChecker::setRequestTimeout(500);
     server.setReply("/version/v1/1.0.0.php", StubHttpServer::Answer, QByteArray(), 500);
     currentPreferences.cacheDirectory = cacheFolder;
