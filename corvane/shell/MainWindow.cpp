@@ -8,6 +8,7 @@
 #include "device/Logging.h"
 #include "shell/DeviceItemModel.h"
 #include "shell/LoadingDeviceDlg.h"
+#include "shell/MediaPreviewPane.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/PromotionDownload.h"
 
@@ -133,6 +134,8 @@ void MainWindow::setUpDeviceList()
     m_deviceList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_deviceList->setModel(model->deviceItemModel());
     layout->addWidget(m_deviceList);
+    // The media preview stands under the tree and plays what the controller makes current.
+    layout->addWidget(new MediaPreviewPane(m_ui->frmDeviceTree));
 
     connect(m_deviceList->selectionModel(), &QItemSelectionModel::currentChanged, model,
             [model](const QModelIndex& current) { model->onDeviceItemSelected(current); });
