@@ -29,17 +29,6 @@
 
 namespace DeviceModelFixture {
 
-// Call first in main(), before the application exists: private folders and device root.
-inline QString isolate()
-{
-    const QString base = DeviceTestEnvironment::isolateUserFolders();
-    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
-    qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
-    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(base + QStringLiteral("/transfer-log")));
-    QDir().mkpath(base + QStringLiteral("/devices"));
-    return base;
-}
-
 // The media lists a device shows (music, movies, TV shows, podcasts, camera shots).
 inline void showMediaLists()
 {

@@ -11,7 +11,6 @@
 #include "shell/MediaPreviewPane.h"
 #include "shell/ProductConfiguration.h"
 
-#include <OvMessageBox.h>
 #include <OvResourceMgr.h>
 
 #include <mipsora/QFFPreviewWrapper.h>
@@ -21,16 +20,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -83,37 +78,6 @@ struct PaneParts
     OvVideoViewer* wide;
     QWidget* pictures;
     QWidget* controls;
-};
-
-// Answers every message box the pane opens with OK and keeps what it said.
-class MessageCatcher : public QObject
-{
-public:
-    MessageCatcher()
-    {
-        m_poll.setInterval(20);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            auto* content = box ? box->findChild<OvMessageBox*>() : nullptr;
-            if (!content)
-                return;
-            auto* info = content->findChild<QLabel*>(QStringLiteral("labelinfo"));
-            titles << content->windowTitle();
-            texts << (info ? info->text() : QString());
-            auto* buttons = content->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            if (buttons && buttons->button(QDialogButtonBox::Ok))
-                buttons->button(QDialogButtonBox::Ok)->click();
-            else
-                box->done(0);
-        });
-        m_poll.start();
-    }
-
-    QStringList titles;
-    QStringList texts;
-
-private:
-    QTimer m_poll;
 };
 
 // A new preview record for a file (its producer hands it to DeviceModel, which owns it).

@@ -5,6 +5,7 @@
 
 #include "DeviceModelFixture.h"
 #include "PreviewTestSupport.h"
+#include "ReviewShots.h"
 
 #include "device/AbstractPlaylist.h"
 #include "device/AbstractTrack.h"
@@ -61,9 +62,7 @@ void tst_MediaPreviewOnDevice::initTestCase()
     QVERIFY(startEngine(m_server));
     OvResourceMgr* resources = OvResourceMgr::instance();
     DeviceModel::instance()->setProductResourceRoot(resources->productResourceRoot());
-    // Seen with the product's skin, as the user sees it.
-    resources->setCurrentSkin(QStringLiteral("default"));
-    QCOMPARE(resources->currentSkin(), QStringLiteral("default"));
+    ReviewShots::applySkin();
     // Made as the start command makes the demo device.
     m_device = connectDevice(QStringLiteral("demo"), 6);
     QVERIFY(m_device);
@@ -243,10 +242,7 @@ void tst_MediaPreviewOnDevice::playsAVideoOfTheDevice()
     PaneParts parts(*m_pane);
     QVERIFY(preview(0));
     QCOMPARE(m_pane->record()->mediaKind, int(MediaKindMovie));
-    // Where a folder is named for them, the pane and the window are kept as pictures.
-    const QString shots = qEnvironmentVariable("CORVANE_PREVIEW_SHOTS");
-    if (!shots.isEmpty())
-        m_pane->grab().save(shots + QStringLiteral("/pane-stopped.png"));
+    ReviewShots::shoot(m_pane, QStringLiteral("pane-stopped"));
     parts.play->click();
     QCOMPARE(state(), QFFPreviewWrapper::FfPreviewPlaying);
     QVERIFY(m_pane->hasVideo());
@@ -264,10 +260,10 @@ void tst_MediaPreviewOnDevice::playsAVideoOfTheDevice()
     QVERIFY(parts.label->text().startsWith(QStringLiteral("00:00:0")));
     QVERIFY(parts.label->text().endsWith(QStringLiteral("/00:00:02")));
 
-    if (!shots.isEmpty()) {
+    if (!ReviewShots::folder().isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(parts.label->text(), QStringLiteral("00:00:01/00:00:02"), 3000);
-        m_window->grab().save(shots + QStringLiteral("/window-playing.png"));
-        m_pane->grab().save(shots + QStringLiteral("/pane-playing.png"));
+        ReviewShots::shoot(m_window.get(), QStringLiteral("window-playing"));
+        ReviewShots::shoot(m_pane, QStringLiteral("pane-playing"));
     }
     parts.stop->click();
     QVERIFY(selectList(m_device, AbstractDeviceItemData::Music));
@@ -275,7 +271,7 @@ void tst_MediaPreviewOnDevice::playsAVideoOfTheDevice()
 
 int main(int argc, char** argv)
 {
-    DeviceModelFixture::isolate();
+    DeviceTestEnvironment::isolateWithSimulatedDevices();
     QApplication app(argc, argv);
     tst_MediaPreviewOnDevice test;
     return QTest::qExec(&test, argc, argv);

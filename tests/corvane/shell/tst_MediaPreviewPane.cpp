@@ -2,6 +2,7 @@
 // set-up from the settings and the product, the messages for what cannot be played,
 // pictures and picture sizes, clearing and translating.
 
+#include "MessageBoxAnswerer.h"
 #include "PreviewTestSupport.h"
 
 #include "device/DeviceModel.h"
@@ -21,7 +22,6 @@
 #include <memory>
 
 using PreviewTest::fileRecord;
-using PreviewTest::MessageCatcher;
 using PreviewTest::PaneParts;
 
 namespace {
@@ -216,7 +216,8 @@ void tst_MediaPreviewPane::whatCannotBePlayed()
     // Its artwork shows all the same.
     QVERIFY(parts.narrow->isShowingStaticPicture());
 
-    MessageCatcher catcher;
+    MessageBoxAnswerer catcher;
+    catcher.answer(QDialogButtonBox::Ok);
     pane->togglePlayState();
     QCOMPARE(state(*pane), QFFPreviewWrapper::FfPreviewStopped);
     if (message.isEmpty()) {

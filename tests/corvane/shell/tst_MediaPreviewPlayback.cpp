@@ -2,6 +2,7 @@
 // pause and stop with their buttons, seeking from the position bar, volume and mute,
 // conversion items, the commands of other parts, and a file that goes while it plays.
 
+#include "MessageBoxAnswerer.h"
 #include "PreviewTestSupport.h"
 
 #include "device/DeviceModel.h"
@@ -20,7 +21,6 @@
 
 #include <memory>
 
-using PreviewTest::MessageCatcher;
 using PreviewTest::PaneParts;
 
 class tst_MediaPreviewPlayback : public PreviewTest::PaneTestCase
@@ -205,7 +205,8 @@ void tst_MediaPreviewPlayback::fileRemovedWhilePlayingStopsThePane()
     QVERIFY(parts.narrow->isShowingStaticPicture());
 
     // Asked to play again, it stays quiet and stopped.
-    MessageCatcher catcher;
+    MessageBoxAnswerer catcher;
+    catcher.answer(QDialogButtonBox::Ok);
     parts.play->click();
     QTest::qWait(200);
     QCOMPARE(state(*pane), QFFPreviewWrapper::FfPreviewStopped);

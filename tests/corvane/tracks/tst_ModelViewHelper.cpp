@@ -405,7 +405,7 @@ void tst_ModelViewHelper::helperGoesWhileTheReaderWaitsForItsDialog()
 
 int main(int argc, char** argv)
 {
-    DeviceModelFixture::isolate();
+    DeviceTestEnvironment::isolateWithSimulatedDevices();
     QApplication app(argc, argv);
     tst_ModelViewHelper test;
     return QTest::qExec(&test, argc, argv);
