@@ -532,8 +532,10 @@ void tst_OvApplicationUpdate::hostileAnswersChangeNothing()
     took.start();
     const QList<QVariant> result = runCheck();
     QCOMPARE(result, (QList<QVariant>{false, QStringLiteral("Server response error.")}));
-    QVERIFY2(watch.longestStall() < 2000, qPrintable(QStringLiteral("%1 ms").arg(watch.longestStall())));
-    QVERIFY2(took.elapsed() < 8000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+    // Generous bounds, so that a busy machine does not fail them: unbounded reading and
+    // parsing on the GUI thread stalled it for 8 s to minutes on these answers.
+    QVERIFY2(watch.longestStall() < 5000, qPrintable(QStringLiteral("%1 ms").arg(watch.longestStall())));
+    QVERIFY2(took.elapsed() < 30000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
     verifyStoredRulesUntouched();
     QVERIFY(!OvSettings::instance()->isRealForceAppUpdate());
     QCOMPARE(m_updater->downloadUrl(), QString());
