@@ -163,6 +163,8 @@ public:
     int selectedTrackCount() const;
     bool canPlay() const;
     bool canEditID3() const;
+    // Whether files may be added to the current selection (books only on a device that takes them).
+    bool canImportFiles() const;
     bool canDeletePlaylist() const;
     bool canDeleteAlbum() const;
     bool canCreatePlaylist() const;

@@ -7,6 +7,7 @@
 #include "device/AbstractDevice.h"
 #include "device/AbstractPlaylist.h"
 #include "device/AbstractTrack.h"
+#include "device/AppleDevice.h"
 #include "device/BackupDevice.h"
 #include "device/CacheDevice.h"
 #include "device/CachePlaylist.h"
@@ -24,6 +25,7 @@
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
 
+#include <transfer/IIPod.h>
 #include <transfer/TransferTypes.h>
 
 #include <type_traits>
@@ -485,6 +487,20 @@ bool DeviceModel::canEditID3() const
                                      ItemType::TVShows, ItemType::Ringtones}))
         return !selected.isEmpty();
     return false;
+}
+
+bool DeviceModel::canImportFiles() const
+{
+    if (isOneOf(m_nCurrentItemType, {ItemType::AllTracks, ItemType::Music, ItemType::Movies, ItemType::Ringtones,
+                                     ItemType::UserPlaylist, ItemType::PhotoAlbum, ItemType::ConnectedDevice,
+                                     ItemType::VideoConverterPage, ItemType::RingtoneMakerPage}))
+        return true;
+    if (m_nCurrentItemType != ItemType::Books)
+        return false;
+    // The listed models take no books, whatever the device reports.
+    auto* device = qobject_cast<AppleDevice*>(m_pCurrentDevice);
+    IIPod* handle = device ? device->iPod() : nullptr;
+    return handle && handle->supportsBooks() && !isOneOf(handle->modelCode(), {14, 15, 22, 29, 33});
 }
 
 bool DeviceModel::canDeletePlaylist() const

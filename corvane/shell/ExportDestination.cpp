@@ -1,0 +1,3 @@
+#include "shell/ExportDestination.h"
+
+QString exportDestinationDir;
