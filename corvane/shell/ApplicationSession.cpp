@@ -1,6 +1,7 @@
 #include "shell/ApplicationSession.h"
 
 #include "device/DeviceModel.h"
+#include "shell/FilterMenuToolBar.h"
 #include "shell/MainWindow.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/loadmobilefaileddlg.h"
@@ -138,6 +139,8 @@ void ApplicationSession::createMainWindow()
 {
     m_window = std::make_unique<OvMainWndContainer<MainWindow>>(nullptr, true);
     m_window->setLargeIcon(OvResourceMgr::applicationLargeIconPath());
+    // The search box sits in the menu bar.
+    m_window->setUserMenuWidget(new FilterMenuToolBar(m_window.get()));
 
     const QSize minimum = ProductType == ProductTypes::Ringtones ? kRingtoneWindowSize : kMinimumWindowSize;
     m_window->loadDefaultWindowPos(minimum.width(), minimum.height());

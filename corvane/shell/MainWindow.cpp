@@ -3,10 +3,12 @@
 
 #include "device/AbstractDevice.h"
 #include "device/AbstractDeviceItemData.h"
+#include "device/AppleDevice.h"
 #include "device/DeviceModel.h"
 #include "device/LogHelper.h"
 #include "device/Logging.h"
 #include "shell/DeviceItemModel.h"
+#include "shell/DevicecapacityForm.h"
 #include "shell/LoadingDeviceDlg.h"
 #include "shell/MediaPreviewPane.h"
 #include "shell/ProductConfiguration.h"
@@ -46,6 +48,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_ui->setupUi(this);
     DeviceModel* model = DeviceModel::instance();
     setProductResourceRoot(OvResourceMgr::instance()->productResourceRoot());
+    m_ui->frmDevicecapacity->setPictureFolder(
+            QStringLiteral("%1/device_ico").arg(OvResourceMgr::instance()->productResourceRoot()));
 
     emit MenuInputEditEnable(0);
     emit curDisplayPage(WelcomeDisplay);
@@ -229,13 +233,16 @@ void MainWindow::onDeviceOrPlaylistChanged()
     case AbstractDeviceItemData::SmsHeader:
     case AbstractDeviceItemData::ContactsHeader:
     case AbstractDeviceItemData::CallListHeader:
-        // The backup rows keep the page (the overview's tool bar follows them).
+        // The backup rows keep the page; the overview's tool bar follows them.
+        m_ui->frmDevicecapacity->refreshToolBar();
         return;
     case AbstractDeviceItemData::NoDevice:
         showDisplay(WelcomeDisplay);
         updateDeviceStatus();
         return;
     case AbstractDeviceItemData::ConnectedDevice:
+        if (auto* device = qobject_cast<AppleDevice*>(DeviceModel::instance()->currentDevice()))
+            m_ui->frmDevicecapacity->setDevice(device);
         showDisplay(OverviewDisplay);
         updateDeviceStatus();
         return;
