@@ -596,6 +596,11 @@ ContactEntryNode* SimPlaylist::secondList() { return nullptr; }
 
 bool SimPlaylist::isReadOnly()
 {
+    // The category lists that the device makes of its media take changes; a list kept
+    // as a record of its own (a user playlist, a photo album) says so in its record,
+    // and one that has gone takes none.
+    if (m_kind != 16 && m_kind != 3)
+        return false;
     QMutexLocker lock(&m_device->mutex());
     const PlaylistRecord* p = m_device->playlistRecord(m_id);
     return p ? p->readOnly : true;
