@@ -278,7 +278,7 @@ void tst_ToolBars::longBarStates_data()
                               << "delete toPC toiTunes";
     QTest::addRow("all tracks") << int(ItemType::AllTracks) << 1 << true << all << "add delete toPC toiTunes";
     QTest::addRow("smart playlist") << int(ItemType::ReadOnlyPlaylist) << 1 << true
-                                    << "line1 edit line2 toDevice toPC toiTunes"
+                                    << "edit line2 toDevice toPC toiTunes"
                                     << "toPC toiTunes";
     QTest::addRow("user playlist") << int(ItemType::UserPlaylist) << 1 << true << all << "add delete toPC toiTunes";
     QTest::addRow("camera roll") << int(ItemType::CameraRollPhotos) << 1 << true << "toPC"
