@@ -26,10 +26,10 @@
 class OverviewTestSession
 {
 public:
-    // Call in initTestCase; false when a step fails.
-    bool start(const char* programName)
+    // Call in initTestCase; false when a step fails. Without the engine no device comes.
+    bool start(const char* programName, bool engine = true)
     {
-        if (!QFileInfo::exists(SimFixture::toolPath()))
+        if (engine && !QFileInfo::exists(SimFixture::toolPath()))
             return false;
         static char name[64] = {};
         qstrncpy(name, programName, sizeof(name));
@@ -39,7 +39,7 @@ public:
         loadProductConfiguration();
         m_features = ProductFeatures;
         model = DeviceModel::instance();
-        return model->initDeviceEngine();
+        return !engine || model->initDeviceEngine();
     }
 
     // Call in cleanupTestCase.
