@@ -69,26 +69,29 @@ public:
 
     // Plugs a made device in and waits until the controller lists it and its support
     // check has ended.
-    AppleDevice* plug(const QString& name)
+    AppleDevice* plug(const QString& name) { return plug(name, name); }
+    // A device whose name differs from its folder's.
+    AppleDevice* plug(const QString& folder, const QString& listedAs)
     {
-        if (!device(name) && SimFixture::tool({QStringLiteral("plug"), name}) != 0)
+        if (!device(listedAs) && SimFixture::tool({QStringLiteral("plug"), folder}) != 0)
             return nullptr;
-        for (int i = 0; i < 800 && !device(name); ++i)
+        for (int i = 0; i < 800 && !device(listedAs); ++i)
             QTest::qWait(25);
         for (int i = 0; i < 800 && !model->runningVersionChecks().isEmpty(); ++i)
             QTest::qWait(25);
-        return device(name);
+        return device(listedAs);
     }
 
-    bool unplug(const QString& name)
+    bool unplug(const QString& name) { return unplug(name, name); }
+    bool unplug(const QString& folder, const QString& listedAs)
     {
-        if (!device(name))
+        if (!device(listedAs))
             return true;
-        if (SimFixture::tool({QStringLiteral("unplug"), name}) != 0)
+        if (SimFixture::tool({QStringLiteral("unplug"), folder}) != 0)
             return false;
-        for (int i = 0; i < 800 && device(name); ++i)
+        for (int i = 0; i < 800 && device(listedAs); ++i)
             QTest::qWait(25);
-        return !device(name);
+        return !device(listedAs);
     }
 
     AppleDevice* device(const QString& name) const
