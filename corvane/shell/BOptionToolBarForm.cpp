@@ -6,6 +6,7 @@
 #include "shell/ExportDestination.h"
 #include "shell/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
+#include "shell/ProductVariants.h"
 #include "shell/ToolBarCommands.h"
 #include "transfer/OptionDialog.h"
 #include "transfer/PreferenceParams.h"
@@ -21,15 +22,8 @@
 #include <QUrl>
 
 namespace {
-
 using ItemType = AbstractDeviceItemData::ItemType;
-
-bool isPhoneProduct()
-{
-    return ProductType == ProductTypes::PhoneData || ProductType == ProductTypes::PhoneDataContactsFirst;
 }
-
-} // namespace
 
 BOptionToolBarForm::BOptionToolBarForm(QWidget* parent)
     : QFrame(parent)

@@ -9,8 +9,8 @@
 #include "shell/BOptionToolBarForm.h"
 #include "shell/CapacityDistribution.h"
 #include "shell/DistrubutionGraphForm.h"
-#include "shell/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
+#include "shell/ProductVariants.h"
 #include "shell/thread_getDeviceSpace.h"
 
 #include <QEvent>
@@ -39,8 +39,7 @@ DevicecapacityForm::DevicecapacityForm(QWidget* parent)
     m_ui->frmWorkZone_topc->updateButtonState();
     m_ui->frmWorkZone_topc->setPhoneProductMode(1);
 
-    const bool optionBar = isOneOf(ProductType, {ProductTypes::Basic, ProductTypes::BasicWithToolBar,
-                                                 ProductTypes::PhoneData, ProductTypes::PhoneDataContactsFirst});
+    const bool optionBar = exportsToComputer();
     m_ui->frmWorkZone_topc->setVisible(optionBar);
     m_ui->frmWorkZone->setVisible(!optionBar);
 }

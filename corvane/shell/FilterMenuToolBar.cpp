@@ -4,7 +4,7 @@
 #include "device/AbstractDeviceItemData.h"
 #include "device/DeviceModel.h"
 #include "shell/ItemTypeTests.h"
-#include "shell/ProductConfiguration.h"
+#include "shell/ProductVariants.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -40,8 +40,7 @@ FilterMenuToolBar::FilterMenuToolBar(QWidget* parent)
     m_ui->btnclear->setEnabled(false);
     m_ui->inputEdit->setFocusPolicy(Qt::ClickFocus);
     createBtnserchMenu();
-    if (isOneOf(ProductType, {ProductTypes::PhoneData, ProductTypes::Ringtones, ProductTypes::NoITunesExport,
-                              ProductTypes::PhoneDataContactsFirst})) {
+    if (!hasSearchBox()) {
         m_ui->btnclear->hide();
         m_ui->btnserch->hide();
         m_ui->inputEdit->hide();

@@ -3,8 +3,8 @@
 
 #include "shell/BLongToolBarForm.h"
 #include "shell/BOptionToolBarForm.h"
-#include "shell/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
+#include "shell/ProductVariants.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
@@ -16,11 +16,6 @@ namespace {
 
 // The product whose welcome page speaks of iPods only.
 const QString kIPodOnlyProduct = QStringLiteral("Pelvarin");
-
-bool isPhoneProduct()
-{
-    return ProductType == ProductTypes::PhoneData || ProductType == ProductTypes::PhoneDataContactsFirst;
-}
 
 } // namespace
 
@@ -37,8 +32,7 @@ GettingStartForm::GettingStartForm(QWidget* parent)
             QStringLiteral("QFrame#frmViewZone_2{border-image: url(%1/getting_start_bg.png);}").arg(m_resourceFolder));
     m_ui->lblDevicePic->setStyleSheet(QStringLiteral("border-image: url(%1/devicepic.png);").arg(m_resourceFolder));
 
-    m_toPcMode = isOneOf(ProductType, {ProductTypes::Basic, ProductTypes::BasicWithToolBar, ProductTypes::PhoneData,
-                                       ProductTypes::PhoneDataContactsFirst});
+    m_toPcMode = exportsToComputer();
     m_ui->stackedWidget->setCurrentWidget(m_toPcMode ? m_ui->pg_topc : m_ui->pg_manager);
 
     applyProductTexts();

@@ -2,9 +2,8 @@
 #include "ui_MainTitleFrame.h"
 
 #include "shell/FilterMenuToolBar.h"
-#include "shell/ItemTypeTests.h"
 #include "shell/MainTitleInfoFrame.h"
-#include "shell/ProductConfiguration.h"
+#include "shell/ProductVariants.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -22,8 +21,7 @@ MainTitleFrame::MainTitleFrame(QWidget* parent)
 
     m_ui->frmTitleLeft->installEventFilter(this);
     m_ui->frmTitleLeft->setAttribute(Qt::WA_Hover);
-    if (isOneOf(ProductType, {ProductTypes::PhoneData, ProductTypes::Ringtones, ProductTypes::NoITunesExport,
-                              ProductTypes::PhoneDataContactsFirst}))
+    if (!hasSearchBox())
         m_ui->frmSearchContainer->hide();
 
     connect(m_ui->btnMinimize, &QToolButton::clicked, this, &MainTitleFrame::onBtnMinimizeClicked);

@@ -26,6 +26,25 @@
 class OverviewTestSession
 {
 public:
+    // Call first thing in main(): private user folders, and a device root of their own.
+    static QString isolateUserFoldersWithDevices()
+    {
+        const QString base = ShellTestSupport::isolateUserFolders();
+        qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
+        qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
+        QDir().mkpath(base + QStringLiteral("/devices"));
+        return base;
+    }
+
+    // Data rows "product N" with a bool column: whether product type N has a search box.
+    static void addSearchBoxRows()
+    {
+        for (int type : {0, 1, 3, 4, 5, 9})
+            QTest::addRow("product %d", type) << type << true;
+        for (int type : {2, 6, 7, 8})
+            QTest::addRow("product %d", type) << type << false;
+    }
+
     // Call in initTestCase; false when a step fails. Without the engine no device comes.
     bool start(const char* programName, bool engine = true)
     {

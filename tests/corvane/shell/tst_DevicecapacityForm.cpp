@@ -499,10 +499,7 @@ void tst_DevicecapacityForm::mainWindowShowsTheSelectedDevice()
 
 int main(int argc, char** argv)
 {
-    const QString base = ShellTestSupport::isolateUserFolders();
-    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
-    qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
-    QDir().mkpath(base + QStringLiteral("/devices"));
+    OverviewTestSession::isolateUserFoldersWithDevices();
     QApplication app(argc, argv);
     tst_DevicecapacityForm test;
     return QTest::qExec(&test, argc, argv);

@@ -291,11 +291,7 @@ void tst_FilterMenuToolBar::productTypesWithoutSearch_data()
 {
     QTest::addColumn<int>("productType");
     QTest::addColumn<bool>("shown");
-
-    for (int type : {0, 1, 3, 4, 5, 9})
-        QTest::addRow("product %d", type) << type << true;
-    for (int type : {2, 6, 7, 8})
-        QTest::addRow("product %d", type) << type << false;
+    OverviewTestSession::addSearchBoxRows();
 }
 
 void tst_FilterMenuToolBar::productTypesWithoutSearch()

@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "OverviewTestSession.h"
 
 #include "device/DeviceModel.h"
 #include "shell/FilterMenuToolBar.h"
@@ -274,10 +274,7 @@ void tst_MainTitleFrame::searchContainerByProductType_data()
 {
     QTest::addColumn<int>("productType");
     QTest::addColumn<bool>("shown");
-    for (int type : {0, 1, 3, 4, 5, 9})
-        QTest::addRow("product %d", type) << type << true;
-    for (int type : {2, 6, 7, 8})
-        QTest::addRow("product %d", type) << type << false;
+    OverviewTestSession::addSearchBoxRows();
 }
 
 void tst_MainTitleFrame::searchContainerByProductType()

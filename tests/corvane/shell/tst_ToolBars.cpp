@@ -827,10 +827,7 @@ void tst_ToolBars::shortBarTrackListMode()
 
 int main(int argc, char** argv)
 {
-    const QString base = ShellTestSupport::isolateUserFolders();
-    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
-    qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
-    QDir().mkpath(base + QStringLiteral("/devices"));
+    OverviewTestSession::isolateUserFoldersWithDevices();
     QApplication app(argc, argv);
     tst_ToolBars test;
     return QTest::qExec(&test, argc, argv);
