@@ -12,6 +12,8 @@ thread_getDeviceSpace::thread_getDeviceSpace(AbstractDevice* device, QObject* pa
     // The controller's lists are read here, on its own thread; the library's device
     // object stays valid until the library shuts down, even after the device left.
     const DeviceModel* model = DeviceModel::instance();
+    Q_ASSERT_X(QThread::currentThread() == model->thread(), "thread_getDeviceSpace",
+               "made on the device controller's thread, which alone reads its lists");
     auto* apple = qobject_cast<AppleDevice*>(device);
     if (apple && model->deviceCount() > 0 && model->appleDevices().contains(apple))
         m_iPod = apple->iPod();
