@@ -1,5 +1,6 @@
 #include "shell/ApplicationSession.h"
 
+#include "convert/ConversionProfileSetup.h"
 #include "device/DeviceModel.h"
 #include "shell/FilterMenuToolBar.h"
 #include "shell/MainWindow.h"
@@ -97,6 +98,8 @@ bool ApplicationSession::start(int argc, char** argv)
     // The device nodes' task lists run in the "Task Process" window.
     TransferProgressForm::installHooks();
     DeviceModel::instance();
+    // Conversions before a transfer take the product's profiles from the start.
+    ConversionProfileSetup::setUp(DeviceModel::instance());
     reach(Step::ControllerCreated);
 
     createMainWindow();

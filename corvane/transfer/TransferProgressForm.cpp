@@ -105,6 +105,7 @@ TransferProgressForm::TransferProgressForm(QWidget* parent)
     m_ui->btnOk->hide();
     m_ui->btnCancel->setEnabled(true);
     m_ui->btnCancel->show();
+    setUpConversion();
 }
 
 TransferProgressForm::~TransferProgressForm()
@@ -385,6 +386,10 @@ void TransferProgressForm::setProgressSucess(int)
         icon = WarningIcon;
     else if (notDone == m_nTotalCount)
         icon = ErrorIcon;
+    // Files that could not be converted never reached the list: the run did not bring
+    // everything across.
+    if (icon == CompletedIcon && m_bConversionStarted && m_nConvertSucceeded < m_nConvertTotal)
+        icon = WarningIcon;
     showResultIcon(icon);
     refreshButtons();
     showCounters(-1, -1, notDone, QString());
@@ -545,6 +550,9 @@ void TransferProgressForm::onBtnCancelClicked()
         m_pTask->RestartTask();
         if (m_pTaskMovie)
             m_pTaskMovie->setPaused(false);
+    } else if (isConversionInProgress()) {
+        askToCancelConversion(false);
+        return;
     }
     refreshButtons();
 }
@@ -573,6 +581,11 @@ bool TransferProgressForm::confirmClose()
             stopAndWait();
             m_bWaitingForStop = false;
         }
+    } else if (isConversionInProgress()) {
+        if (!askToCancelConversion(true))
+            return false;
+        // The cancelled part takes its unfinished file with it before the window goes.
+        waitForConversionStop();
     }
     handOverBuiltList(false);
     return true;
@@ -684,6 +697,7 @@ void TransferProgressForm::setImportTarget(QList<IIPod*>* devices, const QString
     m_pTargetDevices = devices;
     m_albumName = albumName;
     m_nTargetPlaylistId = playlistId;
+    m_bImportTargetSet = true;
 }
 
 void TransferProgressForm::setDeviceOnly() { m_bDeviceOnly = true; }
@@ -703,16 +717,6 @@ void TransferProgressForm::buildComputerToDeviceList(QStringList files, QList<II
     }
 }
 
-void TransferProgressForm::startConversion()
-{
-    if (!m_bFilesLoaded)
-        return;
-    if (!m_justTransferFiles.isEmpty())
-        buildComputerToDeviceList(m_justTransferFiles, m_pTargetDevices, m_nTargetPlaylistId);
-    else
-        accept();
-}
-
 void TransferProgressForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -724,12 +728,14 @@ void TransferProgressForm::changeEvent(QEvent* event)
         m_ui->retranslateUi(this);
         // A run under way keeps its figures, its status and its caller's title.
         setWindowTitle(title);
-        if (m_bTaskStarted) {
+        if (m_bTaskStarted || m_bConversionStarted) {
             m_ui->totalFileLabel->setText(total);
             m_ui->sucessFileLabel->setText(succeeded);
             m_ui->failedFileLabel->setText(failed);
             m_ui->lblScanInfo->setText(status);
         }
+        if (m_bConversionStarted)
+            showCreatingFile(m_currentOutputName);
     }
     QDialog::changeEvent(event);
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
+#include <QPersistentModelIndex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,8 @@
 #include <atomic>
 #include <memory>
 
+class FfVideoConverter;
+class FfVideoModel;
 class IIPod;
 class QMovie;
 class TransferTask;
@@ -26,6 +30,10 @@ class TransferProgressForm;
 // starts one list on it, turns the engine's callbacks into bars, counters and detail
 // lines, lets the user pause the run with a question and cancel it, shows a result icon
 // when the list has ended and, when the user's preference says so, closes itself.
+//
+// Files a device cannot play are converted first, on the window's conversion page, one
+// output part at a time with the embedded converter; the outputs then go on to the
+// import's devices in the same window, or are announced to the cache.
 //
 // The engine calls taskCallback on a thread of its own; the callback only builds a
 // progress record and emits it, so every widget is touched on the GUI thread. A device
@@ -74,8 +82,16 @@ public:
     void setDeviceOnly();
     void setJustTransferFiles(const QStringList& files);
     void buildComputerToDeviceList(QStringList files, QList<IIPod*>* devices, qint64 playlistId);
-    // Converts what is pending, then transfers; this window converts nothing yet, so the
-    // files kept by setJustTransferFiles go to the import targets at once.
+    // Conversion before the transfer. loadConvertFiles lists the files in a conversion
+    // model of this window's own and starts the run once the model has them;
+    // setConvertItems takes a caller's prepared items instead (in order) and returns their
+    // number. A name map (source path to output name, the caller's) is applied and emptied
+    // when the files have been listed. startConversion converts, then passes the outputs
+    // and the files kept by setJustTransferFiles on.
+    void loadConvertFiles(const QStringList& files);
+    int setConvertItems(FfVideoModel* model, const QModelIndexList& items, const QString& outputFolder,
+                        double totalLength);
+    void setOutputNameMap(QMap<QString, QString>* map);
     void startConversion();
 
     QString progressImage() const { return m_progressImage; }
@@ -84,6 +100,8 @@ public:
     // The list this window built itself (imports), until it is handed over.
     tasklist_st* builtList() const { return m_pBuiltList; }
     int taskType() const { return m_nTaskType; }
+    // The task type while files are being converted.
+    static constexpr int ConvertingTaskType = -418;
 
 signals:
     void receiveProgress(percent_st* record);
@@ -105,11 +123,18 @@ public slots:
     void WillDeleteDeviceTree(IIPod* device);
     void onBtnInFo();
     void onUpdateDetails(qint32 kind, QString text);
+    void onProgressChanged(int position);
+    void onItemConvertStopped(bool failed, bool reserved);
+    void onItemConvertStarted();
+    void onFilesAppended();
+    void onLoadConvertFileFailed();
+    void showPreview(int state);
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     bool isEngineRunning() const;
@@ -127,6 +152,31 @@ private:
     void startEngine(tasklist_st* list);
     void runRemainder();
     void freeRemainder();
+
+    // Conversion (TransferProgressFormConversion.cpp).
+    void setUpConversion();
+    bool isConversionInProgress() const;
+    // Takes the next item the model can convert into m_currentConvertIndex; false when
+    // none is left. Items it passes over count as skipped.
+    bool takeNextConvertItem();
+    void convertCurrentPart(bool runStart);
+    void showCreatingFile(const QString& fileName);
+    void showConversionCounters();
+    void handlePartStopped(bool failed);
+    // Removes the current part's output from the list, and deletes the file once when
+    // this part made it.
+    void dropCurrentOutput();
+    void finishConversion();
+    // Asks whether to cancel the conversion while it is held; true when it was cancelled.
+    bool askToCancelConversion(bool closing);
+    void waitForConversionStop();
+    // Names the listed files that will not be converted as failures of the run.
+    void reportRefusedFiles(const QStringList& entries);
+    QStringList refusedEntries(const QModelIndexList& taken) const;
+    // Passes files on to the import's devices that are still there; false when no list
+    // was started.
+    bool passOnToDevices(const QStringList& files);
+    int conversionResultIcon(int succeeded, int total) const;
 
     TransferTask* m_pTask = nullptr;
     std::unique_ptr<Ui::TransferProgressForm> m_ui;
@@ -167,4 +217,44 @@ private:
     std::atomic<qint64> m_nLastRecordMs{0};
     // Devices that have left: asked nothing more.
     QSet<IIPod*> m_goneDevices;
+    QList<IIPod*> m_liveTargets;
+    bool m_bImportTargetSet = false;
+
+    // Conversion before the transfer.
+    FfVideoConverter* m_pConverter = nullptr;
+    FfVideoModel* m_pConvertModel = nullptr;
+    FfVideoModel* m_pOwnConvertModel = nullptr;
+    QList<QPersistentModelIndex> m_convertItems;
+    QPersistentModelIndex m_currentConvertIndex;
+    int m_nCurrentPart = 0;
+    int m_nConvertTimerId = 0;
+    int m_nPositionInItem = 0;
+    int m_nItemsPassed = 0;
+    int m_nConvertTotal = 0;
+    // Items whose every part was converted, and items passed over as not convertible.
+    int m_nConvertSucceeded = 0;
+    int m_nConvertSkipped = 0;
+    bool m_bCurrentItemFailed = false;
+    double m_dTotalConvertLength = 0.0;
+    QString m_outputFolder;
+    QStringList m_convertedFiles;
+    QStringList m_failedConversions;
+    QString m_currentOutputName;
+    QString m_currentOutputPath;
+    // No file was at the current part's output path when the part began.
+    bool m_bOutputIsThePartsOwn = false;
+    QMap<QString, QString>* m_pOutputNameMap = nullptr;
+    // Listed files that will not be converted, as "name: reason".
+    QStringList m_refusedFiles;
+    bool m_bConversionStarted = false;
+    bool m_bConversionCancelled = false;
+    bool m_bConversionFailed = false;
+    bool m_bConversionFinished = false;
+    // The cancel reached the converter while the current part ran.
+    bool m_bPartCancelSent = false;
+    // A cancel question is open: a part that stops meanwhile is handled after the answer.
+    bool m_bAskingAboutConversion = false;
+    int m_nDeferredStop = -1;
+    // The window is closing: the run ends without passing anything on.
+    bool m_bClosingDuringConversion = false;
 };

@@ -170,13 +170,16 @@ FfVideoConverter::FfVideoConverter(QWidget* parent)
 
 FfVideoConverter::~FfVideoConverter()
 {
-    // Nothing may outlive the widget: a running ffmpeg is stopped and waited for.
+    // Nothing may outlive the widget: a running ffmpeg is stopped and waited for, and the
+    // unfinished file of its part goes with it.
     if (d->process->state() != QProcess::NotRunning) {
         d->process->disconnect(this);
         d->signalProcess(SIGCONT);
         d->process->kill();
         d->process->waitForFinished(CancelGraceMs);
     }
+    if (d->state != Private::State::Idle && d->madeOutput)
+        QFile::remove(d->outputPath);
 }
 
 void FfVideoConverter::setConvertThreadCount(int count) { d->threads = qMax(0, count); }
