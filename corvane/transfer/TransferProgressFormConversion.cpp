@@ -273,8 +273,8 @@ void TransferProgressForm::showCreatingFile(const QString& fileName)
     int width = label->maximumWidth();
     if (label->isVisible() && label->width() < width)
         width = label->width();
-    label->setText(QFontMetrics(label->font()).elidedText(tr("Creating File: %1").arg(fileName), Qt::ElideMiddle,
-                                                          width));
+    label->setText(
+            QFontMetrics(label->font()).elidedText(tr("Creating File: %1").arg(fileName), Qt::ElideMiddle, width));
     label->setToolTip(fileName);
 }
 

@@ -31,8 +31,9 @@ inline QString isolateWithSimulatedDevices()
     return base;
 }
 
-// The product "Corvane Test" with the given device-data address.
-inline bool loadProduct(const QString& dataUrl)
+// The product "Corvane Test" with the given device-data address; extraParams are
+// further "<Param .../>" lines of the extended product parameters.
+inline bool loadProduct(const QString& dataUrl, const QString& extraParams = QString())
 {
     OvProductInfo* info = OvProductInfo::instance();
     const QString product = QStringLiteral(
@@ -43,8 +44,8 @@ inline bool loadProduct(const QString& dataUrl)
             "</Product></ProductInfo>\n");
     const QString extend =
             QStringLiteral("<?xml version=\"1.0\"?>\n<ProductExtend><Param name=\"aboutTransferDataUrl\" value=\"%1\"/>"
-                           "</ProductExtend>\n")
-                    .arg(dataUrl.toHtmlEscaped());
+                           "%2</ProductExtend>\n")
+                    .arg(dataUrl.toHtmlEscaped(), extraParams);
     return info->parseProductInfoContent(product) && info->parseProductExtendInfoContent(extend);
 }
 

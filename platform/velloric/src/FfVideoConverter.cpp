@@ -422,9 +422,14 @@ void FfVideoConverter::Private::stop(bool failed, bool succeeded)
     madeOutput = false;
     state = State::Idle;
     cancelling = false;
-    finishedUnits += lengthUnits();
     previewTimer.stop();
-    post([this, failed] { emit q->convertStopped(failed, false); });
+    // Counted when the stop is delivered: the part's last progress, queued before it,
+    // is still read against the length converted before the part.
+    const int units = lengthUnits();
+    post([this, failed, units] {
+        finishedUnits += units;
+        emit q->convertStopped(failed, false);
+    });
 }
 
 void FfVideoConverter::Private::writeLog(const QString& outcome) const
