@@ -1,7 +1,6 @@
 #include "convert/ConversionProfileSetup.h"
 
 #include "convert/ConverterOptionHolder.h"
-#include "device/Logging.h"
 #include "transfer/PreferenceParams.h"
 
 #include <OvProductInfo.h>
@@ -37,12 +36,10 @@ PrandelModel* ConversionProfileSetup::setUp(QObject* owner)
     FfVideoConverter::setConvertLogPath(resources->convertOutputLogPath());
 
     auto* model = new PrandelModel(owner);
-    if (!model->loadProfileFromDB(resources->profileFilePath(), productNumber("profile_set_id"),
-                                  resources->profileIconsPath(), resources->profileUserGroupFilePath(),
-                                  resources->profileRecentUsedGroupFilePath())) {
-        qCWarning(lcCorvaneConvert).noquote()
-                << "the conversion profiles could not be loaded:" << logSafe(model->loadError());
-    }
+    // A database that cannot be read is logged by the model and leaves it empty.
+    model->loadProfileFromDB(resources->profileFilePath(), productNumber("profile_set_id"),
+                             resources->profileIconsPath(), resources->profileUserGroupFilePath(),
+                             resources->profileRecentUsedGroupFilePath());
     ConverterOptionHolder::instance();
     // The graphics cards are asked only where the product offers their profiles.
     model->setCUDAShow(productNumber("showCUDAControls") == 1 && Mipsora::isCUDASystemSupported());

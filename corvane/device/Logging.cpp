@@ -5,7 +5,6 @@ Q_LOGGING_CATEGORY(lcCorvaneShell, "corvane.shell", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcCorvaneTracks, "corvane.tracks", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcCorvaneTransfer, "corvane.transfer", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcCorvanePim, "corvane.pim", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcCorvaneConvert, "corvane.convert", QtInfoMsg)
 
 QString logSafe(const QString& text)
 {

@@ -13,7 +13,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcCorvaneShell)    // "corvane.shell": tree model, pr
 Q_DECLARE_LOGGING_CATEGORY(lcCorvaneTracks)   // "corvane.tracks": track and photo models
 Q_DECLARE_LOGGING_CATEGORY(lcCorvaneTransfer) // "corvane.transfer": preferences, import filters, task runs
 Q_DECLARE_LOGGING_CATEGORY(lcCorvanePim)      // "corvane.pim": messages and contacts models
-Q_DECLARE_LOGGING_CATEGORY(lcCorvaneConvert)  // "corvane.convert": conversion profiles and options
 
 // Text from outside (a device, a server, a file) made fit for one log line: the
 // backslash, line breaks, tabs and every other control character are escaped.

@@ -524,7 +524,11 @@ void FfVideoConverter::paintEvent(QPaintEvent*)
     painter.setPen(QColor(200, 200, 200));
     if (d->audioPreview) {
         QFont big = font();
-        big.setPointSizeF(big.pointSizeF() * 3);
+        // A style sheet may give the font in pixels; then there is no point size.
+        if (big.pointSizeF() > 0)
+            big.setPointSizeF(big.pointSizeF() * 3);
+        else
+            big.setPixelSize(qMax(1, big.pixelSize()) * 3);
         painter.setFont(big);
         painter.drawText(rect().adjusted(0, 0, 0, -height() / 5), Qt::AlignCenter, QStringLiteral("\u266B"));
         painter.setFont(font());
@@ -536,8 +540,12 @@ void FfVideoConverter::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter, tr("Preview is off"));
         return;
     }
-    if (d->previewImage.isNull())
+    if (d->previewImage.isNull()) {
+        // ffmpeg writes the first picture within a second or so of a part's start.
+        if (d->state != Private::State::Idle)
+            painter.drawText(rect(), Qt::AlignCenter, tr("Preparing the preview..."));
         return;
+    }
     const QSize size = d->previewImage.size().scaled(this->size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cstring>
@@ -213,17 +214,17 @@ void tst_ConversionBeforeTransfer::initTestCase()
         }
     }
     m_threads = int(cpus.size());
-    m_allowedCpus = cpus.size() == 2 && cpus[1].toInt() == cpus[0].toInt() + 1
-                            ? cpus.join(QLatin1Char('-'))
-                            : cpus.join(QLatin1Char(','));
+    m_allowedCpus = cpus.size() == 2 && cpus[1].toInt() == cpus[0].toInt() + 1 ? cpus.join(QLatin1Char('-'))
+                                                                               : cpus.join(QLatin1Char(','));
     ConverterOptionHolder::instance()->setCPUAffinity(mask);
 
-    QVERIFY(clip(media(QStringLiteral("holiday.avi")), QStringLiteral("640x480"), 5,
-                 {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame")}));
+    QVERIFY(clip(
+            media(QStringLiteral("holiday.avi")), QStringLiteral("640x480"), 5,
+            {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame")}));
     QVERIFY(clip(media(QStringLiteral("concert.mkv")), QStringLiteral("1280x720"), 2));
     QVERIFY(clip(media(QStringLiteral("clip.mkv")), QStringLiteral("320x240"), 2));
-    QVERIFY(clip(media(QStringLiteral("long.avi")), QStringLiteral("640x480"), 60, {QStringLiteral("-c:v"),
-                                                                                    QStringLiteral("mpeg4")}));
+    QVERIFY(clip(media(QStringLiteral("long.avi")), QStringLiteral("640x480"), 60,
+                 {QStringLiteral("-c:v"), QStringLiteral("mpeg4")}));
     QVERIFY(tone(media(QStringLiteral("song.flac")), 3));
     QVERIFY(clip(media(QStringLiteral("ready.mp4")), QStringLiteral("320x240"), 2));
     QVERIFY(TestMedia::sine(media(QStringLiteral("ready.mp3"))));
@@ -333,6 +334,8 @@ void tst_ConversionBeforeTransfer::importConvertsThenTransfers()
     connect(converter, &FfVideoConverter::convertStarted, form, [&] {
         creating << child<QLabel>(form, "lblCreatingFile")->toolTip();
         previewOffered << child<QCheckBox>(form, "chkPreview")->isEnabled();
+        if (!previewOffered.last())
+            ReviewShots::shoot(&runner, QStringLiteral("runner-converting-sound"));
     });
     form->setOutputNameMap(&names);
     startImport(runner, scan.needConvertFiles(), scan.justTransferFiles());
@@ -367,6 +370,8 @@ void tst_ConversionBeforeTransfer::importConvertsThenTransfers()
     QCOMPARE(answers.texts, QStringList{QStringLiteral("Are you sure to cancel conversion?")});
     QCOMPARE(heldLater, heldAt);
     QVERIFY2(state.startsWith(QLatin1Char('T')), qPrintable(state));
+    QTest::qWait(ReviewShots::folder().isEmpty() ? 0 : 1500);
+    ReviewShots::shoot(&runner, QStringLiteral("runner-converting-later"));
 
     QTRY_VERIFY_WITH_TIMEOUT(hasEnded(form), 90000);
     QCOMPARE(creating, (QStringList{QStringLiteral("Summer Holiday.mp4"), QStringLiteral("concert.mp4"),
@@ -377,6 +382,8 @@ void tst_ConversionBeforeTransfer::importConvertsThenTransfers()
     QVERIFY2(shown.contains(QStringLiteral("Conversion Completed \nSucceeded: 3\nFailed: 0")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("Transfer Completed \nSucceeded: 5\nFailed: 0")), qPrintable(shown));
     QVERIFY(resultPicture(form).endsWith(QStringLiteral("/compeleted.png);}")));
+    child<QToolButton>(form, "infoButton")->click();
+    ReviewShots::shoot(&runner, QStringLiteral("runner-converted-and-copied"));
 
     // The outputs, as ffprobe sees them: the phone's profile, the sources' lengths.
     QCOMPARE(cached.size(), 1);
@@ -421,10 +428,18 @@ void tst_ConversionBeforeTransfer::badInputEndsOnlyThatItem_data()
     QTest::addColumn<QString>("failedName");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("refusedWhenListed");
-    QTest::addRow("a text file named .mp4") << "notes.mp4" << "notes.mp4" << "" << true;
-    QTest::addRow("a file with no streams") << "empty.mp4" << "empty.mp4" << "" << true;
-    QTest::addRow("an MP4 cut before its index") << "cut.mp4" << "cut.mp4" << "" << true;
-    QTest::addRow("a Matroska file cut short") << "broken.mkv" << "broken.mp4" << "damaged or incomplete" << false;
+    QTest::addRow("a text file named .mp4") << "notes.mp4"
+                                            << "notes.mp4"
+                                            << "" << true;
+    QTest::addRow("a file with no streams") << "empty.mp4"
+                                            << "empty.mp4"
+                                            << "" << true;
+    QTest::addRow("an MP4 cut before its index") << "cut.mp4"
+                                                 << "cut.mp4"
+                                                 << "" << true;
+    QTest::addRow("a Matroska file cut short") << "broken.mkv"
+                                               << "broken.mp4"
+                                               << "damaged or incomplete" << false;
 }
 
 void tst_ConversionBeforeTransfer::badInputEndsOnlyThatItem()
@@ -451,6 +466,11 @@ void tst_ConversionBeforeTransfer::badInputEndsOnlyThatItem()
         QVERIFY2(line.contains(reason), qPrintable(line));
     QVERIFY2(shown.contains(QStringLiteral("Conversion Completed \nSucceeded: 1\nFailed: 1")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("Transfer Completed \nSucceeded: 1\nFailed: 0")), qPrintable(shown));
+    if (!refusedWhenListed) {
+        child<QToolButton>(form, "infoButton")->click();
+        child<QTextBrowser>(form, "textBrowser")->moveCursor(QTextCursor::Start);
+        ReviewShots::shoot(&runner, QStringLiteral("runner-bad-input"));
+    }
     // Not everything arrived: the result says so.
     QVERIFY(resultPicture(form).endsWith(QStringLiteral("/warning.png);}")));
     QCOMPARE(cacheFiles(), QStringList{QStringLiteral("clip.mp4")});
@@ -547,6 +567,10 @@ void tst_ConversionBeforeTransfer::cancelDuringTheSecondItem()
                  media(QStringLiteral("holiday.avi"))},
                 {media(QStringLiteral("ready.mp3"))});
     QTRY_VERIFY_WITH_TIMEOUT(secondUnderWay, 30000);
+    if (!closing && !ReviewShots::folder().isEmpty()) {
+        QTest::qWait(2500);
+        ReviewShots::shoot(&runner, QStringLiteral("runner-converting-with-preview"));
+    }
     const QString partial = m_cache.filePath(QStringLiteral("long.mp4"));
     QVERIFY(QFileInfo::exists(partial));
 
@@ -565,8 +589,8 @@ void tst_ConversionBeforeTransfer::cancelDuringTheSecondItem()
         // The conversion goes on from where it was held, to the end.
         QTRY_VERIFY_WITH_TIMEOUT(hasEnded(form), 90000);
         QVERIFY(details(form).contains(QStringLiteral("Conversion Completed \nSucceeded: 3\nFailed: 0")));
-        QCOMPARE(cacheFiles(), (QStringList{QStringLiteral("clip.mp4"), QStringLiteral("holiday.mp4"),
-                                            QStringLiteral("long.mp4")}));
+        QCOMPARE(cacheFiles(),
+                 (QStringList{QStringLiteral("clip.mp4"), QStringLiteral("holiday.mp4"), QStringLiteral("long.mp4")}));
         QVERIFY(qAbs(duration(probe(partial)) - 60.0) <= 0.5);
         QCOMPARE(phoneTracks(), tracksBefore + 4);
         child<QPushButton>(form, "btnOk")->click();
@@ -634,14 +658,15 @@ void tst_ConversionBeforeTransfer::generatedFilesGoToTheCache()
     QTRY_COMPARE_WITH_TIMEOUT(cached.size(), 1, 30000);
 
     const QStringList outputs = cached.first().first().toStringList();
-    QCOMPARE(outputs, (QStringList{m_cache.filePath(QStringLiteral("clip.mp4")),
-                                   m_cache.filePath(QStringLiteral("song.m4a"))}));
+    QCOMPARE(outputs,
+             (QStringList{m_cache.filePath(QStringLiteral("clip.mp4")), m_cache.filePath(QStringLiteral("song.m4a"))}));
     for (const QString& output : outputs)
         QVERIFY(QFileInfo(output).size() > 0);
     for (const QModelIndex& index : items)
         QCOMPARE(list.itemByModelIndex(index)->progress(), 100);
     QVERIFY(!overall.isEmpty());
-    QVERIFY2(qAbs(overall.last().first().toInt() - total) <= 1, qPrintable(QStringLiteral("%1 of %2").arg(overall.last().first().toInt()).arg(total)));
+    QVERIFY2(qAbs(overall.last().first().toInt() - total) <= 1,
+             qPrintable(QStringLiteral("%1 of %2").arg(overall.last().first().toInt()).arg(total)));
     QVERIFY(!form->builtList());
     if (closeByItself) {
         QTRY_VERIFY(!runner.isVisible());
