@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QTextCursor>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -473,8 +474,22 @@ void TransferProgressForm::finishConversion()
 
     const int icon = conversionResultIcon(succeeded, m_nConvertTotal);
     if (m_bImportTargetSet) {
-        const bool started = passOnToDevices(m_convertedFiles + m_justTransferFiles);
-        if (!started) {
+        const QStringList files = m_convertedFiles + m_justTransferFiles;
+        const bool started = passOnToDevices(files);
+        if (!started && !files.isEmpty()) {
+            // The devices left while the files were converted.
+            QTextCursor cursor(m_ui->textBrowser->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertBlock();
+            QString text = tr("The device is no longer connected; nothing was transferred.");
+            if (!m_convertedFiles.isEmpty())
+                text += QLatin1Char(' ')
+                        + tr("The converted files are kept in \"%1\".")
+                                  .arg(QDir::toNativeSeparators(QFileInfo(m_convertedFiles.first()).absolutePath()));
+            cursor.insertText(text);
+            showResultIcon(ErrorIcon);
+            refreshButtons();
+        } else if (!started) {
             // Nothing to transfer: the conversion's own result is the run's.
             showResultIcon(icon);
             refreshButtons();

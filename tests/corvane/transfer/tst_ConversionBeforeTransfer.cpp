@@ -162,6 +162,7 @@ private slots:
     void generatedFilesGoToTheCache();
     void itemsThatCannotBeConverted_data();
     void itemsThatCannotBeConverted();
+    void deviceLeavesDuringTheConversion();
 
 private:
     AppleDevice* phone() const;
@@ -284,7 +285,14 @@ void tst_ConversionBeforeTransfer::cleanup()
     QTRY_VERIFY_WITH_TIMEOUT(ffmpegChildren().isEmpty(), 5000);
 }
 
-AppleDevice* tst_ConversionBeforeTransfer::phone() const { return m_model->appleDevices().value(0); }
+AppleDevice* tst_ConversionBeforeTransfer::phone() const
+{
+    for (AppleDevice* node : m_model->appleDevices()) {
+        if (node->name() == QLatin1String("phone"))
+            return node;
+    }
+    return nullptr;
+}
 
 int tst_ConversionBeforeTransfer::phoneTracks() const
 {
@@ -727,6 +735,51 @@ void tst_ConversionBeforeTransfer::itemsThatCannotBeConverted()
         child<QPushButton>(form, "btnOk")->click();
     }
     QVERIFY(cacheFiles().isEmpty());
+}
+
+void tst_ConversionBeforeTransfer::deviceLeavesDuringTheConversion()
+{
+    QVERIFY(SimFixture::tool({QStringLiteral("create"), QStringLiteral("spare"), QStringLiteral("--preset"),
+                              QStringLiteral("iphone")})
+            == 0);
+    QVERIFY(SimFixture::tool({QStringLiteral("plug"), QStringLiteral("spare")}) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_model->appleDevices().size(), 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
+    AppleDevice* spare = m_model->appleDevices().value(0) == phone() ? m_model->appleDevices().value(1)
+                                                                     : m_model->appleDevices().value(0);
+    Runner runner(nullptr, true);
+    TransferProgressForm* form = runner.m_pContent;
+    QSignalSpy cached(form, &TransferProgressForm::Add2CacheSignal);
+    connect(form, &TransferProgressForm::sendTransferedData, m_model, &DeviceModel::freeImportedTaskList);
+    m_targets = {spare->iPod()};
+    form->setImportTarget(&m_targets, QString(), 0);
+    form->setJustTransferFiles({media(QStringLiteral("ready.mp3"))});
+    form->loadConvertFiles({media(QStringLiteral("holiday.avi"))});
+    runner.show();
+    form->startConversion();
+    QTRY_VERIFY_WITH_TIMEOUT(!child<QProgressBar>(form, "progressBar")->isHidden(), 20000);
+
+    // The device is pulled out while the conversion is held by a question.
+    MessageBoxAnswerer answers;
+    answers.answer(QDialogButtonBox::No, [&] {
+        QVERIFY(SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("spare")}) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_model->appleDevices().size(), 1, 20000);
+    });
+    child<QPushButton>(form, "btnCancel")->click();
+    QCOMPARE(answers.pending(), 0);
+
+    // The conversion ends; nothing is sent to the device that has gone.
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(form), 30000);
+    const QString shown = details(form);
+    QVERIFY2(shown.contains(QStringLiteral("Conversion Completed \nSucceeded: 1\nFailed: 0")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("The device is no longer connected; nothing was transferred.")),
+             qPrintable(shown));
+    QVERIFY(resultPicture(form).endsWith(QStringLiteral("/wrong.png);}")));
+    QVERIFY(!form->builtList());
+    QCOMPARE(cached.size(), 1);
+    QCOMPARE(cached.first().first().toStringList(), QStringList{m_cache.filePath(QStringLiteral("holiday.mp4"))});
+    QCOMPARE(cacheFiles(), QStringList{QStringLiteral("holiday.mp4")});
+    child<QPushButton>(form, "btnOk")->click();
 }
 
 int main(int argc, char** argv)
