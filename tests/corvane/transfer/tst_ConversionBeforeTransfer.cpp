@@ -10,6 +10,7 @@
 #include "ReviewShots.h"
 #include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
+#include "TaskWindowProbe.h"
 
 #include "convert/ConversionProfileSetup.h"
 #include "convert/ConverterOptionHolder.h"
@@ -52,26 +53,12 @@ namespace {
 
 using Runner = OvDialogContainer<TransferProgressForm>;
 using namespace ConversionFixture;
+using namespace TaskWindowProbe;
 
 // The device table maps the iPhone 4 (model code 26) to this video profile.
 constexpr int IPhone4Profile = 14;
 
-template <class T>
-T* child(QWidget* parent, const char* name)
-{
-    return parent->findChild<T*>(QLatin1String(name));
-}
-
-QString labelText(TransferProgressForm* form, const char* name) { return child<QLabel>(form, name)->text(); }
-QString details(TransferProgressForm* form) { return child<QTextBrowser>(form, "textBrowser")->toPlainText(); }
-QString resultPicture(TransferProgressForm* form) { return child<QLabel>(form, "lbl4GIF")->styleSheet(); }
 FfVideoConverter* converterOf(TransferProgressForm* form) { return child<FfVideoConverter>(form, "ffVideoConverter"); }
-
-bool hasEnded(TransferProgressForm* form)
-{
-    auto* ok = child<QPushButton>(form, "btnOk");
-    return !ok->isHidden() && ok->isEnabled() && child<QPushButton>(form, "btnCancel")->isHidden();
-}
 
 // The conversion list model's own messages are plain message boxes: each is closed
 // with OK as it opens, and its text kept.

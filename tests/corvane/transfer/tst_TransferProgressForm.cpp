@@ -8,6 +8,7 @@
 #include "ReviewShots.h"
 #include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
+#include "TaskWindowProbe.h"
 
 #include "device/AbstractPlaylist.h"
 #include "device/AbstractTrack.h"
@@ -47,25 +48,7 @@
 namespace {
 
 using Runner = OvDialogContainer<TransferProgressForm>;
-
-template <class T>
-T* child(QWidget* parent, const char* name)
-{
-    return parent->findChild<T*>(QLatin1String(name));
-}
-
-QString labelText(TransferProgressForm* form, const char* name) { return child<QLabel>(form, name)->text(); }
-
-QString details(TransferProgressForm* form) { return child<QTextBrowser>(form, "textBrowser")->toPlainText(); }
-
-// A run has ended when OK is the way on.
-bool hasEnded(TransferProgressForm* form)
-{
-    auto* ok = child<QPushButton>(form, "btnOk");
-    return !ok->isHidden() && ok->isEnabled() && child<QPushButton>(form, "btnCancel")->isHidden();
-}
-
-QString resultPicture(TransferProgressForm* form) { return child<QLabel>(form, "lbl4GIF")->styleSheet(); }
+using namespace TaskWindowProbe;
 
 // The files a device folder holds in its media and photo folders; half-written copies
 // would show up as hidden files.
