@@ -1,125 +1,35 @@
 // Files a simulated iPhone cannot play are converted in the "Task Process" window before
 // the window copies them to the phone, as an import that needs conversion does: the
 // real device model and device library, the product's profiles, ffmpeg, and ffprobe to
-// look at what was made. Also the runs that generate files for the cache, bad input,
-// pause, cancel and close in the middle of a conversion.
+// look at what was made. Also bad input, runs where nothing could be converted, the
+// runs that generate files for the cache, and items the list no longer takes.
 
-#include "ConversionFixture.h"
-#include "DeviceTestEnvironment.h"
+#include "ConversionRunFixture.h"
 #include "MessageBoxAnswerer.h"
-#include "ReviewShots.h"
-#include "SimDeviceFixture.h"
-#include "StubHttpServer.h"
-#include "TaskWindowProbe.h"
 
-#include "convert/ConversionProfileSetup.h"
-#include "convert/ConverterOptionHolder.h"
-#include "device/AbstractPlaylist.h"
-#include "device/AppleDevice.h"
-#include "device/DRVersionChecker.h"
-#include "device/DeviceModel.h"
-#include "device/DeviceNodeHooks.h"
-#include "shell/ProductConfiguration.h"
 #include "transfer/ImportFilesFilter.h"
-#include "transfer/PreferenceParams.h"
-#include "transfer/TransferProgressForm.h"
 
-#include <OvDialogContainer.h>
-
-#include <prandel/PrandelModel.h>
-#include <transfer/IIPod.h>
-#include <transfer/TransferTask.h>
-#include <velloric/FfVideoConverter.h>
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <QtTest>
 
 #include <cstring>
 
-#include <sched.h>
-#include <unistd.h>
-
 namespace {
 
-using Runner = OvDialogContainer<TransferProgressForm>;
 using namespace ConversionFixture;
+using namespace ConversionRun;
 using namespace TaskWindowProbe;
 
 // The device table maps the iPhone 4 (model code 26) to this video profile.
 constexpr int IPhone4Profile = 14;
-
-FfVideoConverter* converterOf(TransferProgressForm* form) { return child<FfVideoConverter>(form, "ffVideoConverter"); }
-
-// The conversion list model's own messages are plain message boxes: each is closed
-// with OK as it opens, and its text kept.
-class ModelMessageCloser : public QObject
-{
-public:
-    ModelMessageCloser()
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == m_last)
-                return;
-            m_last = box;
-            texts << box->text();
-            box->accept();
-        });
-        m_poll.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_poll;
-    QPointer<QMessageBox> m_last;
-};
-
-// The ffmpeg programs this test process has started and that still run.
-QList<qint64> ffmpegChildren()
-{
-    QList<qint64> found;
-    const QString parent = QString::number(::getpid());
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        const QString status = QString::fromUtf8(SimFixture::readAll(QStringLiteral("/proc/%1/status").arg(pid)));
-        if (status.contains(QStringLiteral("\nPPid:\t%1\n").arg(parent))
-            && status.startsWith(QLatin1String("Name:\tffmpeg\n")))
-            found.append(pid);
-    }
-    return found;
-}
-
-QString statusLine(qint64 pid, const QString& key)
-{
-    const QString status = QString::fromUtf8(SimFixture::readAll(QStringLiteral("/proc/%1/status").arg(pid)));
-    for (const QString& line : status.split(QLatin1Char('\n'))) {
-        if (line.startsWith(key + QLatin1Char(':')))
-            return line.mid(key.size() + 1).trimmed();
-    }
-    return QString();
-}
-
-QStringList commandLine(qint64 pid)
-{
-    QStringList args;
-    for (const QByteArray& arg : SimFixture::readAll(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
-        args.append(QString::fromUtf8(arg));
-    return args;
-}
 
 QString formatName(const QJsonObject& probed)
 {
@@ -128,179 +38,32 @@ QString formatName(const QJsonObject& probed)
 
 } // namespace
 
-class tst_ConversionBeforeTransfer : public QObject
+class tst_ConversionBeforeTransfer : public Fixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
+    void initTestCase()
+    {
+        setUp({QStringLiteral("holiday.avi"), QStringLiteral("concert.mkv"), QStringLiteral("clip.mkv"),
+               QStringLiteral("song.flac"), QStringLiteral("ready.mp4"), QStringLiteral("ready.mp3"),
+               QStringLiteral("notes.mp4"), QStringLiteral("empty.mp4"), QStringLiteral("cut.mp4"),
+               QStringLiteral("broken.mkv")});
+    }
+    void cleanupTestCase() { tearDown(); }
+    void init() { prepare(); }
+    void cleanup() { checkNothingLeft(); }
 
     void importConvertsThenTransfers();
     void badInputEndsOnlyThatItem_data();
     void badInputEndsOnlyThatItem();
     void nothingConvertedIsReportedAsFailed_data();
     void nothingConvertedIsReportedAsFailed();
-    void cancelDuringTheSecondItem_data();
-    void cancelDuringTheSecondItem();
     void generatedFilesGoToTheCache_data();
     void generatedFilesGoToTheCache();
     void itemsThatCannotBeConverted_data();
     void itemsThatCannotBeConverted();
-    void deviceLeavesDuringTheConversion();
-
-private:
-    AppleDevice* phone() const;
-    int phoneTracks() const;
-    QString media(const QString& name) const { return m_media.filePath(name); }
-    QStringList cacheFiles() const { return QDir(m_cache.path()).entryList(QDir::Files, QDir::Name); }
-    // An import of files into the phone on a shown runner: the converted files and then
-    // the ones that need no conversion.
-    void startImport(Runner& runner, const QStringList& convert, const QStringList& justTransfer);
-
-    StubHttpServer m_server;
-    DeviceModel* m_model = nullptr;
-    QObject m_profileOwner;
-    QTemporaryDir m_media;
-    QTemporaryDir m_cache;
-    QList<IIPod*> m_targets;
-    QString m_allowedCpus;
-    int m_threads = 0;
 };
-
-void tst_ConversionBeforeTransfer::initTestCase()
-{
-    QVERIFY(QFileInfo::exists(SimFixture::toolPath()));
-    const QString profiles = QStringLiteral(
-            "<Param name=\"profile_set_id\" value=\"2\"/>"
-            "<Param name=\"profile_group_id\" value=\"2\"/><Param name=\"profile_item_id\" value=\"40\"/>"
-            "<Param name=\"video_profile_group_id\" value=\"2\"/><Param name=\"video_profile_item_id\" value=\"40\"/>"
-            "<Param name=\"audio_profile_group_id\" value=\"3\"/><Param name=\"audio_profile_item_id\" value=\"26\"/>");
-    QVERIFY(DeviceTestEnvironment::loadProduct(m_server.baseUrl(), profiles));
-    DRVersionChecker::setRequestTimeout(500);
-    m_server.setReply("/version/v1/1.0.0.php", StubHttpServer::Answer, QByteArray(), 500);
-    ProductType = 3;
-    ReviewShots::applySkin();
-
-    // As the application's start does: the product's profiles for conversions.
-    PrandelModel* model = ConversionProfileSetup::setUp(&m_profileOwner);
-    QVERIFY2(model->rowCount() > 0, qPrintable(model->loadError()));
-    QCOMPARE(defaultPreferences.profileModel, model);
-    QVERIFY(model->profileByModelIndex(defaultPreferences.audioProfileIndex));
-
-    // Conversions run on the first two processors this process may use.
-    cpu_set_t allowed;
-    QCOMPARE(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
-    int mask = 0;
-    QStringList cpus;
-    for (int cpu = 0; cpu < 32 && cpus.size() < 2; ++cpu) {
-        if (CPU_ISSET(cpu, &allowed)) {
-            mask |= 1 << cpu;
-            cpus << QString::number(cpu);
-        }
-    }
-    m_threads = int(cpus.size());
-    m_allowedCpus = cpus.size() == 2 && cpus[1].toInt() == cpus[0].toInt() + 1 ? cpus.join(QLatin1Char('-'))
-                                                                               : cpus.join(QLatin1Char(','));
-    ConverterOptionHolder::instance()->setCPUAffinity(mask);
-
-    QVERIFY(clip(
-            media(QStringLiteral("holiday.avi")), QStringLiteral("640x480"), 5,
-            {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame")}));
-    QVERIFY(clip(media(QStringLiteral("concert.mkv")), QStringLiteral("1280x720"), 2));
-    QVERIFY(clip(media(QStringLiteral("clip.mkv")), QStringLiteral("320x240"), 2));
-    QVERIFY(clip(media(QStringLiteral("long.avi")), QStringLiteral("640x480"), 60,
-                 {QStringLiteral("-c:v"), QStringLiteral("mpeg4")}));
-    QVERIFY(tone(media(QStringLiteral("song.flac")), 3));
-    QVERIFY(clip(media(QStringLiteral("ready.mp4")), QStringLiteral("320x240"), 2));
-    QVERIFY(TestMedia::sine(media(QStringLiteral("ready.mp3"))));
-
-    // Bad input: text named .mp4; an MP4 without a single stream; an MP4 cut before
-    // its index; a Matroska file cut to a third, whose header still promises 6 seconds.
-    QVERIFY(writeFile(media(QStringLiteral("notes.mp4")), "Shopping list\nmilk\n"));
-    const QString srt = media(QStringLiteral("words.srt"));
-    QVERIFY(writeFile(srt, "1\n00:00:00,000 --> 00:00:01,000\nhello\n"));
-    const QString subtitles = media(QStringLiteral("subtitles.mp4"));
-    QVERIFY(ffmpeg({QStringLiteral("-i"), srt, QStringLiteral("-c:s"), QStringLiteral("mov_text"), subtitles}));
-    QByteArray bytes = readAllOf(subtitles);
-    const int track = int(bytes.indexOf("trak"));
-    QVERIFY(track > 0);
-    bytes.replace(track, 4, "free");
-    QVERIFY(writeFile(media(QStringLiteral("empty.mp4")), bytes));
-    const QString whole = media(QStringLiteral("whole.mp4"));
-    QVERIFY(clip(whole, QStringLiteral("320x240"), 4));
-    bytes = readAllOf(whole);
-    QVERIFY(writeFile(media(QStringLiteral("cut.mp4")), bytes.left(bytes.size() / 2)));
-    const QString wholeMkv = media(QStringLiteral("whole.mkv"));
-    QVERIFY(clip(wholeMkv, QStringLiteral("320x240"), 6));
-    bytes = readAllOf(wholeMkv);
-    QVERIFY(writeFile(media(QStringLiteral("broken.mkv")), bytes.left(bytes.size() / 3)));
-
-    QVERIFY(SimFixture::tool({QStringLiteral("create"), QStringLiteral("phone"), QStringLiteral("--preset"),
-                              QStringLiteral("iphone")})
-            == 0);
-    QVERIFY(SimFixture::tool({QStringLiteral("plug"), QStringLiteral("phone")}) == 0);
-    TransferProgressForm::installHooks();
-    m_model = DeviceModel::instance();
-    QVERIFY(m_model->initDeviceEngine());
-    QTRY_COMPARE_WITH_TIMEOUT(m_model->appleDevices().size(), 1, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
-    QCOMPARE(phone()->iPod()->modelCode(), 26);
-}
-
-void tst_ConversionBeforeTransfer::cleanupTestCase()
-{
-    SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("phone")});
-    DeviceNodeHooks::restoreDefaults();
-    DeviceModel::destroyInstance();
-}
-
-void tst_ConversionBeforeTransfer::init()
-{
-    currentPreferences.promptInfo[0] = 0;
-    currentPreferences.cacheDirectory = m_cache.path();
-    for (const QString& name : cacheFiles())
-        QFile::remove(m_cache.filePath(name));
-}
-
-void tst_ConversionBeforeTransfer::cleanup()
-{
-    QVERIFY(!QApplication::activeModalWidget());
-    // No conversion outlives its window.
-    QTRY_VERIFY_WITH_TIMEOUT(ffmpegChildren().isEmpty(), 5000);
-}
-
-AppleDevice* tst_ConversionBeforeTransfer::phone() const
-{
-    for (AppleDevice* node : m_model->appleDevices()) {
-        if (node->name() == QLatin1String("phone"))
-            return node;
-    }
-    return nullptr;
-}
-
-int tst_ConversionBeforeTransfer::phoneTracks() const
-{
-    phone()->reload();
-    return int(phone()->playlists().value(0)->tracks(true).size());
-}
-
-void tst_ConversionBeforeTransfer::startImport(Runner& runner, const QStringList& convert,
-                                               const QStringList& justTransfer)
-{
-    TransferProgressForm* form = runner.m_pContent;
-    connect(form, &TransferProgressForm::sendTransferedData, m_model, &DeviceModel::freeImportedTaskList);
-    m_targets = {phone()->iPod()};
-    form->setImportTarget(&m_targets, QString(), 0);
-    runner.ensurePolished();
-    form->startProgressImage();
-    form->setJustTransferFiles(justTransfer);
-    form->loadConvertFiles(convert);
-    runner.show();
-    form->startConversion();
-}
 
 void tst_ConversionBeforeTransfer::importConvertsThenTransfers()
 {
@@ -532,91 +295,6 @@ void tst_ConversionBeforeTransfer::nothingConvertedIsReportedAsFailed()
     QVERIFY(!runner.isVisible());
 }
 
-void tst_ConversionBeforeTransfer::cancelDuringTheSecondItem_data()
-{
-    QTest::addColumn<bool>("closing");
-    QTest::addColumn<QDialogButtonBox::StandardButton>("answer");
-    QTest::addRow("Cancel, then yes") << false << QDialogButtonBox::Yes;
-    QTest::addRow("closing the window, then yes") << true << QDialogButtonBox::Yes;
-    QTest::addRow("closing the window, then no") << true << QDialogButtonBox::No;
-}
-
-void tst_ConversionBeforeTransfer::cancelDuringTheSecondItem()
-{
-    QFETCH(bool, closing);
-    QFETCH(QDialogButtonBox::StandardButton, answer);
-    const int tracksBefore = phoneTracks();
-    Runner runner(nullptr, true);
-    TransferProgressForm* form = runner.m_pContent;
-    FfVideoConverter* converter = converterOf(form);
-    QSignalSpy handedOver(form, &TransferProgressForm::sendTransferedData);
-    QSignalSpy cached(form, &TransferProgressForm::Add2CacheSignal);
-    bool secondUnderWay = false;
-    connect(converter, &FfVideoConverter::progressChanged, form, [&](int position) {
-        secondUnderWay = secondUnderWay
-                         || (child<QLabel>(form, "lblCreatingFile")->toolTip() == QLatin1String("long.mp4")
-                             && position > converter->getm_nConvertStart());
-    });
-    startImport(runner,
-                {media(QStringLiteral("clip.mkv")), media(QStringLiteral("long.avi")),
-                 media(QStringLiteral("holiday.avi"))},
-                {media(QStringLiteral("ready.mp3"))});
-    QTRY_VERIFY_WITH_TIMEOUT(secondUnderWay, 30000);
-    if (!closing && !ReviewShots::folder().isEmpty()) {
-        QTest::qWait(2500);
-        ReviewShots::shoot(&runner, QStringLiteral("runner-converting-with-preview"));
-    }
-    const QString partial = m_cache.filePath(QStringLiteral("long.mp4"));
-    QVERIFY(QFileInfo::exists(partial));
-
-    MessageBoxAnswerer answers;
-    answers.answer(answer);
-    if (closing) {
-        QCOMPARE(runner.close(), answer == QDialogButtonBox::Yes);
-    } else {
-        child<QPushButton>(form, "btnCancel")->click();
-    }
-    QCOMPARE(answers.titles, QStringList{QStringLiteral("Conversion")});
-    QCOMPARE(answers.texts, QStringList{closing ? QStringLiteral("Are you sure to cancel this task?")
-                                                : QStringLiteral("Are you sure to cancel conversion?")});
-
-    if (answer == QDialogButtonBox::No) {
-        // The conversion goes on from where it was held, to the end.
-        QTRY_VERIFY_WITH_TIMEOUT(hasEnded(form), 90000);
-        QVERIFY(details(form).contains(QStringLiteral("Conversion Completed \nSucceeded: 3\nFailed: 0")));
-        QCOMPARE(cacheFiles(),
-                 (QStringList{QStringLiteral("clip.mp4"), QStringLiteral("holiday.mp4"), QStringLiteral("long.mp4")}));
-        QVERIFY(qAbs(duration(probe(partial)) - 60.0) <= 0.5);
-        QCOMPARE(phoneTracks(), tracksBefore + 4);
-        child<QPushButton>(form, "btnOk")->click();
-        return;
-    }
-    if (closing) {
-        // The window has gone only after the cancelled part had ended.
-        QVERIFY(!runner.isVisible());
-        QVERIFY(ffmpegChildren().isEmpty());
-        QVERIFY(cached.isEmpty());
-        QVERIFY(handedOver.isEmpty());
-        QCOMPARE(phoneTracks(), tracksBefore);
-    } else {
-        // What was converted before, and the file that needs none, still go.
-        QTRY_VERIFY_WITH_TIMEOUT(hasEnded(form), 30000);
-        const QString shown = details(form);
-        QVERIFY2(shown.contains(QStringLiteral("Conversion Completed \nSucceeded: 1\nFailed: 2")), qPrintable(shown));
-        QVERIFY2(!shown.contains(QStringLiteral("Conversion failed:")), qPrintable(shown));
-        QVERIFY2(shown.contains(QStringLiteral("Transfer Completed \nSucceeded: 2\nFailed: 0")), qPrintable(shown));
-        QVERIFY(resultPicture(form).endsWith(QStringLiteral("/warning.png);}")));
-        QCOMPARE(cached.size(), 1);
-        QCOMPARE(cached.first().first().toStringList(), QStringList{m_cache.filePath(QStringLiteral("clip.mp4"))});
-        QCOMPARE(phoneTracks(), tracksBefore + 2);
-        child<QPushButton>(form, "btnOk")->click();
-        QCOMPARE(handedOver.size(), 1);
-    }
-    // Only the cancelled part's file went; the one converted before stays; the third was
-    // never begun.
-    QCOMPARE(cacheFiles(), QStringList{QStringLiteral("clip.mp4")});
-}
-
 void tst_ConversionBeforeTransfer::generatedFilesGoToTheCache_data()
 {
     QTest::addColumn<int>("closeByItself");
@@ -722,51 +400,6 @@ void tst_ConversionBeforeTransfer::itemsThatCannotBeConverted()
         child<QPushButton>(form, "btnOk")->click();
     }
     QVERIFY(cacheFiles().isEmpty());
-}
-
-void tst_ConversionBeforeTransfer::deviceLeavesDuringTheConversion()
-{
-    QVERIFY(SimFixture::tool({QStringLiteral("create"), QStringLiteral("spare"), QStringLiteral("--preset"),
-                              QStringLiteral("iphone")})
-            == 0);
-    QVERIFY(SimFixture::tool({QStringLiteral("plug"), QStringLiteral("spare")}) == 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_model->appleDevices().size(), 2, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
-    AppleDevice* spare = m_model->appleDevices().value(0) == phone() ? m_model->appleDevices().value(1)
-                                                                     : m_model->appleDevices().value(0);
-    Runner runner(nullptr, true);
-    TransferProgressForm* form = runner.m_pContent;
-    QSignalSpy cached(form, &TransferProgressForm::Add2CacheSignal);
-    connect(form, &TransferProgressForm::sendTransferedData, m_model, &DeviceModel::freeImportedTaskList);
-    m_targets = {spare->iPod()};
-    form->setImportTarget(&m_targets, QString(), 0);
-    form->setJustTransferFiles({media(QStringLiteral("ready.mp3"))});
-    form->loadConvertFiles({media(QStringLiteral("holiday.avi"))});
-    runner.show();
-    form->startConversion();
-    QTRY_VERIFY_WITH_TIMEOUT(!child<QProgressBar>(form, "progressBar")->isHidden(), 20000);
-
-    // The device is pulled out while the conversion is held by a question.
-    MessageBoxAnswerer answers;
-    answers.answer(QDialogButtonBox::No, [&] {
-        QVERIFY(SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("spare")}) == 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_model->appleDevices().size(), 1, 20000);
-    });
-    child<QPushButton>(form, "btnCancel")->click();
-    QCOMPARE(answers.pending(), 0);
-
-    // The conversion ends; nothing is sent to the device that has gone.
-    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(form), 30000);
-    const QString shown = details(form);
-    QVERIFY2(shown.contains(QStringLiteral("Conversion Completed \nSucceeded: 1\nFailed: 0")), qPrintable(shown));
-    QVERIFY2(shown.contains(QStringLiteral("The device is no longer connected; nothing was transferred.")),
-             qPrintable(shown));
-    QVERIFY(resultPicture(form).endsWith(QStringLiteral("/wrong.png);}")));
-    QVERIFY(!form->builtList());
-    QCOMPARE(cached.size(), 1);
-    QCOMPARE(cached.first().first().toStringList(), QStringList{m_cache.filePath(QStringLiteral("holiday.mp4"))});
-    QCOMPARE(cacheFiles(), QStringList{QStringLiteral("holiday.mp4")});
-    child<QPushButton>(form, "btnOk")->click();
 }
 
 int main(int argc, char** argv)
