@@ -8,10 +8,15 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
 
 using namespace ConversionFixture;
 
@@ -28,6 +33,8 @@ private slots:
     void pauseHoldsAndContinueFinishes();
     void cancelReportsNotFailed_data();
     void cancelReportsNotFailed();
+    void destroyedMidPartLeavesNothing();
+    void progressIsCountedAgainstThePartsBefore();
     void badInputEndsThatPartOnly_data();
     void badInputEndsThatPartOnly();
     void hardwareProfileFallsBackToSoftware();
@@ -368,6 +375,64 @@ void tst_FfVideoConverter::cancelReportsNotFailed()
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
     // The run moves past the part's length all the same.
     QCOMPARE(converter.getm_nConvertFinish(), 200);
+}
+
+void tst_FfVideoConverter::destroyedMidPartLeavesNothing()
+{
+    FfVideoModel model;
+    QTemporaryDir out;
+    const QModelIndex index = prepare(model, media("long.mp4"), m_profiles, 2, 14, out.path());
+    QVERIFY(index.isValid());
+    QVERIFY(writeFile(out.filePath(QStringLiteral("kept.txt")), "not the converter's"));
+    auto converter = std::make_unique<FfVideoConverter>();
+    converter->setCurrentItem(index, 0);
+    QSignalSpy progress(converter.get(), &FfVideoConverter::progressChanged);
+    converter->onConvert();
+    QVERIFY(progress.wait(20000));
+    converter->onPause();
+    // The window that holds it goes while the part is held.
+    converter.reset();
+    QCOMPARE(childFfmpeg(), qint64(0));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+}
+
+void tst_FfVideoConverter::progressIsCountedAgainstThePartsBefore()
+{
+    // Two items of one run, as the task window converts them: what it reads in each
+    // progress slot never runs ahead of the run.
+    FfVideoModel model;
+    model.setProfileModel(&m_profiles);
+    QVERIFY(model.appendFiles({media("hd.mkv"), media("old.avi")}, false, m_profiles.indexByGroupIDAndProfileID(2, 14),
+                              nullptr));
+    QTemporaryDir out;
+    QList<QModelIndex> items;
+    double total = 0;
+    QVERIFY(model.createConvertItemList(items, total, nullptr, out.path()));
+    QCOMPARE(items.size(), 2);
+    FfVideoConverter converter;
+    QList<int> done;
+    connect(&converter, &FfVideoConverter::progressChanged, this,
+            [&](int position) { done << position - converter.getm_nConvertStart() + converter.getm_nConvertFinish(); });
+    for (const QModelIndex& index : items) {
+        converter.setCurrentItem(index, 0);
+        QSignalSpy stopped(&converter, &FfVideoConverter::convertStopped);
+        converter.onConvert();
+        // A busy window: ffmpeg's progress and its end reach the converter together.
+        QElapsedTimer waited;
+        waited.start();
+        for (qint64 pid = childFfmpeg(); pid != 0 && waited.elapsed() < 30000; pid = childFfmpeg()) {
+            if (childField(pid, "State").startsWith(QLatin1Char('Z')))
+                break;
+            QThread::msleep(20);
+        }
+        QVERIFY(stopped.wait(30000));
+        QCOMPARE(stopped.first().first().toBool(), false);
+    }
+    // Each part's length is rounded to whole units on its own.
+    QVERIFY(!done.isEmpty());
+    QVERIFY(std::is_sorted(done.begin(), done.end()));
+    QVERIFY2(qAbs(done.last() - total) <= 1.0, qPrintable(QStringLiteral("%1 of %2").arg(done.last()).arg(total)));
+    QCOMPARE(converter.getm_nConvertFinish(), done.last());
 }
 
 void tst_FfVideoConverter::badInputEndsThatPartOnly_data()
