@@ -1,16 +1,33 @@
 #include "device/AbstractDeviceItemData.h"
 
 #include "device/DeviceNodeHooks.h"
+#include "shell/DeviceItem.h"
 
 #include <QCoreApplication>
 #include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <utility>
 
 AbstractDeviceItemData::AbstractDeviceItemData(QObject* parent)
     : QObject(parent)
 {
 }
 
-AbstractDeviceItemData::~AbstractDeviceItemData() = default;
+AbstractDeviceItemData::~AbstractDeviceItemData()
+{
+    // A row never outlives the node it shows: it is told first, so that nothing the
+    // removal sets off asks the half-destroyed node, and then leaves its tree.
+    QStandardItem* row = std::exchange(m_pTreeItem, nullptr);
+    auto* item = dynamic_cast<DeviceItem*>(row);
+    if (!item || item->object() != this)
+        return;
+    item->forgetObject();
+    if (QStandardItem* parent = item->parent())
+        parent->removeRow(item->row());
+    else if (QStandardItemModel* model = item->model())
+        model->removeRow(item->row());
+}
 
 QString AbstractDeviceItemData::name() const { return m_name; }
 

@@ -107,22 +107,32 @@ bool AppleDevice::renamePlaylist(AbstractPlaylist* playlist, const QString& name
 {
     qCDebug(lcCorvaneDevice) << "rename task started:" << logSafe(name);
     const bool renamed = DeviceNodeHooks::instance().renamePlaylistInThread(this, playlist, name);
+    // The runner waits in an event loop of its own, so this node may be gone by now:
+    // nothing of it is touched any more.
     qCDebug(lcCorvaneDevice) << "rename task ended:" << (renamed ? "renamed" : "not renamed");
     return renamed;
 }
 
-bool AppleDevice::renamePlaylistOnDevice(AbstractPlaylist* playlist, const QString& name)
+std::function<bool()> AppleDevice::renameTask(AbstractPlaylist* playlist, const QString& name) const
 {
     if (!m_pIPod || !playlist)
-        return false;
+        return {};
     const int type = playlist->itemType();
     if (type != UserPlaylist && type != PhotoAlbum)
-        return false;
+        return {};
     IIPodPlaylist* handle = handleOf(playlist);
     if (!handle)
-        return false;
-    const std::vector<wchar_t> wide = wideCopy(name);
-    return m_pIPod->renamePlaylist(handle, wide.data(), 0) == 0;
+        return {};
+    IIPod* device = m_pIPod;
+    return [device, handle, wide = wideCopy(name)]() mutable {
+        return device->renamePlaylist(handle, wide.data(), 0) == 0;
+    };
+}
+
+bool AppleDevice::renamePlaylistOnDevice(AbstractPlaylist* playlist, const QString& name)
+{
+    const std::function<bool()> task = renameTask(playlist, name);
+    return task && task();
 }
 
 QString AppleDevice::newPlaylistName(int type) const
@@ -198,6 +208,8 @@ void AppleDevice::removePlaylist(AbstractPlaylist* playlist)
 {
     if (!playlist)
         return;
+    // The list goes with the rebuild, so whoever shows it lets go of it first.
+    emit playlistsAboutToBeRebuilt();
     m_playlists.removeAll(playlist);
     delete playlist;
     updatePlaylists();
@@ -283,14 +295,16 @@ void AppleDevice::appendPlaylistsFor(IIPodPlaylist* handle)
 void AppleDevice::updatePlaylists()
 {
     writeLog(QStringLiteral(" re updatePlaylists"));
+    emit playlistsAboutToBeRebuilt();
     clearPlaylists();
     m_playlists.append(new AllTrackPlaylist(this, m_pMediaModel));
-    if (!m_pIPod)
-        return;
-    for (ObjectNode* node = m_pIPod->playlists(); node; node = node->next) {
-        if (auto* handle = static_cast<IIPodPlaylist*>(node->object))
-            appendPlaylistsFor(handle);
+    if (m_pIPod) {
+        for (ObjectNode* node = m_pIPod->playlists(); node; node = node->next) {
+            if (auto* handle = static_cast<IIPodPlaylist*>(node->object))
+                appendPlaylistsFor(handle);
+        }
     }
+    emit playlistsRebuilt();
 }
 
 void AppleDevice::clearPlaylists()

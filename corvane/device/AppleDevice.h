@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 class IIPod;
 class IIPodPlaylist;
 class MediaTrackModel;
@@ -41,6 +43,10 @@ public:
     bool deviceHasPlaylistNamed(int kind, const QString& name) const;
     // Worker side of a rename (user playlists and albums only).
     bool renamePlaylistOnDevice(AbstractPlaylist* playlist, const QString& name);
+    // The rename as a task that touches only the library's objects, so that a worker
+    // may run it while the nodes change on the GUI thread; empty when the list cannot
+    // be renamed. Made on the GUI thread.
+    std::function<bool()> renameTask(AbstractPlaylist* playlist, const QString& name) const;
     bool hasIPod(IIPod* device) const;
     IIPod* iPod() const;
     // Keys 4-9: name, device type, system version, serial number, disk format, extra text.
@@ -59,6 +65,13 @@ public:
     // itself, so a worker thread can ask them without touching the node.
     static int needConvertOn(IIPod* device, const char* utf8Path);
     static int isValidProfileOn(IIPod* device, const void* profile);
+
+signals:
+    // Around every rebuild of the playlist objects (a re-read, a refused creation, a
+    // removed list): before, the old objects are still alive and about to be deleted;
+    // after, the new ones are in place. Emitted on the thread that rebuilds.
+    void playlistsAboutToBeRebuilt();
+    void playlistsRebuilt();
 
 private:
     void appendPlaylistsFor(IIPodPlaylist* handle);

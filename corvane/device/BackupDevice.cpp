@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 BackupDevice::BackupDevice(QObject* parent)
     : AbstractDevice(parent)
 {
@@ -12,8 +14,20 @@ BackupDevice::BackupDevice(QObject* parent)
 
 BackupDevice::~BackupDevice()
 {
+    clearPlaylists();
     m_ids.clear();
-    m_playlists.clear();
+}
+
+void BackupDevice::adoptPlaylist(AbstractPlaylist* playlist)
+{
+    if (playlist && !m_playlists.contains(playlist))
+        m_playlists.append(playlist);
+}
+
+void BackupDevice::clearPlaylists()
+{
+    const QList<AbstractPlaylist*> old = std::exchange(m_playlists, {});
+    qDeleteAll(old);
 }
 
 int BackupDevice::itemType() const { return BackupSource; }

@@ -24,6 +24,11 @@ public:
     // could not be removed (the node is then kept).
     bool deletePlaylist(AbstractPlaylist* playlist, bool withItems) override;
 
+    // The list node of one backup folder found by the scan; owned from now on.
+    void adoptPlaylist(AbstractPlaylist* playlist);
+    // Deletes every list node (before a rescan, which makes them anew).
+    void clearPlaylists();
+
     // Folder path -> id of its list node; only grows.
     QMap<QString, qint64>* idMap() { return &m_ids; }
 

@@ -6,15 +6,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 CacheLoadingThread::CacheLoadingThread(const QList<MediaTrackCache*>& tracks, QObject* parent)
     : QThread(parent)
     , m_tracks(tracks)
 {
 }
 
-CacheLoadingThread::CacheLoadingThread(const QString& folder, QObject* parent)
+CacheLoadingThread::CacheLoadingThread(const QString& folder, quint64 generation, QObject* parent)
     : QThread(parent)
     , m_folder(folder)
+    , m_generation(generation)
     , m_bListing(true)
 {
 }
@@ -41,7 +44,7 @@ void CacheLoadingThread::run()
     if (m_bListing) {
         const QStringList paths = listCacheFiles(m_folder);
         if (!m_bStop.load())
-            emit cacheFilesFound(paths);
+            emit cacheFilesFound(m_generation, paths);
         return;
     }
     while (!m_bStop.load() && !m_tracks.isEmpty()) {
@@ -49,7 +52,10 @@ void CacheLoadingThread::run()
         track->loadInfo();
         emit gotNewCacheTrack(track);
     }
-    // Only reached with tracks left after a stop, while the playlist waits for us.
-    qDeleteAll(m_tracks);
-    m_tracks.clear();
+}
+
+QList<MediaTrackCache*> CacheLoadingThread::takeRemaining()
+{
+    Q_ASSERT_X(isFinished() || !isRunning(), "CacheLoadingThread::takeRemaining", "the thread has finished");
+    return std::exchange(m_tracks, {});
 }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,16 +44,30 @@ public slots:
     void onFindNewCacheFiles(QStringList files);
 
 private slots:
-    void onCacheFilesFound(QStringList paths);
+    void onCacheFilesFound(quint64 generation, QStringList paths);
     void onGotCacheTrack(MediaTrackCache* track);
     void onLoadingDone();
 
 private:
     bool isShown() const;
-    void stopLoader();
+    // Stops the loader and waits for it; returns the tracks it did not get to.
+    QList<MediaTrackCache*> stopLoader();
+    void stopLister();
+    // Forgets every track on its way from a loader: those still queued are deleted
+    // when they arrive, the given ones (never handed out) at once.
+    void dropTracksInFlight(const QList<MediaTrackCache*>& remaining);
+    void forgetTrack(MediaTrackCache* track);
 
     QString m_folder;
     CacheLoadingThread* m_pLoader = nullptr;
+    // Lists the folder for a load; apart from the loader, so that an announcement
+    // never stops the listing of the folder.
+    CacheLoadingThread* m_pLister = nullptr;
     qint64 m_nNextId = 0;
     QList<MediaTrackCache*> m_newTracks;
+    // Tracks handed to a loader and not yet arrived; only these are taken when they do.
+    QSet<MediaTrackCache*> m_inFlight;
+    // Counts the loads, so that a listing of an earlier one is known as such.
+    quint64 m_nLoadGeneration = 0;
+    quint64 m_nLoaderSerial = 0;
 };

@@ -143,7 +143,7 @@ DeviceModel::~DeviceModel()
     m_bShuttingDown.store(true);
     // A library thread held by a connect message is let go, and the support checks,
     // which ask their devices, end before the library takes the devices down.
-    emit aboutDeviceConnectMessageOver();
+    releaseAllConnectWaiters();
     stopVersionChecks();
     while (m_nListenerCalls.load() > 0) {
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -180,6 +180,8 @@ DeviceModel::~DeviceModel()
     delete m_pTrackPlayInfo;
     m_pTrackPlayInfo = nullptr;
 }
+
+AbstractPlaylist* DeviceModel::currentPlaylist() const { return m_pCurrentPlaylist.data(); }
 
 FfVideoModel* DeviceModel::currentVideoModel() const
 {
@@ -418,11 +420,36 @@ void DeviceModel::internalOnDeviceDeleting(IIPod* device)
         emit selectDeviceItem(m_pDeviceItemModel->item(0));
 }
 
+void DeviceModel::releaseListsOf(AbstractDevice* device)
+{
+    assertGuiThread("DeviceModel::releaseListsOf");
+    if (!device || device != m_pCurrentDevice || !m_pCurrentPlaylist)
+        return;
+    // The shown list's objects are about to be deleted: their check states are kept
+    // and the models let go of their tracks before that.
+    m_pCurrentPlaylist->saveCheckStates();
+    m_pPhotoTrackModel->stoploadphoto();
+    m_pMediaTrackModel->clear();
+    m_pPhotoTrackModel->clear();
+    m_pCurrentPlaylist = nullptr;
+}
+
+void DeviceModel::rebuildRowsOf(AbstractDevice* device)
+{
+    assertGuiThread("DeviceModel::rebuildRowsOf");
+    const QModelIndex index = indexOfDevice(device);
+    if (index.isValid())
+        m_pDeviceItemModel->rebuildDeviceItem(m_pDeviceItemModel->itemFromIndex(index));
+}
+
 void DeviceModel::onDeviceRefreshed(AppleDevice* device)
 {
     assertGuiThread("DeviceModel::onDeviceRefreshed");
-    if (m_bShuttingDown.load() || !device)
+    // Queued from the refresh: the device may have left since, so only a node that is
+    // still in the map is touched (the pointer is compared, never followed, before).
+    if (m_bShuttingDown.load() || !device || !appleDevices().contains(device))
         return;
+    releaseListsOf(device);
     m_pDeviceItemModel->refreshDeviceItem(device);
     m_pCurrentPlaylist = nullptr;
     const QModelIndex index = indexOfDevice(device);

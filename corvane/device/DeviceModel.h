@@ -7,8 +7,10 @@
 #include <QModelIndex>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -102,7 +104,7 @@ public:
     FfVideoModel* currentVideoModel() const;
 
     AbstractDevice* currentDevice() const { return m_pCurrentDevice; }
-    AbstractPlaylist* currentPlaylist() const { return m_pCurrentPlaylist; }
+    AbstractPlaylist* currentPlaylist() const;
     int currentItemType() const { return m_nCurrentItemType; }
     int deviceCount() const { return m_nDeviceCount; }
     int detectedDeviceCount() const { return m_nDetectedCount; }
@@ -158,7 +160,9 @@ public:
     void applyPreferences();
     // code: one of MenuCommand.
     void dispatchMenuCommand(int code);
-    void runDeviceCommand(int code);
+    // The device-side part of a menu command; false when the command did nothing
+    // (also for the commands whose operations are not part of the program yet).
+    bool runDeviceCommand(int code);
     bool buildConvertItemList(const QString& text, bool flag, QList<QModelIndex>& items, double& total);
     int selectedTrackCount() const;
     bool canPlay() const;
@@ -326,6 +330,28 @@ private:
     void storeDevice(qint64 key, AbstractDevice* node);
     void forgetDevice(qint64 key);
 
+    // Before a device's playlist objects are rebuilt: the shown list of that device
+    // is let go; after: the device's rows are built again.
+    void releaseListsOf(AbstractDevice* device);
+    void rebuildRowsOf(AbstractDevice* device);
+
+    // Waiters of the threads that the device library holds while a trust or passcode
+    // prompt is open (m_connectMutex guards them).
+    struct ConnectWaiter
+    {
+        quint64 id;
+        int type;
+        bool prompted;
+        bool released;
+    };
+    void releaseConnectWaiter(quint64 id);
+    void releaseAllConnectWaiters();
+    // The oldest (or newest) waiter that has no prompt yet, of that type (any type for
+    // -1, which is then set to the waiter's), marked as prompted; 0 when there is none.
+    quint64 takeConnectWaiter(int* type, bool newest);
+    // Shows one connection prompt for the waiter and lets it go when the prompt closes.
+    int runConnectionPrompt(int type, quint64 waiter);
+
     void startVersionCheck(IIPod* device, const DeviceDBStatus_st* status, bool ok, AppleDevice* node);
     DRVersionCheckerThread* versionCheckOf(IIPod* device) const;
     void stopVersionChecks();
@@ -350,7 +376,9 @@ private:
 
     DeviceItemModel* m_pDeviceItemModel = nullptr;
     AbstractDevice* m_pCurrentDevice = nullptr;
-    AbstractPlaylist* m_pCurrentPlaylist = nullptr;
+    // Guarded: a list that is deleted while shown (a rebuild of its device's lists) is not
+    // reached through it afterwards.
+    QPointer<AbstractPlaylist> m_pCurrentPlaylist;
     QModelIndex m_currentIndex;
     int m_nCurrentItemType = 0;
     bool m_bSelectionHandling = true;
@@ -370,6 +398,12 @@ private:
     TrackSelectMsgData* m_pTrackPlayInfo = nullptr;
     std::atomic<int> m_nPendingCount{0};
     std::atomic<int> m_nDetectedCount{0};
+    mutable QMutex m_connectMutex;
+    QWaitCondition m_connectReleased;
+    QList<ConnectWaiter> m_connectWaiters;
+    quint64 m_nNextConnectWaiter = 1;
+    // The waiter of the open prompt (GUI thread only); 0 for the "Trust" picture.
+    quint64 m_nPromptWaiter = 0;
     QDialog* m_pWaitDialog = nullptr;
     PMessageDlg* m_pConnectionPrompt = nullptr;
     PMessageDlg* m_pConnectionFailureBox = nullptr;

@@ -30,9 +30,8 @@
 #include <transfer/IPodBase.h>
 #include <transfer/TransferTypes.h>
 
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -175,6 +174,13 @@ void DeviceModel::internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status
         return;
 
     auto* node = new AppleDevice(device, m_pMediaTrackModel, m_pPhotoTrackModel, this);
+    // A rebuild of the device's playlist objects takes the shown list and the rows
+    // that point at the old objects with it, and then builds the rows anew.
+    connect(
+            node, &AppleDevice::playlistsAboutToBeRebuilt, this, [this, node] { releaseListsOf(node); },
+            Qt::DirectConnection);
+    connect(
+            node, &AppleDevice::playlistsRebuilt, this, [this, node] { rebuildRowsOf(node); }, Qt::DirectConnection);
     NetworkManager::instance()->postDeviceInfo(device);
     if (!skipsOnlineDeviceConfig())
         startVersionCheck(device, status, ok, node);
@@ -241,18 +247,19 @@ void DeviceModel::DRVersionCheckerThreadEnd()
         return;
 
     // The device may have left while it was checked; then nothing is stored.
-    auto* node = qobject_cast<AppleDevice*>(m_devices.value(keyOf(check->device()), nullptr));
-    if (!node || node != check->deviceNode())
+    IIPod* device = check->device();
+    const qint64 key = keyOf(device);
+    AppleDevice* const checkedNode = check->deviceNode();
+    auto* node = qobject_cast<AppleDevice*>(m_devices.value(key, nullptr));
+    if (!node || node != checkedNode)
         return;
 
-    // The repair offer runs a modal dialog inside the emission: devices may come and go
-    // and the finished check may be deleted meanwhile, so what is needed afterwards is
-    // taken first and the device is looked up again by its key.
-    IIPod* device = check->device();
+    // Everything the check found is taken now: the repair offer below runs its own
+    // event loop, in which the device may leave and the check may be deleted.
+    DeviceDBStatus_st status = check->dbStatus();
     const int inputLimit = check->inputLimit();
     const int doctorLimit = check->doctorLimit();
     const int resultCode = check->resultCode();
-    DeviceDBStatus_st status = check->dbStatus();
     const bool usable = check->isDatabaseOpened() && status.itdbStatus != 0;
     if (!usable && ProductType != ProductTypes::PhoneData && ProductType != ProductTypes::PhoneDataContactsFirst) {
         if (doctorLimit == 0) {
@@ -260,9 +267,14 @@ void DeviceModel::DRVersionCheckerThreadEnd()
             return;
         }
         bool chosen = false;
-        const QPointer<AppleDevice> guard(node);
         emit deviceNeedRepair(device, &status, &chosen);
-        if (!chosen || m_bShuttingDown.load() || !guard || m_devices.value(keyOf(device), nullptr) != guard.data())
+        // Looked up again by its key: a device pulled out meanwhile is gone.
+        node = qobject_cast<AppleDevice*>(m_devices.value(key, nullptr));
+        if (m_bShuttingDown.load() || !node || node != checkedNode) {
+            qCDebug(lcCorvaneDevice, "device %llx left during the repair offer", qulonglong(key));
+            return;
+        }
+        if (!chosen)
             return;
     }
     node->setVersionLimits(inputLimit, doctorLimit);
@@ -355,18 +367,64 @@ void DeviceModel::waitForConnectMessage(int type)
         emit aboutDeviceConnectMessage(type);
         return;
     }
-    // The loop and its connections exist before the message goes out, so an OK that
-    // comes at once is not missed.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(this, &DeviceModel::aboutDeviceConnectMessageOver, &loop, &QEventLoop::quit);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(g_connectMessageWaitMs.load());
+    Q_ASSERT_X(QThread::currentThread() != thread(), "DeviceModel::waitForConnectMessage",
+               "the device library waits for a prompt on threads of its own");
+    // Each waiting thread has a waiter of its own, registered before the message goes
+    // out, so an answer that comes at once is not missed and one prompt's answer
+    // never lets another device's thread go.
+    QMutexLocker locker(&m_connectMutex);
+    const quint64 id = m_nNextConnectWaiter++;
+    m_connectWaiters.append({id, type, false, false});
+    locker.unlock();
     emit aboutDeviceConnectMessage(type);
-    if (!m_bShuttingDown.load())
-        loop.exec();
-    timer.stop();
+    locker.relock();
+    QDeadlineTimer deadline(g_connectMessageWaitMs.load());
+    auto released = [this, id] {
+        for (const ConnectWaiter& waiter : std::as_const(m_connectWaiters)) {
+            if (waiter.id == id)
+                return waiter.released;
+        }
+        return true;
+    };
+    while (!released() && !m_bShuttingDown.load()) {
+        if (!m_connectReleased.wait(&m_connectMutex, deadline))
+            break;
+    }
+    m_connectWaiters.removeIf([id](const ConnectWaiter& waiter) { return waiter.id == id; });
+}
+
+void DeviceModel::releaseConnectWaiter(quint64 id)
+{
+    if (id == 0)
+        return;
+    QMutexLocker locker(&m_connectMutex);
+    for (ConnectWaiter& waiter : m_connectWaiters) {
+        if (waiter.id == id)
+            waiter.released = true;
+    }
+    m_connectReleased.wakeAll();
+}
+
+void DeviceModel::releaseAllConnectWaiters()
+{
+    QMutexLocker locker(&m_connectMutex);
+    for (ConnectWaiter& waiter : m_connectWaiters)
+        waiter.released = true;
+    m_connectReleased.wakeAll();
+}
+
+quint64 DeviceModel::takeConnectWaiter(int* type, bool newest)
+{
+    QMutexLocker locker(&m_connectMutex);
+    for (qsizetype n = 0; n < m_connectWaiters.size(); ++n) {
+        ConnectWaiter& waiter = m_connectWaiters[newest ? m_connectWaiters.size() - 1 - n : n];
+        if (waiter.prompted || waiter.released || (*type >= 0 && waiter.type != *type))
+            continue;
+        waiter.prompted = true;
+        *type = waiter.type;
+        return waiter.id;
+    }
+    return 0;
 }
 
 void DeviceModel::aboutDeviceConnectMessageSlot(int type)
@@ -376,6 +434,7 @@ void DeviceModel::aboutDeviceConnectMessageSlot(int type)
     if (m_bShuttingDown.load())
         return;
     if (type == ConnectMessageClose || type == ConnectMessageCloseOther1 || type == ConnectMessageCloseOther2) {
+        // The prompt's own loop lets its waiting thread go as it ends.
         if (m_pConnectionPrompt)
             m_pConnectionPrompt->accept();
         if (m_pConnectionFailureBox)
@@ -385,32 +444,67 @@ void DeviceModel::aboutDeviceConnectMessageSlot(int type)
         return;
     }
     if (type == ConnectMessagePasscode && m_pConnectionPrompt) {
+        // The device asks again after an OK: the open prompt, already answered, waits
+        // for OK once more on behalf of the new request.
+        // (A prompt that still waits for its own OK belongs to another request.)
+        if (m_pConnectionPrompt->messageType() != ConnectMessagePasscode
+            || m_pConnectionPrompt->remainingSeconds() == 0)
+            return;
+        int wanted = ConnectMessagePasscode;
+        releaseConnectWaiter(m_nPromptWaiter);
+        m_nPromptWaiter = takeConnectWaiter(&wanted, true);
         m_pConnectionPrompt->rearmPasscodePrompt(ConnectMessagePasscode);
         return;
     }
-    if (m_pConnectionPrompt
+    // A request that comes while a prompt is open waits for its turn.
+    if (m_pConnectionPrompt || m_pConnectionFailureBox
         || (type != ConnectMessageTrust && type != ConnectMessagePasscode && type != ConnectMessageTrustPicture))
         return;
 
-    int result = 0;
-    {
-        OvDialogContainer<PMessageDlg> prompt(m_pDialogParent, true);
-        prompt.m_pContent->setWindowTitle(OvProductInfo::instance()->productName());
-        prompt.m_pContent->setMessageType(type);
-        connect(prompt.m_pContent, &PMessageDlg::btnOkClicked, this, &DeviceModel::aboutDeviceConnectMessageOver);
-        prompt.setModal(true);
-        m_pConnectionPrompt = prompt.m_pContent;
-        result = prompt.exec();
-        m_pConnectionPrompt = nullptr;
+    // The picture of newer systems holds no thread; a message without a waiting
+    // thread (it stopped waiting already) still shows its prompt.
+    quint64 waiter = type == ConnectMessageTrustPicture ? 0 : takeConnectWaiter(&type, false);
+    for (;;) {
+        const int result = runConnectionPrompt(type, waiter);
+        if (m_bShuttingDown.load())
+            return;
+        if (result == PMessageDlg::CountdownExpired) {
+            OvDialogContainer<PMessageDlg> failure(m_pDialogParent, true);
+            failure.m_pContent->setWindowTitle(tr("Information"));
+            failure.m_pContent->showMessage(tr("Connection failed, please disconnect data line and connect your "
+                                               "device again or run iTunes to complete connecting."));
+            failure.setModal(true);
+            m_pConnectionFailureBox = failure.m_pContent;
+            failure.exec();
+            m_pConnectionFailureBox = nullptr;
+            if (m_bShuttingDown.load())
+                return;
+        }
+        // Another device that waits meanwhile gets its own prompt now.
+        type = -1;
+        waiter = takeConnectWaiter(&type, false);
+        if (!waiter)
+            return;
     }
-    if (result != PMessageDlg::CountdownExpired || m_bShuttingDown.load())
-        return;
-    OvDialogContainer<PMessageDlg> failure(m_pDialogParent, true);
-    failure.m_pContent->setWindowTitle(tr("Information"));
-    failure.m_pContent->showMessage(tr("Connection failed, please disconnect data line and connect your device "
-                                       "again or run iTunes to complete connecting."));
-    failure.setModal(true);
-    m_pConnectionFailureBox = failure.m_pContent;
-    failure.exec();
-    m_pConnectionFailureBox = nullptr;
+}
+
+int DeviceModel::runConnectionPrompt(int type, quint64 waiter)
+{
+    OvDialogContainer<PMessageDlg> prompt(m_pDialogParent, true);
+    prompt.m_pContent->setWindowTitle(OvProductInfo::instance()->productName());
+    prompt.m_pContent->setMessageType(type);
+    connect(prompt.m_pContent, &PMessageDlg::btnOkClicked, this, [this] {
+        releaseConnectWaiter(m_nPromptWaiter);
+        emit aboutDeviceConnectMessageOver();
+    });
+    prompt.setModal(true);
+    m_nPromptWaiter = waiter;
+    m_pConnectionPrompt = prompt.m_pContent;
+    const int result = prompt.exec();
+    m_pConnectionPrompt = nullptr;
+    // However the prompt closed (OK, the library's close message, the countdown, the
+    // window's close button), the thread waiting for it is let go.
+    releaseConnectWaiter(m_nPromptWaiter);
+    m_nPromptWaiter = 0;
+    return result;
 }

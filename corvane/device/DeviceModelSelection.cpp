@@ -11,6 +11,7 @@
 #include "device/BackupDevice.h"
 #include "device/CacheDevice.h"
 #include "device/CachePlaylist.h"
+#include "device/Logging.h"
 #include "device/MediaTrack.h"
 #include "device/SharedUtils.h"
 #include "device/TrackSelectMsgData.h"
@@ -28,128 +29,9 @@
 #include <transfer/IIPod.h>
 #include <transfer/TransferTypes.h>
 
-#include <type_traits>
-#include <utility>
-
 namespace {
 
 using ItemType = AbstractDeviceItemData::ItemType;
-
-// The contact list model grows its check, filter and order operations with the
-// contacts pages; until it has one, the slot that needs it does nothing.
-template <typename M, typename = void>
-struct HasContactChecks : std::false_type
-{
-};
-template <typename M>
-struct HasContactChecks<M, std::void_t<decltype(std::declval<M&>().setAllCheckState(0)),
-                                       decltype(std::declval<M&>().setSelectedCheckState(0))>> : std::true_type
-{
-};
-template <typename M, typename = void>
-struct HasContactSaving : std::false_type
-{
-};
-template <typename M>
-struct HasContactSaving<M, std::void_t<decltype(std::declval<M&>().saveCheckStates())>> : std::true_type
-{
-};
-template <typename M, typename = void>
-struct HasContactDisplay : std::false_type
-{
-};
-template <typename M>
-struct HasContactDisplay<M, std::void_t<decltype(bool(std::declval<M&>().setContactFilter(QString()))),
-                                        decltype(bool(std::declval<M&>().setDisplayOrder(1))),
-                                        decltype(bool(std::declval<M&>().setSortOrder(1)))>> : std::true_type
-{
-};
-
-template <typename M>
-void setContactChecks(M* model, bool all, int state)
-{
-    if constexpr (HasContactChecks<M>::value) {
-        if (all)
-            model->setAllCheckState(state);
-        else
-            model->setSelectedCheckState(state);
-    } else {
-        Q_UNUSED(model);
-        Q_UNUSED(all);
-        Q_UNUSED(state);
-    }
-}
-
-template <typename M>
-void saveContactChecks(M* model)
-{
-    if constexpr (HasContactSaving<M>::value)
-        model->saveCheckStates();
-    else
-        Q_UNUSED(model);
-}
-
-// 0 filter, 1 display order, 2 sort order; true when the model reports a change.
-template <typename M>
-bool changeContactDisplay(M* model, int what, const QString& text, int order)
-{
-    if constexpr (HasContactDisplay<M>::value) {
-        if (what == 0)
-            return model->setContactFilter(text);
-        if (what == 1)
-            return model->setDisplayOrder(order);
-        return model->setSortOrder(order);
-    } else {
-        Q_UNUSED(model);
-        Q_UNUSED(what);
-        Q_UNUSED(text);
-        Q_UNUSED(order);
-        return false;
-    }
-}
-
-// The tree model's backup operations, likewise.
-template <typename M, typename = void>
-struct HasBackupRows : std::false_type
-{
-};
-template <typename M>
-struct HasBackupRows<M, std::void_t<decltype(std::declval<M&>().reloadBackupItem(nullptr, QString())),
-                                    decltype(std::declval<M&>().deleteInvalidItem(QModelIndex()))>> : std::true_type
-{
-};
-
-template <typename M>
-void reloadBackupRows(M* model, QStandardItem* row, const QString& path)
-{
-    if constexpr (HasBackupRows<M>::value)
-        model->reloadBackupItem(row, path);
-    else {
-        Q_UNUSED(model);
-        Q_UNUSED(row);
-        Q_UNUSED(path);
-    }
-}
-
-template <typename M>
-void dropInvalidBackupRow(M* model, const QModelIndex& index)
-{
-    if constexpr (HasBackupRows<M>::value)
-        model->deleteInvalidItem(index);
-    else {
-        Q_UNUSED(model);
-        Q_UNUSED(index);
-    }
-}
-
-// Commands of other parts of the controller, reached by name so that routing works
-// whichever of them are part of the build.
-void invokeCommand(QObject* target, const char* slot)
-{
-    const QByteArray signature = QByteArray(slot) + "()";
-    if (target->metaObject()->indexOfMethod(signature.constData()) >= 0)
-        QMetaObject::invokeMethod(target, slot, Qt::DirectConnection);
-}
 
 bool isOneOf(int value, std::initializer_list<int> values)
 {
@@ -167,7 +49,7 @@ void DeviceModel::saveAllCheckStates()
     if (m_pCurrentPlaylist)
         m_pCurrentPlaylist->saveCheckStates();
     if (m_pContactModel)
-        saveContactChecks(m_pContactModel);
+        m_pContactModel->saveCheckStates();
 }
 
 void DeviceModel::applyDeviceItem(DeviceItem* item)
@@ -256,7 +138,7 @@ void DeviceModel::onUpdateBackupNodes(const QString& path)
     m_pCurrentPlaylist = nullptr;
     const QModelIndex row = indexOfDevice(m_pBackupDevice);
     if (row.isValid())
-        reloadBackupRows(m_pDeviceItemModel, m_pDeviceItemModel->itemFromIndex(row), path);
+        m_pDeviceItemModel->reloadBackupItem(m_pDeviceItemModel->itemFromIndex(row), path);
 }
 
 void DeviceModel::onRefreshPlaylist()
@@ -270,7 +152,7 @@ void DeviceModel::onDeleteInvalidDevItem(const QModelIndex& index)
 {
     if (index.row() < 0 || index.column() < 0 || !index.model() || !m_pDeviceItemModel)
         return;
-    dropInvalidBackupRow(m_pDeviceItemModel, index);
+    m_pDeviceItemModel->deleteInvalidItem(index);
 }
 
 void DeviceModel::applyPreferences()
@@ -312,54 +194,54 @@ void DeviceModel::onUncheckSelected()
 void DeviceModel::onCheckAllContact()
 {
     if (m_pContactModel)
-        setContactChecks(m_pContactModel, true, 2);
+        m_pContactModel->setAllCheckState(Qt::Checked);
 }
 
 void DeviceModel::onUncheckAllContact()
 {
     if (m_pContactModel)
-        setContactChecks(m_pContactModel, true, 0);
+        m_pContactModel->setAllCheckState(Qt::Unchecked);
 }
 
 void DeviceModel::onCheckSelectedContact()
 {
     if (m_pContactModel)
-        setContactChecks(m_pContactModel, false, 2);
+        m_pContactModel->setSelectedCheckState(Qt::Checked);
 }
 
 void DeviceModel::onUncheckSelectedContact()
 {
     if (m_pContactModel)
-        setContactChecks(m_pContactModel, false, 0);
+        m_pContactModel->setSelectedCheckState(Qt::Unchecked);
 }
 
 void DeviceModel::onUpdateContactFilter(const QString& text)
 {
-    if (m_pContactModel && changeContactDisplay(m_pContactModel, 0, text.trimmed(), 0))
+    if (m_pContactModel && m_pContactModel->setContactFilter(text.trimmed()))
         emit deviceItemChanged();
 }
 
 void DeviceModel::onDisplayOrderFirst()
 {
-    if (m_pContactModel && changeContactDisplay(m_pContactModel, 1, QString(), 1))
+    if (m_pContactModel && ContactModel::setDisplayOrder(1))
         emit deviceItemChanged();
 }
 
 void DeviceModel::onDisplayOrderLast()
 {
-    if (m_pContactModel && changeContactDisplay(m_pContactModel, 1, QString(), 2))
+    if (m_pContactModel && ContactModel::setDisplayOrder(2))
         emit deviceItemChanged();
 }
 
 void DeviceModel::onSortOrderFirst()
 {
-    if (m_pContactModel && changeContactDisplay(m_pContactModel, 2, QString(), 1))
+    if (m_pContactModel && ContactModel::setSortOrder(1))
         emit deviceItemChanged();
 }
 
 void DeviceModel::onSortOrderLast()
 {
-    if (m_pContactModel && changeContactDisplay(m_pContactModel, 2, QString(), 2))
+    if (m_pContactModel && ContactModel::setSortOrder(2))
         emit deviceItemChanged();
 }
 
@@ -386,16 +268,18 @@ void DeviceModel::dispatchMenuCommand(int code)
     }
 }
 
-void DeviceModel::runDeviceCommand(int code)
+bool DeviceModel::runDeviceCommand(int code)
 {
     switch (code) {
-    case CommandAddFile: invokeCommand(this, "onImportFiles2Dev"); break;
-    case CommandAddFolder: invokeCommand(this, "onImportFiles2DevByFloder"); break;
-    case CommandCheckAll: onCheckAll(); break;
-    case CommandUnCheckAll: onUncheckAll(); break;
-    case CommandDeleteSelected: invokeCommand(this, "onDeleteSelected"); break;
-    case CommandDeleteChecked: invokeCommand(this, "onDeleteChecked"); break;
-    default: break;
+    case CommandCheckAll: onCheckAll(); return true;
+    case CommandUnCheckAll: onUncheckAll(); return true;
+    // Adding files and folders and deleting from the device come with the import and
+    // delete commands; until then these codes do nothing and say so.
+    case CommandAddFile:
+    case CommandAddFolder:
+    case CommandDeleteSelected:
+    case CommandDeleteChecked: qCDebug(lcCorvaneDevice, "menu command %d is not available", code); return false;
+    default: return false;
     }
 }
 

@@ -38,9 +38,13 @@ void runTitleThreadDefault(UpdateID3Thread* thread) { waitBehindBox(thread); }
 
 bool renameInThreadDefault(AppleDevice* device, AbstractPlaylist* playlist, const QString& name)
 {
+    // The worker sees only the library's objects: the device may be pulled out (and
+    // its nodes deleted) while the box waits.
+    const std::function<bool()> task = device ? device->renameTask(playlist, name) : std::function<bool()>();
+    if (!task)
+        return false;
     bool result = false;
-    std::unique_ptr<QThread> worker(
-            QThread::create([&]() { result = device->renamePlaylistOnDevice(playlist, name); }));
+    std::unique_ptr<QThread> worker(QThread::create([&]() { result = task(); }));
     waitBehindBox(worker.get());
     return result;
 }

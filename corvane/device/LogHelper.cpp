@@ -2,14 +2,44 @@
 
 #include "device/LogHelperThread.h"
 
+#include <QCoreApplication>
+
+#include <cstdlib>
+
 void writeLog(QString text) { LogHelper::instance()->appendLog(std::move(text)); }
+
+namespace {
+
+// At the end of the run every line posted so far is written before the worker stops:
+// when the application object goes (its post routines) or, without one, at exit.
+void flushLogAtExit() { LogHelper::instance()->flushAndStop(); }
+
+} // namespace
 
 LogHelper* LogHelper::instance()
 {
     // A function-local static is built exactly once even when two threads race for
     // it. It is never deleted: the log must stay usable until the process ends.
-    static LogHelper* const helper = new LogHelper;
+    static LogHelper* const helper = [] {
+        auto* made = new LogHelper;
+        qAddPostRoutine(flushLogAtExit);
+        std::atexit(flushLogAtExit);
+        return made;
+    }();
     return helper;
+}
+
+void LogHelper::flushAndStop()
+{
+    std::lock_guard<std::mutex> locker(m_stopMutex);
+    LogHelperThread* thread = m_pThread.load();
+    if (!thread || m_bStopped)
+        return;
+    m_bStopped = true;
+    // Posted after every line already queued, so the worker writes them all first.
+    QMetaObject::invokeMethod(
+            thread, [thread] { thread->quit(); }, Qt::QueuedConnection);
+    thread->wait();
 }
 
 LogHelper::LogHelper() = default;
@@ -38,12 +68,8 @@ QString LogHelper::escaped(const QString& text)
 
 LogHelper::~LogHelper()
 {
-    if (m_pThread) {
-        m_pThread->quit();
-        m_pThread->wait();
-        delete m_pThread;
-        m_pThread = nullptr;
-    }
+    flushAndStop();
+    delete m_pThread.exchange(nullptr);
 }
 
 void LogHelper::appendLog(QString text)
@@ -54,7 +80,7 @@ void LogHelper::appendLog(QString text)
         thread->start(QThread::InheritPriority);
         // The thread object must live in its own thread for its slot to run there.
         thread->moveToThread(thread);
-        m_pThread = thread;
+        m_pThread.store(thread);
     });
     if (!text.isEmpty())
         emit ReadLogData(escaped(text));

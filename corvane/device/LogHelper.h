@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 
 class LogHelperThread;
@@ -31,7 +32,11 @@ public:
     void appendLog(QString text);
 
     // The worker, null until the first appendLog.
-    LogHelperThread* worker() const { return m_pThread; }
+    LogHelperThread* worker() const { return m_pThread.load(); }
+
+    // Writes every line posted so far, then stops the worker; lines posted later are
+    // dropped. Run by itself at the end of the program; safe to call more than once.
+    void flushAndStop();
 
     // text with CR, LF, tab and other control characters (C0, DEL, C1, U+2028, U+2029)
     // written as escapes.
@@ -43,6 +48,8 @@ signals:
 private:
     LogHelper();
 
-    LogHelperThread* m_pThread = nullptr;
+    std::atomic<LogHelperThread*> m_pThread{nullptr};
     std::once_flag m_threadOnce;
+    std::mutex m_stopMutex;
+    bool m_bStopped = false;
 };

@@ -6,6 +6,7 @@
 #include "device/SharedUtils.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <transfer/IIPod.h>
 #include <transfer/IIPodPlaylist.h>
@@ -71,7 +72,11 @@ bool MediaPlaylist::setName(const QString& name)
         return true;
     if (!m_pDevice || itemType() != UserPlaylist || m_pDevice->hasPlaylistNamed(name, UserPlaylist))
         return false;
-    if (!m_pDevice->renamePlaylist(this, name))
+    // The rename waits in an event loop of its own, in which the device may leave
+    // and take this list with it.
+    QPointer<MediaPlaylist> self(this);
+    const bool renamed = m_pDevice->renamePlaylist(this, name);
+    if (!self || !renamed)
         return false;
     AbstractDeviceItemData::setName(name);
     return true;

@@ -11,6 +11,8 @@
 #include "device/WideText.h"
 #include "transfer/PreferenceParams.h"
 
+#include <QPointer>
+
 #include <transfer/ITrackMetadata.h>
 #include <transfer/TransferTask.h>
 #include <transfer/TransferTypes.h>
@@ -149,9 +151,14 @@ bool MediaTrackMeta::setName(const QString& name)
 
     UpdateID3Thread thread(new UpdateTitle(m_pTrack, device->iPod(), name));
     qCDebug(lcCorvaneDevice) << "title task started:" << logSafe(m_name);
+    // The runner waits in an event loop of its own, in which the device may leave
+    // and take this track with it.
+    QPointer<MediaTrackMeta> self(this);
     DeviceNodeHooks::instance().runTitleThread(&thread);
     const bool stored = thread.result();
     qCDebug(lcCorvaneDevice) << "title task ended:" << (stored ? "stored" : "not stored");
+    if (!self)
+        return false;
     if (stored)
         MediaTrack::setName(name);
     return stored;

@@ -8,6 +8,7 @@
 #include "tracks/PhotoTrackModel.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <transfer/IIPod.h>
 #include <transfer/IIPodCameraItem.h>
@@ -49,7 +50,13 @@ bool PhotoPlaylist::setName(const QString& name)
         return false;
     // The thumbnail loader reads this album's photos; it must not run while the album changes.
     DeviceNodeHooks::instance().stopPhotoPreview(m_pPhotoModel);
-    if (itemType() != PhotoAlbum || !m_pDevice->renamePlaylist(this, name))
+    if (itemType() != PhotoAlbum)
+        return false;
+    // The rename waits in an event loop of its own, in which the device may leave
+    // and take this album with it.
+    QPointer<PhotoPlaylist> self(this);
+    const bool renamed = m_pDevice->renamePlaylist(this, name);
+    if (!self || !renamed)
         return false;
     for (AbstractTrack* track : std::as_const(m_tracks)) {
         if (auto* photo = qobject_cast<PhotoTrack*>(track))

@@ -15,6 +15,7 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -280,7 +281,12 @@ QString safeFileName(const QString& name)
 
 QString& appendPathPart(QString& base, const QString& name, const QString& fallback)
 {
-    const QString part = safeFileName(name).trimmed();
+    QString part = safeFileName(name).trimmed();
+    // Only dots and blanks ("..", ". .", "...") would name this folder or its parent
+    // rather than a new level, and tags and album names come from outside.
+    const bool onlyDots = std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c == u'.' || c.isSpace(); });
+    if (onlyDots)
+        part.clear();
     if (!part.isEmpty())
         base += QLatin1Char('/') + part;
     else if (!fallback.isEmpty())

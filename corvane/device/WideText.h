@@ -2,17 +2,36 @@
 
 #include <QString>
 
-#include <algorithm>
+#include <memory>
 
-// Reads a text the device library writes into a caller buffer: a zeroed buffer of
-// Length + 1 wide characters, Length passed as its size. Empty when the getter fails.
+// Reads a text the device library writes into a caller buffer. The getter is first
+// given a zeroed buffer of Length + 1 wide characters with Length passed as its size;
+// the library refuses a buffer too small for the text, so on a refusal the buffer
+// grows (doubling, up to maxWideTextLength characters) and the getter is asked again.
+// Empty when the getter fails at every size (also for an empty text).
+inline constexpr int maxWideTextLength = 32768;
+
 template <int Length, typename Getter>
 inline QString readWideText(Getter&& getter)
 {
-    wchar_t buffer[Length + 1];
-    std::fill(buffer, buffer + Length + 1, wchar_t(0));
-    if (!getter(buffer, Length))
-        return QString();
-    buffer[Length] = 0;
-    return QString::fromWCharArray(buffer);
+    static_assert(Length > 0 && Length <= maxWideTextLength, "a first buffer within the limit");
+    wchar_t first[Length + 1] = {};
+    if (getter(first, Length)) {
+        first[Length] = 0;
+        return QString::fromWCharArray(first);
+    }
+    for (int length = Length * 2; length <= maxWideTextLength * 2; length *= 2) {
+        const int size = length < maxWideTextLength ? length : maxWideTextLength;
+        // Not zero-filled: only the terminators matter, and refusals are the common case.
+        std::unique_ptr<wchar_t[]> buffer(new wchar_t[size_t(size) + 1]);
+        buffer[0] = 0;
+        buffer[size_t(size)] = 0;
+        if (getter(buffer.get(), size)) {
+            buffer[size_t(size)] = 0;
+            return QString::fromWCharArray(buffer.get());
+        }
+        if (size == maxWideTextLength)
+            break;
+    }
+    return QString();
 }

@@ -32,6 +32,12 @@ DeviceItem::~DeviceItem()
         m_pObject->setTreeItem(nullptr);
 }
 
+void DeviceItem::forgetObject()
+{
+    m_pObject = nullptr;
+    m_pOwnerDevice = nullptr;
+}
+
 QVariant DeviceItem::data(int role) const
 {
     if (role == ItemNameRole && m_pObject)

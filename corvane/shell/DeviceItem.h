@@ -8,7 +8,7 @@ class AbstractPlaylist;
 
 // One row of the device tree: either an object row showing a node (a device, a list,
 // a backup folder) or a header row grouping the rows of one device. Rows never own
-// the nodes they show.
+// the nodes they show; a node that goes away takes its row with it.
 class DeviceItem : public QStandardItem
 {
 public:
@@ -28,6 +28,8 @@ public:
     AbstractDevice* device() const;
     AbstractPlaylist* playlist() const;
     AbstractDeviceItemData* object() const { return m_pObject; }
+    // Called by the node as it is destroyed: the row shows nothing of it from now on.
+    void forgetObject();
 
     void updateText();
     void updateIcon();

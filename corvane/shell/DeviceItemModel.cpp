@@ -2,19 +2,36 @@
 
 #include "device/AbstractDevice.h"
 #include "device/AbstractPlaylist.h"
+#include "device/BackupDevice.h"
+#include "device/BackupPlaylist.h"
+#include "device/Bkplaylistparams.h"
+#include "device/FindBackupFilesThread.h"
 #include "shell/DeviceItem.h"
 #include "shell/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMap>
 
 #include <functional>
+#include <memory>
 
 DeviceItemModel::DeviceItemModel(QObject* parent)
     : QStandardItemModel(parent)
 {
 }
 
-DeviceItemModel::~DeviceItemModel() = default;
+DeviceItemModel::~DeviceItemModel()
+{
+    if (m_pBackupScan) {
+        m_pBackupScan->disconnect(this);
+        m_pBackupScan->requestInterruption();
+        m_pBackupScan->wait();
+        delete m_pBackupScan;
+        m_pBackupScan = nullptr;
+    }
+}
 
 QVariant DeviceItemModel::data(const QModelIndex& index, int role) const
 {
@@ -93,10 +110,97 @@ void DeviceItemModel::rebuildDeviceItem(QStandardItem* row)
         buildDeviceSubTree(item);
         emit updateDeviceItemVisible();
     } else if (device->itemType() == ItemType::BackupSource) {
-        // The backup folders are listed by the backup scan, which the backup source
-        // brings along; the wait flag is spent either way.
+        if (ProductFeatures.isContainIPhones)
+            startBackupScan(item);
+        // The wait flag is spent either way.
         m_bShowWait = false;
     }
+}
+
+void DeviceItemModel::finishBackupScan()
+{
+    if (!m_pBackupScan)
+        return;
+    m_pBackupScan->wait();
+    // Its records and headers are queued to this thread: they arrive now, before
+    // anything else changes the Backup row.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(m_pBackupScan, QEvent::MetaCall);
+    delete m_pBackupScan;
+    m_pBackupScan = nullptr;
+}
+
+void DeviceItemModel::startBackupScan(DeviceItem* backupRow)
+{
+    finishBackupScan();
+    auto* device = qobject_cast<BackupDevice*>(backupRow->device());
+    // The lists of an earlier scan go with their rows.
+    if (device)
+        device->clearPlaylists();
+    m_backupIndex = QPersistentModelIndex(backupRow->index());
+    m_pFoundItem = nullptr;
+    const QString root = currentPreferences.backupDirectory;
+    if (root.isEmpty()) {
+        // No backup folder: nothing to list, and the scan ends at once.
+        BackupThreadFinished();
+        return;
+    }
+    m_pBackupScan = new FindBackupFilesThread(backupRow, root);
+    connect(m_pBackupScan, &FindBackupFilesThread::createBackupPlaylist, this,
+            &DeviceItemModel::onCreateBackupPlaylist);
+    connect(m_pBackupScan, &QThread::finished, this, &DeviceItemModel::BackupThreadFinished);
+    m_pBackupScan->start(QThread::InheritPriority);
+}
+
+void DeviceItemModel::onCreateBackupPlaylist(Bkplaylistparams* params, BackupDevice* device, DeviceItem* header)
+{
+    std::unique_ptr<Bkplaylistparams> record(params);
+    if (!record || !device || !header)
+        return;
+    auto* list = new BackupPlaylist(device, *record);
+    device->adoptPlaylist(list);
+    auto* row = new DeviceItem(list);
+    header->appendRow(row);
+    if (!m_selectPath.isEmpty() && QFileInfo(m_selectPath) == QFileInfo(record->path))
+        m_pFoundItem = row;
+}
+
+void DeviceItemModel::BackupThreadFinished()
+{
+    // The headers of the scan join the Backup row through queued calls of their own;
+    // the report waits for them.
+    if (m_pBackupScan)
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_selectPath.clear();
+    emit loadBackupFilesFinished(QModelIndex(m_backupIndex), dynamic_cast<DeviceItem*>(m_pFoundItem));
+}
+
+void DeviceItemModel::reloadBackupItem(QStandardItem* backupRow, const QString& folder)
+{
+    if (!backupRow)
+        return;
+    m_selectPath = folder;
+    rebuildDeviceItem(backupRow);
+}
+
+void DeviceItemModel::deleteInvalidItem(const QModelIndex& index)
+{
+    auto* row = index.isValid() ? dynamic_cast<DeviceItem*>(itemFromIndex(index)) : nullptr;
+    auto* list = row ? qobject_cast<BackupPlaylist*>(row->playlist()) : nullptr;
+    const int type = row ? row->itemType() : 0;
+    if (!list
+        || (type != ItemType::BackupMessages && type != ItemType::BackupContacts && type != ItemType::BackupCallList))
+        return;
+    if (list->folderPath().isEmpty() || QFileInfo::exists(list->folderPath()))
+        return;
+    AbstractDevice* device = list->device();
+    if (!device)
+        return;
+    // The list's row goes with the list.
+    if (!device->deletePlaylist(list, true))
+        return;
+    m_bShowWait = true;
+    rebuildDeviceItem(deviceRow(device));
 }
 
 void DeviceItemModel::buildDeviceSubTree(DeviceItem* row)
@@ -148,8 +252,12 @@ void DeviceItemModel::refreshDeviceItem(AbstractDevice* device)
 {
     if (!device)
         return;
+    // The rows go before the objects they show are read anew.
+    DeviceItem* row = deviceRow(device);
+    if (row && row->rowCount() > 0)
+        row->removeRows(0, row->rowCount());
     device->reload();
-    if (DeviceItem* row = deviceRow(device)) {
+    if ((row = deviceRow(device))) {
         row->updateText();
         rebuildDeviceItem(row);
     }

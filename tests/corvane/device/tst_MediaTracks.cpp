@@ -145,10 +145,10 @@ void tst_MediaTracks::readsTheDeviceItem()
     item->hasPath = false;
     QVERIFY(track.filePath().isEmpty());
 
-    // A text longer than the buffer is no text.
+    // A text longer than the first buffer is read whole with a larger one.
     item->titleText = QString(600, QLatin1Char('x'));
     track.reloadInfo();
-    QVERIFY(track.name().isEmpty());
+    QCOMPARE(track.name(), item->titleText);
 
     // A track outside any device has no device key.
     MediaTrackMeta loose(nullptr, item, nullptr);
