@@ -97,8 +97,11 @@ void CachePlaylist::onCacheFilesFound(quint64 generation, QStringList paths)
         return;
     stopLister();
     QList<MediaTrackCache*> found;
-    for (const QString& path : std::as_const(paths))
-        found.append(new MediaTrackCache(this, m_nNextId++, path, this));
+    for (const QString& path : std::as_const(paths)) {
+        // A file announced while the folder was listed has its track already.
+        if (!hasTrackOfFile(QFileInfo(path)))
+            found.append(new MediaTrackCache(this, m_nNextId++, path, this));
+    }
     startLoading(found);
 }
 
@@ -106,7 +109,9 @@ QList<MediaTrackCache*> CachePlaylist::stopLoader()
 {
     if (!m_pLoader)
         return {};
-    // Tracks it handed over before it stopped are still on their way.
+    // Tracks it handed over before it stopped are still on their way; its end no
+    // longer counts.
+    ++m_nLoaderSerial;
     m_pLoader->stop();
     m_pLoader->wait();
     QList<MediaTrackCache*> remaining = m_pLoader->takeRemaining();
@@ -122,6 +127,20 @@ void CachePlaylist::dropTracksInFlight(const QList<MediaTrackCache*>& remaining)
     qDeleteAll(remaining);
     // Those already queued are known by not being in flight any more.
     m_inFlight.clear();
+}
+
+bool CachePlaylist::hasTrackOfFile(const QFileInfo& file) const
+{
+    for (AbstractTrack* track : m_tracks) {
+        auto* cache = qobject_cast<MediaTrackCache*>(track);
+        if (cache && QFileInfo(cache->filePath()) == file)
+            return true;
+    }
+    for (MediaTrackCache* cache : m_inFlight) {
+        if (QFileInfo(cache->filePath()) == file)
+            return true;
+    }
+    return false;
 }
 
 void CachePlaylist::forgetTrack(MediaTrackCache* track)

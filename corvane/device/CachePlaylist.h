@@ -57,6 +57,7 @@ private:
     // when they arrive, the given ones (never handed out) at once.
     void dropTracksInFlight(const QList<MediaTrackCache*>& remaining);
     void forgetTrack(MediaTrackCache* track);
+    bool hasTrackOfFile(const QFileInfo& file) const;
 
     QString m_folder;
     CacheLoadingThread* m_pLoader = nullptr;

@@ -1,17 +1,18 @@
 #include "device/LogHelper.h"
 
 #include "device/LogHelperThread.h"
+#include "device/Logging.h"
 
 #include <QCoreApplication>
-
-#include <cstdlib>
+#include <QDeadlineTimer>
 
 void writeLog(QString text) { LogHelper::instance()->appendLog(std::move(text)); }
 
 namespace {
 
-// At the end of the run every line posted so far is written before the worker stops:
-// when the application object goes (its post routines) or, without one, at exit.
+// At the end of the run, when the application object goes (its post routines run
+// while Qt is still whole), every line posted so far is written before the worker
+// stops.
 void flushLogAtExit() { LogHelper::instance()->flushAndStop(); }
 
 } // namespace
@@ -23,7 +24,6 @@ LogHelper* LogHelper::instance()
     static LogHelper* const helper = [] {
         auto* made = new LogHelper;
         qAddPostRoutine(flushLogAtExit);
-        std::atexit(flushLogAtExit);
         return made;
     }();
     return helper;
@@ -33,13 +33,17 @@ void LogHelper::flushAndStop()
 {
     std::lock_guard<std::mutex> locker(m_stopMutex);
     LogHelperThread* thread = m_pThread.load();
-    if (!thread || m_bStopped)
+    // Queued lines travel only while the application object exists; without it
+    // nothing would ever reach the worker, and waiting for it would never end.
+    if (!thread || m_bStopped || !QCoreApplication::instance())
         return;
     m_bStopped = true;
     // Posted after every line already queued, so the worker writes them all first.
     QMetaObject::invokeMethod(
             thread, [thread] { thread->quit(); }, Qt::QueuedConnection);
-    thread->wait();
+    // The end of the program is never held up for long by a disk that hangs.
+    if (!thread->wait(QDeadlineTimer(30000)))
+        qCWarning(lcCorvaneDevice, "the log writer did not finish at exit");
 }
 
 LogHelper::LogHelper() = default;

@@ -281,12 +281,12 @@ QString safeFileName(const QString& name)
 
 QString& appendPathPart(QString& base, const QString& name, const QString& fallback)
 {
-    QString part = safeFileName(name).trimmed();
-    // Only dots and blanks ("..", ". .", "...") would name this folder or its parent
-    // rather than a new level, and tags and album names come from outside.
-    const bool onlyDots = std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c == u'.' || c.isSpace(); });
-    if (onlyDots)
-        part.clear();
+    // Trimmed before it is cleaned: tags and album names come from outside, and ".. "
+    // or " .." trimmed after the test for "." and ".." would name the parent folder.
+    QString part = safeFileName(name.trimmed()).trimmed();
+    // Nor is any other run of dots and blanks ever a path step.
+    if (std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c == u'.' || c.isSpace(); }))
+        part.replace(QLatin1Char('.'), QLatin1Char('_'));
     if (!part.isEmpty())
         base += QLatin1Char('/') + part;
     else if (!fallback.isEmpty())

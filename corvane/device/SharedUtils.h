@@ -42,9 +42,9 @@ QString defaultArtworkPath(const QString& resourceRoot, int mediaKind, int wide)
 // short suffix.
 QString safeFileName(const QString& name);
 
-// Appends "/" + the cleaned, trimmed name to base; when that is empty or only dots and
-// blanks, "/" + fallback (when the fallback is not empty); otherwise base is unchanged.
-// Returns base.
+// Appends "/" + the cleaned, trimmed name to base (a name of only dots and blanks has
+// its dots made "_", so it is never "." or ".."); when that is empty, "/" + fallback
+// (when the fallback is not empty); otherwise base is unchanged. Returns base.
 QString& appendPathPart(QString& base, const QString& name, const QString& fallback);
 
 // Folds a selection change into the kept selection; returns the kept selection's first

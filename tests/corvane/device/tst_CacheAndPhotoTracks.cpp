@@ -279,6 +279,8 @@ void tst_CacheAndPhotoTracks::photoExportNames_data()
                                       << "Trip" << false << "/Picture/Trip/Unknown.jpg";
     QTest::addRow("unsafe album") << 3 << false << "a"
                                   << "x/../y" << false << "/Picture/x_.._y/a.jpg";
+    QTest::addRow("album of padded dots") << 3 << false << "a"
+                                          << ".. " << false << "/Picture/__/a.jpg";
     QTest::addRow("camera roll photos") << 17 << false << "IMG_1"
                                         << "Camera Roll" << false << "/Camera Roll/IMG_1.jpg";
     QTest::addRow("camera roll photos without album") << 17 << false << "IMG_1"

@@ -7,6 +7,7 @@
 #include "device/DeviceModel.h"
 #include "device/MediaTrack.h"
 #include "device/TrackSelectMsgData.h"
+#include "pim/ContactModel.h"
 #include "shell/DeviceItem.h"
 #include "shell/DeviceItemModel.h"
 #include "shell/ProductConfiguration.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QItemSelection>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTest>
 
 namespace {
@@ -159,6 +162,11 @@ private slots:
     void menuRouting();
     void canPlay_data();
     void canPlay();
+    void contactChecksFollowTheFilter();
+    void contactOrdersReportChanges_data();
+    void contactOrdersReportChanges();
+    void deviceCommandsSayWhatTheyDid_data();
+    void deviceCommandsSayWhatTheyDid();
 
 private:
     // A device of the given type whose one list (shown) has the given type and tracks,
@@ -484,6 +492,114 @@ void tst_DeviceSelection::canPlay()
     item.setInput(nullptr);
     m_model->setTrackPlayInfo(nullptr);
     QVERIFY(!m_model->canPlay());
+}
+
+void tst_DeviceSelection::contactChecksFollowTheFilter()
+{
+    ContactModel* contacts = m_model->contactModel();
+    QStandardItemModel* source = contacts->sourceModel();
+    source->removeRows(0, source->rowCount());
+    const QStringList names = {QStringLiteral("Ann Lee"), QStringLiteral("Bob Ray"), QStringLiteral("Joanna Fox")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto* check = new QStandardItem;
+        check->setCheckable(true);
+        check->setCheckState(Qt::Unchecked);
+        check->setData(qint64(i + 1), ContactModel::ContactIdRole);
+        auto* name = new QStandardItem(names.at(i));
+        name->setData(names.at(i), ContactModel::ContactFilterRole);
+        source->appendRow({check, name});
+    }
+    auto checkedNames = [&] {
+        QStringList out;
+        for (int row = 0; row < source->rowCount(); ++row) {
+            if (source->item(row, 0)->checkState() == Qt::Checked)
+                out << source->item(row, 1)->text();
+        }
+        return out;
+    };
+
+    // The search text is trimmed; the filter narrows what "Check All" touches.
+    QSignalSpy changed(m_model, &DeviceModel::deviceItemChanged);
+    m_model->onUpdateContactFilter(QStringLiteral("  ann  "));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(contacts->contactCount(), 2);
+    m_model->onUpdateContactFilter(QStringLiteral("ann"));
+    QCOMPARE(changed.count(), 1); // the same filter changes nothing
+    m_model->onCheckAllContact();
+    QCOMPARE(checkedNames(), (QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Joanna Fox")}));
+    QCOMPARE(m_model->checkedContactCount(), 2);
+    m_model->onUncheckAllContact();
+    QVERIFY(checkedNames().isEmpty());
+
+    // The selected rows of the view.
+    QSortFilterProxyModel* proxy = contacts->proxyModel();
+    QItemSelection selection(proxy->index(1, 0), proxy->index(1, 1));
+    contacts->onSelectionChanged(selection, QItemSelection());
+    m_model->onCheckSelectedContact();
+    QCOMPARE(checkedNames(), QStringList{proxy->index(1, 1).data().toString()});
+    m_model->onUncheckSelectedContact();
+    QVERIFY(checkedNames().isEmpty());
+    m_model->onUpdateContactFilter(QString());
+    contacts->onSelectionChanged(QItemSelection(), selection);
+    source->removeRows(0, source->rowCount());
+}
+
+void tst_DeviceSelection::contactOrdersReportChanges_data()
+{
+    QTest::addColumn<bool>("sort");
+    QTest::addRow("display order") << false;
+    QTest::addRow("sort order") << true;
+}
+
+void tst_DeviceSelection::contactOrdersReportChanges()
+{
+    QFETCH(bool, sort);
+    QSignalSpy changed(m_model, &DeviceModel::deviceItemChanged);
+    auto first = [&] { sort ? m_model->onSortOrderFirst() : m_model->onDisplayOrderFirst(); };
+    auto last = [&] { sort ? m_model->onSortOrderLast() : m_model->onDisplayOrderLast(); };
+    auto value = [&] { return sort ? ContactModel::sortOrder() : ContactModel::displayOrder(); };
+    // Both start with the last name.
+    QCOMPARE(value(), 2);
+    last();
+    QCOMPARE(changed.count(), 0);
+    first();
+    QCOMPARE(value(), 1);
+    QCOMPARE(changed.count(), 1);
+    first();
+    QCOMPARE(changed.count(), 1);
+    last();
+    QCOMPARE(value(), 2);
+    QCOMPARE(changed.count(), 2);
+}
+
+void tst_DeviceSelection::deviceCommandsSayWhatTheyDid_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("done");
+    QTest::addRow("check all") << int(DeviceModel::CommandCheckAll) << true;
+    QTest::addRow("uncheck all") << int(DeviceModel::CommandUnCheckAll) << true;
+    // Their operations are not part of the program yet: nothing happens, and the
+    // command says so instead of looking done.
+    QTest::addRow("add file") << int(DeviceModel::CommandAddFile) << false;
+    QTest::addRow("add folder") << int(DeviceModel::CommandAddFolder) << false;
+    QTest::addRow("delete selected") << int(DeviceModel::CommandDeleteSelected) << false;
+    QTest::addRow("delete checked") << int(DeviceModel::CommandDeleteChecked) << false;
+    QTest::addRow("play") << int(DeviceModel::CommandPlay) << false;
+}
+
+void tst_DeviceSelection::deviceCommandsSayWhatTheyDid()
+{
+    QFETCH(int, code);
+    QFETCH(bool, done);
+    showList(28, 4, false, false, 3, true, 0, 0, 0, 0);
+    const int checkedBefore = m_model->checkedTrackCount();
+    QCOMPARE(m_model->runDeviceCommand(code), done);
+    if (code == DeviceModel::CommandUnCheckAll)
+        QCOMPARE(m_model->checkedTrackCount(), 0);
+    else if (code == DeviceModel::CommandCheckAll)
+        QCOMPARE(m_model->checkedTrackCount(), 3);
+    else
+        QCOMPARE(m_model->checkedTrackCount(), checkedBefore);
 }
 
 int main(int argc, char** argv)

@@ -2,8 +2,10 @@
 #include "device/LogHelperThread.h"
 #include "shell/ProductConfiguration.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -36,6 +38,7 @@ private slots:
     void rotation_data();
     void rotation();
     void unwritableFolderLosesOnlyTheLine();
+    void linesQueuedAtExitAreWritten();
 
 private:
     // Returns once every text posted so far has reached the file: the worker handles
@@ -314,5 +317,53 @@ void tst_LogHelper::unwritableFolderLosesOnlyTheLine()
              QStringLiteral("the shared writer still works"));
 }
 
-QTEST_GUILESS_MAIN(tst_LogHelper)
+namespace {
+
+constexpr int kLinesAtExit = 2000;
+
+// The child's side of linesQueuedAtExitAreWritten: posts the lines and ends at once.
+int postLinesAndEnd(int argc, char** argv, const QString& folder)
+{
+    if (!QDir::setCurrent(folder))
+        return 2;
+    QFile file(QStringLiteral("loghelper.dat"));
+    if (!file.open(QIODevice::WriteOnly))
+        return 3;
+    file.write("#log#" + QFile::encodeName(folder) + "/out\n");
+    file.close();
+    QCoreApplication app(argc, argv);
+    for (int i = 0; i < kLinesAtExit; ++i)
+        writeLog(QStringLiteral("line %1").arg(i));
+    return 0;
+}
+
+} // namespace
+
+void tst_LogHelper::linesQueuedAtExitAreWritten()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CORVANE_LOG_EXIT_CHILD"), folder.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines = readLines(folder.filePath(QStringLiteral("out/log.log")));
+    QCOMPARE(lines.size(), kLinesAtExit);
+    QCOMPARE(lines.constLast().mid(32), QStringLiteral("line %1").arg(kLinesAtExit - 1));
+}
+
+int main(int argc, char** argv)
+{
+    const QString child = qEnvironmentVariable("CORVANE_LOG_EXIT_CHILD");
+    if (!child.isEmpty())
+        return postLinesAndEnd(argc, argv, child);
+    QCoreApplication app(argc, argv);
+    tst_LogHelper test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_LogHelper.moc"

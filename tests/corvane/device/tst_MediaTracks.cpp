@@ -238,6 +238,14 @@ void tst_MediaTracks::exportNames_data()
                                  << "Artist"
                                  << "F00/AB.mp3" << 1 << "100"
                                  << "/Music/Artist/Title.mp3";
+    QTest::addRow("artist of padded dots stays a level of its own") << 1 << "Title"
+                                                                    << " .."
+                                                                    << "F00/AB.mp3" << 1 << "111"
+                                                                    << "/Music/Pop/__/Album/Title.mp3";
+    QTest::addRow("title of padded dots") << 1 << ".. "
+                                          << ""
+                                          << "F00/AB.mp3" << 0 << "111"
+                                          << "/Music/__.mp3";
     QTest::addRow("genre only") << 1 << "Title"
                                 << "Artist"
                                 << "F00/AB.mp3" << 1 << "001"

@@ -214,6 +214,14 @@ void tst_SharedUtils::appendPathPart_data()
     QTest::addRow("parent folder stays inside") << QStringLiteral("..") << QString() << QStringLiteral("/base/__");
     QTest::addRow("slashes stay one part")
             << QStringLiteral("x/../../y") << QString() << QStringLiteral("/base/x_.._.._y");
+    // Padded dots (a genre ".. ", an artist " ..", an album name) are never a step.
+    QTest::addRow("dots, blank after") << QStringLiteral(".. ") << QString() << QStringLiteral("/base/__");
+    QTest::addRow("dots, blank before") << QStringLiteral(" ..") << QString() << QStringLiteral("/base/__");
+    QTest::addRow("dot, blanks around") << QStringLiteral("  .  ") << QStringLiteral("Unknown")
+                                        << QStringLiteral("/base/_");
+    QTest::addRow("dots and blanks") << QStringLiteral(". . .") << QString() << QStringLiteral("/base/_ _ _");
+    QTest::addRow("three dots") << QStringLiteral("...") << QString() << QStringLiteral("/base/___");
+    QTest::addRow("dots in a name stay") << QStringLiteral(" ..a.. ") << QString() << QStringLiteral("/base/..a..");
 }
 
 void tst_SharedUtils::appendPathPart()

@@ -1,5 +1,7 @@
 #include "device/AbstractDevice.h"
 #include "device/AbstractPlaylist.h"
+#include "device/BackupDevice.h"
+#include "device/BackupPlaylist.h"
 #include "device/DeviceModel.h"
 #include "shell/DeviceItem.h"
 #include "shell/DeviceItemModel.h"
@@ -9,7 +11,10 @@
 #include <QSignalSpy>
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -74,6 +79,8 @@ private slots:
     void refreshReloadsTheDevice();
     void deviceSubTree_data();
     void deviceSubTree();
+    void nodeTakesItsRowAlong();
+    void backupRowsFollowTheFolder();
 
 private:
     // The tree under a device row as "header: child, child | header: ...".
@@ -281,6 +288,97 @@ void tst_DeviceItemModel::refreshReloadsTheDevice()
     model.refreshDeviceItem(&apple);
     QCOMPARE(apple.reloads, 1);
     QCOMPARE(model.item(0)->rowCount(), 0); // a device without lists has no headers
+}
+
+void tst_DeviceItemModel::nodeTakesItsRowAlong()
+{
+    DeviceItemModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    FakeDevice apple(28, QStringLiteral("Phone"));
+    auto* gone = new FakePlaylist(&apple, 12, 7, QStringLiteral("Old"), true);
+    new FakePlaylist(&apple, 12, 8, QStringLiteral("Mine"), true);
+    const unsigned char saved = ProductFeatures.isContainMusic;
+    const unsigned char savedLists = ProductFeatures.isContainCustomPlaylist;
+    ProductFeatures.isContainMusic = ProductFeatures.isContainCustomPlaylist = 1;
+    model.appendDevice(&apple);
+    QVERIFY(DeviceItemModel::findPlaylistItem(model.item(0), 7, 12));
+
+    // The list is deleted while its row is shown: the row goes with it, nothing
+    // reads the deleted list afterwards, and the rest of the tree stays.
+    apple.m_playlists.removeAll(gone);
+    delete gone;
+    QVERIFY(!DeviceItemModel::findPlaylistItem(model.item(0), 7, 12));
+    QVERIFY(DeviceItemModel::findPlaylistItem(model.item(0), 8, 12));
+    model.rebuildDeviceItem(model.item(0));
+    QVERIFY(DeviceItemModel::findPlaylistItem(model.item(0), 8, 12));
+    ProductFeatures.isContainMusic = saved;
+    ProductFeatures.isContainCustomPlaylist = savedLists;
+}
+
+void tst_DeviceItemModel::backupRowsFollowTheFolder()
+{
+    QTemporaryDir root;
+    auto makeBackup = [&](const QString& folder, const char* database) {
+        QVERIFY(QDir().mkpath(root.filePath(folder)));
+        QFile file(root.filePath(folder) + QLatin1Char('/') + QLatin1String(database));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    };
+    makeBackup(QStringLiteral("SMS/one"), "sms.db");
+    makeBackup(QStringLiteral("Contacts/two"), "addressbook.db");
+    currentPreferences.backupDirectory = root.path();
+    const unsigned char saved = ProductFeatures.isContainIPhones;
+    ProductFeatures.isContainIPhones = 1;
+
+    BackupDevice backup;
+    DeviceItemModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy finished(&model, &DeviceItemModel::loadBackupFilesFinished);
+    QModelIndex reportedIndex;
+    DeviceItem* found = nullptr;
+    connect(&model, &DeviceItemModel::loadBackupFilesFinished, this, [&](QModelIndex index, DeviceItem* item) {
+        reportedIndex = index;
+        found = item;
+    });
+    model.appendDevice(&backup);
+    QVERIFY(finished.wait(10000));
+    QStandardItem* row = model.item(0);
+    QCOMPARE(row->rowCount(), 2);
+
+    // A rescan reports the row of the folder asked for.
+    const QString wanted = root.filePath(QStringLiteral("Contacts/two"));
+    model.reloadBackupItem(row, wanted);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(found);
+    QCOMPARE(qobject_cast<BackupPlaylist*>(found->playlist())->folderPath(), wanted);
+    QCOMPARE(reportedIndex, row->index());
+    // The lists of the earlier scans went with their rows.
+    QCOMPARE(backup.playlists().size(), 2);
+
+    // A backup whose folder still exists is kept.
+    const int scans = int(finished.size());
+    model.deleteInvalidItem(found->index());
+    QCOMPARE(finished.size(), scans);
+    QCOMPARE(backup.playlists().size(), 2);
+
+    // One whose folder is gone is dropped, and the rows are built again.
+    QVERIFY(QDir(root.filePath(QStringLiteral("SMS/one"))).removeRecursively());
+    qint64 smsId = -1;
+    for (AbstractPlaylist* list : backup.playlists()) {
+        if (list->itemType() == 24)
+            smsId = list->id();
+    }
+    QStandardItem* sms = DeviceItemModel::findPlaylistItem(row, smsId, 24);
+    auto* smsRow = dynamic_cast<DeviceItem*>(sms);
+    QVERIFY(smsRow && smsRow->itemType() == 24);
+    model.deleteInvalidItem(smsRow->index());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(backup.playlists().size(), 1);
+    int listRows = 0;
+    for (int h = 0; h < row->rowCount(); ++h)
+        listRows += row->child(h)->rowCount();
+    QCOMPARE(listRows, 1);
+    ProductFeatures.isContainIPhones = saved;
+    currentPreferences.backupDirectory.clear();
 }
 
 QTEST_MAIN(tst_DeviceItemModel)
