@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds Corvane and runs the whole test suite.
+# Sets up a fresh Debian 12 machine, builds Corvane and runs the whole test suite;
+# then builds it a second time with AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer and runs the suite again. Any report fails the run.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup-debian.sh"
@@ -13,3 +15,23 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+
+# The sanitizer run: its own build folder, built as in/by build.sh with the same
+# parallel build.
+asan="${CORVANE_ASAN_BUILD_DIR:-$top/build-asan}"
+cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON >/dev/null
+cmake --build "$asan" --parallel "$(nproc)"
+# Every report stops the program that made it with a failing exit code; leaks are
+# reported when a program ends. The suppressions cover leaks inside third-party
+# libraries only (each is explained in the file).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
+export LSAN_OPTIONS="suppressions=$top/scripts/sanitizer-leaks.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$top/scripts/sanitizer-undefined.supp"
+# Left out here, and only here: the two tests that run QtWebEngine pages. Chromium
+# inside libQt6WebEngineCore deletes objects through mismatched operators and leaves
+# its own allocations at exit (reported from the library's frames, none of ours),
+# and the pop-up program's page runs in QtWebEngine's own helper processes, which
+# are not built with the sanitizers.
+skip='^(tst_PopupWindow|tst_BellwickProcess)$'
+cd "$asan"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -E "$skip" "$@"

@@ -46,6 +46,9 @@ QString& applicationDirOverride()
 // new ones at the same resource root.
 struct Leftovers
 {
+    // The translators left in place end with the process.
+    ~Leftovers() { qDeleteAll(translators); }
+
     QList<QPair<QString, QString>> skinResources; // file, map root
     QStringList languageResources;
     QList<QTranslator*> translators;

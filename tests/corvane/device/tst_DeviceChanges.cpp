@@ -298,12 +298,12 @@ void tst_DeviceChanges::unplugWhileRepairIsOffered()
     bool goneDuringOffer = false;
     // The repair dialog runs its own event loop; the device is pulled out inside it
     // and the user then chooses to repair.
-    auto connection = connect(m_model, &DeviceModel::deviceNeedRepair, this,
-                              [&](IIPod*, DeviceDBStatus_st*, bool* chosen) {
-                                  ++offered;
-                                  goneDuringOffer = unplugAndWait(name);
-                                  *chosen = true;
-                              });
+    auto connection =
+            connect(m_model, &DeviceModel::deviceNeedRepair, this, [&](IIPod*, DeviceDBStatus_st*, bool* chosen) {
+                ++offered;
+                goneDuringOffer = unplugAndWait(name);
+                *chosen = true;
+            });
     QSignalSpy limits(m_model, &DeviceModel::deviceAddNewViesionAutoUpdata);
     QCOMPARE(tool({QStringLiteral("plug"), name}), 0);
     QTRY_COMPARE_WITH_TIMEOUT(offered, 1, 20000);
@@ -338,7 +338,8 @@ void tst_DeviceChanges::unplugWhileRenaming()
         MediaTrackMeta* track = nullptr;
         for (AbstractPlaylist* list : node->playlists()) {
             for (AbstractTrack* candidate : list->tracks(true)) {
-                if (auto* meta = qobject_cast<MediaTrackMeta*>(candidate); meta && meta->name() == QLatin1String("Old Title"))
+                if (auto* meta = qobject_cast<MediaTrackMeta*>(candidate);
+                    meta && meta->name() == QLatin1String("Old Title"))
                     track = meta;
             }
         }
@@ -381,8 +382,10 @@ void tst_DeviceChanges::unplugWhilePromptWaits_data()
     QTest::addColumn<QString>("lockCommand");
     QTest::addColumn<QString>("unlockCommand");
     QTest::addColumn<int>("messageType");
-    QTest::addRow("trust") << "untrust" << "trust" << int(ConnectMessageTrust);
-    QTest::addRow("passcode") << "lock" << "unlock" << int(ConnectMessagePasscode);
+    QTest::addRow("trust") << "untrust"
+                           << "trust" << int(ConnectMessageTrust);
+    QTest::addRow("passcode") << "lock"
+                              << "unlock" << int(ConnectMessagePasscode);
 }
 
 void tst_DeviceChanges::unplugWhilePromptWaits()
