@@ -488,11 +488,7 @@ void tst_DeviceChanges::longTextsAreReadWhole()
 
 int main(int argc, char** argv)
 {
-    const QString base = DeviceTestEnvironment::isolateUserFolders();
-    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(base + QStringLiteral("/devices")));
-    qputenv("CORVANE_ITUNES_DIR", QFile::encodeName(base + QStringLiteral("/itunes")));
-    QDir().mkpath(base + QStringLiteral("/devices"));
-    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(base + QStringLiteral("/transfer-log")));
+    DeviceTestEnvironment::isolateWithSimulatedDevices();
     QApplication app(argc, argv);
     tst_DeviceChanges test;
     return QTest::qExec(&test, argc, argv);
