@@ -27,6 +27,9 @@ cmake --build "$asan" --parallel "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
 export LSAN_OPTIONS="suppressions=$top/scripts/sanitizer-leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$top/scripts/sanitizer-undefined.supp"
+# Cases whose verdict is a speed race rather than a memory check name this keyword in
+# a BLACKLIST file beside their test, with the reason; they still run here.
+export QTEST_ENVIRONMENT=sanitizer
 # Left out here, and only here: the two tests that run QtWebEngine pages. Chromium
 # inside libQt6WebEngineCore deletes objects through mismatched operators and leaves
 # its own allocations at exit (reported from the library's frames, none of ours),

@@ -66,8 +66,9 @@ NetworkManager::~NetworkManager()
     QList<QThread*> threads;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_pHashThread)
-            threads << m_pHashThread;
+        for (GetHashThread* t : std::as_const(m_hashThreads))
+            threads << t;
+        m_hashThreads.clear();
         for (networkThread* t : std::as_const(m_reportThreads))
             threads << t;
         m_pHashThread = nullptr;
@@ -121,6 +122,7 @@ int NetworkManager::getHash(bool waitForEnd)
     if (thread->thread() != this->thread())
         thread->moveToThread(this->thread());
     m_pHashThread = thread;
+    m_hashThreads << thread;
     m_hashRunning = true;
     // Marks the end at once on the worker, so a waiting library thread does not need
     // the GUI thread; releasing the thread is left to the queued slot.
@@ -154,8 +156,9 @@ void NetworkManager::onEndHashThread()
         QMutexLocker lock(&m_mutex);
         if (!done)
             done = m_pHashThread;
-        if (!done || !done->isFinished())
+        if (!done || !done->isFinished() || !m_hashThreads.contains(done))
             return;
+        m_hashThreads.removeOne(done);
         if (done == m_pHashThread) {
             m_lastResult = done->successFlag();
             m_pHashThread = nullptr;
@@ -164,7 +167,9 @@ void NetworkManager::onEndHashThread()
         }
     }
     done->wait();
-    done->deleteLater();
+    // Deleted here, not later: a deferred delete would be lost when this slot runs
+    // just before the event loop ends, and the thread object with it.
+    delete done;
 }
 
 void NetworkManager::postDeviceInfo(IIPod* device)
@@ -207,7 +212,9 @@ void NetworkManager::onEndThread()
             m_pReportThread = nullptr;
     }
     done->wait();
-    done->deleteLater();
+    // Deleted here, not later: a deferred delete would be lost when this slot runs
+    // just before the event loop ends, and the thread object with it.
+    delete done;
 }
 
 bool NetworkManager::tableHasKey(const QByteArray& table, const QByteArray& key)

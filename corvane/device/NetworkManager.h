@@ -65,6 +65,9 @@ private:
     void onHashThreadDone(GetHashThread* thread);
 
     GetHashThread* m_pHashThread = nullptr;
+    // Every hash thread not yet released: a new download may start while the end of
+    // the previous one is still queued, and neither may be lost.
+    QList<GetHashThread*> m_hashThreads;
     networkThread* m_pReportThread = nullptr;
     networkThread* m_pModelThread = nullptr;
     int m_lastResult = 0;

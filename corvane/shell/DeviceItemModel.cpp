@@ -24,12 +24,12 @@ DeviceItemModel::DeviceItemModel(QObject* parent)
 
 DeviceItemModel::~DeviceItemModel()
 {
+    // A scan still running stops; what it already sent (records, header rows) is
+    // taken in, so that it goes with the rows instead of staying unclaimed in the queue.
     if (m_pBackupScan) {
-        m_pBackupScan->disconnect(this);
         m_pBackupScan->requestInterruption();
-        m_pBackupScan->wait();
-        delete m_pBackupScan;
-        m_pBackupScan = nullptr;
+        disconnect(m_pBackupScan, &QThread::finished, this, &DeviceItemModel::BackupThreadFinished);
+        finishBackupScan();
     }
 }
 
