@@ -108,6 +108,9 @@ void DeviceModel::setConnectMessageWaitTime(int ms) { g_connectMessageWaitMs.sto
 bool DeviceModel::initDeviceEngine()
 {
     assertGuiThread("DeviceModel::initDeviceEngine");
+    // The library's threads read the stored data through the settings store at once;
+    // it is made here, on this thread, before they can race this thread for it.
+    OvSettings::instance();
     if (ProductFeatures.isContainIPhones) {
         m_pBackupDevice = new BackupDevice(this);
         storeDevice(BackupDeviceKey, m_pBackupDevice);

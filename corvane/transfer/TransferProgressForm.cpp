@@ -82,7 +82,18 @@ TransferProgressForm::TransferProgressForm(QWidget* parent)
     m_ui->progressBar->hide();
     m_ui->lblProgressBar->show();
 
-    connect(this, &TransferProgressForm::receiveProgress, this, &TransferProgressForm::setProgress);
+    // A record travels in a queue of this window's own, so one that the window never
+    // shows (it closed first) is still freed.
+    connect(
+            this, &TransferProgressForm::receiveProgress, this,
+            [this](percent_st* record) {
+                {
+                    QMutexLocker lock(&m_recordsMutex);
+                    m_pendingRecords.append(record);
+                }
+                QMetaObject::invokeMethod(this, &TransferProgressForm::showPendingRecords, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
     connect(this, &TransferProgressForm::receiveProgressSucess, this, &TransferProgressForm::setProgressSucess);
     connect(this, &TransferProgressForm::receiveProgressFailed, this, &TransferProgressForm::setProgressFaled);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TransferProgressForm::onBtnCancelClicked);
@@ -116,6 +127,12 @@ TransferProgressForm::~TransferProgressForm()
     {
         QMutexLocker lock(&runnersMutex());
         liveRunners().remove(this);
+    }
+    {
+        QMutexLocker lock(&m_recordsMutex);
+        for (percent_st* record : std::as_const(m_pendingRecords))
+            freeProgressRecord(record);
+        m_pendingRecords.clear();
     }
     freeRemainder();
     // A list of our own that no window end handed over would otherwise be lost.
@@ -301,6 +318,17 @@ void TransferProgressForm::startProgressImage()
     m_pProgressMovie = new QMovie(m_progressImage, QByteArray(), this);
     m_ui->lblProgressBar->setMovie(m_pProgressMovie);
     m_pProgressMovie->start();
+}
+
+void TransferProgressForm::showPendingRecords()
+{
+    QList<percent_st*> records;
+    {
+        QMutexLocker lock(&m_recordsMutex);
+        records.swap(m_pendingRecords);
+    }
+    for (percent_st* record : std::as_const(records))
+        setProgress(record);
 }
 
 void TransferProgressForm::setProgress(percent_st* record)

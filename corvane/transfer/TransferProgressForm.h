@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <QString>
@@ -137,6 +138,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Shows the records that arrived from the engine's thread, in order.
+    void showPendingRecords();
+
     bool isEngineRunning() const;
     bool isDeleteTask() const;
     void showTaskAnimation(int type);
@@ -214,6 +218,10 @@ private:
     bool m_bPaused = false;
     // A record is on its way to the GUI thread; set by the callback, cleared when shown.
     std::atomic<bool> m_bRecordPending{false};
+    // Records on their way from the engine's thread to setProgress; a window that closes
+    // before it has shown them frees them.
+    QMutex m_recordsMutex;
+    QList<percent_st*> m_pendingRecords;
     std::atomic<qint64> m_nLastRecordMs{0};
     // Devices that have left: asked nothing more.
     QSet<IIPod*> m_goneDevices;
