@@ -10,6 +10,7 @@
 #include <OvWaitingWidget.h>
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 
 ModelViewHelper::ModelViewHelper(QAbstractItemView* view, AbstractTrackModel* model)
     : QObject(view)
@@ -34,7 +35,11 @@ ModelViewHelper::~ModelViewHelper()
     m_pReader->release();
     m_pReader->quit();
     m_pReader->wait();
+    // Answers still on their way to this helper are freed, not lost with the queue.
+    m_bClosing = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete m_pReader;
+    m_pReader = nullptr;
     onEndWait();
 }
 
@@ -116,8 +121,9 @@ void ModelViewHelper::TrackPreviewDataThdFinished() { m_pReader = nullptr; }
 
 void ModelViewHelper::onUpdatePreviewData(TrackSelectMsgData* record)
 {
-    // An answer that a newer request overtook on its way is dropped.
-    if (!m_pReader || m_pReader->takeAnswerNumber() != m_pReader->latestRequestNumber()) {
+    // An answer that a newer request overtook on its way is dropped, and so is every
+    // answer that arrives while the helper closes.
+    if (m_bClosing || !m_pReader || m_pReader->takeAnswerNumber() != m_pReader->latestRequestNumber()) {
         delete record;
         return;
     }
@@ -128,6 +134,8 @@ void ModelViewHelper::onUpdatePreviewData(TrackSelectMsgData* record)
 
 void ModelViewHelper::onBeginWait()
 {
+    if (m_bClosing)
+        return;
     if (!m_pWaiting) {
         m_pWaiting = new OvWaitingWidget(m_pView->window());
         m_pWaiting->setModal(true);

@@ -54,6 +54,8 @@ private:
     QAbstractItemView* m_pView = nullptr;
     AbstractTrackModel* m_pModel = nullptr;
     TrackPreviewDataThread* m_pReader = nullptr;
+    // Set while the helper closes: answers that still arrive are only freed.
+    bool m_bClosing = false;
     QPersistentModelIndex m_lastRequested;
     OvWaitingWidget* m_pWaiting = nullptr;
     // The device track of the latest request: its answer also reaches it.
