@@ -445,6 +445,10 @@ void tst_DRVersionChecker::interruptedCheckAsksTheDeviceNothingMore()
 void tst_DRVersionChecker::logLines()
 {
     const QString logFile = appDataPath() + QStringLiteral("/log/log.log");
+    // Lines the cases before posted are written first, so none lands in the new file.
+    if (LogHelperThread* worker = LogHelper::instance()->worker())
+        QMetaObject::invokeMethod(
+                worker, [] {}, Qt::BlockingQueuedConnection);
     QFile::remove(logFile);
     m_server.setReply(kPost, StubHttpServer::Answer, QByteArray(), 503);
     LimitsTestDevice device(QStringLiteral("FUTURE_1"), QStringLiteral("9.0"));
