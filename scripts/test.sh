@@ -36,12 +36,12 @@ export QTEST_ENVIRONMENT=sanitizer
 # and the pop-up program's page runs in QtWebEngine's own helper processes, which
 # are not built with the sanitizers.
 skip='^(tst_PopupWindow|tst_BellwickProcess)$'
-# The tests that open Qt Multimedia's audio output run here with the address and
-# undefined-behaviour checks but without the leak check: at exit LeakSanitizer's
-# tracer crashes while it stops the audio back end's threads (ALSA, OpenAL, GLib),
-# and those libraries leave their own allocations (reported from g_malloc and from
-# frames the unwinder cannot name).
-audio='^(tst_ApplicationSession|tst_QFFPreviewWrapper|tst_MainWindow|tst_MediaPreviewPane|tst_MediaPreviewOnDevice|tst_PreviewPlayback|tst_MediaPreviewPlayback)$'
+# The tests that bring up Qt Multimedia (GStreamer, PulseAudio, ALSA, OpenAL) run here
+# with the address and undefined-behaviour checks but without the leak check: at exit
+# LeakSanitizer's tracer crashes while it stops that back end's threads, and those
+# libraries leave allocations of their own (from GLib's start-up, GStreamer's device
+# providers and libpulse; the fast unwinder cannot follow their frames to name them).
+audio='^(tst_ApplicationSession|tst_QFFPreviewWrapper|tst_MainWindow|tst_MediaPreviewPane|tst_MediaPreviewOnDevice|tst_PreviewPlayback|tst_MediaPreviewPlayback|tst_DevicecapacityForm)$'
 cd "$asan"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -E "$skip|$audio" "$@"
 ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
