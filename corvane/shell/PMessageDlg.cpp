@@ -20,21 +20,20 @@ constexpr int kCountdownSeconds = 15;
 
 PMessageDlg::PMessageDlg(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::PMessageDlg)
+    , m_ui(std::make_unique<Ui::PMessageDlg>())
 {
-    ui->setupUi(this);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &PMessageDlg::onCancel);
-    connect(ui->btnSkip, &QPushButton::clicked, this, &PMessageDlg::onSkip);
+    m_ui->setupUi(this);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &PMessageDlg::onCancel);
+    connect(m_ui->btnSkip, &QPushButton::clicked, this, &PMessageDlg::onSkip);
     if (s_applyToAllRemembered)
-        ui->yestoallcheckBox->setChecked(true);
-    ui->frmInfoFrame->hide();
+        m_ui->yestoallcheckBox->setChecked(true);
+    m_ui->frmInfoFrame->hide();
 }
 
 PMessageDlg::~PMessageDlg()
 {
     if (m_countdownTimerId)
         killTimer(m_countdownTimerId);
-    delete ui;
 }
 
 bool PMessageDlg::applyToAllRemembered() { return s_applyToAllRemembered; }
@@ -47,9 +46,9 @@ bool PMessageDlg::isConnectionPrompt() const
 
 void PMessageDlg::showOkOnly()
 {
-    ui->btnCancel->hide();
-    ui->yestoallcheckBox->hide();
-    ui->btnSkip->setText(tr("OK"));
+    m_ui->btnCancel->hide();
+    m_ui->yestoallcheckBox->hide();
+    m_ui->btnSkip->setText(tr("OK"));
 }
 
 void PMessageDlg::setMessageType(int type)
@@ -57,8 +56,8 @@ void PMessageDlg::setMessageType(int type)
     showOkOnly();
     m_messageType = type;
     if (type == ConnectMessageTrustPicture) {
-        ui->replacedlgframe->hide();
-        ui->frmInfoFrame->show();
+        m_ui->replacedlgframe->hide();
+        m_ui->frmInfoFrame->show();
     }
     fillContent(type);
 }
@@ -67,7 +66,7 @@ void PMessageDlg::rearmPasscodePrompt(int type)
 {
     if (m_messageType != ConnectMessagePasscode)
         return;
-    ui->btnSkip->setEnabled(true);
+    m_ui->btnSkip->setEnabled(true);
     if (m_countdownTimerId)
         killTimer(m_countdownTimerId);
     m_countdownTimerId = 0;
@@ -75,12 +74,12 @@ void PMessageDlg::rearmPasscodePrompt(int type)
     fillContent(type);
 }
 
-void PMessageDlg::setInfoText(const QString& text) { ui->infoTextBrowser->setText(text); }
+void PMessageDlg::setInfoText(const QString& text) { m_ui->infoTextBrowser->setText(text); }
 
 void PMessageDlg::showMessage(const QString& text)
 {
     showOkOnly();
-    ui->infoTextBrowser->setText(text);
+    m_ui->infoTextBrowser->setText(text);
 }
 
 void PMessageDlg::fillContent(int type)
@@ -93,23 +92,23 @@ void PMessageDlg::fillContent(int type)
         QPixmap picture;
         if (!root.isEmpty() && QFileInfo::exists(path))
             picture.load(path);
-        ui->lblpic->setPixmap(picture);
+        m_ui->lblpic->setPixmap(picture);
         adjustSize();
         return;
     }
     if (type == ConnectMessagePasscode)
-        ui->infoTextBrowser->setText(
+        m_ui->infoTextBrowser->setText(
                 tr("Your device is password protected. Please follow the steps below to continue:\n"
                    "1. Enter the passcode on your device\n2. Click the OK button again"));
     else
-        ui->infoTextBrowser->setText(
+        m_ui->infoTextBrowser->setText(
                 tr("Your device has not trusted this computer yet. Please click \"Trust\" button on "
                    "your device and then click \"OK\"."));
 }
 
 void PMessageDlg::showCountdown()
 {
-    ui->infoTextBrowser->setText(tr("Device connecting, remaining time: %1s.").arg(m_remainingSeconds));
+    m_ui->infoTextBrowser->setText(tr("Device connecting, remaining time: %1s.").arg(m_remainingSeconds));
 }
 
 void PMessageDlg::onSkip()
@@ -119,17 +118,17 @@ void PMessageDlg::onSkip()
             return;
         m_remainingSeconds = kCountdownSeconds;
         showCountdown();
-        ui->frmInfoFrame->hide();
-        ui->replacedlgframe->show();
+        m_ui->frmInfoFrame->hide();
+        m_ui->replacedlgframe->show();
         adjustSize();
         if (!m_countdownTimerId)
             m_countdownTimerId = startTimer(1000);
         emit btnOkClicked();
-        ui->btnSkip->setEnabled(false);
+        m_ui->btnSkip->setEnabled(false);
         return;
     }
     int result = 1;
-    if (ui->yestoallcheckBox->isChecked()) {
+    if (m_ui->yestoallcheckBox->isChecked()) {
         s_applyToAllRemembered = true;
         result = 2;
     }

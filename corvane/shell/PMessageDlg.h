@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace Ui {
 class PMessageDlg;
 }
@@ -51,7 +53,7 @@ private:
     void showCountdown();
     bool isConnectionPrompt() const;
 
-    Ui::PMessageDlg* ui;
+    std::unique_ptr<Ui::PMessageDlg> m_ui;
     int m_messageType = 0;
     int m_countdownTimerId = 0;
     int m_remainingSeconds = 0;
