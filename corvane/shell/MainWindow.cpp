@@ -13,6 +13,7 @@
 #include "shell/MediaPreviewPane.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/PromotionDownload.h"
+#include "tracks/TrackView.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>
@@ -55,6 +56,7 @@ MainWindow::MainWindow(QWidget* parent)
     emit curDisplayPage(WelcomeDisplay);
     showPage(m_ui->pgGettingStart);
     updateDeviceStatus();
+    m_ui->frmTracList->UpdateButtonStatus();
 
     if (ProductType == ProductTypes::Ringtones)
         m_ui->frmDeviceTree->hide();
@@ -77,6 +79,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     setUpDeviceList();
     connectDeviceModel();
+    setUpMenus();
 
     const OvProductInfo* product = OvProductInfo::instance();
     writeLog(product->productName() + product->productVersion());
@@ -239,12 +242,14 @@ void MainWindow::onDeviceOrPlaylistChanged()
     case AbstractDeviceItemData::NoDevice:
         showDisplay(WelcomeDisplay);
         updateDeviceStatus();
+        m_ui->frmTracList->UpdateButtonStatus();
         return;
     case AbstractDeviceItemData::ConnectedDevice:
         if (auto* device = qobject_cast<AppleDevice*>(DeviceModel::instance()->currentDevice()))
             m_ui->frmDevicecapacity->setDevice(device);
         showDisplay(OverviewDisplay);
         updateDeviceStatus();
+        m_ui->frmTracList->UpdateButtonStatus();
         return;
     case AbstractDeviceItemData::CacheSource:
     case AbstractDeviceItemData::CachePlaylistType:

@@ -2,12 +2,16 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 
 #include <memory>
 
+class AppleDevice;
 class IIPod;
 class PromotionDownload;
+class QAction;
+class QMenu;
 class QTimer;
 class QTreeView;
 struct DeviceDBStatus_st;
@@ -93,6 +97,29 @@ public slots:
     void onDeviceNeedRepair(IIPod* device, DeviceDBStatus_st* status, bool* repaired);
     void onCheckItunesVersion();
 
+    // Menus: each applies its enabling and visibility rules just before it opens.
+    void onMenuFileAboutToShow();
+    void onMenuEditAboutToShow();
+    void onMenuToolsAboutToShow();
+    void onMenuActionAboutToShow();
+    void onMenuActionEpubAboutToShow();
+    void onMenuDVDAboutToShow();
+    void onMenuBDAboutToShow();
+    void onMenuRefreshDeviceAboutToShow();
+    void onMenuEjectDeviceAboutToShow();
+
+    // Commands of the menus.
+    void onDeleteAccel();
+    void onPreferencesClicked();
+    void onRemoveDevice(QAction* action);
+
+public:
+    // Whether the command behind the action is part of the program: an action without
+    // one stays disabled whatever its rule says.
+    bool hasCommand(const QAction* action) const { return m_commandActions.contains(action); }
+    // The selected and the checked items of the current list may be deleted.
+    void deleteAvailability(bool* selectedDeletable, bool* checkedDeletable) const;
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -106,6 +133,22 @@ private:
     void onLoadingTimedOut();
     void showInformation(const QString& text);
 
+    // Menus: connections, the visibility fixed by the product, and the commands.
+    void setUpMenus();
+    // Runs the functor when the action is triggered and marks the action as having a command.
+    template <class Functor>
+    void wireAction(QAction* action, Functor&& functor);
+    // Enabled when the rule allows it and its command exists.
+    void enableCommand(QAction* action, bool rule);
+    // A sub-menu's entry: enabled when the rule allows it and any of its entries has a command.
+    void enableSubMenu(QMenu* menu, bool rule);
+    // One entry per optical drive ahead of before, named by its mount point and volume
+    // name; with no drive, one disabled entry says so.
+    void fillDriveMenu(QMenu* menu, QAction* before, QList<QAction*>& entries, bool (*hasDisc)(const QString&));
+    void fillDeviceMenu(QMenu* menu);
+    // The device an entry of the refresh or eject menu names, when it is still connected.
+    AppleDevice* connectedDeviceOf(const QAction* action) const;
+
     std::unique_ptr<Ui::MainWindow> m_ui;
     OvDialogContainer<LoadingDeviceDlg>* m_loadingDialog = nullptr;
     QTimer* m_loadingTimer = nullptr;
@@ -113,4 +156,7 @@ private:
     PromotionDownload* m_promotion = nullptr;
     int m_currentItemType = 0;
     bool m_checkingItunesVersion = false;
+    QSet<const QAction*> m_commandActions;
+    QList<QAction*> m_dvdDriveActions;
+    QList<QAction*> m_bdDriveActions;
 };

@@ -1,0 +1,343 @@
+#include "tracks/TrackView.h"
+#include "ui_TrackView.h"
+
+#include "device/AbstractDevice.h"
+#include "device/AbstractDeviceItemData.h"
+#include "device/AbstractPlaylist.h"
+#include "device/AppleDevice.h"
+#include "device/BackupPlaylist.h"
+#include "device/DeviceModel.h"
+#include "device/DevicePlaylist.h"
+#include "shell/ItemTypeTests.h"
+#include "shell/ProductConfiguration.h"
+#include "tracks/MediaTrackFilterItemModel.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/MediaTrackSearchModel.h"
+#include "tracks/TrackDisplayCustomStyle.h"
+
+#include <OvSettings.h>
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTableView>
+#include <QToolTip>
+#include <QUrl>
+
+namespace {
+
+using ItemType = AbstractDeviceItemData::ItemType;
+
+const QString filterDisplayKey = QStringLiteral("Application/FileFilterDisplay");
+
+// The products whose content area always shows the destination tool bar.
+bool showsOnlyTheOptionBar()
+{
+    return isOneOf(ProductType, {ProductTypes::Basic, ProductTypes::BasicWithToolBar, ProductTypes::PhoneData,
+                                 ProductTypes::PhoneDataContactsFirst});
+}
+
+// Shows the row's text as a tool tip when the cell cuts it off.
+void showElidedToolTip(QTableView* list, const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int width = list->visualRect(index).width();
+    if (list->fontMetrics().horizontalAdvance(text) + 8 > width)
+        QToolTip::showText(QCursor::pos(), text, list);
+    else
+        QToolTip::hideText();
+}
+
+} // namespace
+
+TrackView::TrackView(QWidget* parent)
+    : QFrame(parent)
+    , m_ui(std::make_unique<Ui::TrackView>())
+{
+    m_ui->setupUi(this);
+    m_ui->SplitterList->setStretchFactor(0, 5);
+    m_ui->SplitterList->setStretchFactor(1, 9);
+
+    DeviceModel* device = DeviceModel::instance();
+    MediaTrackModel* tracks = device->mediaTrackModel();
+    setUpFilterList(m_ui->listViewGenre);
+    setUpFilterList(m_ui->listViewArtists);
+    setUpFilterList(m_ui->listViewAlbums);
+    if (tracks) {
+        m_ui->listViewGenre->setModel(tracks->genreListModel());
+        m_ui->listViewArtists->setModel(tracks->artistListModel());
+        m_ui->listViewAlbums->setModel(tracks->albumListModel());
+        connect(m_ui->listViewGenre->selectionModel(), &QItemSelectionModel::currentRowChanged, tracks,
+                &MediaTrackModel::onGenreItemSelected);
+        connect(m_ui->listViewArtists->selectionModel(), &QItemSelectionModel::currentRowChanged, tracks,
+                &MediaTrackModel::onArtistItemSelected);
+        connect(m_ui->listViewAlbums->selectionModel(), &QItemSelectionModel::currentRowChanged, tracks,
+                &MediaTrackModel::onAlbumItemSelected);
+        connect(tracks, &MediaTrackModel::genreFilterModelUpdated, this, &TrackView::onGenreListUpdated);
+        connect(tracks, &MediaTrackModel::artistFilterModelUpdated, this, &TrackView::onArtistListUpdated);
+        connect(tracks, &MediaTrackModel::albumFilterModelUpdated, this, &TrackView::onAlbumListUpdated);
+    }
+    connect(m_ui->listViewGenre, &QAbstractItemView::entered, this, &TrackView::ViewGenreShowToolTip);
+    connect(m_ui->listViewArtists, &QAbstractItemView::entered, this, &TrackView::ViewArtistsShowToolTip);
+    connect(m_ui->listViewAlbums, &QAbstractItemView::entered, this, &TrackView::ViewAlbumsShowToolTip);
+
+    connect(device, &DeviceModel::deviceItemChanged, this, &TrackView::prepareViewWhenShow);
+
+    m_ui->btnviewshow->hide();
+    connect(m_ui->btnviewshow, &QToolButton::clicked, this, &TrackView::ShowView);
+    connect(m_ui->btnviewhide, &QToolButton::clicked, this, &TrackView::HideView);
+
+    connect(m_ui->frmOptionToolBar, &BOptionToolBarForm::onIPhoneTransferStartsignal, this,
+            &TrackView::onIPhoneTransferStartsignal);
+    connect(m_ui->frmOptionToolBar, &BOptionToolBarForm::onBackupStartsignal, this, &TrackView::onBackupStartsignal);
+
+    m_ui->frmShortToolBar->setTrackListMode();
+    m_ui->frmShortToolBar->setImportToolTips();
+
+    m_filterPanelShown = OvSettings::instance()->applicationParam(filterDisplayKey, true).toBool();
+    m_ui->btnviewshow->setVisible(!m_filterPanelShown);
+    m_ui->btnviewhide->setVisible(m_filterPanelShown);
+    m_ui->frmMusicInfo->setVisible(m_filterPanelShown);
+}
+
+TrackView::~TrackView()
+{
+    OvSettings::instance()->setApplicationParam(filterDisplayKey, m_filterPanelShown);
+    onClearContactView();
+}
+
+void TrackView::setUpFilterList(QTableView* list)
+{
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->hide();
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAlternatingRowColors(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setShowGrid(false);
+    list->setMouseTracking(true);
+    // Each list owns its style: a style shared between widgets goes with the first of them.
+    auto* style = new TrackDisplayCustomStyle;
+    style->setParent(list);
+    list->setStyle(style);
+}
+
+int TrackView::displayDataTypeOf(int itemType)
+{
+    if (isOneOf(itemType, {ItemType::AllTracks, ItemType::Podcasts, ItemType::Music, ItemType::ITunesU,
+                           ItemType::Movies, ItemType::Books, ItemType::TVShows, ItemType::Ringtones,
+                           ItemType::ReadOnlyPlaylist, ItemType::UserPlaylist, ItemType::CachePlaylistType}))
+        return MediaTracks;
+    if (isOneOf(itemType, {ItemType::CameraShots, ItemType::VoiceRecordings}))
+        return TracksWithoutFilters;
+    if (isOneOf(itemType, {ItemType::CameraRoll, ItemType::PhotoAlbum, ItemType::CameraRollPhotos}))
+        return Photos;
+    if (isOneOf(itemType, {ItemType::Messages, ItemType::BackupMessages}))
+        return Messages;
+    if (isOneOf(itemType, {ItemType::Contacts, ItemType::BackupContacts, ItemType::ContactEntries}))
+        return Contacts;
+    if (isOneOf(itemType, {ItemType::CallList, ItemType::BackupCallList}))
+        return CallHistory;
+    return -1;
+}
+
+void TrackView::prepareViewWhenShow()
+{
+    const int type = displayDataTypeOf(DeviceModel::instance()->currentItemType());
+    if (type >= 0)
+        onUpdateDisplayDataType(type);
+}
+
+void TrackView::showToolBar(int which)
+{
+    if (showsOnlyTheOptionBar())
+        which = OptionToolBar;
+    else if (which > PhoneDataToolBar)
+        return;
+    QWidget* bars[] = {m_ui->frmLongToolBar, m_ui->frmShortToolBar, m_ui->frmOptionToolBar, m_ui->frmSmsToolBar};
+    for (int i = 0; i < 4; ++i) {
+        if (i != which)
+            bars[i]->hide();
+    }
+    bars[which]->show();
+}
+
+void TrackView::onUpdateDisplayDataType(int type)
+{
+    DeviceModel* device = DeviceModel::instance();
+    AbstractPlaylist* playlist = device->currentPlaylist();
+    if (!playlist)
+        return;
+    const int itemType = device->currentItemType();
+    m_currentIpod = nullptr;
+    if (auto* apple = qobject_cast<AppleDevice*>(playlist->device()))
+        m_currentIpod = apple->iPod();
+
+    IIPodPlaylist* outside = nullptr;
+    QString folder;
+    if (isOneOf(itemType, {ItemType::Messages, ItemType::Contacts, ItemType::CallList, ItemType::ContactEntries})) {
+        if (auto* list = qobject_cast<DevicePlaylist*>(playlist))
+            outside = list->handle();
+        m_showingBackup = false;
+    } else if (isOneOf(itemType, {ItemType::BackupMessages, ItemType::BackupContacts, ItemType::BackupCallList})) {
+        if (auto* backup = qobject_cast<BackupPlaylist*>(playlist))
+            folder = backup->folderPath();
+        m_showingBackup = true;
+    }
+    m_backupFolder = folder;
+
+    switch (type) {
+    case MediaTracks:
+        onClearContactView();
+        applyFilterPanelState(true);
+        showToolBar(itemType == ItemType::CachePlaylistType ? ShortToolBar : LongToolBar);
+        m_ui->stackedWidget->setCurrentWidget(m_ui->pageTrackMetaData);
+        break;
+    case TracksWithoutFilters:
+    case Photos:
+        onClearContactView();
+        hideFilterPanel();
+        showToolBar(LongToolBar);
+        m_ui->stackedWidget->setCurrentWidget(type == Photos ? m_ui->pageTrackPhoto : m_ui->pageTrackMetaData);
+        break;
+    case Messages:
+    case Contacts:
+    case CallHistory: {
+        onClearContactView();
+        hideFilterPanel();
+        showToolBar(showsOnlyTheOptionBar() ? OptionToolBar : PhoneDataToolBar);
+        // The phone-data pages read the list (or the backup folder) when they are built.
+        IIPodPlaylist** kept = type == Messages   ? &m_messagesPlaylist
+                               : type == Contacts ? &m_contactsPlaylist
+                                                  : &m_callListPlaylist;
+        *kept = outside;
+        QWidget* pages[] = {m_ui->pageSms, m_ui->pageContact, m_ui->pageCalllist};
+        m_ui->stackedWidget->setCurrentWidget(pages[type - Messages]);
+        break;
+    }
+    default: break;
+    }
+}
+
+void TrackView::hideFilterPanel()
+{
+    m_ui->btnviewshow->hide();
+    m_ui->btnviewhide->hide();
+    m_ui->frmMusicInfo->hide();
+}
+
+void TrackView::applyFilterPanelState(bool enabled)
+{
+    if (m_filterPanelShown) {
+        m_ui->btnviewshow->hide();
+        m_ui->btnviewhide->setVisible(enabled);
+    } else {
+        m_ui->btnviewhide->hide();
+        m_ui->btnviewshow->setVisible(enabled);
+    }
+    m_ui->frmMusicInfo->setVisible(enabled && m_filterPanelShown);
+}
+
+void TrackView::onClearContactView()
+{
+    // The messages, contacts and call history pages hold nothing until they are built.
+}
+
+void TrackView::ShowView()
+{
+    m_filterPanelShown = true;
+    m_ui->btnviewshow->hide();
+    m_ui->btnviewhide->show();
+    m_ui->frmMusicInfo->show();
+}
+
+void TrackView::HideView()
+{
+    m_filterPanelShown = false;
+    m_ui->btnviewhide->hide();
+    m_ui->btnviewshow->show();
+    m_ui->frmMusicInfo->hide();
+}
+
+void TrackView::toggleFileFilterDisplay()
+{
+    if (m_filterPanelShown)
+        HideView();
+    else
+        ShowView();
+}
+
+void TrackView::updateFileFilterAction(QAction* action) const
+{
+    action->setChecked(m_filterPanelShown);
+    action->setEnabled(isVisible() && (m_ui->btnviewshow->isVisibleTo(this) || m_ui->btnviewhide->isVisibleTo(this)));
+}
+
+bool TrackView::isIPhonesPageCurrent() const
+{
+    QWidget* page = m_ui->stackedWidget->currentWidget();
+    return page == m_ui->pageSms || page == m_ui->pageContact || page == m_ui->pageCalllist;
+}
+
+bool TrackView::isSmsPageCurrent() const { return m_ui->stackedWidget->currentWidget() == m_ui->pageSms; }
+
+int TrackView::filterAttributeOf(int range)
+{
+    switch (range) {
+    case 2: return FilterTitle;
+    case 3: return FilterArtist;
+    case 4: return FilterAlbum;
+    case 5: return FilterGenre;
+    default: return FilterAny;
+    }
+}
+
+void TrackView::applySearchFilter(const QString& text, int range)
+{
+    if (MediaTrackModel* tracks = DeviceModel::instance()->mediaTrackModel())
+        tracks->onSearchValueChanged(FilterAttribute(filterAttributeOf(range)), text);
+}
+
+void TrackView::UpdateButtonStatus()
+{
+    m_ui->frmLongToolBar->updateButtonState();
+    m_ui->frmShortToolBar->onUpdateButtonStatus4MyCache();
+    m_ui->frmOptionToolBar->updateButtonState();
+}
+
+void TrackView::ViewGenreShowToolTip(const QModelIndex& index) { showElidedToolTip(m_ui->listViewGenre, index); }
+
+void TrackView::ViewArtistsShowToolTip(const QModelIndex& index) { showElidedToolTip(m_ui->listViewArtists, index); }
+
+void TrackView::ViewAlbumsShowToolTip(const QModelIndex& index) { showElidedToolTip(m_ui->listViewAlbums, index); }
+
+void TrackView::onGenreListUpdated() { m_ui->listViewGenre->selectRow(0); }
+
+void TrackView::onArtistListUpdated() { m_ui->listViewArtists->selectRow(0); }
+
+void TrackView::onAlbumListUpdated() { m_ui->listViewAlbums->selectRow(0); }
+
+void TrackView::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Dropped files go into the current device through the import, which is not part of
+    // the program yet: until then a drag is refused, so nothing pretends to be added.
+    Q_UNUSED(event);
+}
+
+void TrackView::dropEvent(QDropEvent* event) { Q_UNUSED(event); }
+
+void TrackView::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_ui->retranslateUi(this);
+    if (MediaTrackModel* tracks = DeviceModel::instance()->mediaTrackModel())
+        tracks->setHeaderLabels();
+}

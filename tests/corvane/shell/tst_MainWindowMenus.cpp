@@ -1,0 +1,434 @@
+#include "OverviewTestSession.h"
+
+#include "device/AbstractDeviceItemData.h"
+#include "shell/MainWindow.h"
+
+#include <OvFileUtils.h>
+#include <OvMainWndContainer.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using ItemType = AbstractDeviceItemData::ItemType;
+
+// The feature flags a row changes, as "name=value" pairs.
+using Flags = QStringList;
+
+void applyFlags(const Flags& flags)
+{
+    for (const QString& pair : flags) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        const unsigned char value = pair.section(QLatin1Char('='), 1).toInt() ? 1 : 0;
+        if (name == QLatin1String("import"))
+            ProductFeatures.isSupportImport = value;
+        else if (name == QLatin1String("play"))
+            ProductFeatures.isSupportPlay = value;
+        else if (name == QLatin1String("delete"))
+            ProductFeatures.isSupportDelete = value;
+        else if (name == QLatin1String("id3"))
+            ProductFeatures.isSupportID3Edit = value;
+        else if (name == QLatin1String("playlists"))
+            ProductFeatures.isSupportOperatePlaylist = value;
+        else if (name == QLatin1String("dvdrip"))
+            ProductFeatures.isContainDVDRip = value;
+        else if (name == QLatin1String("iphones"))
+            ProductFeatures.isContainIPhones = value;
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown flag ") + name));
+    }
+}
+
+} // namespace
+
+// The main window's menus over simulated devices: which entries each menu shows and
+// enables for the selected list, the product type and the feature flags, the entries
+// built when a menu opens, and the commands behind them.
+class tst_MainWindowMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void menuBarHoldsTheMenusInOrder();
+    void menusFixedByTheProduct_data();
+    void menusFixedByTheProduct();
+    void fileMenu_data();
+    void fileMenu();
+    void editMenu_data();
+    void editMenu();
+    void toolsMenu_data();
+    void toolsMenu();
+    void actionsMenu_data();
+    void actionsMenu();
+    void driveMenusListTheOpticalDrives();
+    void deviceMenusListTheConnectedDevices();
+    void ejectEntryOfADeviceThatLeftDoesNothing();
+    void preferencesReappliesTheTreeContents();
+
+private:
+    QAction* action(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    // "+" shown and enabled, "-" shown but disabled, "x" hidden, for each "name" given
+    // (an action's or a sub-menu's object name), joined by blanks.
+    QString states(const QStringList& names) const;
+    void open(const char* menuName) const;
+    void select(int itemType);
+
+    OverviewTestSession m_session;
+    OvMainWndContainer<MainWindow>* m_container = nullptr;
+    MainWindow* m_window = nullptr;
+    AppleDevice* m_phone = nullptr;
+    AppleDevice* m_second = nullptr;
+};
+
+QAction* tst_MainWindowMenus::action(const QString& name) const { return m_window->findChild<QAction*>(name); }
+
+// The framework's frame takes the menu bar into its title bar.
+QMenu* tst_MainWindowMenus::menu(const QString& name) const { return m_container->findChild<QMenu*>(name); }
+
+QString tst_MainWindowMenus::states(const QStringList& names) const
+{
+    QStringList out;
+    for (const QString& name : names) {
+        QAction* entry = action(name);
+        if (!entry) {
+            QMenu* sub = menu(name);
+            entry = sub ? sub->menuAction() : nullptr;
+        }
+        if (!entry)
+            return QStringLiteral("no ") + name;
+        out << (!entry->isVisible() ? QStringLiteral("x") : entry->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+void tst_MainWindowMenus::open(const char* menuName) const { emit menu(QLatin1String(menuName))->aboutToShow(); }
+
+void tst_MainWindowMenus::select(int itemType)
+{
+    QVERIFY2(m_session.select(itemType, m_phone), qPrintable(QStringLiteral("no row of type %1").arg(itemType)));
+}
+
+void tst_MainWindowMenus::initTestCase()
+{
+    QVERIFY(m_session.start("tst_MainWindowMenus"));
+    m_container = new OvMainWndContainer<MainWindow>(nullptr, true);
+    m_window = m_container->m_pContent;
+    m_container->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_container));
+    QVERIFY(m_session.create(QStringLiteral("MenuPhone"), QStringLiteral("iphone"), true));
+    m_phone = m_session.plug(QStringLiteral("MenuPhone"));
+    QVERIFY(m_phone);
+}
+
+void tst_MainWindowMenus::cleanupTestCase()
+{
+    delete m_container;
+    m_session.stop();
+}
+
+void tst_MainWindowMenus::cleanup()
+{
+    m_session.restoreProduct();
+    OvFileUtils::setBlockDeviceDir(QString());
+    if (m_second) {
+        m_session.unplug(QStringLiteral("Second"));
+        m_second = nullptr;
+    }
+}
+
+void tst_MainWindowMenus::menuBarHoldsTheMenusInOrder()
+{
+    QStringList bar;
+    auto* menuBar = m_container->findChild<QMenuBar*>(QStringLiteral("menuBar"));
+    QVERIFY(menuBar);
+    for (QAction* entry : menuBar->actions()) {
+        if (entry->menu())
+            bar << entry->menu()->objectName();
+    }
+    QCOMPARE(bar, QStringList({"menuFile", "menuEdit", "menuAction", "menuAction4Epub", "menuTools", "menuHelp"}));
+    QCOMPARE(menu("menuFile")->title(), QStringLiteral("&File"));
+    QCOMPARE(menu("menuBackup_IPHONES")->title(), QStringLiteral("&Backup IPHONES"));
+    // The form's seventeen, and the framework's skin and language choices in Tools.
+    QStringList named;
+    for (QMenu* each : m_container->findChildren<QMenu*>()) {
+        if (each->objectName().startsWith(QLatin1String("menu")))
+            named << each->objectName();
+    }
+    QCOMPARE(named.size(), 17);
+    // No entry of the form has a shortcut; Delete is the window's own key.
+    for (QAction* entry : m_window->findChildren<QAction*>()) {
+        if (entry->objectName().startsWith(QLatin1String("action")))
+            QVERIFY2(entry->shortcut().isEmpty(), qPrintable(entry->objectName()));
+    }
+    QVERIFY(action("actionFile_Filter")->isCheckable());
+    QCOMPARE(action("actionAll_Media_File")->text(), QStringLiteral("All &Files"));
+    QCOMPARE(action("actionDelete_Playlist_and_Tracks_from_device")->text(),
+             QStringLiteral("Delete &Playlist and Tracks from device"));
+    // Refresh and eject go through the per-device sub-menus.
+    QVERIFY(!action("actionRefresh_Device")->isVisible());
+    QVERIFY(!action("actionEject_Device")->isVisible());
+}
+
+void tst_MainWindowMenus::menusFixedByTheProduct_data()
+{
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<QString>("expected"); // menuAction menuAction4Epub menuEdit
+    QTest::addRow("product 3") << 3 << "+ x +";
+    QTest::addRow("books") << 5 << "x + +";
+    QTest::addRow("phone data") << 2 << "+ x x";
+    QTest::addRow("phone data, contacts first") << 8 << "+ x x";
+    QTest::addRow("ringtones") << 6 << "x x +";
+}
+
+void tst_MainWindowMenus::menusFixedByTheProduct()
+{
+    QFETCH(int, productType);
+    QFETCH(QString, expected);
+    ProductType = productType;
+    MainWindow window;
+    const auto state = [&window](const char* name) {
+        QAction* entry = window.findChild<QMenu*>(QLatin1String(name))->menuAction();
+        return !entry->isVisible() ? QStringLiteral("x") : entry->isEnabled() ? QStringLiteral("+") : QStringLiteral("-");
+    };
+    QCOMPARE(QStringList({state("menuAction"), state("menuAction4Epub"), state("menuEdit")}).join(' '), expected);
+}
+
+void tst_MainWindowMenus::fileMenu_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<QString>("expected");
+    // actionAdd_File_s actionAdd_Folder menuLoad_DVD menuLoad_Blu_ray actionPlay actionProperties
+    // menuPlaylist menuAlbum menuRefreshDevice menuEjectDevice
+    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "- - x x - x - - - +";
+    QTest::addRow("device") << int(ItemType::ConnectedDevice) << 3 << Flags{} << "- - x x - x - - - +";
+    QTest::addRow("no import, no play") << int(ItemType::Music) << 3 << Flags{"import=0", "play=0"}
+                                        << "x x x x x x - - - +";
+    QTest::addRow("disc ripping") << int(ItemType::Music) << 3 << Flags{"dvdrip=1"} << "- - - - - x - - - +";
+    QTest::addRow("no playlist editing") << int(ItemType::Music) << 3 << Flags{"playlists=0"}
+                                         << "- - x x - x x x - +";
+    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "- - x x - x x - - +";
+    QTest::addRow("product 8") << int(ItemType::Music) << 8 << Flags{} << "- - x x - x x - - +";
+    QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{"dvdrip=1"} << "- - - x x - x x x x";
+}
+
+void tst_MainWindowMenus::fileMenu()
+{
+    QFETCH(int, itemType);
+    QFETCH(int, productType);
+    QFETCH(Flags, flags);
+    QFETCH(QString, expected);
+    select(itemType);
+    ProductType = productType;
+    ProductFeatures.isSupportImport = 1;
+    ProductFeatures.isSupportPlay = 1;
+    ProductFeatures.isSupportOperatePlaylist = 1;
+    ProductFeatures.isContainDVDRip = 0;
+    applyFlags(flags);
+    open("menuFile");
+    QCOMPARE(states({"actionAdd_File_s", "actionAdd_Folder", "menuLoad_DVD", "menuLoad_Blu_ray", "actionPlay",
+                     "actionProperties", "menuPlaylist", "menuAlbum", "menuRefreshDevice", "menuEjectDevice"}),
+             expected);
+}
+
+void tst_MainWindowMenus::editMenu_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<QString>("expected");
+    // menuDelete actionCheck_All actionSelect_All actionID3_Edit actionAdd_to_Another_Playlist
+    // actionAdd_to_Another_Album actionCheck_Selected actionUncheck_Selected actionRemoveRingtone
+    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "- - - - - - x x x";
+    QTest::addRow("camera roll") << int(ItemType::CameraRollPhotos) << 3 << Flags{} << "- - - - - - x x x";
+    QTest::addRow("product 0") << int(ItemType::Music) << 0 << Flags{} << "- - x - - - - - x";
+    QTest::addRow("product 1") << int(ItemType::Music) << 1 << Flags{} << "- - x - - - - - x";
+    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "- - - - x - x x x";
+    QTest::addRow("product 8, no playlist editing")
+            << int(ItemType::Music) << 8 << Flags{"playlists=0"} << "- - - - x x x x x";
+    QTest::addRow("no delete, no tags") << int(ItemType::Music) << 3 << Flags{"delete=0", "id3=0"}
+                                        << "x - - x - - x x x";
+    QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{} << "x - x x x x x x -";
+}
+
+void tst_MainWindowMenus::editMenu()
+{
+    QFETCH(int, itemType);
+    QFETCH(int, productType);
+    QFETCH(Flags, flags);
+    QFETCH(QString, expected);
+    select(itemType);
+    ProductType = productType;
+    ProductFeatures.isSupportDelete = 1;
+    ProductFeatures.isSupportID3Edit = 1;
+    ProductFeatures.isSupportOperatePlaylist = 1;
+    applyFlags(flags);
+    open("menuEdit");
+    QCOMPARE(states({"menuDelete", "actionCheck_All", "actionSelect_All", "actionID3_Edit",
+                     "actionAdd_to_Another_Playlist", "actionAdd_to_Another_Album", "actionCheck_Selected",
+                     "actionUncheck_Selected", "actionRemoveRingtone"}),
+             expected);
+}
+
+void tst_MainWindowMenus::toolsMenu_data()
+{
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<bool>("shown");
+    for (int type : {0, 1, 3, 4, 5, 9})
+        QTest::addRow("product %d", type) << type << true;
+    for (int type : {2, 6, 7, 8})
+        QTest::addRow("product %d", type) << type << false;
+}
+
+void tst_MainWindowMenus::toolsMenu()
+{
+    QFETCH(int, productType);
+    QFETCH(bool, shown);
+    select(ItemType::Music);
+    ProductType = productType;
+    open("menuTools");
+    QCOMPARE(action("actionFile_Filter")->isVisible(), shown);
+    QVERIFY(action("actionPreferences")->isEnabled());
+}
+
+void tst_MainWindowMenus::actionsMenu_data()
+{
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<QString>("expected");
+    // menuExport_to_Devices menuBackup_IPHONES actionFind_Lost_File_s
+    QTest::addRow("product 3") << 3 << Flags{"import=1", "iphones=1"} << "- - x";
+    QTest::addRow("no import, no phone data") << 3 << Flags{"import=0", "iphones=0"} << "x x x";
+    QTest::addRow("lost files") << 4 << Flags{"import=1", "iphones=1"} << "- - -";
+}
+
+void tst_MainWindowMenus::actionsMenu()
+{
+    QFETCH(int, productType);
+    QFETCH(Flags, flags);
+    QFETCH(QString, expected);
+    select(ItemType::Music);
+    ProductType = productType;
+    applyFlags(flags);
+    open("menuAction");
+    QCOMPARE(states({"menuExport_to_Devices", "menuBackup_IPHONES", "actionFind_Lost_File_s"}), expected);
+}
+
+void tst_MainWindowMenus::driveMenusListTheOpticalDrives()
+{
+    QTemporaryDir blocks;
+    QVERIFY(blocks.isValid());
+    OvFileUtils::setBlockDeviceDir(blocks.path());
+    const auto driveEntries = [this](const char* menuName, const char* folderEntry) {
+        QStringList out;
+        for (QAction* entry : menu(QLatin1String(menuName))->actions()) {
+            if (entry->objectName() == QLatin1String(folderEntry))
+                break;
+            out << entry->text() + (entry->isEnabled() ? QStringLiteral(" +") : QStringLiteral(" -"));
+        }
+        return out;
+    };
+
+    // A machine without optical drives says so.
+    open("menuLoad_DVD");
+    QCOMPARE(driveEntries("menuLoad_DVD", "actionDVD_Folder"), QStringList{"No optical drive found -"});
+
+    // Two drives without discs, in device-number order, whatever the folder order; a
+    // second opening leaves one entry a drive.
+    for (const char* name : {"sr1", "sr0", "sda"}) {
+        QFile node(blocks.filePath(QLatin1String(name)));
+        QVERIFY(node.open(QIODevice::WriteOnly));
+    }
+    open("menuLoad_DVD");
+    open("menuLoad_DVD");
+    QCOMPARE(driveEntries("menuLoad_DVD", "actionDVD_Folder"), QStringList({"/dev/sr0 -", "/dev/sr1 -"}));
+    open("menuLoad_Blu_ray");
+    QCOMPARE(driveEntries("menuLoad_Blu_ray", "actionBlu_ray_Folder"), QStringList({"/dev/sr0 -", "/dev/sr1 -"}));
+    QCOMPARE(menu("menuLoad_DVD")->actions().size(), 4);
+}
+
+void tst_MainWindowMenus::deviceMenusListTheConnectedDevices()
+{
+    QVERIFY(m_session.create(QStringLiteral("Second"), QStringLiteral("classic"), false));
+    m_second = m_session.plug(QStringLiteral("Second"));
+    QVERIFY(m_second);
+    for (const char* name : {"menuRefreshDevice", "menuEjectDevice"}) {
+        open(name);
+        open(name);
+        QStringList names;
+        for (QAction* entry : menu(QLatin1String(name))->actions())
+            names << entry->text();
+        names.sort();
+        QCOMPARE(names, QStringList({"MenuPhone", "Second"}));
+    }
+    // Ejecting through the menu takes the device out of the program.
+    QAction* eject = nullptr;
+    for (QAction* entry : menu("menuEjectDevice")->actions()) {
+        if (entry->text() == QLatin1String("Second"))
+            eject = entry;
+    }
+    QVERIFY(eject);
+    QSignalSpy deleted(m_session.model, &DeviceModel::deviceDeleted);
+    emit menu("menuEjectDevice")->triggered(eject);
+    QTRY_VERIFY(!m_session.device(QStringLiteral("Second")));
+    QCOMPARE(m_session.model->deviceCount(), 1);
+    m_second = nullptr;
+    m_session.unplug(QStringLiteral("Second"));
+}
+
+void tst_MainWindowMenus::ejectEntryOfADeviceThatLeftDoesNothing()
+{
+    QVERIFY(m_session.create(QStringLiteral("Third"), QStringLiteral("classic"), false));
+    m_second = m_session.plug(QStringLiteral("Third"));
+    QVERIFY(m_second);
+    open("menuEjectDevice");
+    QAction* entry = nullptr;
+    for (QAction* candidate : menu("menuEjectDevice")->actions()) {
+        if (candidate->text() == QLatin1String("Third"))
+            entry = candidate;
+    }
+    QVERIFY(entry);
+    QVERIFY(m_session.unplug(QStringLiteral("Third")));
+    m_second = nullptr;
+    // The entry still holds the address of the device that left.
+    emit menu("menuEjectDevice")->triggered(entry);
+    QCOMPARE(m_session.model->deviceCount(), 1);
+    QVERIFY(m_session.device(QStringLiteral("MenuPhone")));
+}
+
+void tst_MainWindowMenus::preferencesReappliesTheTreeContents()
+{
+    QSignalSpy display(m_window, &MainWindow::updateNodeDisplay);
+    // Cancel the dialog as soon as it shows.
+    QTimer::singleShot(0, this, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = top->findChild<QDialog*>(); dialog && dialog->isVisible())
+                dialog->reject();
+            if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    action("actionPreferences")->trigger();
+    QCOMPARE(display.size(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    OverviewTestSession::isolateUserFoldersWithDevices();
+    QApplication app(argc, argv);
+    tst_MainWindowMenus test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_MainWindowMenus.moc"
