@@ -93,9 +93,8 @@ void MainWindow::setUpMenus()
     addAction(deleteKey);
     connect(deleteKey, &QAction::triggered, this, &MainWindow::onDeleteAccel);
 
-    connect(model, &DeviceModel::MenuInputEditChanged, this, [this](const QString& text, int range) {
-        m_ui->frmTracList->applySearchFilter(text.trimmed(), range);
-    });
+    connect(model, &DeviceModel::MenuInputEditChanged, this,
+            [this](const QString& text, int range) { m_ui->frmTracList->applySearchFilter(text.trimmed(), range); });
 
     wireAction(ui->actionEject_Device, [model] { model->onRemoveCurDevice(); });
     wireAction(ui->actionFile_Filter, [this] { m_ui->frmTracList->toggleFileFilterDisplay(); });
@@ -174,8 +173,8 @@ void MainWindow::onMenuFileAboutToShow()
         // The ringtone maker's own properties; the page comes with the ringtone maker.
         enableCommand(ui->actionProperties, false);
         ui->actionProperties->setVisible(true);
-        for (QMenu* menu : {ui->menuLoad_Blu_ray, ui->menuPlaylist, ui->menuAlbum, ui->menuRefreshDevice,
-                            ui->menuEjectDevice})
+        for (QMenu* menu :
+             {ui->menuLoad_Blu_ray, ui->menuPlaylist, ui->menuAlbum, ui->menuRefreshDevice, ui->menuEjectDevice})
             menu->menuAction()->setVisible(false);
         ui->actionPlay->setVisible(false);
     }
@@ -217,8 +216,9 @@ void MainWindow::onMenuEditAboutToShow()
     enableCommand(ui->actionMove_to_Another_Album, model->canMoveSelectedToAlbum());
     enableCommand(ui->actionCreate_a_new_Album_with_selected_2, model->canCreateAlbumWithSelected());
     enableCommand(ui->actionSet_the_seleted_photo_as_Album_cover_2, model->canSetAlbumCover());
-    for (QAction* entry : {ui->actionAdd_to_Another_Album, ui->actionMove_to_Another_Album,
-                           ui->actionCreate_a_new_Album_with_selected_2, ui->actionSet_the_seleted_photo_as_Album_cover_2})
+    for (QAction* entry :
+         {ui->actionAdd_to_Another_Album, ui->actionMove_to_Another_Album, ui->actionCreate_a_new_Album_with_selected_2,
+          ui->actionSet_the_seleted_photo_as_Album_cover_2})
         entry->setVisible(f.isSupportOperatePlaylist);
 
     enableCommand(ui->actionCheck_Selected, false);
@@ -236,11 +236,11 @@ void MainWindow::onMenuEditAboutToShow()
             entry->setVisible(true);
         }
         ui->menuDelete->menuAction()->setVisible(false);
-        for (QAction* entry : {ui->actionSelect_All, ui->actionID3_Edit, ui->actionAdd_to_Another_Playlist,
-                               ui->actionMove_to_Another_Playlist, ui->actionCreate_a_new_Playlist_with_selected,
-                               ui->actionAdd_to_Another_Album, ui->actionMove_to_Another_Album,
-                               ui->actionCreate_a_new_Album_with_selected_2,
-                               ui->actionSet_the_seleted_photo_as_Album_cover_2})
+        for (QAction* entry :
+             {ui->actionSelect_All, ui->actionID3_Edit, ui->actionAdd_to_Another_Playlist,
+              ui->actionMove_to_Another_Playlist, ui->actionCreate_a_new_Playlist_with_selected,
+              ui->actionAdd_to_Another_Album, ui->actionMove_to_Another_Album,
+              ui->actionCreate_a_new_Album_with_selected_2, ui->actionSet_the_seleted_photo_as_Album_cover_2})
             entry->setVisible(false);
     }
 }
@@ -249,9 +249,9 @@ void MainWindow::onMenuToolsAboutToShow()
 {
     // The file filter belongs to the content area, which reports its state.
     m_ui->frmTracList->updateFileFilterAction(m_ui->actionFile_Filter);
-    m_ui->actionFile_Filter->setVisible(!isOneOf(ProductType, {ProductTypes::PhoneData, ProductTypes::Ringtones,
-                                                               ProductTypes::NoITunesExport,
-                                                               ProductTypes::PhoneDataContactsFirst}));
+    m_ui->actionFile_Filter->setVisible(
+            !isOneOf(ProductType, {ProductTypes::PhoneData, ProductTypes::Ringtones, ProductTypes::NoITunesExport,
+                                   ProductTypes::PhoneDataContactsFirst}));
 }
 
 void MainWindow::onMenuActionAboutToShow()
@@ -284,8 +284,7 @@ void MainWindow::onMenuActionEpubAboutToShow()
     enableCommand(ui->actionFind_Lost_File_s_2, device);
 }
 
-void MainWindow::fillDriveMenu(QMenu* menu, QAction* before, QList<QAction*>& entries,
-                               bool (*hasDisc)(const QString&))
+void MainWindow::fillDriveMenu(QMenu* menu, QAction* before, QList<QAction*>& entries, bool (*hasDisc)(const QString&))
 {
     qDeleteAll(entries);
     entries.clear();
@@ -317,8 +316,7 @@ void MainWindow::onMenuDVDAboutToShow()
 
 void MainWindow::onMenuBDAboutToShow()
 {
-    fillDriveMenu(m_ui->menuLoad_Blu_ray, m_ui->actionBlu_ray_Folder, m_bdDriveActions,
-                  &OvFileUtils::isBDDiscInDriver);
+    fillDriveMenu(m_ui->menuLoad_Blu_ray, m_ui->actionBlu_ray_Folder, m_bdDriveActions, &OvFileUtils::isBDDiscInDriver);
 }
 
 void MainWindow::fillDeviceMenu(QMenu* menu)

@@ -37,7 +37,12 @@ public:
         CallHistory = 5
     };
     // The tool bars below the pages, as showToolBar takes them.
-    enum ToolBar { LongToolBar = 0, ShortToolBar = 1, OptionToolBar = 2, PhoneDataToolBar = 3 };
+    enum ToolBar {
+        LongToolBar = 0,
+        ShortToolBar = 1,
+        OptionToolBar = 2,
+        PhoneDataToolBar = 3
+    };
 
     explicit TrackView(QWidget* parent = nullptr);
     ~TrackView() override;

@@ -106,7 +106,9 @@ QString tst_MainWindowMenus::states(const QStringList& names) const
         }
         if (!entry)
             return QStringLiteral("no ") + name;
-        out << (!entry->isVisible() ? QStringLiteral("x") : entry->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+        out << (!entry->isVisible()  ? QStringLiteral("x")
+                : entry->isEnabled() ? QStringLiteral("+")
+                                     : QStringLiteral("-"));
     }
     return out.join(QLatin1Char(' '));
 }
@@ -198,7 +200,9 @@ void tst_MainWindowMenus::menusFixedByTheProduct()
     MainWindow window;
     const auto state = [&window](const char* name) {
         QAction* entry = window.findChild<QMenu*>(QLatin1String(name))->menuAction();
-        return !entry->isVisible() ? QStringLiteral("x") : entry->isEnabled() ? QStringLiteral("+") : QStringLiteral("-");
+        return !entry->isVisible()  ? QStringLiteral("x")
+               : entry->isEnabled() ? QStringLiteral("+")
+                                    : QStringLiteral("-");
     };
     QCOMPARE(QStringList({state("menuAction"), state("menuAction4Epub"), state("menuEdit")}).join(' '), expected);
 }
@@ -216,8 +220,7 @@ void tst_MainWindowMenus::fileMenu_data()
     QTest::addRow("no import, no play") << int(ItemType::Music) << 3 << Flags{"import=0", "play=0"}
                                         << "x x x x x x - - - +";
     QTest::addRow("disc ripping") << int(ItemType::Music) << 3 << Flags{"dvdrip=1"} << "- - - - - x - - - +";
-    QTest::addRow("no playlist editing") << int(ItemType::Music) << 3 << Flags{"playlists=0"}
-                                         << "- - x x - x x x - +";
+    QTest::addRow("no playlist editing") << int(ItemType::Music) << 3 << Flags{"playlists=0"} << "- - x x - x x x - +";
     QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "- - x x - x x - - +";
     QTest::addRow("product 8") << int(ItemType::Music) << 8 << Flags{} << "- - x x - x x - - +";
     QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{"dvdrip=1"} << "- - - x x - x x x x";

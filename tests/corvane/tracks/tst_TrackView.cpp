@@ -1,0 +1,330 @@
+#include "../shell/OverviewTestSession.h"
+
+#include "device/AbstractDeviceItemData.h"
+#include "tracks/MediaTrackModel.h"
+#include "tracks/MediaTrackSearchModel.h"
+#include "tracks/TrackView.h"
+
+#include <OvSettings.h>
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QFrame>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+using ItemType = AbstractDeviceItemData::ItemType;
+
+const QString filterKey = QStringLiteral("Application/FileFilterDisplay");
+
+} // namespace
+
+// The content area over a simulated iPhone: page, tool bar and filter panel by the
+// selected node, the filter panel's setting, the search box dispatch and drops.
+class tst_TrackView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void displayTypeOfEveryItemType_data();
+    void displayTypeOfEveryItemType();
+    void pageFollowsTheSelection_data();
+    void pageFollowsTheSelection();
+    void nodesWithoutDisplayKeepThePage();
+    void toolBarByProductType_data();
+    void toolBarByProductType();
+    void filterPanelSetting();
+    void fileFilterAction();
+    void searchRanges_data();
+    void searchRanges();
+    void searchFiltersTheTrackList();
+    void dropsAreRefusedWithoutImport();
+
+private:
+    QString page() const;
+    // The one tool bar shown.
+    QString toolBar() const;
+    bool shown(const char* name) const;
+
+    OverviewTestSession m_session;
+    AppleDevice* m_phone = nullptr;
+    QWidget* m_host = nullptr;
+    TrackView* m_view = nullptr;
+};
+
+QString tst_TrackView::page() const
+{
+    return m_view->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
+}
+
+QString tst_TrackView::toolBar() const
+{
+    QStringList out;
+    for (const char* name : {"frmLongToolBar", "frmShortToolBar", "frmOptionToolBar", "frmSmsToolBar"}) {
+        if (shown(name))
+            out << QLatin1String(name);
+    }
+    return out.join(QLatin1Char(','));
+}
+
+bool tst_TrackView::shown(const char* name) const
+{
+    return m_view->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(m_view);
+}
+
+void tst_TrackView::initTestCase()
+{
+    QVERIFY(m_session.start("tst_TrackView"));
+    QVERIFY(m_session.create(QStringLiteral("ViewPhone"), QStringLiteral("iphone"), true));
+    m_phone = m_session.plug(QStringLiteral("ViewPhone"));
+    QVERIFY(m_phone);
+}
+
+void tst_TrackView::cleanupTestCase() { m_session.stop(); }
+
+void tst_TrackView::init()
+{
+    OvSettings::instance()->setApplicationParam(filterKey, true);
+    m_host = new QWidget;
+    m_view = new TrackView(m_host);
+    m_host->resize(800, 600);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+}
+
+void tst_TrackView::cleanup()
+{
+    delete m_host;
+    m_host = nullptr;
+    m_view = nullptr;
+    m_session.restoreProduct();
+}
+
+void tst_TrackView::displayTypeOfEveryItemType_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<int>("displayType");
+    for (int type : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 33})
+        QTest::addRow("type %d", type) << type << 0;
+    for (int type : {17, 18})
+        QTest::addRow("type %d", type) << type << 1;
+    for (int type : {14, 15, 37})
+        QTest::addRow("type %d", type) << type << 2;
+    for (int type : {20, 24})
+        QTest::addRow("type %d", type) << type << 3;
+    for (int type : {21, 25, 38})
+        QTest::addRow("type %d", type) << type << 4;
+    for (int type : {22, 26})
+        QTest::addRow("type %d", type) << type << 5;
+    for (int type : {0, 1, 10, 13, 16, 19, 23, 27, 28, 29, 30, 31, 32, 34, 35, 36})
+        QTest::addRow("type %d", type) << type << -1;
+}
+
+void tst_TrackView::displayTypeOfEveryItemType()
+{
+    QFETCH(int, itemType);
+    QFETCH(int, displayType);
+    QCOMPARE(TrackView::displayDataTypeOf(itemType), displayType);
+}
+
+void tst_TrackView::pageFollowsTheSelection_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("panel");
+    QTest::addColumn<QString>("toolBar");
+    QTest::addRow("music") << int(ItemType::Music) << "pageTrackMetaData" << true << "frmLongToolBar";
+    QTest::addRow("movies") << int(ItemType::Movies) << "pageTrackMetaData" << true << "frmLongToolBar";
+    QTest::addRow("camera roll") << int(ItemType::CameraRollPhotos) << "pageTrackPhoto" << false << "frmLongToolBar";
+    QTest::addRow("voice memos") << int(ItemType::VoiceRecordings) << "pageTrackMetaData" << false
+                                 << "frmLongToolBar";
+    QTest::addRow("messages") << int(ItemType::Messages) << "pageSms" << false << "frmSmsToolBar";
+    QTest::addRow("contacts") << int(ItemType::Contacts) << "pageContact" << false << "frmSmsToolBar";
+    QTest::addRow("call list") << int(ItemType::CallList) << "pageCalllist" << false << "frmSmsToolBar";
+}
+
+void tst_TrackView::pageFollowsTheSelection()
+{
+    QFETCH(int, itemType);
+    QFETCH(QString, page);
+    QFETCH(bool, panel);
+    QFETCH(QString, toolBar);
+    // From a music list first, so that every row changes something.
+    QVERIFY(m_session.select(itemType == ItemType::Music ? ItemType::Movies : ItemType::Music, m_phone));
+    QVERIFY2(m_session.select(itemType, m_phone), "the simulated iPhone lists no such row");
+    QCOMPARE(this->page(), page);
+    QCOMPARE(shown("frmMusicInfo"), panel);
+    QCOMPARE(shown("btnviewhide"), panel);
+    QVERIFY(!shown("btnviewshow"));
+    QCOMPARE(this->toolBar(), toolBar);
+    QCOMPARE(m_view->isIPhonesPageCurrent(), page == "pageSms" || page == "pageContact" || page == "pageCalllist");
+    QCOMPARE(m_view->isSmsPageCurrent(), page == "pageSms");
+    QCOMPARE(m_view->currentIpod(), m_phone->iPod());
+    QVERIFY(!m_view->isShowingBackup());
+    QVERIFY(m_view->backupFolder().isEmpty());
+}
+
+void tst_TrackView::nodesWithoutDisplayKeepThePage()
+{
+    QVERIFY(m_session.select(ItemType::CameraRollPhotos, m_phone));
+    QCOMPARE(page(), QStringLiteral("pageTrackPhoto"));
+    for (int header : {ItemType::PlaylistsHeader, ItemType::ConnectedDevice}) {
+        QVERIFY(m_session.select(header, m_phone));
+        QCOMPARE(page(), QStringLiteral("pageTrackPhoto"));
+        QCOMPARE(toolBar(), QStringLiteral("frmLongToolBar"));
+        QVERIFY(!shown("frmMusicInfo"));
+    }
+}
+
+void tst_TrackView::toolBarByProductType_data()
+{
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QString>("toolBar");
+    for (int type : {0, 1, 2, 8}) {
+        QTest::addRow("product %d, music", type) << type << int(ItemType::Music) << "frmOptionToolBar";
+        QTest::addRow("product %d, messages", type) << type << int(ItemType::Messages) << "frmOptionToolBar";
+        QTest::addRow("product %d, camera roll", type) << type << int(ItemType::CameraRollPhotos)
+                                                       << "frmOptionToolBar";
+    }
+    QTest::addRow("product 3, music") << 3 << int(ItemType::Music) << "frmLongToolBar";
+    QTest::addRow("product 3, messages") << 3 << int(ItemType::Messages) << "frmSmsToolBar";
+    QTest::addRow("product 3, My Cache") << 3 << int(ItemType::CachePlaylistType) << "frmShortToolBar";
+}
+
+void tst_TrackView::toolBarByProductType()
+{
+    QFETCH(int, productType);
+    QFETCH(int, itemType);
+    QFETCH(QString, toolBar);
+    ProductType = productType;
+    if (itemType == ItemType::CachePlaylistType) {
+        m_session.model->onCacheListSelected();
+        QCOMPARE(m_session.model->currentItemType(), itemType);
+    } else {
+        QVERIFY(m_session.select(itemType, m_phone));
+    }
+    QCOMPARE(this->toolBar(), toolBar);
+}
+
+void tst_TrackView::filterPanelSetting()
+{
+    // The user had hidden the panel: a music list shows only the show button.
+    delete m_host;
+    OvSettings::instance()->setApplicationParam(filterKey, false);
+    m_host = new QWidget;
+    m_view = new TrackView(m_host);
+    m_host->show();
+    QVERIFY(m_session.select(ItemType::Movies, m_phone));
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    QVERIFY(shown("btnviewshow"));
+    QVERIFY(!shown("btnviewhide"));
+    QVERIFY(!shown("frmMusicInfo"));
+
+    QTest::mouseClick(m_view->findChild<QToolButton*>(QStringLiteral("btnviewshow")), Qt::LeftButton);
+    QVERIFY(shown("frmMusicInfo"));
+    QVERIFY(shown("btnviewhide"));
+    QVERIFY(!shown("btnviewshow"));
+    // Kept in the settings only when the content area goes.
+    QCOMPARE(OvSettings::instance()->applicationParam(filterKey, true).toBool(), false);
+    delete m_host;
+    m_host = nullptr;
+    m_view = nullptr;
+    QCOMPARE(OvSettings::instance()->applicationParam(filterKey, false).toBool(), true);
+    init();
+    QVERIFY(m_view->isFilterPanelShown());
+}
+
+void tst_TrackView::fileFilterAction()
+{
+    QAction action;
+    action.setCheckable(true);
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    m_view->updateFileFilterAction(&action);
+    QVERIFY(action.isChecked());
+    QVERIFY(action.isEnabled());
+    m_view->toggleFileFilterDisplay();
+    QVERIFY(!shown("frmMusicInfo"));
+    QVERIFY(shown("btnviewshow"));
+    m_view->updateFileFilterAction(&action);
+    QVERIFY(!action.isChecked());
+    QVERIFY(action.isEnabled());
+    // Photos have no filter panel to toggle.
+    QVERIFY(m_session.select(ItemType::CameraRollPhotos, m_phone));
+    m_view->updateFileFilterAction(&action);
+    QVERIFY(!action.isEnabled());
+    m_view->toggleFileFilterDisplay();
+}
+
+void tst_TrackView::searchRanges_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("attribute");
+    QTest::addRow("all") << -1 << int(FilterAny);
+    QTest::addRow("none") << 0 << int(FilterAny);
+    QTest::addRow("one") << 1 << int(FilterAny);
+    QTest::addRow("title") << 2 << int(FilterTitle);
+    QTest::addRow("artist") << 3 << int(FilterArtist);
+    QTest::addRow("album") << 4 << int(FilterAlbum);
+    QTest::addRow("genre") << 5 << int(FilterGenre);
+    QTest::addRow("beyond") << 6 << int(FilterAny);
+}
+
+void tst_TrackView::searchRanges()
+{
+    QFETCH(int, range);
+    QFETCH(int, attribute);
+    QCOMPARE(TrackView::filterAttributeOf(range), attribute);
+}
+
+void tst_TrackView::searchFiltersTheTrackList()
+{
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    QAbstractItemModel* rows = m_session.model->mediaTrackModel()->model();
+    const int all = rows->rowCount();
+    QVERIFY2(all >= 2, "the populated iPhone has at least two songs");
+    // Column 2 holds the title.
+    const QString title = rows->index(0, 2).data(Qt::DisplayRole).toString();
+    QVERIFY(!title.isEmpty());
+
+    // A title search keeps the rows whose title holds the text; searching a title by
+    // genre finds nothing.
+    m_view->applySearchFilter(title, 2);
+    QVERIFY(rows->rowCount() >= 1);
+    QVERIFY(rows->rowCount() < all);
+    m_view->applySearchFilter(title, 5);
+    QCOMPARE(rows->rowCount(), 0);
+    m_view->applySearchFilter(QString(), -1);
+    QCOMPARE(rows->rowCount(), all);
+}
+
+void tst_TrackView::dropsAreRefusedWithoutImport()
+{
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp3")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.mp3"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(m_view, &enter);
+    QVERIFY(!enter.isAccepted());
+}
+
+int main(int argc, char** argv)
+{
+    OverviewTestSession::isolateUserFoldersWithDevices();
+    QApplication app(argc, argv);
+    tst_TrackView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_TrackView.moc"
