@@ -167,6 +167,8 @@ void MainWindow::onMenuFileAboutToShow()
     enableSubMenu(ui->menuAlbum, devices);
     enableSubMenu(ui->menuRefreshDevice, devices && !model->isPhotoLoading());
     enableSubMenu(ui->menuEjectDevice, devices);
+    ui->menuRefreshDevice->menuAction()->setVisible(true);
+    ui->menuEjectDevice->menuAction()->setVisible(true);
     ui->actionProperties->setVisible(false);
 
     if (ProductType == ProductTypes::Ringtones) {

@@ -1,4 +1,5 @@
 #include "OverviewTestSession.h"
+#include "ReviewShots.h"
 
 #include "device/AbstractDeviceItemData.h"
 #include "shell/MainWindow.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,7 @@ private slots:
     void deviceMenusListTheConnectedDevices();
     void ejectEntryOfADeviceThatLeftDoesNothing();
     void preferencesReappliesTheTreeContents();
+    void menusOpenOverAMediaList();
 
 private:
     QAction* action(const QString& name) const;
@@ -123,6 +126,7 @@ void tst_MainWindowMenus::select(int itemType)
 void tst_MainWindowMenus::initTestCase()
 {
     QVERIFY(m_session.start("tst_MainWindowMenus"));
+    ReviewShots::applySkin();
     m_container = new OvMainWndContainer<MainWindow>(nullptr, true);
     m_window = m_container->m_pContent;
     m_container->show();
@@ -424,6 +428,29 @@ void tst_MainWindowMenus::preferencesReappliesTheTreeContents()
     });
     action("actionPreferences")->trigger();
     QCOMPARE(display.size(), 1);
+}
+
+void tst_MainWindowMenus::menusOpenOverAMediaList()
+{
+    // Each menu of the bar opened for real over the music list; with a shots folder the
+    // whole screen is kept, pop-up included, for a person to look at.
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    auto* menuBar = m_container->findChild<QMenuBar*>(QStringLiteral("menuBar"));
+    for (const char* name : {"menuFile", "menuEdit", "menuAction", "menuTools", "menuHelp"}) {
+        QMenu* each = menu(QLatin1String(name));
+        QSignalSpy opened(each, &QMenu::aboutToShow);
+        menuBar->setActiveAction(each->menuAction());
+        QTRY_VERIFY(each->isVisible());
+        QCOMPARE(opened.size(), 1);
+        if (!ReviewShots::folder().isEmpty()) {
+            QTest::qWait(200);
+            QDir().mkpath(ReviewShots::folder());
+            QGuiApplication::primaryScreen()->grabWindow(0).save(ReviewShots::folder() + QStringLiteral("/")
+                                                                 + QLatin1String(name) + QStringLiteral(".png"));
+        }
+        each->close();
+        QTRY_VERIFY(!each->isVisible());
+    }
 }
 
 int main(int argc, char** argv)

@@ -146,8 +146,7 @@ void tst_TrackView::pageFollowsTheSelection_data()
     QTest::addRow("music") << int(ItemType::Music) << "pageTrackMetaData" << true << "frmLongToolBar";
     QTest::addRow("movies") << int(ItemType::Movies) << "pageTrackMetaData" << true << "frmLongToolBar";
     QTest::addRow("camera roll") << int(ItemType::CameraRollPhotos) << "pageTrackPhoto" << false << "frmLongToolBar";
-    QTest::addRow("voice memos") << int(ItemType::VoiceRecordings) << "pageTrackMetaData" << false
-                                 << "frmLongToolBar";
+    QTest::addRow("voice memos") << int(ItemType::VoiceRecordings) << "pageTrackMetaData" << false << "frmLongToolBar";
     QTest::addRow("messages") << int(ItemType::Messages) << "pageSms" << false << "frmSmsToolBar";
     QTest::addRow("contacts") << int(ItemType::Contacts) << "pageContact" << false << "frmSmsToolBar";
     QTest::addRow("call list") << int(ItemType::CallList) << "pageCalllist" << false << "frmSmsToolBar";
@@ -194,8 +193,7 @@ void tst_TrackView::toolBarByProductType_data()
     for (int type : {0, 1, 2, 8}) {
         QTest::addRow("product %d, music", type) << type << int(ItemType::Music) << "frmOptionToolBar";
         QTest::addRow("product %d, messages", type) << type << int(ItemType::Messages) << "frmOptionToolBar";
-        QTest::addRow("product %d, camera roll", type) << type << int(ItemType::CameraRollPhotos)
-                                                       << "frmOptionToolBar";
+        QTest::addRow("product %d, camera roll", type) << type << int(ItemType::CameraRollPhotos) << "frmOptionToolBar";
     }
     QTest::addRow("product 3, music") << 3 << int(ItemType::Music) << "frmLongToolBar";
     QTest::addRow("product 3, messages") << 3 << int(ItemType::Messages) << "frmSmsToolBar";
@@ -312,7 +310,8 @@ void tst_TrackView::dropsAreRefusedWithoutImport()
 {
     QVERIFY(m_session.select(ItemType::Music, m_phone));
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp3")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.mp3"))});
+    data.setUrls(
+            {QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp3")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.mp3"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     enter.setAccepted(false);
     QApplication::sendEvent(m_view, &enter);
