@@ -46,6 +46,16 @@ void applyFlags(const Flags& flags)
     }
 }
 
+// The columns of a menu's rule table: the selected row, the product, the flags it
+// changes, and the states of the entries the test reads.
+void addRuleColumns()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<QString>("expected");
+}
+
 } // namespace
 
 // The main window's menus over simulated devices: which entries each menu shows and
@@ -213,10 +223,7 @@ void tst_MainWindowMenus::menusFixedByTheProduct()
 
 void tst_MainWindowMenus::fileMenu_data()
 {
-    QTest::addColumn<int>("itemType");
-    QTest::addColumn<int>("productType");
-    QTest::addColumn<Flags>("flags");
-    QTest::addColumn<QString>("expected");
+    addRuleColumns();
     // actionAdd_File_s actionAdd_Folder menuLoad_DVD menuLoad_Blu_ray actionPlay actionProperties
     // menuPlaylist menuAlbum menuRefreshDevice menuEjectDevice
     QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "- - x x - x - - - +";
@@ -251,10 +258,7 @@ void tst_MainWindowMenus::fileMenu()
 
 void tst_MainWindowMenus::editMenu_data()
 {
-    QTest::addColumn<int>("itemType");
-    QTest::addColumn<int>("productType");
-    QTest::addColumn<Flags>("flags");
-    QTest::addColumn<QString>("expected");
+    addRuleColumns();
     // menuDelete actionCheck_All actionSelect_All actionID3_Edit actionAdd_to_Another_Playlist
     // actionAdd_to_Another_Album actionCheck_Selected actionUncheck_Selected actionRemoveRingtone
     QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "- - - - - - x x x";
