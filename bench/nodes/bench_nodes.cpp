@@ -1,12 +1,20 @@
-// corvane-bench-nodes [--tracks N] [--runs R]
+// corvane-bench-nodes [--tracks N[,N...]] [--runs R]
 //
-// Opens a simulated device with N tracks (default 10,000) through the device library,
-// then builds its device node with every list and the all-tracks list of track nodes.
-// Prints the opening alone (the baseline) beside node building and the two together;
-// the goal is under one second for both together.
+// What a user meets when a device arrives: the device library opens its stores, then the
+// device node is built with every list and the all-tracks list of track nodes. Each run is
+// a fresh process, so every figure is the first, cold one of its process; the yardstick,
+// the sqlite3 program reading every table of the same device database (and the two JSON
+// stores read whole), runs beside it in alternating order.
 //
-// The device is made once with corvane-simdevice under $CORVANE_BENCH_ROOT (default
-// <temp>/corvane-bench-nodes) and reused by later runs.
+// The devices (default 10,000, 50,000 and 100,000 tracks) are realistic: every column of
+// every row filled from real, fully tagged songs with covers, photos in an album,
+// playlists, and the iTunes database and file catalogue present. They are made once under
+// $CORVANE_BENCH_ROOT (default <temp>/corvane-bench) and reused.
+//
+// Goals: open and first node build under 1 s at 100,000 tracks, within 2 times the plain
+// read, and under 1.5 KB of memory a track, growing linearly.
+
+#include "BenchSupport.h"
 
 #include "device/AllTrackPlaylist.h"
 #include "device/AppleDevice.h"
@@ -15,204 +23,134 @@
 #include <transfer/transfer.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTextStream>
-#include <QThread>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <vector>
+
+using namespace BenchSupport;
 
 namespace {
 
-QTextStream out(stdout);
-
-struct Listener : IPodListener
+// One measured open and node build, in this process (the child's part).
+int measureInThisProcess(int tracks)
 {
-    std::atomic<IIPod*> device{nullptr};
-    std::atomic<qint64> openNs{0};
-    std::atomic<bool> failed{false};
-
-    void notify(int event, IIPod* ready) override
+    DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
+    hooks.productType = []() { return 0; };
+    hooks.supportsPlaylistEditing = []() { return true; };
+    OpenedDevice opened;
+    if (!startLibraryAndOpen(&opened)) {
+        std::fprintf(stderr, "the device did not open\n");
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    int listed = 0;
+    qint64 heapAfter = 0;
+    qint64 residentAfter = 0;
     {
-        if (event == DeviceEventFailed)
-            failed = true;
-        if (event != DeviceEventReady || !ready)
-            return;
-        DeviceDBStatus_st status{};
-        QElapsedTimer timer;
-        timer.start();
-        const bool opened = ready->openDatabase(
-                &status, [](int, void*) {}, nullptr);
-        openNs = timer.nsecsElapsed();
-        if (opened)
-            device = ready;
-        else
-            failed = true;
+        AppleDevice node(opened.device, nullptr, nullptr, nullptr);
+        AbstractPlaylist* all = node.playlists().value(0);
+        listed = all ? int(all->tracks(false).size()) : 0;
+        const QString shown = all ? all->displayName() : QString();
+        Q_UNUSED(shown);
+        const double buildMs = double(timer.nsecsElapsed()) / 1e6;
+        trimHeap();
+        heapAfter = heapInUse();
+        residentAfter = residentKB();
+        printResult(
+                {{QStringLiteral("open_ms"), opened.openMs},
+                 {QStringLiteral("build_ms"), buildMs},
+                 {QStringLiteral("listed"), double(listed)},
+                 {QStringLiteral("heap_per_track"), double(heapAfter - opened.heapBefore) / tracks},
+                 {QStringLiteral("rss_per_track"), 1024.0 * double(residentAfter - opened.residentBeforeKB) / tracks},
+                 {QStringLiteral("peak_per_track"),
+                  1024.0 * double(peakResidentKB() - opened.residentBeforeKB) / tracks}});
     }
-};
-
-bool runTool(const QStringList& arguments, QString* output = nullptr)
-{
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-simdevice"), arguments);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        out << "corvane-simdevice " << arguments.first()
-            << " failed: " << QString::fromUtf8(process.readAllStandardError()) << Qt::endl;
-        return false;
-    }
-    if (output)
-        *output = QString::fromUtf8(process.readAllStandardOutput());
-    return true;
+    stopLibrary();
+    return listed == tracks ? 0 : 1;
 }
-
-int trackCountOf(const QString& name)
-{
-    QString listing;
-    if (!runTool({QStringLiteral("list")}, &listing))
-        return -1;
-    for (const QString& line : listing.split(QLatin1Char('\n'))) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() >= 4 && fields[0] == name)
-            return fields[3].section(QLatin1Char(' '), 0, 0).toInt();
-    }
-    return -1;
-}
-
-// Makes the device: one short generated song copied under N names, added in batches.
-bool makeDevice(const QString& name, int tracks)
-{
-    const int existing = trackCountOf(name);
-    if (existing == tracks)
-        return true;
-    if (existing >= 0 && !runTool({QStringLiteral("delete"), name}))
-        return false;
-    if (!runTool({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone"),
-                  QStringLiteral("--capacity-gb"), QStringLiteral("64")}))
-        return false;
-    QTemporaryDir temp;
-    const QString song = temp.filePath(QStringLiteral("song.mp3"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=0.2"),
-                  QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), song});
-    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0) {
-        out << "ffmpeg could not make the test song" << Qt::endl;
-        return false;
-    }
-    out << "making a device with " << tracks << " tracks (once)..." << Qt::endl;
-    const int batch = 500;
-    for (int first = 0; first < tracks; first += batch) {
-        QStringList arguments{QStringLiteral("add"), name};
-        for (int i = first; i < std::min(tracks, first + batch); ++i) {
-            const QString copy = temp.filePath(QStringLiteral("Track %1.mp3").arg(i + 1, 5, 10, QLatin1Char('0')));
-            if (!QFile::copy(song, copy))
-                return false;
-            arguments << copy;
-        }
-        arguments << QStringLiteral("--kind") << QStringLiteral("music");
-        if (!runTool(arguments))
-            return false;
-        for (int i = 2; i < arguments.size() - 2; ++i)
-            QFile::remove(arguments[i]);
-    }
-    return trackCountOf(name) == tracks;
-}
-
-double ms(qint64 ns) { return double(ns) / 1e6; }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int tracks = 10000;
+    QList<int> sizes = {10000, 50000, 100000};
     int runs = 5;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--tracks"))
-            tracks = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--runs"))
-            runs = std::max(1, args[i + 1].toInt());
+        if (args[i] == QLatin1String("--child"))
+            return measureInThisProcess(args[i + 1].toInt());
+        if (args[i] == QLatin1String("--tracks")) {
+            sizes.clear();
+            for (const QString& n : args[i + 1].split(QLatin1Char(',')))
+                sizes << n.toInt();
+        } else if (args[i] == QLatin1String("--runs")) {
+            runs = qMax(1, args[i + 1].toInt());
+        }
     }
+    const QString root = benchRoot();
+    qputenv("CORVANE_SIMDEVICE_ROOT", QFile::encodeName(root));
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
 
-    QString root = qEnvironmentVariable("CORVANE_BENCH_ROOT");
-    if (root.isEmpty())
-        root = QDir::tempPath() + QStringLiteral("/corvane-bench-nodes");
-    QDir().mkpath(root);
-    qputenv("CORVANE_SIMDEVICE_ROOT", root.toUtf8());
-    const QString name = QStringLiteral("bench%1").arg(tracks);
-    if (!makeDevice(name, tracks))
-        return 1;
-    if (!runTool({QStringLiteral("plug"), name}))
-        return 1;
-
-    DeviceNodeHooks& hooks = DeviceNodeHooks::instance();
-    hooks.productType = []() { return 0; };
-    hooks.supportsPlaylistEditing = []() { return true; };
-
-    Listener listener;
-    const IPodBaseCallbacks_st callbacks{};
-    static const unsigned char features[43] = {};
-    _Initialize_IPodBase(&callbacks);
-    IIPodMedium* medium = _GetIPodMedium();
-    if (!medium)
-        return 1;
-    medium->setFeatureFlags(features);
-    medium->setListener(&listener);
-    medium->startStep1();
-    medium->startStep2();
-    QElapsedTimer wait;
-    wait.start();
-    while (!listener.device && !listener.failed && wait.elapsed() < 120000)
-        QThread::msleep(5);
-    IIPod* device = listener.device;
-    if (!device) {
-        out << "the device did not open" << Qt::endl;
-        _Uninitialize_IPodBase();
-        return 1;
+    QList<QPair<int, double>> heapTotals; // tracks, median heap kept in bytes
+    for (const int tracks : std::as_const(sizes)) {
+        const QString name = QStringLiteral("real%1").arg(tracks);
+        QString error;
+        if (!makeRealisticDevice(root, name, tracks, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        if (!tool({QStringLiteral("plug"), name}))
+            return 1;
+        Samples plain, open, build, together, heap, resident, peak;
+        for (int run = 0; run < runs; ++run) {
+            // Alternating order: the yardstick first in every other run.
+            for (int arm = 0; arm < 2; ++arm) {
+                if ((arm == 0) == (run % 2 == 0)) {
+                    const QHash<QString, double> r = child({QStringLiteral("--child"), QString::number(tracks)});
+                    if (r.value(QStringLiteral("listed")) != tracks) {
+                        std::fprintf(stderr, "the node build listed %g of %d tracks\n",
+                                     r.value(QStringLiteral("listed")), tracks);
+                        return 1;
+                    }
+                    open.add(r.value(QStringLiteral("open_ms")));
+                    build.add(r.value(QStringLiteral("build_ms")));
+                    together.add(r.value(QStringLiteral("open_ms")) + r.value(QStringLiteral("build_ms")));
+                    heap.add(r.value(QStringLiteral("heap_per_track")) / 1024.0);
+                    resident.add(r.value(QStringLiteral("rss_per_track")) / 1024.0);
+                    peak.add(r.value(QStringLiteral("peak_per_track")) / 1024.0);
+                } else {
+                    plain.add(plainStoreRead(deviceFolder(root, name)));
+                }
+            }
+        }
+        tool({QStringLiteral("unplug"), name});
+        const double ratio = together.median() / plain.median();
+        std::printf("device of %d tracks (every column filled, covers, photos, playlists, all stores):\n", tracks);
+        std::printf("  baseline  sqlite3 reads every table, JSON stores read: %s\n",
+                    qPrintable(plain.describe(0, " ms")));
+        std::printf("  measured  open (openDatabase):                     %s\n", qPrintable(open.describe(0, " ms")));
+        std::printf("            first node build (lists, all tracks):    %s\n", qPrintable(build.describe(0, " ms")));
+        std::printf("            open + first node build:                 %s\n",
+                    qPrintable(together.describe(0, " ms")));
+        std::printf("  ratio     (open + build) / baseline, medians:      %.2f\n", ratio);
+        std::printf("  memory    heap kept a track after build:           %s\n", qPrintable(heap.describe(2, " KB")));
+        std::printf("            resident growth a track:                 %s\n",
+                    qPrintable(resident.describe(2, " KB")));
+        std::printf("            peak resident growth a track:            %s\n", qPrintable(peak.describe(2, " KB")));
+        heapTotals.append({tracks, heap.median() * 1024.0 * tracks});
+        std::printf("  goals     under 1000 ms: %s; within 2 x baseline: %s; under 1.5 KB a track: %s\n",
+                    together.median() < 1000.0 ? "met" : "missed", ratio <= 2.0 ? "met" : "missed",
+                    heap.median() < 1.5 ? "met" : "missed");
     }
-
-    // Node building is repeated; the first run is reported too, since a user meets it.
-    std::vector<qint64> builds;
-    int listed = 0;
-    int lists = 0;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        AppleDevice node(device, nullptr, nullptr, nullptr);
-        AbstractPlaylist* all = node.playlists().value(0);
-        listed = all ? int(all->tracks(false).size()) : 0;
-        const QString shown = all ? all->displayName() : QString();
-        builds.push_back(timer.nsecsElapsed());
-        lists = int(node.playlists().size());
-        Q_UNUSED(shown);
+    // Growth is linear when the memory of each further track is what a track costs on average.
+    for (int i = 1; i < heapTotals.size(); ++i) {
+        const auto& a = heapTotals[i - 1];
+        const auto& b = heapTotals[i];
+        std::printf("growth from %d to %d tracks: %.2f KB a further track\n", a.first, b.first,
+                    (b.second - a.second) / double(b.first - a.first) / 1024.0);
     }
-    std::vector<qint64> sorted = builds;
-    std::sort(sorted.begin(), sorted.end());
-    const qint64 median = sorted[sorted.size() / 2];
-    const qint64 open = listener.openNs;
-
-    out << "device: " << tracks << " tracks, " << lists << " lists; all-tracks list: " << listed << " track nodes"
-        << Qt::endl;
-    out << QStringLiteral("baseline  plain open (openDatabase):        %1 ms").arg(ms(open), 8, 'f', 1) << Qt::endl;
-    out << QStringLiteral("measured  device node + lists + all tracks: %1 ms (first run %2 ms, median of %3)")
-                    .arg(ms(median), 8, 'f', 1)
-                    .arg(ms(builds.front()), 0, 'f', 1)
-                    .arg(runs)
-        << Qt::endl;
-    out << QStringLiteral("together  open + first node build:          %1 ms (goal under 1000 ms: %2)")
-                    .arg(ms(open + builds.front()), 8, 'f', 1)
-                    .arg(open + builds.front() < 1000000000LL ? QStringLiteral("met") : QStringLiteral("missed"))
-        << Qt::endl;
-
-    runTool({QStringLiteral("unplug"), name});
-    _Uninitialize_IPodBase();
-    return listed == tracks ? 0 : 1;
+    return 0;
 }
