@@ -3,14 +3,10 @@
 #include "device/SharedUtils.h"
 #include "device/TrackSelectMsgData.h"
 
-#include <mipsora/QFFPreviewWrapper.h>
-
 #include <transfer/TagInfo.h>
 #include <transfer/TransferTask.h>
 
 #include <QFileInfo>
-
-#include <cstring>
 
 namespace {
 
@@ -48,27 +44,25 @@ void MediaTrackCache::reloadInfo() { readFileInfo(); }
 
 void MediaTrackCache::readFileInfo()
 {
-    AVFileMediaInfo info;
-    std::memset(&info, 0, sizeof(info));
-    QFFPreviewWrapper::GetFileInfo(m_filePath, &info);
-
+    // One reading of the file gives its tags and stream facts.
     const QFileInfo file(m_filePath);
-    const bool hasVideo = info.videoStreamCount != 0;
-    m_mediaKind = hasVideo ? 2 : 1;
-    if (!hasVideo && file.suffix() == QLatin1String("m4r"))
-        m_mediaKind = 3;
-    m_fileSize = file.size();
-    m_duration = qint64(info.duration * 1000.0);
     m_name = file.fileName();
-
+    m_fileSize = file.size();
+    m_duration = 0;
+    bool hasVideo = false;
     const QByteArray path = m_filePath.toUtf8();
     if (const int handle = loadID3Info(path.constData())) {
         tagText(gettitle(handle), m_name);
         tagText(getalbum(handle), m_album);
         tagText(getartist(handle), m_artist);
         tagText(getgenre(handle), m_genre);
+        m_duration = qint64(getDuration(handle));
+        hasVideo = getaduio_or_video(handle) == 1;
         freeID3Info(handle);
     }
+    m_mediaKind = hasVideo ? 2 : 1;
+    if (!hasVideo && file.suffix() == QLatin1String("m4r"))
+        m_mediaKind = 3;
     updateDisplayTexts();
 }
 

@@ -6,6 +6,8 @@
 #include "UniqueFd.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -74,34 +76,98 @@ int64_t seekFd(void* opaque, int64_t offset, int whence)
     return at < 0 ? AVERROR(errno) : int64_t(at);
 }
 
+// The demuxer a file's name says, for the formats whose header reading refuses a file of
+// another format (so a misnamed file fails here and is probed as before). Without a hint
+// FFmpeg tries every format it knows on the first bytes, reading further and trying again
+// while a large tag (a cover picture) keeps the answer open.
+const AVInputFormat* formatNamedBy(const QString& name)
+{
+    const QString ext = QFileInfo(name).suffix().toLower();
+    static const QHash<QString, const char*> demuxers = {
+            {QStringLiteral("m4a"), "mov"},   {QStringLiteral("m4b"), "mov"},   {QStringLiteral("m4p"), "mov"},
+            {QStringLiteral("m4r"), "mov"},   {QStringLiteral("m4v"), "mov"},   {QStringLiteral("mp4"), "mov"},
+            {QStringLiteral("mov"), "mov"},   {QStringLiteral("3gp"), "mov"},   {QStringLiteral("3g2"), "mov"},
+            {QStringLiteral("wav"), "wav"},   {QStringLiteral("flac"), "flac"}, {QStringLiteral("ogg"), "ogg"},
+            {QStringLiteral("oga"), "ogg"},   {QStringLiteral("opus"), "ogg"},  {QStringLiteral("aif"), "aiff"},
+            {QStringLiteral("aiff"), "aiff"}, {QStringLiteral("aifc"), "aiff"}};
+    const char* demuxer = demuxers.value(ext);
+    return demuxer ? av_find_input_format(demuxer) : nullptr;
+}
+
+// The MP4 family's header holds every stream's parameters, its length and its bit rates;
+// reading into the media data to find them is needed only when one is missing.
+bool headerIsEnough(const AVFormatContext* ctx)
+{
+    if (qstrcmp(ctx->iformat->name, "mov,mp4,m4a,3gp,3g2,mj2") != 0 || ctx->duration <= 0 || ctx->nb_streams == 0)
+        return false;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        const AVStream* s = ctx->streams[i];
+        const AVCodecParameters* p = s->codecpar;
+        if (p->codec_type == AVMEDIA_TYPE_AUDIO
+            && (p->sample_rate <= 0 || p->ch_layout.nb_channels <= 0 || p->bit_rate <= 0))
+            return false;
+        if (p->codec_type == AVMEDIA_TYPE_VIDEO && !(s->disposition & AV_DISPOSITION_ATTACHED_PIC)
+            && (p->width <= 0 || p->height <= 0 || p->bit_rate <= 0))
+            return false;
+    }
+    return true;
+}
+
 // An opened container read through a descriptor of its own.
 class Input
 {
 public:
-    Input(int fd, const QString& name)
+    enum Depth {
+        Parameters, // the parameters and length of every stream
+        Frames      // ready to read and decode frames
+    };
+
+    Input(int fd, const QString& name, Depth depth)
         : m_fd(::fcntl(fd, F_DUPFD_CLOEXEC, 0))
     {
         routeFfmpegMessages();
-        if (!m_fd.isValid() || ::lseek(m_fd.get(), 0, SEEK_SET) != 0)
+        if (!m_fd.isValid())
             return;
+        const AVInputFormat* named = formatNamedBy(name);
+        if (named && open(name, named, depth))
+            return;
+        close();
+        open(name, nullptr, depth);
+    }
+    ~Input() { close(); }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    bool isOpen() const { return m_open; }
+    AVFormatContext* context() const { return m_ctx; }
+
+private:
+    bool open(const QString& name, const AVInputFormat* format, Depth depth)
+    {
+        if (::lseek(m_fd.get(), 0, SEEK_SET) != 0)
+            return false;
         m_ctx = avformat_alloc_context();
         auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
         if (!m_ctx || !buffer) {
             av_free(buffer);
-            return;
+            return false;
         }
         m_raw = m_fd.get();
         m_io = avio_alloc_context(buffer, kIoBufferSize, 0, &m_raw, &readFd, nullptr, &seekFd);
         if (!m_io) {
             av_free(buffer);
-            return;
+            return false;
         }
         m_ctx->pb = m_io;
         m_ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
         const QByteArray url = QFile::encodeName(name);
-        if (avformat_open_input(&m_ctx, url.constData(), nullptr, nullptr) < 0) {
+        if (avformat_open_input(&m_ctx, url.constData(), format, nullptr) < 0) {
             m_ctx = nullptr; // freed by the failed open
-            return;
+            return false;
+        }
+        if (depth == Parameters && headerIsEnough(m_ctx)) {
+            m_open = true;
+            return true;
         }
         // Frames too large to be worth decoding are refused by every decoder it opens.
         const QByteArray limit = QByteArray::number(kMaxFramePixels);
@@ -111,8 +177,9 @@ public:
         m_open = avformat_find_stream_info(m_ctx, options.empty() ? nullptr : options.data()) >= 0;
         for (AVDictionary*& o : options)
             av_dict_free(&o);
+        return m_open;
     }
-    ~Input()
+    void close()
     {
         if (m_ctx)
             avformat_close_input(&m_ctx);
@@ -120,14 +187,9 @@ public:
             av_freep(&m_io->buffer);
             avio_context_free(&m_io);
         }
+        m_open = false;
     }
-    Input(const Input&) = delete;
-    Input& operator=(const Input&) = delete;
 
-    bool isOpen() const { return m_open; }
-    AVFormatContext* context() const { return m_ctx; }
-
-private:
     UniqueFd m_fd;
     int m_raw = -1;
     AVFormatContext* m_ctx = nullptr;
@@ -148,7 +210,7 @@ QSize fitted(int width, int height, const QSize& box)
 StreamFacts probe(int fd, const QString& name)
 {
     StreamFacts facts;
-    Input input(fd, name);
+    Input input(fd, name, Input::Parameters);
     if (!input.isOpen())
         return facts;
     AVFormatContext* ctx = input.context();
@@ -190,7 +252,7 @@ StreamFacts probe(const QString& path)
 
 QImage posterFrame(int fd, const QString& name, const QSize& box)
 {
-    Input input(fd, name);
+    Input input(fd, name, Input::Frames);
     if (!input.isOpen() || !box.isValid())
         return QImage();
     AVFormatContext* ctx = input.context();

@@ -1014,9 +1014,13 @@ qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 pla
     const UniqueFd file = m_dir.openFile(relPath, O_RDONLY);
     if (!file.isValid())
         return 0;
-    const StreamFacts facts = knownFacts ? *knownFacts : MediaProbe::probe(file.get(), relPath);
+    // Tags and facts in one reading, unless the facts were read already.
+    StreamFacts facts;
     TagData tags;
-    const bool tagged = TagFile::read(file.get(), relPath, &tags);
+    const bool tagged = knownFacts ? TagFile::read(file.get(), relPath, &tags)
+                                   : TagFile::read(file.get(), relPath, &tags, &facts);
+    if (knownFacts)
+        facts = *knownFacts;
     TrackRecord t;
     t.path = relPath;
     t.mediaKind = mediaKind;

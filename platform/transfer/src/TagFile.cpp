@@ -1,10 +1,13 @@
 #include "TagFile.h"
 
+#include "MediaProbe.h"
+#include "Mp4AudioFacts.h"
 #include "SafePath.h"
 #include "UniqueFd.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 
 #include <taglib/aifffile.h>
@@ -16,6 +19,7 @@
 #include <taglib/mp4file.h>
 #include <taglib/mp4tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/mpegproperties.h>
 #include <taglib/oggfile.h>
 #include <taglib/tfilestream.h>
 #include <taglib/tpropertymap.h>
@@ -115,31 +119,118 @@ static const TextTag kTextTags[] = {
         {"LYRICS", &TagData::lyrics},
 };
 
+// The type a file's name gives.
+enum class NamedType {
+    Mp4,
+    Mpeg,
+    Flac,
+    Ogg,
+    Wav,
+    Aiff,
+    Other
+};
+
+static NamedType namedType(const QString& name)
+{
+    static const QHash<QString, NamedType> types = {
+            {QStringLiteral("m4a"), NamedType::Mp4},   {QStringLiteral("m4b"), NamedType::Mp4},
+            {QStringLiteral("m4p"), NamedType::Mp4},   {QStringLiteral("m4r"), NamedType::Mp4},
+            {QStringLiteral("m4v"), NamedType::Mp4},   {QStringLiteral("mp4"), NamedType::Mp4},
+            {QStringLiteral("3g2"), NamedType::Mp4},   {QStringLiteral("mp3"), NamedType::Mpeg},
+            {QStringLiteral("mp2"), NamedType::Mpeg},  {QStringLiteral("aac"), NamedType::Mpeg},
+            {QStringLiteral("flac"), NamedType::Flac}, {QStringLiteral("ogg"), NamedType::Ogg},
+            {QStringLiteral("oga"), NamedType::Ogg},   {QStringLiteral("opus"), NamedType::Ogg},
+            {QStringLiteral("spx"), NamedType::Ogg},   {QStringLiteral("wav"), NamedType::Wav},
+            {QStringLiteral("aif"), NamedType::Aiff},  {QStringLiteral("aiff"), NamedType::Aiff},
+            {QStringLiteral("aifc"), NamedType::Aiff}};
+    return types.value(QFileInfo(name).suffix().toLower(), NamedType::Other);
+}
+
 static bool readRef(TagLib::FileRef& ref, TagData* out);
 
-bool read(int fd, const QString& typeName, TagData* out)
+// MPEG audio by its name: the format whose stream facts TagLib's audio properties give as
+// FFmpeg does. For an MP4 file they differ (its channel count from the sample description
+// instead of the decoder's configuration, its length with the encoder's delay), so an
+// MP4 file's facts come from Mp4AudioFacts or FFmpeg.
+static bool isMpegAudioName(const QString& name)
 {
+    const QString ext = QFileInfo(name).suffix().toLower();
+    return ext == QLatin1String("mp3") || ext == QLatin1String("mp2");
+}
+
+// The facts of an MPEG audio file from TagLib's audio properties, when the file is what its
+// name says: its first frame lies right at its start or right after its ID3v2 tag. A file
+// with anything else there (junk, or another format that only holds something like an
+// MPEG frame) is left to FFmpeg's probe.
+static bool mpegFacts(TagLib::File* file, StreamFacts* facts)
+{
+    auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(file);
+    const TagLib::MPEG::Properties* p = mpeg ? mpeg->audioProperties() : nullptr;
+    if (!p || p->lengthInMilliseconds() <= 0 || p->sampleRate() <= 0 || p->channels() <= 0 || p->bitrate() <= 0
+        || p->layer() < 1 || p->layer() > 3)
+        return false;
+    const long tagEnd = mpeg->hasID3v2Tag() ? long(mpeg->ID3v2Tag()->header()->completeTagSize()) : 0;
+    if (mpeg->firstFrameOffset() != tagEnd)
+        return false;
+    StreamFacts f;
+    f.ok = true;
+    f.hasAudio = true;
+    f.container = QStringLiteral("mp3");
+    f.audioCodec = QStringLiteral("mp%1").arg(p->layer());
+    f.durationMs = p->lengthInMilliseconds();
+    f.audioBitRate = p->bitrate();
+    f.sampleRate = p->sampleRate();
+    f.channels = p->channels();
+    *facts = f;
+    return true;
+}
+
+bool read(int fd, const QString& typeName, TagData* out) { return read(fd, typeName, out, nullptr); }
+
+bool read(int fd, const QString& typeName, TagData* out, StreamFacts* facts)
+{
+    if (facts)
+        *facts = StreamFacts();
     if (fd < 0)
         return false;
+    bool tagged = false;
+    bool factsRead = false;
     const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0 || ::lseek(copy, 0, SEEK_SET) != 0) {
-        if (copy >= 0)
-            ::close(copy);
-        return false;
+    if (copy >= 0 && ::lseek(copy, 0, SEEK_SET) == 0) {
+        const bool withProperties = facts && isMpegAudioName(typeName);
+        try {
+            TagStream stream(copy, QFile::encodeName(QFileInfo(typeName).fileName()), true);
+            TagLib::FileRef ref(&stream, withProperties, TagLib::AudioProperties::Average);
+            tagged = readRef(ref, out);
+            factsRead = tagged && withProperties && mpegFacts(ref.file(), facts);
+        } catch (const std::exception&) {
+            tagged = false; // out of memory on a crafted size
+            factsRead = false;
+        }
+    } else if (copy >= 0) {
+        ::close(copy);
     }
-    try {
-        TagStream stream(copy, QFile::encodeName(QFileInfo(typeName).fileName()), true);
-        TagLib::FileRef ref(&stream, false);
-        return readRef(ref, out);
-    } catch (const std::exception&) {
-        return false; // out of memory on a crafted size
-    }
+    if (facts && !factsRead && namedType(typeName) == NamedType::Mp4)
+        factsRead = Mp4AudioFacts::read(fd, facts);
+    if (facts && !factsRead)
+        *facts = MediaProbe::probe(fd, typeName);
+    return tagged;
 }
 
 bool read(const QString& path, TagData* out)
 {
     const UniqueFd fd(SafePath::openLocalFile(path, O_RDONLY));
     return fd.isValid() && read(fd.get(), path, out);
+}
+
+StreamFacts streamFacts(const QString& path)
+{
+    StreamFacts facts;
+    TagData tags;
+    const UniqueFd fd(SafePath::openLocalFile(path, O_RDONLY));
+    if (fd.isValid())
+        read(fd.get(), path, &tags, &facts);
+    return facts;
 }
 
 static bool readRef(TagLib::FileRef& ref, TagData* out)
@@ -264,23 +355,15 @@ static bool applyAndSave(TagLib::FileRef& ref, const TagData& t, ArtworkChange a
 // file whose name gives a known type is written only as that type.
 static bool isOfItsOwnType(TagLib::File* file, const QString& name)
 {
-    const QString ext = QFileInfo(name).suffix().toLower();
-    static const QStringList mp4 = {QStringLiteral("m4a"), QStringLiteral("m4b"), QStringLiteral("m4p"),
-                                    QStringLiteral("m4r"), QStringLiteral("m4v"), QStringLiteral("mp4"),
-                                    QStringLiteral("3g2")};
-    if (mp4.contains(ext))
-        return dynamic_cast<TagLib::MP4::File*>(file);
-    if (ext == QLatin1String("mp3") || ext == QLatin1String("mp2") || ext == QLatin1String("aac"))
-        return dynamic_cast<TagLib::MPEG::File*>(file);
-    if (ext == QLatin1String("flac"))
-        return dynamic_cast<TagLib::FLAC::File*>(file);
-    if (ext == QLatin1String("ogg") || ext == QLatin1String("oga") || ext == QLatin1String("opus")
-        || ext == QLatin1String("spx"))
-        return dynamic_cast<TagLib::Ogg::File*>(file);
-    if (ext == QLatin1String("wav"))
-        return dynamic_cast<TagLib::RIFF::WAV::File*>(file);
-    if (ext == QLatin1String("aif") || ext == QLatin1String("aiff") || ext == QLatin1String("aifc"))
-        return dynamic_cast<TagLib::RIFF::AIFF::File*>(file);
+    switch (namedType(name)) {
+    case NamedType::Mp4: return dynamic_cast<TagLib::MP4::File*>(file);
+    case NamedType::Mpeg: return dynamic_cast<TagLib::MPEG::File*>(file);
+    case NamedType::Flac: return dynamic_cast<TagLib::FLAC::File*>(file);
+    case NamedType::Ogg: return dynamic_cast<TagLib::Ogg::File*>(file);
+    case NamedType::Wav: return dynamic_cast<TagLib::RIFF::WAV::File*>(file);
+    case NamedType::Aiff: return dynamic_cast<TagLib::RIFF::AIFF::File*>(file);
+    case NamedType::Other: break;
+    }
     return true; // other types: TagLib's own choice
 }
 

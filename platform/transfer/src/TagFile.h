@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct StreamFacts;
+
 // The tags of one media file as TagLib reads and writes them.
 struct TagData
 {
@@ -22,8 +24,15 @@ namespace TagFile {
 // Reads the tags of the file open at fd; the extension of typeName tells its format.
 // False when TagLib cannot read the file; tags may be empty for a file without any.
 bool read(int fd, const QString& typeName, TagData* out);
+// The same, with the file's stream facts in one reading of it: TagLib's own audio
+// properties give them for an MPEG audio file whose name and content agree (its first
+// frame right after its tag), MediaProbe for every other file. facts is filled whether or
+// not TagLib reads the tags.
+bool read(int fd, const QString& typeName, TagData* out, StreamFacts* facts);
 // Same for a local file by path (links followed, anything but a regular file refused).
 bool read(const QString& path, TagData* out);
+// The stream facts of a local file by path as the read with facts gives them.
+StreamFacts streamFacts(const QString& path);
 
 enum ArtworkChange {
     KeepArtwork,

@@ -5,16 +5,20 @@
 
 #include "MediaProbe.h"
 #include "Pictures.h"
+#include "SafePath.h"
 #include "TagFile.h"
 #include "TextUtil.h"
+#include "UniqueFd.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,12 +88,19 @@ QString* textOf(TagData& t, int field)
     }
 }
 
+// Tags, stream facts and size from one opening of the file.
 void load(Handle* h)
 {
     h->tags = TagData();
-    TagFile::read(h->path, &h->tags);
-    h->facts = MediaProbe::probe(h->path);
-    h->size = QFileInfo(h->path).size();
+    h->facts = StreamFacts();
+    h->size = 0;
+    struct stat st
+    {};
+    const UniqueFd fd(SafePath::openLocalFile(h->path, O_RDONLY, &st));
+    if (fd.isValid()) {
+        h->size = qint64(st.st_size);
+        TagFile::read(fd.get(), h->path, &h->tags, &h->facts);
+    }
     h->dirty = false;
     h->generation = s_generations.value(h->path);
     h->artworkDecoded = false;
@@ -220,9 +231,10 @@ void decodeArtwork(Handle* h)
 int loadID3Info(const char* utf8Path)
 {
     const QString path = TextUtil::fromUtf8(utf8Path);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
         return 0;
-    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString canonical = info.canonicalFilePath();
     std::lock_guard<std::mutex> lock(s_mutex);
     for (auto& other : s_handles) {
         if (other.second->dirty && other.second->path == canonical)

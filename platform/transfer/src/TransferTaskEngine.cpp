@@ -8,6 +8,7 @@
 #include "SimDevice.h"
 #include "SimEnvironment.h"
 #include "SimObjects.h"
+#include "TagFile.h"
 #include "TextUtil.h"
 #include "UniqueFd.h"
 
@@ -290,8 +291,9 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
         }
         qint64 id = 0;
         if (type == TaskFileToDevice) {
-            // Probed once: the kind and the database's stream facts come from the same look.
-            const StreamFacts facts = MediaProbe::probe(to);
+            // Read once: the kind and the database's stream facts come from the same look,
+            // made as a tag handle makes it.
+            const StreamFacts facts = TagFile::streamFacts(to);
             const int kind = SimDevice::mediaKindForFile(from, facts, item->mediaKind, item->mediaTypeBits);
             id = device->addMediaFile(rel, kind, item->targetPlaylistId, QFileInfo(from).fileName(), &facts);
         } else {
