@@ -1,26 +1,31 @@
 #ifndef TRANSFER_MEDIARECORDS_H
 #define TRANSFER_MEDIARECORDS_H
 
+#include "TrackTexts.h"
+
 #include <QList>
 #include <QString>
 
-// Stored form of one media item. path is relative to the device folder.
+// Stored form of one media item. Its texts (the path, relative to the device folder, and
+// every tag) are kept together in one block, since a device holds up to a hundred thousand.
 struct TrackRecord
 {
     qint64 id = 0;
-    QString path;
-    int mediaKind = 1;
-    QString title, artist, album, genre, composer, albumArtist, grouping, comments;
-    QString sortName, sortArtist, sortAlbum, sortAlbumArtist, sortComposer, lyrics;
-    QString format, kindText, channels, id3Version, encodedWith;
-    int year = 0, trackNumber = 0, trackCount = 0, discNumber = 0, discCount = 0, bpm = 0, compilation = 0;
-    int durationMs = 0;
     qint64 fileSize = 0;
-    int playCount = 0;
     qint64 lastPlayed = 0;
     qint64 dateModified = 0;
+    int mediaKind = 1;
+    int year = 0, trackNumber = 0, trackCount = 0, discNumber = 0, discCount = 0, bpm = 0, compilation = 0;
+    int durationMs = 0;
+    int playCount = 0;
     int sampleRate = 0, audioBitRate = 0, videoBitRate = 0, width = 0, height = 0, mediaClass = 0;
+    TrackTexts texts;
+
+    QString text(TrackText which) const { return texts.text(which); }
+    void setText(TrackText which, const QString& value) { texts.set(which, value); }
+    QString path() const { return texts.text(TrackText::Path); }
 };
+Q_DECLARE_TYPEINFO(TrackRecord, Q_RELOCATABLE_TYPE);
 
 struct PhotoRecord
 {

@@ -3,6 +3,7 @@
 #include "DeviceFolder.h"
 #include "SimEnvironment.h"
 #include "SqliteConnection.h"
+#include "SqliteStatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 
 #include <climits>
 #include <cmath>
+#include <future>
 
 namespace MediaStore {
 
@@ -33,50 +35,51 @@ static const char* const kTrackColumns =
 
 static void bindTrack(QSqlQuery& q, const TrackRecord& t)
 {
-    const QVariantList values = {t.id,           t.path,         t.mediaKind,  t.title,        t.artist,
-                                 t.album,        t.genre,        t.composer,   t.albumArtist,  t.grouping,
-                                 t.comments,     t.sortName,     t.sortArtist, t.sortAlbum,    t.sortAlbumArtist,
-                                 t.sortComposer, t.lyrics,       t.format,     t.kindText,     t.channels,
-                                 t.id3Version,   t.encodedWith,  t.year,       t.trackNumber,  t.trackCount,
-                                 t.discNumber,   t.discCount,    t.bpm,        t.compilation,  t.durationMs,
-                                 t.fileSize,     t.playCount,    t.lastPlayed, t.dateModified, t.sampleRate,
-                                 t.audioBitRate, t.videoBitRate, t.width,      t.height,       t.mediaClass};
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
+    int i = 0;
+    q.bindValue(i++, t.id);
+    q.bindValue(i++, t.text(TrackText::Path));
+    q.bindValue(i++, t.mediaKind);
+    for (int text = int(TrackText::Title); text <= int(TrackText::EncodedWith); ++text)
+        q.bindValue(i++, t.text(TrackText(text)));
+    for (const QVariant& v : {QVariant(t.year), QVariant(t.trackNumber), QVariant(t.trackCount), QVariant(t.discNumber),
+                              QVariant(t.discCount), QVariant(t.bpm), QVariant(t.compilation), QVariant(t.durationMs),
+                              QVariant(t.fileSize), QVariant(t.playCount), QVariant(t.lastPlayed),
+                              QVariant(t.dateModified), QVariant(t.sampleRate), QVariant(t.audioBitRate),
+                              QVariant(t.videoBitRate), QVariant(t.width), QVariant(t.height), QVariant(t.mediaClass)})
+        q.bindValue(i++, v);
 }
 
 // A stored number as an int of at least 0: counts, years and rates are never negative, and
 // a value beyond the int range is cut to it rather than wrapped.
-static int boundedInt(const QVariant& v) { return int(qBound(qlonglong(0), v.toLongLong(), qlonglong(INT_MAX))); }
+static int boundedInt(qint64 v) { return int(qBound(qint64(0), v, qint64(INT_MAX))); }
 
-// Reads one row; false when its id or size is out of range (the store is then damaged).
-static bool readTrack(const QSqlQuery& q, TrackRecord* out)
+// Reads the row the statement is on; false when its id or size is out of range (the store
+// is then damaged). The texts are taken from SQLite's buffers into the record's one block.
+static bool readTrack(const SqliteStatement& row, QByteArray (&scratch)[TrackTexts::Count], TrackRecord* out)
 {
     TrackRecord t;
+    QByteArrayView texts[TrackTexts::Count];
     int i = 0;
-    t.id = q.value(i++).toLongLong();
-    t.path = q.value(i++).toString();
-    t.mediaKind = boundedInt(q.value(i++));
-    QString* texts[] = {&t.title,       &t.artist,          &t.album,        &t.genre,      &t.composer,
-                        &t.albumArtist, &t.grouping,        &t.comments,     &t.sortName,   &t.sortArtist,
-                        &t.sortAlbum,   &t.sortAlbumArtist, &t.sortComposer, &t.lyrics,     &t.format,
-                        &t.kindText,    &t.channels,        &t.id3Version,   &t.encodedWith};
-    for (QString* s : texts)
-        *s = q.value(i++).toString();
+    t.id = row.int64(i++);
+    texts[int(TrackText::Path)] = row.utf8(i++, &scratch[int(TrackText::Path)]);
+    t.mediaKind = boundedInt(row.int64(i++));
+    for (int text = int(TrackText::Title); text <= int(TrackText::EncodedWith); ++text)
+        texts[text] = row.utf8(i++, &scratch[text]);
     int* ints1[] = {&t.year,      &t.trackNumber, &t.trackCount,  &t.discNumber,
                     &t.discCount, &t.bpm,         &t.compilation, &t.durationMs};
     for (int* v : ints1)
-        *v = boundedInt(q.value(i++));
-    t.fileSize = q.value(i++).toLongLong();
-    t.playCount = boundedInt(q.value(i++));
-    t.lastPlayed = boundedInt(q.value(i++));
-    t.dateModified = q.value(i++).toLongLong();
+        *v = boundedInt(row.int64(i++));
+    t.fileSize = row.int64(i++);
+    t.playCount = boundedInt(row.int64(i++));
+    t.lastPlayed = boundedInt(row.int64(i++));
+    t.dateModified = row.int64(i++);
     int* ints2[] = {&t.sampleRate, &t.audioBitRate, &t.videoBitRate, &t.width, &t.height, &t.mediaClass};
     for (int* v : ints2)
-        *v = boundedInt(q.value(i++));
+        *v = boundedInt(row.int64(i++));
     if (!isValidId(t.id) || !isValidSize(t.fileSize))
         return false;
-    *out = t;
+    t.texts = TrackTexts(texts);
+    *out = std::move(t);
     return true;
 }
 
@@ -137,6 +140,15 @@ static bool hasExpectedSchema(QSqlQuery& q)
     return true;
 }
 
+// SQLite's quick integrity check of the whole file, on a connection of its own.
+static bool passesIntegrityCheck(const QString& file)
+{
+    SqliteConnection c(file, QStringLiteral("transfer-check"), SqliteConnection::ReadOnlyBounded);
+    SqliteStatement check(c.handle(), "PRAGMA quick_check");
+    QByteArray scratch;
+    return check.next() && check.utf8(0, &scratch) == "ok" && !c.budgetExceeded();
+}
+
 int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out)
 {
     const QString rel = deviceDatabaseFile();
@@ -150,9 +162,10 @@ int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out)
         return 0;
     }
     const FileIdentity identity = FileIdentity::of(st);
+    const QString file = folder.absolute(rel);
     MediaLibraryData data;
     {
-        SqliteConnection c(folder.absolute(rel), QStringLiteral("transfer-db"), SqliteConnection::ReadOnlyBounded);
+        SqliteConnection c(file, QStringLiteral("transfer-db"), SqliteConnection::ReadOnlyBounded);
         if (!c.ok())
             return 0;
         QSqlDatabase db = c.db();
@@ -167,64 +180,83 @@ int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out)
         };
         if (!hasExpectedSchema(q))
             return damaged();
-        // A damaged file opens fine; its first read or the integrity check tells.
-        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
+        // A damaged file opens fine; its first read or the integrity check tells. The check
+        // reads every page, so it runs beside the reading of the rows.
+        auto intact =
+                std::async(std::launch::async | std::launch::deferred, [&file] { return passesIntegrityCheck(file); });
+        const auto checkedDamaged = [&] {
+            intact.wait();
             return damaged();
-        if (!q.exec(QStringLiteral("SELECT %1 FROM tracks ORDER BY rowid").arg(QLatin1String(kTrackColumns))))
-            return damaged();
-        while (q.next()) {
-            TrackRecord t;
-            if (!readTrack(q, &t))
-                return damaged();
-            data.tracks.append(t);
+        };
+        {
+            const QByteArray sql = QByteArray("SELECT ") + kTrackColumns + " FROM tracks ORDER BY rowid";
+            SqliteStatement tracks(c.handle(), sql.constData());
+            QByteArray scratch[TrackTexts::Count];
+            while (tracks.next()) {
+                TrackRecord t;
+                if (!readTrack(tracks, scratch, &t))
+                    return checkedDamaged();
+                data.tracks.append(std::move(t));
+            }
+            if (tracks.failed())
+                return checkedDamaged();
         }
-        if (q.lastError().isValid())
-            return damaged();
-        if (!q.exec(QStringLiteral("SELECT id, path, name, order_key, file_size FROM photos ORDER BY rowid")))
-            return damaged();
-        while (q.next()) {
-            PhotoRecord p;
-            p.id = q.value(0).toLongLong();
-            p.path = q.value(1).toString();
-            p.name = q.value(2).toString();
-            p.orderKey = q.value(3).toLongLong();
-            p.fileSize = q.value(4).toLongLong();
-            if (!isValidId(p.id) || !isValidSize(p.fileSize))
-                return damaged();
-            data.photos.append(p);
+        {
+            SqliteStatement photos(c.handle(),
+                                   "SELECT id, path, name, order_key, file_size FROM photos ORDER BY rowid");
+            QByteArray scratch;
+            while (photos.next()) {
+                PhotoRecord p;
+                p.id = photos.int64(0);
+                p.path = QString::fromUtf8(photos.utf8(1, &scratch));
+                p.name = QString::fromUtf8(photos.utf8(2, &scratch));
+                p.orderKey = photos.int64(3);
+                p.fileSize = photos.int64(4);
+                if (!isValidId(p.id) || !isValidSize(p.fileSize))
+                    return checkedDamaged();
+                data.photos.append(p);
+            }
+            if (photos.failed())
+                return checkedDamaged();
         }
-        if (q.lastError().isValid()
-            || !q.exec(QStringLiteral("SELECT id, kind, name, read_only FROM playlists ORDER BY position, rowid")))
-            return damaged();
         QHash<qint64, int> index;
-        while (q.next()) {
-            PlaylistRecord p;
-            p.id = q.value(0).toLongLong();
-            p.kind = boundedInt(q.value(1));
-            p.name = q.value(2).toString();
-            p.readOnly = q.value(3).toBool();
-            if (!isValidId(p.id))
-                return damaged();
-            index.insert(p.id, int(data.playlists.size()));
-            data.playlists.append(p);
+        {
+            SqliteStatement lists(c.handle(),
+                                  "SELECT id, kind, name, read_only FROM playlists ORDER BY position, rowid");
+            QByteArray scratch;
+            while (lists.next()) {
+                PlaylistRecord p;
+                p.id = lists.int64(0);
+                p.kind = boundedInt(lists.int64(1));
+                p.name = QString::fromUtf8(lists.utf8(2, &scratch));
+                p.readOnly = lists.boolean(3);
+                if (!isValidId(p.id))
+                    return checkedDamaged();
+                index.insert(p.id, int(data.playlists.size()));
+                data.playlists.append(p);
+            }
+            if (lists.failed())
+                return checkedDamaged();
         }
-        if (q.lastError().isValid()
-            || !q.exec(
-                    QStringLiteral("SELECT playlist_id, item_id FROM playlist_items ORDER BY playlist_id, position")))
-            return damaged();
-        while (q.next()) {
-            const auto it = index.constFind(q.value(0).toLongLong());
-            const qint64 item = q.value(1).toLongLong();
-            if (it != index.constEnd() && isValidId(item))
-                data.playlists[*it].items.append(item);
+        {
+            SqliteStatement items(c.handle(),
+                                  "SELECT playlist_id, item_id FROM playlist_items ORDER BY playlist_id, position");
+            while (items.next()) {
+                const auto it = index.constFind(items.int64(0));
+                const qint64 item = items.int64(1);
+                if (it != index.constEnd() && isValidId(item))
+                    data.playlists[*it].items.append(item);
+            }
+            if (items.failed())
+                return checkedDamaged();
         }
-        if (q.lastError().isValid() || c.budgetExceeded())
+        if (!intact.get() || c.budgetExceeded())
             return damaged();
     }
     // What was read must be the file that was checked.
     if (!folder.stillNames(rel, identity))
         return 0;
-    *out = data;
+    *out = std::move(data);
     return 1;
 }
 
@@ -382,27 +414,37 @@ int readITunesDatabase(const DeviceFolder& folder, MediaLibraryData* out)
     if (!root.value(QStringLiteral("tracks")).isArray() || !root.value(QStringLiteral("playlists")).isArray())
         return 0;
     MediaLibraryData data;
-    for (const QJsonValue& v : root.value(QStringLiteral("tracks")).toArray()) {
+    const QJsonArray tracks = root.value(QStringLiteral("tracks")).toArray();
+    if (out)
+        data.tracks.reserve(tracks.size());
+    for (const QJsonValue& v : tracks) {
         const QJsonObject o = v.toObject();
         TrackRecord t;
         if (!jsonId(o.value(QStringLiteral("id")), &t.id) || !jsonSize(o.value(QStringLiteral("size")), &t.fileSize))
             return 0;
-        t.path = o.value(QStringLiteral("path")).toString();
-        t.mediaKind = jsonInt(o.value(QStringLiteral("kind")), 1);
-        t.title = o.value(QStringLiteral("title")).toString();
-        t.artist = o.value(QStringLiteral("artist")).toString();
-        t.album = o.value(QStringLiteral("album")).toString();
-        t.genre = o.value(QStringLiteral("genre")).toString();
-        t.durationMs = jsonInt(o.value(QStringLiteral("duration")), 0);
-        if (t.path.isEmpty())
+        const QString path = o.value(QStringLiteral("path")).toString();
+        if (path.isEmpty())
             return 0;
-        data.tracks.append(t);
+        if (!out)
+            continue; // only whether the store is intact is asked
+        QString texts[TrackTexts::Count];
+        texts[int(TrackText::Path)] = path;
+        texts[int(TrackText::Title)] = o.value(QStringLiteral("title")).toString();
+        texts[int(TrackText::Artist)] = o.value(QStringLiteral("artist")).toString();
+        texts[int(TrackText::Album)] = o.value(QStringLiteral("album")).toString();
+        texts[int(TrackText::Genre)] = o.value(QStringLiteral("genre")).toString();
+        t.texts = TrackTexts(texts);
+        t.mediaKind = jsonInt(o.value(QStringLiteral("kind")), 1);
+        t.durationMs = jsonInt(o.value(QStringLiteral("duration")), 0);
+        data.tracks.append(std::move(t));
     }
     for (const QJsonValue& v : root.value(QStringLiteral("playlists")).toArray()) {
         const QJsonObject o = v.toObject();
         PlaylistRecord p;
         if (!jsonId(o.value(QStringLiteral("id")), &p.id))
             return 0;
+        if (!out)
+            continue;
         p.kind = jsonInt(o.value(QStringLiteral("kind")), 16);
         p.name = o.value(QStringLiteral("name")).toString();
         p.readOnly = o.value(QStringLiteral("readOnly")).toBool();
@@ -413,7 +455,8 @@ int readITunesDatabase(const DeviceFolder& folder, MediaLibraryData* out)
         }
         data.playlists.append(p);
     }
-    *out = data;
+    if (out)
+        *out = std::move(data);
     return 1;
 }
 
@@ -422,12 +465,12 @@ bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& dat
     QJsonArray tracks;
     for (const TrackRecord& t : data.tracks) {
         tracks.append(QJsonObject{{QStringLiteral("id"), QString::number(t.id)},
-                                  {QStringLiteral("path"), t.path},
+                                  {QStringLiteral("path"), t.text(TrackText::Path)},
                                   {QStringLiteral("kind"), t.mediaKind},
-                                  {QStringLiteral("title"), t.title},
-                                  {QStringLiteral("artist"), t.artist},
-                                  {QStringLiteral("album"), t.album},
-                                  {QStringLiteral("genre"), t.genre},
+                                  {QStringLiteral("title"), t.text(TrackText::Title)},
+                                  {QStringLiteral("artist"), t.text(TrackText::Artist)},
+                                  {QStringLiteral("album"), t.text(TrackText::Album)},
+                                  {QStringLiteral("genre"), t.text(TrackText::Genre)},
                                   {QStringLiteral("duration"), t.durationMs},
                                   {QStringLiteral("size"), double(t.fileSize)}});
     }
@@ -460,13 +503,17 @@ int readCatalogue(const DeviceFolder& folder, QHash<QString, qint64>* out)
         return 0;
     QHash<QString, qint64> files;
     const QJsonObject list = root.value(QStringLiteral("files")).toObject();
+    if (out)
+        files.reserve(list.size());
     for (auto it = list.begin(); it != list.end(); ++it) {
         qint64 size = 0;
         if (!jsonSize(it.value(), &size))
             return 0;
-        files.insert(it.key(), size);
+        if (out)
+            files.insert(it.key(), size);
     }
-    *out = files;
+    if (out)
+        *out = std::move(files);
     return 1;
 }
 

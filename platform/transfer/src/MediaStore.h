@@ -24,6 +24,7 @@ QString itunesDatabaseFile();
 QString catalogueFile();
 
 int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out);
+// out may be null: the store is then only checked, its records not made.
 int readITunesDatabase(const DeviceFolder& folder, MediaLibraryData* out);
 int readCatalogue(const DeviceFolder& folder, QHash<QString, qint64>* out);
 

@@ -9,17 +9,34 @@
 
 namespace SafePath {
 
-bool isPlainRelative(const QString& rel)
+// Scans the components without splitting the path: it runs for every stored path of a
+// device as it is opened.
+template <typename Text>
+static bool plainRelative(const Text& rel)
 {
-    if (rel.isEmpty() || rel.startsWith(QLatin1Char('/')) || rel.contains(QLatin1Char('\\')) || rel.contains(QChar(0)))
+    if (rel.isEmpty() || rel.at(0) == '/')
         return false;
-    const QStringList parts = rel.split(QLatin1Char('/'));
-    for (const QString& part : parts) {
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= rel.size(); ++i) {
+        if (i < rel.size()) {
+            const auto c = rel.at(i);
+            if (c == '\\' || c == '\0')
+                return false;
+            if (c != '/')
+                continue;
+        }
+        const qsizetype length = i - start;
+        if (length == 0 || (length == 1 && rel.at(start) == '.')
+            || (length == 2 && rel.at(start) == '.' && rel.at(start + 1) == '.'))
             return false;
+        start = i + 1;
     }
     return true;
 }
+
+bool isPlainRelative(const QString& rel) { return plainRelative(rel); }
+
+bool isPlainRelative(QByteArrayView utf8) { return plainRelative(utf8); }
 
 int openLocalFile(const QString& path, int accessMode, struct stat* out)
 {

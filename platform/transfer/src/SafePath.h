@@ -2,6 +2,7 @@
 #define TRANSFER_SAFEPATH_H
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class QFile;
@@ -15,6 +16,8 @@ namespace SafePath {
 // True when rel is a plain relative path: not empty, not absolute, no "." or ".."
 // component, no backslash, no NUL, no empty component.
 bool isPlainRelative(const QString& rel);
+// The same for a path in UTF-8 (every character it looks at is ASCII).
+bool isPlainRelative(QByteArrayView utf8);
 // Opens a local file (a computer file the user named; links are followed) when it is a
 // regular file. The open cannot block on a FIFO. st receives its facts. -1 on failure.
 int openLocalFile(const QString& path, int accessMode, struct stat* st = nullptr);

@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <future>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -119,6 +121,12 @@ DeviceConfig SimDevice::config() const
     return m_config;
 }
 
+int SimDevice::transferKBps() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_config.transferKBps;
+}
+
 void SimDevice::setModelCodeOverride(int code)
 {
     QMutexLocker lock(&m_mutex);
@@ -162,8 +170,8 @@ qint64 SimDevice::nextId()
     // The stored ids reached the top of the range: take the first free one instead of
     // running past it, which would reuse the id of an item that exists.
     QSet<qint64> used;
-    for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it)
-        used.insert(it.key());
+    for (const TrackRecord& t : m_tracks)
+        used.insert(t.id);
     for (auto it = m_photos.cbegin(); it != m_photos.cend(); ++it)
         used.insert(it.key());
     for (const PlaylistRecord& p : std::as_const(m_userLists))
@@ -181,8 +189,7 @@ qint64 SimDevice::nextId()
 TrackRecord* SimDevice::trackRecord(qint64 id)
 {
     Q_ASSERT(m_mutex.isHeldByCurrentThread());
-    auto it = m_tracks.find(id);
-    return it == m_tracks.end() ? nullptr : &it.value();
+    return m_tracks.find(id);
 }
 
 PhotoRecord* SimDevice::photoRecord(qint64 id)
@@ -207,30 +214,40 @@ PlaylistRecord* SimDevice::playlistRecord(qint64 id)
 
 void SimDevice::readStoredData(DeviceDBStatus_st* status)
 {
-    MediaLibraryData sq, it;
-    QHash<QString, qint64> cat;
-    const int sqStatus = MediaStore::readDeviceDatabase(m_dir, &sq);
-    const int itStatus = MediaStore::readITunesDatabase(m_dir, &it);
-    const int catStatus = MediaStore::readCatalogue(m_dir, &cat);
+    // The JSON stores are checked on a thread of their own while the device database is
+    // read. Only their state is needed while the device database is intact; the iTunes
+    // database's records are read only to stand in for a device database that is not.
+    auto checks = std::async(std::launch::async | std::launch::deferred, [this] {
+        return std::make_pair(MediaStore::readITunesDatabase(m_dir, nullptr),
+                              MediaStore::readCatalogue(m_dir, nullptr));
+    });
+    MediaLibraryData use;
+    const int sqStatus = MediaStore::readDeviceDatabase(m_dir, &use);
+    auto [itStatus, catStatus] = checks.get();
+    if (sqStatus != 1) {
+        use = MediaLibraryData();
+        if (itStatus == 1)
+            itStatus = MediaStore::readITunesDatabase(m_dir, &use);
+        if (itStatus != 1)
+            use = MediaLibraryData();
+    }
     if (status) {
         status->itdbStatus = itStatus;
         status->sqdbStatus = sqStatus;
         status->mediadirStatus = catStatus;
     }
-    const MediaLibraryData empty;
-    const MediaLibraryData& use = sqStatus == 1 ? sq : (itStatus == 1 ? it : empty);
 
     QMutexLocker lock(&m_mutex);
-    m_tracks.clear();
     m_photos.clear();
     m_userLists.clear();
     qint64 maxId = m_lastId;
-    for (const TrackRecord& t : use.tracks) {
-        if (!SafePath::isPlainRelative(t.path))
+    for (const TrackRecord& t : std::as_const(use.tracks)) {
+        if (!SafePath::isPlainRelative(t.texts.utf8(TrackText::Path)))
             SimEnvironment::log(QStringLiteral("refusing the stored path of track %1").arg(t.id));
-        m_tracks.insert(t.id, t);
         maxId = qMax(maxId, t.id);
     }
+    // The records move into the table: there is never a second copy of them.
+    m_tracks.assign(std::move(use.tracks));
     for (const PhotoRecord& p : use.photos) {
         m_photos.insert(p.id, p);
         maxId = qMax(maxId, p.id);
@@ -425,8 +442,10 @@ ObjectNode* SimDevice::allTracks()
     if (cache.generation != m_generation) {
         QList<ITrackMetadata*> objects;
         objects.reserve(m_tracks.size());
-        for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it)
-            objects.append(trackObject(it.key()));
+        m_trackObjects.reserve(m_tracks.size());
+        m_owned.reserve(m_owned.size() + m_tracks.size());
+        for (const TrackRecord& t : m_tracks)
+            objects.append(trackObject(t.id));
         cache.head = m_arena.make(objects);
         cache.generation = m_generation;
     }
@@ -439,9 +458,9 @@ QList<SimTrack*> SimDevice::tracksOfCategory(int kind)
     for (const Category& cat : mediaCategories()) {
         if (cat.kind != kind)
             continue;
-        for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it) {
-            if (cat.mediaKinds.contains(it->mediaKind))
-                out.append(trackObject(it.key()));
+        for (const TrackRecord& t : m_tracks) {
+            if (cat.mediaKinds.contains(t.mediaKind))
+                out.append(trackObject(t.id));
         }
     }
     return out;
@@ -877,17 +896,17 @@ QHash<QString, qint64> SimDevice::catalogue() const
 {
     QHash<QString, qint64> files;
     for (const TrackRecord& t : m_tracks)
-        files.insert(t.path, t.fileSize);
+        files.insert(t.path(), t.fileSize);
     for (const PhotoRecord& p : m_photos)
         files.insert(p.path, p.fileSize);
     return files;
 }
 
-static MediaLibraryData snapshot(const QMap<qint64, TrackRecord>& tracks, const QMap<qint64, PhotoRecord>& photos,
+static MediaLibraryData snapshot(const TrackTable& tracks, const QMap<qint64, PhotoRecord>& photos,
                                  const QList<PlaylistRecord>& lists)
 {
     MediaLibraryData data;
-    data.tracks = tracks.values();
+    data.tracks = tracks.records();
     data.photos = photos.values();
     data.playlists = lists;
     return data;
@@ -1017,30 +1036,31 @@ qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 pla
     // Tags and facts in one reading, unless the facts were read already.
     StreamFacts facts;
     TagData tags;
-    const bool tagged = knownFacts ? TagFile::read(file.get(), relPath, &tags)
-                                   : TagFile::read(file.get(), relPath, &tags, &facts);
+    const bool tagged =
+            knownFacts ? TagFile::read(file.get(), relPath, &tags) : TagFile::read(file.get(), relPath, &tags, &facts);
     if (knownFacts)
         facts = *knownFacts;
+    QString texts[TrackTexts::Count];
+    const auto text = [&texts](TrackText which) -> QString& { return texts[int(which)]; };
+    text(TrackText::Path) = relPath;
+    text(TrackText::Title) = tagged && !tags.title.isEmpty() ? tags.title : QFileInfo(originalName).completeBaseName();
     TrackRecord t;
-    t.path = relPath;
-    t.mediaKind = mediaKind;
-    t.title = tagged && !tags.title.isEmpty() ? tags.title : QFileInfo(originalName).completeBaseName();
     if (tagged) {
-        t.artist = tags.artist;
-        t.album = tags.album;
-        t.genre = tags.genre;
-        t.composer = tags.composer;
-        t.albumArtist = tags.albumArtist;
-        t.grouping = tags.grouping;
-        t.comments = tags.comments;
-        t.sortName = tags.sortName;
-        t.sortArtist = tags.sortArtist;
-        t.sortAlbum = tags.sortAlbum;
-        t.sortAlbumArtist = tags.sortAlbumArtist;
-        t.sortComposer = tags.sortComposer;
-        t.lyrics = tags.lyrics;
-        t.encodedWith = tags.encodedWith;
-        t.id3Version = tags.id3Version;
+        text(TrackText::Artist) = tags.artist;
+        text(TrackText::Album) = tags.album;
+        text(TrackText::Genre) = tags.genre;
+        text(TrackText::Composer) = tags.composer;
+        text(TrackText::AlbumArtist) = tags.albumArtist;
+        text(TrackText::Grouping) = tags.grouping;
+        text(TrackText::Comments) = tags.comments;
+        text(TrackText::SortName) = tags.sortName;
+        text(TrackText::SortArtist) = tags.sortArtist;
+        text(TrackText::SortAlbum) = tags.sortAlbum;
+        text(TrackText::SortAlbumArtist) = tags.sortAlbumArtist;
+        text(TrackText::SortComposer) = tags.sortComposer;
+        text(TrackText::Lyrics) = tags.lyrics;
+        text(TrackText::EncodedWith) = tags.encodedWith;
+        text(TrackText::Id3Version) = tags.id3Version;
         t.year = tags.year;
         t.trackNumber = tags.trackNumber;
         t.trackCount = tags.trackCount;
@@ -1058,17 +1078,19 @@ qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 pla
     t.width = facts.width;
     t.height = facts.height;
     t.mediaClass = facts.hasVideo ? 1 : (facts.hasAudio ? 0 : 2);
-    t.format = facts.hasVideo ? facts.videoCodec.toUpper() : facts.audioCodec.toUpper();
-    t.channels = facts.channels == 1   ? QStringLiteral("Mono")
-                 : facts.channels == 2 ? QStringLiteral("Stereo")
-                 : facts.channels > 2  ? QStringLiteral("%1 channels").arg(facts.channels)
-                                       : QString();
+    text(TrackText::Format) = facts.hasVideo ? facts.videoCodec.toUpper() : facts.audioCodec.toUpper();
+    text(TrackText::Channels) = facts.channels == 1   ? QStringLiteral("Mono")
+                                : facts.channels == 2 ? QStringLiteral("Stereo")
+                                : facts.channels > 2  ? QStringLiteral("%1 channels").arg(facts.channels)
+                                                      : QString();
     const QString ext = QFileInfo(relPath).suffix().toUpper();
-    t.kindText = ext.isEmpty() ? QStringLiteral("File") : QStringLiteral("%1 file").arg(ext);
+    text(TrackText::KindText) = ext.isEmpty() ? QStringLiteral("File") : QStringLiteral("%1 file").arg(ext);
+    t.texts = TrackTexts(texts);
+    t.mediaKind = mediaKind;
 
     QMutexLocker lock(&m_mutex);
     t.id = nextId();
-    m_tracks.insert(t.id, t);
+    m_tracks.insert(t);
     if (PlaylistRecord* p = playlistId ? playlistRecord(playlistId) : nullptr) {
         if (p->kind == 16 && !p->readOnly)
             p->items.append(t.id);
@@ -1129,11 +1151,11 @@ void SimDevice::forgetStoredItem(qint64 id, int listKind, const QString& relPath
 bool SimDevice::deleteTrack(qint64 id)
 {
     QMutexLocker lock(&m_mutex);
-    const auto it = m_tracks.find(id);
-    if (it == m_tracks.end())
+    const TrackRecord* t = m_tracks.find(id);
+    if (!t)
         return false;
-    const QString rel = it->path;
-    m_tracks.erase(it);
+    const QString rel = t->path();
+    m_tracks.remove(id);
     forgetStoredItem(id, 16, rel, QStringLiteral("Media"));
     return true;
 }

@@ -8,6 +8,7 @@
 #include "DeviceLock.h"
 #include "MediaRecords.h"
 #include "ObjectList.h"
+#include "TrackTable.h"
 
 #include <QHash>
 #include <QMap>
@@ -39,6 +40,7 @@ public:
     QString folder() const { return m_dir.path(); }
     const DeviceFolder& dir() const { return m_dir; }
     DeviceConfig config() const;
+    int transferKBps() const; // the simulated link's speed, 0 unlimited
     bool loadConfig();
 
     bool isAlive() const { return m_alive.load(); }
@@ -167,7 +169,7 @@ private:
     const unsigned char* m_featureFlags = nullptr;
     int m_modelOverride = -1;
 
-    QMap<qint64, TrackRecord> m_tracks; // by id; order = id order
+    TrackTable m_tracks; // by id; order = id order
     QMap<qint64, PhotoRecord> m_photos;
     QList<PlaylistRecord> m_userLists;  // user playlists and albums in stored order
     QMap<QString, qint64> m_cameraRoll; // relative path -> id

@@ -76,7 +76,7 @@ static bool putFilePath(const QString& path, wchar_t* buffer, int len)
 // ---------------------------------------------------------------------------------------
 // SimTrack
 
-bool SimTrack::readText(QString TrackRecord::*field, wchar_t* buffer, int len)
+bool SimTrack::readText(TrackText field, wchar_t* buffer, int len)
 {
     if (buffer && len > 0)
         buffer[0] = L'\0';
@@ -84,7 +84,7 @@ bool SimTrack::readText(QString TrackRecord::*field, wchar_t* buffer, int len)
         return false;
     QMutexLocker lock(&m_device->mutex());
     const TrackRecord* t = m_device->trackRecord(m_id);
-    return t && TextUtil::putWide(t->*field, buffer, len);
+    return t && TrackTexts::putWide(t->texts.utf8(field), buffer, len);
 }
 
 int SimTrack::readInt(int TrackRecord::*field)
@@ -94,15 +94,15 @@ int SimTrack::readInt(int TrackRecord::*field)
     return t ? t->*field : 0;
 }
 
-int SimTrack::writeText(QString TrackRecord::*field, const char* value)
+int SimTrack::writeText(TrackText field, const char* value)
 {
     QMutexLocker lock(&m_device->mutex());
     TrackRecord* t = m_device->isAlive() ? m_device->trackRecord(m_id) : nullptr;
     if (!t)
         return 1;
     const QString text = TextUtil::fromUtf8(value);
-    if (t->*field != text) {
-        t->*field = text;
+    if (t->text(field) != text) {
+        t->setText(field, text);
         m_tagsChanged = true;
     }
     return 0;
@@ -129,7 +129,7 @@ bool SimTrack::fileName(wchar_t* buffer, int len)
         buffer[0] = L'\0';
     QMutexLocker lock(&m_device->mutex());
     const TrackRecord* t = m_device->isAlive() ? m_device->trackRecord(m_id) : nullptr;
-    return t && TextUtil::putWide(QFileInfo(t->path).fileName(), buffer, len);
+    return t && TextUtil::putWide(QFileInfo(t->path()).fileName(), buffer, len);
 }
 
 bool SimTrack::devicePath(wchar_t* buffer, int len)
@@ -140,7 +140,7 @@ bool SimTrack::devicePath(wchar_t* buffer, int len)
     const TrackRecord* t = m_device->isAlive() ? m_device->trackRecord(m_id) : nullptr;
     if (!t)
         return false;
-    const QString path = m_device->resolve(t->path);
+    const QString path = m_device->resolve(t->path());
     return !path.isEmpty() && TextUtil::putWide(path, buffer, len);
 }
 
@@ -153,25 +153,25 @@ long long SimTrack::fileSize()
 
 int SimTrack::duration() { return readInt(&TrackRecord::durationMs); }
 
-bool SimTrack::title(wchar_t* b, int l) { return readText(&TrackRecord::title, b, l); }
-bool SimTrack::album(wchar_t* b, int l) { return readText(&TrackRecord::album, b, l); }
-bool SimTrack::artist(wchar_t* b, int l) { return readText(&TrackRecord::artist, b, l); }
-bool SimTrack::genre(wchar_t* b, int l) { return readText(&TrackRecord::genre, b, l); }
-bool SimTrack::composer(wchar_t* b, int l) { return readText(&TrackRecord::composer, b, l); }
-bool SimTrack::albumArtist(wchar_t* b, int l) { return readText(&TrackRecord::albumArtist, b, l); }
-bool SimTrack::grouping(wchar_t* b, int l) { return readText(&TrackRecord::grouping, b, l); }
-bool SimTrack::comments(wchar_t* b, int l) { return readText(&TrackRecord::comments, b, l); }
-bool SimTrack::format(wchar_t* b, int l) { return readText(&TrackRecord::format, b, l); }
-bool SimTrack::kindText(wchar_t* b, int l) { return readText(&TrackRecord::kindText, b, l); }
-bool SimTrack::id3Version(wchar_t* b, int l) { return readText(&TrackRecord::id3Version, b, l); }
-bool SimTrack::encodedWith(wchar_t* b, int l) { return readText(&TrackRecord::encodedWith, b, l); }
-bool SimTrack::lyrics(wchar_t* b, int l) { return readText(&TrackRecord::lyrics, b, l); }
-bool SimTrack::sortName(wchar_t* b, int l) { return readText(&TrackRecord::sortName, b, l); }
-bool SimTrack::sortArtist(wchar_t* b, int l) { return readText(&TrackRecord::sortArtist, b, l); }
-bool SimTrack::sortAlbum(wchar_t* b, int l) { return readText(&TrackRecord::sortAlbum, b, l); }
-bool SimTrack::sortAlbumArtist(wchar_t* b, int l) { return readText(&TrackRecord::sortAlbumArtist, b, l); }
-bool SimTrack::sortComposer(wchar_t* b, int l) { return readText(&TrackRecord::sortComposer, b, l); }
-bool SimTrack::channels(wchar_t* b, int l) { return readText(&TrackRecord::channels, b, l); }
+bool SimTrack::title(wchar_t* b, int l) { return readText(TrackText::Title, b, l); }
+bool SimTrack::album(wchar_t* b, int l) { return readText(TrackText::Album, b, l); }
+bool SimTrack::artist(wchar_t* b, int l) { return readText(TrackText::Artist, b, l); }
+bool SimTrack::genre(wchar_t* b, int l) { return readText(TrackText::Genre, b, l); }
+bool SimTrack::composer(wchar_t* b, int l) { return readText(TrackText::Composer, b, l); }
+bool SimTrack::albumArtist(wchar_t* b, int l) { return readText(TrackText::AlbumArtist, b, l); }
+bool SimTrack::grouping(wchar_t* b, int l) { return readText(TrackText::Grouping, b, l); }
+bool SimTrack::comments(wchar_t* b, int l) { return readText(TrackText::Comments, b, l); }
+bool SimTrack::format(wchar_t* b, int l) { return readText(TrackText::Format, b, l); }
+bool SimTrack::kindText(wchar_t* b, int l) { return readText(TrackText::KindText, b, l); }
+bool SimTrack::id3Version(wchar_t* b, int l) { return readText(TrackText::Id3Version, b, l); }
+bool SimTrack::encodedWith(wchar_t* b, int l) { return readText(TrackText::EncodedWith, b, l); }
+bool SimTrack::lyrics(wchar_t* b, int l) { return readText(TrackText::Lyrics, b, l); }
+bool SimTrack::sortName(wchar_t* b, int l) { return readText(TrackText::SortName, b, l); }
+bool SimTrack::sortArtist(wchar_t* b, int l) { return readText(TrackText::SortArtist, b, l); }
+bool SimTrack::sortAlbum(wchar_t* b, int l) { return readText(TrackText::SortAlbum, b, l); }
+bool SimTrack::sortAlbumArtist(wchar_t* b, int l) { return readText(TrackText::SortAlbumArtist, b, l); }
+bool SimTrack::sortComposer(wchar_t* b, int l) { return readText(TrackText::SortComposer, b, l); }
+bool SimTrack::channels(wchar_t* b, int l) { return readText(TrackText::Channels, b, l); }
 
 int SimTrack::lastPlayed()
 {
@@ -202,14 +202,14 @@ int SimTrack::frameHeight() { return readInt(&TrackRecord::height); }
 int SimTrack::frameWidth() { return readInt(&TrackRecord::width); }
 int SimTrack::mediaClass() { return readInt(&TrackRecord::mediaClass); }
 
-int SimTrack::setTitle(const char* v) { return writeText(&TrackRecord::title, v); }
-int SimTrack::setArtist(const char* v) { return writeText(&TrackRecord::artist, v); }
-int SimTrack::setAlbumArtist(const char* v) { return writeText(&TrackRecord::albumArtist, v); }
-int SimTrack::setAlbum(const char* v) { return writeText(&TrackRecord::album, v); }
-int SimTrack::setGrouping(const char* v) { return writeText(&TrackRecord::grouping, v); }
-int SimTrack::setComposer(const char* v) { return writeText(&TrackRecord::composer, v); }
-int SimTrack::setComments(const char* v) { return writeText(&TrackRecord::comments, v); }
-int SimTrack::setGenre(const char* v) { return writeText(&TrackRecord::genre, v); }
+int SimTrack::setTitle(const char* v) { return writeText(TrackText::Title, v); }
+int SimTrack::setArtist(const char* v) { return writeText(TrackText::Artist, v); }
+int SimTrack::setAlbumArtist(const char* v) { return writeText(TrackText::AlbumArtist, v); }
+int SimTrack::setAlbum(const char* v) { return writeText(TrackText::Album, v); }
+int SimTrack::setGrouping(const char* v) { return writeText(TrackText::Grouping, v); }
+int SimTrack::setComposer(const char* v) { return writeText(TrackText::Composer, v); }
+int SimTrack::setComments(const char* v) { return writeText(TrackText::Comments, v); }
+int SimTrack::setGenre(const char* v) { return writeText(TrackText::Genre, v); }
 int SimTrack::setYear(int v) { return writeInt(&TrackRecord::year, v); }
 int SimTrack::setTrackNumber(int v) { return writeInt(&TrackRecord::trackNumber, v); }
 int SimTrack::setTrackCount(int v) { return writeInt(&TrackRecord::trackCount, v); }
@@ -217,12 +217,12 @@ int SimTrack::setDiscNumber(int v) { return writeInt(&TrackRecord::discNumber, v
 int SimTrack::setDiscCount(int v) { return writeInt(&TrackRecord::discCount, v); }
 int SimTrack::setBpm(int v) { return writeInt(&TrackRecord::bpm, v); }
 int SimTrack::setCompilation(int v) { return writeInt(&TrackRecord::compilation, v ? 1 : 0); }
-int SimTrack::setSortName(const char* v) { return writeText(&TrackRecord::sortName, v); }
-int SimTrack::setSortArtist(const char* v) { return writeText(&TrackRecord::sortArtist, v); }
-int SimTrack::setSortAlbum(const char* v) { return writeText(&TrackRecord::sortAlbum, v); }
-int SimTrack::setSortAlbumArtist(const char* v) { return writeText(&TrackRecord::sortAlbumArtist, v); }
-int SimTrack::setSortComposer(const char* v) { return writeText(&TrackRecord::sortComposer, v); }
-int SimTrack::setLyrics(const char* v) { return writeText(&TrackRecord::lyrics, v); }
+int SimTrack::setSortName(const char* v) { return writeText(TrackText::SortName, v); }
+int SimTrack::setSortArtist(const char* v) { return writeText(TrackText::SortArtist, v); }
+int SimTrack::setSortAlbum(const char* v) { return writeText(TrackText::SortAlbum, v); }
+int SimTrack::setSortAlbumArtist(const char* v) { return writeText(TrackText::SortAlbumArtist, v); }
+int SimTrack::setSortComposer(const char* v) { return writeText(TrackText::SortComposer, v); }
+int SimTrack::setLyrics(const char* v) { return writeText(TrackText::Lyrics, v); }
 
 int SimTrack::setArtworkFile(const char* utf8Path)
 {
@@ -266,7 +266,7 @@ bool SimTrack::artwork(unsigned char** pixels, int* width, int* height)
         if (!t)
             return false;
         kind = t->mediaKind;
-        rel = t->path;
+        rel = t->path();
     }
     if (kind == 9)
         return false;
@@ -325,26 +325,27 @@ int SimTrack::commit()
         QMutexLocker writing(&m_device->tagWriteMutex());
         const DeviceFolder& dir = m_device->dir();
         QString folder, name;
-        DeviceFolder::split(record.path, &folder, &name);
+        const QString path = record.path();
+        DeviceFolder::split(path, &folder, &name);
         TagData tags;
-        const UniqueFd file = dir.openFile(record.path, O_RDONLY);
+        const UniqueFd file = dir.openFile(path, O_RDONLY);
         // Paths that lead out of the device, links and special files are never opened.
         if (file.isValid()) {
             TagFile::read(file.get(), name, &tags);
-            tags.title = record.title;
-            tags.artist = record.artist;
-            tags.album = record.album;
-            tags.genre = record.genre;
-            tags.albumArtist = record.albumArtist;
-            tags.composer = record.composer;
-            tags.grouping = record.grouping;
-            tags.comments = record.comments;
-            tags.sortName = record.sortName;
-            tags.sortArtist = record.sortArtist;
-            tags.sortAlbum = record.sortAlbum;
-            tags.sortAlbumArtist = record.sortAlbumArtist;
-            tags.sortComposer = record.sortComposer;
-            tags.lyrics = record.lyrics;
+            tags.title = record.text(TrackText::Title);
+            tags.artist = record.text(TrackText::Artist);
+            tags.album = record.text(TrackText::Album);
+            tags.genre = record.text(TrackText::Genre);
+            tags.albumArtist = record.text(TrackText::AlbumArtist);
+            tags.composer = record.text(TrackText::Composer);
+            tags.grouping = record.text(TrackText::Grouping);
+            tags.comments = record.text(TrackText::Comments);
+            tags.sortName = record.text(TrackText::SortName);
+            tags.sortArtist = record.text(TrackText::SortArtist);
+            tags.sortAlbum = record.text(TrackText::SortAlbum);
+            tags.sortAlbumArtist = record.text(TrackText::SortAlbumArtist);
+            tags.sortComposer = record.text(TrackText::SortComposer);
+            tags.lyrics = record.text(TrackText::Lyrics);
             tags.year = record.year;
             tags.trackNumber = record.trackNumber;
             tags.trackCount = record.trackCount;
@@ -360,7 +361,7 @@ int SimTrack::commit()
             const UniqueFd folderFd = dir.openFolder(folder);
             if (folderFd.isValid()
                 && TagFile::writeInFolder(folderFd.get(), name, tags, artworkChange, true) == TagFile::Written)
-                newSize = dir.regularFileSize(record.path);
+                newSize = dir.regularFileSize(path);
         }
     }
 

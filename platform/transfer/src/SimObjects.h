@@ -100,9 +100,9 @@ public:
     void finishCommit() override;
 
 private:
-    bool readText(QString TrackRecord::*field, wchar_t* buffer, int len);
+    bool readText(TrackText field, wchar_t* buffer, int len);
     int readInt(int TrackRecord::*field);
-    int writeText(QString TrackRecord::*field, const char* value);
+    int writeText(TrackText field, const char* value);
     int writeInt(int TrackRecord::*field, int value);
 
     SimDevice* m_device;

@@ -70,6 +70,8 @@ SqliteConnection::~SqliteConnection()
 
 QSqlDatabase SqliteConnection::db() const { return QSqlDatabase::database(m_name, false); }
 
+sqlite3* SqliteConnection::handle() const { return m_ok ? handleOf(db()) : nullptr; }
+
 bool SqliteConnection::exec(const QString& sql)
 {
     QSqlQuery q(db());

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct sqlite3;
+
 // An SQLite connection of its own for one use of a database file: the library is called
 // from many threads, and a Qt connection belongs to the thread that made it. Closed and
 // removed when it goes out of scope.
@@ -29,6 +31,8 @@ public:
 
     bool ok() const { return m_ok; }
     QSqlDatabase db() const;
+    // SQLite's own handle of the connection (its bounds and work budget apply), or null.
+    sqlite3* handle() const;
     // Runs one statement without bound values.
     bool exec(const QString& sql);
     // True when a statement was stopped because it used up its work budget.

@@ -233,9 +233,9 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
             const TrackRecord* t = device->trackRecord(track->trackId());
             if (!t)
                 return false;
-            rel = t->path;
+            rel = t->path();
             if (title.isEmpty())
-                title = t->title;
+                title = t->text(TrackText::Title);
         } else if (type == TaskPhotoToComputer) {
             rel = static_cast<SimPhoto*>(static_cast<IIPodPhoto*>(item->source))->relativePath();
         } else {
