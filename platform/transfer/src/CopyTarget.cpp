@@ -28,8 +28,12 @@ bool CopyTarget::open(const QString& path, const struct stat& source)
     if (path.isEmpty())
         return false;
     const QFileInfo target(path);
-    QDir().mkpath(target.absolutePath());
-    m_folder.reset(::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    m_folder.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The folder is made only when it is missing, so a list of many files into one folder
+    // does not make it again for each.
+    if (!m_folder.isValid() && errno == ENOENT && QDir().mkpath(target.absolutePath()))
+        m_folder.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     m_name = QFile::encodeName(target.fileName());
     if (!m_folder.isValid() || m_name.isEmpty())
         return false;

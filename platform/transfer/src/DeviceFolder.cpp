@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +44,9 @@ bool writeAll(int fd, const char* data, qint64 size)
 
 } // namespace
 
+// Set once the system said it has no openat2.
+static std::atomic<bool> s_noOpenat2{false};
+
 DeviceFolder::DeviceFolder(const QString& folder)
 {
     struct stat st
@@ -48,7 +54,31 @@ DeviceFolder::DeviceFolder(const QString& folder)
     const QByteArray name = encoded(folder);
     if (folder.isEmpty() || ::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return;
-    m_path = QFileInfo(folder).canonicalFilePath();
+    const QString path = QFileInfo(folder).canonicalFilePath();
+    auto root = std::make_shared<UniqueFd>(
+            ::open(encoded(path).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (path.isEmpty() || !root->isValid())
+        return;
+    m_path = path;
+    m_root = std::move(root);
+}
+
+int DeviceFolder::openBeneath(const QString& rel, int flags) const
+{
+    if (s_noOpenat2.load(std::memory_order_relaxed))
+        return -2;
+    struct open_how how
+    {};
+    how.flags = quint64(flags);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const int fd = int(::syscall(SYS_openat2, root(), encoded(rel).constData(), &how, sizeof how));
+    if (fd < 0 && errno == ENOSYS)
+        s_noOpenat2.store(true, std::memory_order_relaxed);
+    // Refused as a call (not there, filtered out, or asked in a way it does not take): the
+    // caller walks the path instead.
+    if (fd < 0 && (errno == ENOSYS || errno == EPERM || errno == EINVAL))
+        return -2;
+    return fd;
 }
 
 void DeviceFolder::split(const QString& rel, QString* folder, QString* name)
@@ -72,8 +102,15 @@ UniqueFd DeviceFolder::openFolder(const QString& rel, bool create) const
 {
     if (!isValid() || (!rel.isEmpty() && !SafePath::isPlainRelative(rel)))
         return UniqueFd();
-    UniqueFd dir(::open(encoded(m_path).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!dir.isValid() || rel.isEmpty())
+    if (rel.isEmpty())
+        return UniqueFd(::fcntl(root(), F_DUPFD_CLOEXEC, 0));
+    if (!create) {
+        const int fd = openBeneath(rel, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd != -2)
+            return UniqueFd(fd);
+    }
+    UniqueFd dir(::fcntl(root(), F_DUPFD_CLOEXEC, 0));
+    if (!dir.isValid())
         return dir;
     for (const QString& part : rel.split(QLatin1Char('/'))) {
         UniqueFd next(openComponent(dir.get(), encoded(part), create));
@@ -88,20 +125,31 @@ DeviceFolder::Kind DeviceFolder::kindOf(const QString& rel, struct stat* out) co
 {
     if (!isValid() || !SafePath::isPlainRelative(rel))
         return Other;
-    // lstat of each prefix: a link anywhere on the way makes the whole path "Other". This
-    // runs for every path the library hands out, so it stays a few system calls.
-    QByteArray path = encoded(m_path);
-    const QStringList parts = rel.split(QLatin1Char('/'));
     struct stat st
     {};
-    for (int i = 0; i < parts.size(); ++i) {
-        path += '/';
-        path += encoded(parts[i]);
-        if (::lstat(path.constData(), &st) != 0)
-            return errno == ENOENT || errno == ENOTDIR ? Missing : Other;
-        const bool last = i == parts.size() - 1;
-        if (!last && !S_ISDIR(st.st_mode))
-            return S_ISLNK(st.st_mode) ? Other : Missing;
+    // Opened as a path only (nothing is read, a FIFO does not block), no link on the way;
+    // a link as the last component is opened itself and shows as one.
+    const int fd = openBeneath(rel, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        const UniqueFd opened(fd);
+        if (::fstat(fd, &st) != 0)
+            return Other;
+    } else if (fd == -1) {
+        return errno == ENOENT || errno == ENOTDIR ? Missing : Other;
+    } else {
+        // lstat of each prefix: a link anywhere on the way makes the whole path "Other".
+        QByteArray path;
+        const QStringList parts = rel.split(QLatin1Char('/'));
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                path += '/';
+            path += encoded(parts[i]);
+            if (::fstatat(root(), path.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                return errno == ENOENT || errno == ENOTDIR ? Missing : Other;
+            const bool last = i == parts.size() - 1;
+            if (!last && !S_ISDIR(st.st_mode))
+                return S_ISLNK(st.st_mode) ? Other : Missing;
+        }
     }
     if (out)
         *out = st;
@@ -128,18 +176,25 @@ bool DeviceFolder::isRealFolder(const QString& rel) const { return kindOf(rel) =
 
 UniqueFd DeviceFolder::openFile(const QString& rel, int accessMode, struct stat* out) const
 {
-    QByteArray leaf;
-    const UniqueFd dir = openParent(rel, &leaf);
-    if (!dir.isValid())
-        return UniqueFd();
     // Non-blocking for the open only: a FIFO would otherwise wait for a writer forever.
-    UniqueFd fd(::openat(dir.get(), leaf.constData(), accessMode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const int flags = accessMode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    UniqueFd fd;
+    const int direct = isValid() && SafePath::isPlainRelative(rel) ? openBeneath(rel, flags) : -1;
+    if (direct != -2) {
+        fd = UniqueFd(direct);
+    } else {
+        QByteArray leaf;
+        const UniqueFd dir = openParent(rel, &leaf);
+        if (!dir.isValid())
+            return UniqueFd();
+        fd = UniqueFd(::openat(dir.get(), leaf.constData(), flags));
+    }
     struct stat st
     {};
     if (!fd.isValid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return UniqueFd();
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    const int status = ::fcntl(fd.get(), F_GETFL);
+    if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0)
         return UniqueFd();
     if (out)
         *out = st;

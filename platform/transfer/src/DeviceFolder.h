@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <sys/stat.h>
 
 // Identity of an opened file, to tell whether a path still names it.
@@ -18,10 +19,12 @@ struct FileIdentity
     static FileIdentity of(const struct stat& st) { return {st.st_dev, st.st_ino}; }
 };
 
-// A device folder, resolved once. Every file below it is reached one path component at a
-// time without following a link, so nothing stored in the folder (a linked "Media" folder,
-// a linked database, a FIFO named like a media file) can steer a read, write or delete
-// outside it or block the caller. Relative paths must be plain (SafePath::isPlainRelative).
+// A device folder, resolved and opened once. Every file below it is reached from that
+// opened folder without following a link on the way (in one openat2 call that refuses
+// every link, or, where the system lacks it, one path component at a time), so nothing
+// stored in the folder (a linked "Media" folder, a linked database, a FIFO named like a
+// media file) can steer a read, write or delete outside it or block the caller. Relative
+// paths must be plain (SafePath::isPlainRelative). Copies share the opened folder.
 class DeviceFolder
 {
 public:
@@ -79,8 +82,13 @@ private:
     // The folder that holds rel, opened as openFolder does, and rel's last component.
     UniqueFd openParent(const QString& rel, QByteArray* leaf, bool create = false) const;
     bool unlinkBelow(const QString& rel, bool regularOnly) const;
+    // Opens rel below the folder with flags, no link anywhere on the way: -1 with errno set
+    // on failure, -2 when the system cannot open it that way (then the caller walks).
+    int openBeneath(const QString& rel, int flags) const;
+    int root() const { return m_root ? m_root->get() : -1; }
 
     QString m_path;
+    std::shared_ptr<const UniqueFd> m_root; // the folder itself, opened without following a link
 };
 
 #endif

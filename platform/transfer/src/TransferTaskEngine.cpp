@@ -224,7 +224,7 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
         SimDevice* device = Library::ownerOf(item->source);
         if (!device || !device->isAlive())
             return false;
-        m_throttleKBps = device->config().transferKBps;
+        m_throttleKBps = device->transferKBps();
         QString rel;
         QString title = wide(item->name);
         if (type == TaskDeviceMediaToComputer) {
@@ -330,8 +330,13 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
             to = QDir(target).filePath(QFileInfo(from).fileName());
         else
             to = target;
-        const bool same =
-                QFileInfo(to).exists() && QFileInfo(to).canonicalFilePath() == QFileInfo(from).canonicalFilePath();
+        // A file already in place (the same file under this or another name) is not copied.
+        struct stat fromSt
+        {
+        }, toSt{};
+        const bool same = ::stat(QFile::encodeName(from).constData(), &fromSt) == 0
+                          && ::stat(QFile::encodeName(to).constData(), &toSt) == 0 && fromSt.st_dev == toSt.st_dev
+                          && fromSt.st_ino == toSt.st_ino;
         if (!same && !copyFile(from, to, item, index, count))
             return false;
         const QString title = wide(item->cacheTitle);
