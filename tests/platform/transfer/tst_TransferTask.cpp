@@ -131,8 +131,12 @@ private slots:
     void importAndDeleteChangeTheDevice();
     void importRefusedWhenTheDeviceIsFull();
     void exportsReachTheSimulatedITunes();
+    void cacheFileInPlaceIsNotCopied();
+    void libraryLogFollowsItsFile();
 
 private:
+    void copyFirstTrack(const QString& target);
+
     QList<ITrackMetadata*> tracks() { return objects<ITrackMetadata>(m_device->allTracks()); }
 
     std::unique_ptr<QTemporaryDir> m_root;
@@ -423,6 +427,86 @@ void tst_TransferTask::exportsReachTheSimulatedITunes()
     std::free(cached->cacheFilePath);
     std::free(cached->cacheTitle);
     cached->cacheFilePath = cached->cacheTitle = nullptr;
+}
+
+void tst_TransferTask::cacheFileInPlaceIsNotCopied()
+{
+    // A cache file whose destination already is that very file, under a second name, goes
+    // into the library without being copied onto itself.
+    QCOMPARE(tool({QStringLiteral("itunes"), QStringLiteral("install")}), 0);
+    const QString cache = m_out->filePath(QStringLiteral("cache/song.mp3"));
+    QVERIFY(QDir().mkpath(QFileInfo(cache).absolutePath()));
+    QVERIFY(sine(cache));
+    const QString folder = m_out->filePath(QStringLiteral("library"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::link(QFile::encodeName(cache).constData(),
+                    QFile::encodeName(folder + QStringLiteral("/song.mp3")).constData()),
+             0);
+    const QByteArray before = readAll(cache);
+    TaskList list;
+    taskitem_st* item = list.append(TaskCacheFileToITunes);
+    item->toITunes = 1;
+    item->cacheFilePath = wideDup(cache);
+    item->destinationFolder = wideDup(folder);
+    item->cacheTitle = wideDup(QStringLiteral("Already In Place"));
+    item->iTunesKind = 4;
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(list.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(list.statuses(), (QList<int>{ItemDone}));
+    QCOMPARE(readAll(folder + QStringLiteral("/song.mp3")), before);
+    QVERIFY(readAll(m_root->filePath(QStringLiteral("itunes/Library.json"))).contains("Already In Place"));
+    for (wchar_t** text : {&item->cacheFilePath, &item->destinationFolder, &item->cacheTitle}) {
+        std::free(*text);
+        *text = nullptr;
+    }
+}
+
+void tst_TransferTask::copyFirstTrack(const QString& target)
+{
+    TaskList list;
+    taskitem_st* item = list.append(TaskDeviceMediaToComputer);
+    item->source = tracks().first();
+    item->targetPath = utf8Dup(target);
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(list.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(list.statuses(), (QList<int>{ItemDone}));
+}
+
+void tst_TransferTask::libraryLogFollowsItsFile()
+{
+    // The library keeps its log file open between lines, yet every line still reaches the
+    // file the environment names: after the file was removed, and in another folder.
+    const QString first = m_out->filePath(QStringLiteral("log-first"));
+    const QString second = m_out->filePath(QStringLiteral("log-second"));
+    const auto lines = [](const QString& folder) {
+        return int(readAll(folder + QStringLiteral("/log_ovbk.log"))
+                           .count("(transfer):    task item 0 of type 1: done\n"));
+    };
+    int copies = 0;
+    const auto copy = [&] { copyFirstTrack(m_out->filePath(QStringLiteral("logged%1.bin").arg(copies++))); };
+
+    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(first));
+    copy();
+    copy();
+    QCOMPARE(lines(first), 2);
+    QVERIFY(QFile::remove(first + QStringLiteral("/log_ovbk.log")));
+    // Lines may go to the removed file until the library looks again (once a second).
+    QTRY_VERIFY_WITH_TIMEOUT((copy(), lines(first) > 0), 5000);
+
+    qputenv("LOG_PATH_TRANSFER", QFile::encodeName(second));
+    const int before = lines(first);
+    copy();
+    QCOMPARE(lines(second), 1);
+    QCOMPARE(lines(first), before);
+
+    qunsetenv("LOG_PATH_TRANSFER");
+    copy();
+    QCOMPARE(lines(second), 1);
+    QCOMPARE(lines(first), before);
 }
 
 QTEST_GUILESS_MAIN(tst_TransferTask)
