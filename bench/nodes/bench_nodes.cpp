@@ -39,10 +39,8 @@ int measureInThisProcess(int tracks)
     hooks.productType = []() { return 0; };
     hooks.supportsPlaylistEditing = []() { return true; };
     OpenedDevice opened;
-    if (!startLibraryAndOpen(&opened)) {
-        std::fprintf(stderr, "the device did not open\n");
+    if (!startLibraryAndOpen(&opened))
         return 1;
-    }
     QElapsedTimer timer;
     timer.start();
     int listed = 0;
@@ -96,35 +94,27 @@ int main(int argc, char** argv)
 
     QList<QPair<int, double>> heapTotals; // tracks, median heap kept in bytes
     for (const int tracks : std::as_const(sizes)) {
-        const QString name = QStringLiteral("real%1").arg(tracks);
-        QString error;
-        if (!makeRealisticDevice(root, name, tracks, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-        if (!tool({QStringLiteral("plug"), name}))
+        const QString name = plugRealisticDevice(root, tracks);
+        if (name.isEmpty())
             return 1;
         Samples plain, open, build, together, heap, resident, peak;
-        for (int run = 0; run < runs; ++run) {
-            // Alternating order: the yardstick first in every other run.
-            for (int arm = 0; arm < 2; ++arm) {
-                if ((arm == 0) == (run % 2 == 0)) {
+        bool complete = true;
+        alternate(
+                runs,
+                [&] {
                     const QHash<QString, double> r = child({QStringLiteral("--child"), QString::number(tracks)});
-                    if (r.value(QStringLiteral("listed")) != tracks) {
-                        std::fprintf(stderr, "the node build listed %g of %d tracks\n",
-                                     r.value(QStringLiteral("listed")), tracks);
-                        return 1;
-                    }
+                    complete = complete && r.value(QStringLiteral("listed")) == tracks;
                     open.add(r.value(QStringLiteral("open_ms")));
                     build.add(r.value(QStringLiteral("build_ms")));
                     together.add(r.value(QStringLiteral("open_ms")) + r.value(QStringLiteral("build_ms")));
                     heap.add(r.value(QStringLiteral("heap_per_track")) / 1024.0);
                     resident.add(r.value(QStringLiteral("rss_per_track")) / 1024.0);
                     peak.add(r.value(QStringLiteral("peak_per_track")) / 1024.0);
-                } else {
-                    plain.add(plainStoreRead(deviceFolder(root, name)));
-                }
-            }
+                },
+                [&] { plain.add(plainStoreRead(deviceFolder(root, name))); });
+        if (!complete) {
+            std::fprintf(stderr, "a node build did not list all %d tracks\n", tracks);
+            return 1;
         }
         tool({QStringLiteral("unplug"), name});
         const double ratio = together.median() / plain.median();

@@ -103,6 +103,19 @@ void printResult(const QList<QPair<QString, double>>& values)
     std::fflush(stdout);
 }
 
+void alternate(int runs, const std::function<void()>& measured, const std::function<void()>& yardstick)
+{
+    for (int run = 0; run < runs; ++run) {
+        if (run % 2 == 0) {
+            measured();
+            yardstick();
+        } else {
+            yardstick();
+            measured();
+        }
+    }
+}
+
 double Samples::median() const
 {
     if (m_values.isEmpty())
@@ -627,8 +640,10 @@ bool startLibraryAndOpen(OpenedDevice* out, const unsigned char* featureFlags)
     wait.start();
     while (!s_listener->done && !s_listener->failed && wait.elapsed() < 300000)
         usleep(2000);
-    if (!s_listener->done)
+    if (!s_listener->done) {
+        std::fprintf(stderr, "the device did not open\n");
         return false;
+    }
     *out = s_listener->result;
     return true;
 }
@@ -638,6 +653,17 @@ void stopLibrary()
     _Uninitialize_IPodBase();
     delete s_listener;
     s_listener = nullptr;
+}
+
+QString plugRealisticDevice(const QString& root, int tracks)
+{
+    const QString name = QStringLiteral("real%1").arg(tracks);
+    QString error;
+    if (!makeRealisticDevice(root, name, tracks, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return QString();
+    }
+    return tool({QStringLiteral("plug"), name}) ? name : QString();
 }
 
 double plainStoreRead(const QString& deviceFolder)

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IIPod;
 
 namespace BenchSupport {
@@ -29,6 +31,10 @@ bool tool(const QStringList& arguments, QByteArray* output = nullptr);
 QHash<QString, double> child(const QStringList& arguments);
 // Prints the result line a child hands back.
 void printResult(const QList<QPair<QString, double>>& values);
+
+// Runs the measured arm and its yardstick runs times each, the yardstick first in every
+// other run, so neither always meets a machine the other has just warmed or loaded.
+void alternate(int runs, const std::function<void()>& measured, const std::function<void()>& yardstick);
 
 // Measurements of one figure over several runs.
 class Samples
@@ -80,6 +86,9 @@ SongTexts songTexts(int index);
 // the iTunes database and file catalogue written by the library for all of them. Made once
 // and reused while its recipe is the same. Leaves the device unplugged.
 bool makeRealisticDevice(const QString& root, const QString& name, int tracks, QString* error);
+// The realistic device of that many tracks, made when needed, plugged in: its name, or
+// empty (with a message) when it could not be made or plugged.
+QString plugRealisticDevice(const QString& root, int tracks);
 // The folder of a device made by makeRealisticDevice.
 QString deviceFolder(const QString& root, const QString& name);
 
@@ -97,6 +106,7 @@ struct OpenedDevice
     qint64 heapBefore = 0;
     qint64 residentBeforeKB = 0;
 };
+// False (with a message) when no device became ready with its stores intact.
 bool startLibraryAndOpen(OpenedDevice* out, const unsigned char* featureFlags = nullptr);
 void stopLibrary();
 

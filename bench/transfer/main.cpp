@@ -40,10 +40,8 @@ namespace {
 int measureOpenInThisProcess(int tracks)
 {
     OpenedDevice opened;
-    if (!startLibraryAndOpen(&opened)) {
-        std::fprintf(stderr, "the device did not open\n");
+    if (!startLibraryAndOpen(&opened))
         return 1;
-    }
     QElapsedTimer timer;
     timer.start();
     int listed = 0;
@@ -74,29 +72,23 @@ int measureOpenInThisProcess(int tracks)
 bool benchOpen(const QString& root, const QList<int>& sizes, int runs)
 {
     for (const int tracks : sizes) {
-        const QString name = QStringLiteral("real%1").arg(tracks);
-        QString error;
-        if (!makeRealisticDevice(root, name, tracks, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return false;
-        }
-        if (!tool({QStringLiteral("plug"), name}))
+        const QString name = plugRealisticDevice(root, tracks);
+        if (name.isEmpty())
             return false;
         Samples plain, open, list, heap;
-        for (int run = 0; run < runs; ++run) {
-            for (int arm = 0; arm < 2; ++arm) {
-                if ((arm == 0) == (run % 2 == 0)) {
+        bool complete = true;
+        alternate(
+                runs,
+                [&] {
                     const QHash<QString, double> r = child({QStringLiteral("--child-open"), QString::number(tracks)});
-                    if (r.value(QStringLiteral("listed")) != tracks)
-                        return false;
+                    complete = complete && r.value(QStringLiteral("listed")) == tracks;
                     open.add(r.value(QStringLiteral("open_ms")));
                     list.add(r.value(QStringLiteral("list_ms")));
                     heap.add(r.value(QStringLiteral("heap_per_track")) / 1024.0);
-                } else {
-                    plain.add(plainStoreRead(deviceFolder(root, name)));
-                }
-            }
-        }
+                },
+                [&] { plain.add(plainStoreRead(deviceFolder(root, name))); });
+        if (!complete)
+            return false;
         tool({QStringLiteral("unplug"), name});
         std::printf("open a realistic device of %d tracks:\n", tracks);
         std::printf("  baseline  sqlite3 reads every table, JSON stores read: %s\n",
@@ -274,21 +266,20 @@ bool benchCopy(const QString& root, int runs, int smallFiles)
     const QString taskFolder = out.filePath(QStringLiteral("task"));
     for (CopySet* set : {&big, &small}) {
         Samples plainRate, taskRate;
-        for (int run = 0; run < runs; ++run) {
-            for (int arm = 0; arm < 2; ++arm) {
-                if ((arm == 0) == (run % 2 == 0)) {
+        alternate(
+                runs,
+                [&] {
                     emptyFolder(taskFolder);
                     int failed = 0;
                     const double s = taskCopy(*set, taskFolder, &failed);
                     if (failed)
                         std::printf("  warning: %d copy items failed\n", failed);
                     taskRate.add(double(set->tracks.size()) / s);
-                } else {
+                },
+                [&] {
                     emptyFolder(plainFolder);
                     plainRate.add(double(set->tracks.size()) / plainCopy(*set, plainFolder));
-                }
-            }
-        }
+                });
         const double mbPerFile = double(set->bytes) / (1024.0 * 1024.0) / double(set->tracks.size());
         std::printf("copy %s from the device (log on):\n", qPrintable(set->label));
         std::printf("  baseline  cp:         %s = %.0f MB/s\n", qPrintable(plainRate.describe(0, " files/s")),

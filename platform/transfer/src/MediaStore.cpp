@@ -140,6 +140,18 @@ static bool hasExpectedSchema(QSqlQuery& q)
     return true;
 }
 
+// Runs a query and hands each row to take: false when take refuses a row or the read fails.
+template <typename Take>
+static bool eachRow(sqlite3* db, const char* sql, Take take)
+{
+    SqliteStatement rows(db, sql);
+    while (rows.next()) {
+        if (!take(rows))
+            return false;
+    }
+    return !rows.failed();
+}
+
 // SQLite's quick integrity check of the whole file, on a connection of its own.
 static bool passesIntegrityCheck(const QString& file)
 {
@@ -184,73 +196,54 @@ int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out)
         // reads every page, so it runs beside the reading of the rows.
         auto intact =
                 std::async(std::launch::async | std::launch::deferred, [&file] { return passesIntegrityCheck(file); });
-        const auto checkedDamaged = [&] {
-            intact.wait();
-            return damaged();
-        };
-        {
-            const QByteArray sql = QByteArray("SELECT ") + kTrackColumns + " FROM tracks ORDER BY rowid";
-            SqliteStatement tracks(c.handle(), sql.constData());
-            QByteArray scratch[TrackTexts::Count];
-            while (tracks.next()) {
-                TrackRecord t;
-                if (!readTrack(tracks, scratch, &t))
-                    return checkedDamaged();
-                data.tracks.append(std::move(t));
-            }
-            if (tracks.failed())
-                return checkedDamaged();
-        }
-        {
-            SqliteStatement photos(c.handle(),
-                                   "SELECT id, path, name, order_key, file_size FROM photos ORDER BY rowid");
-            QByteArray scratch;
-            while (photos.next()) {
-                PhotoRecord p;
-                p.id = photos.int64(0);
-                p.path = QString::fromUtf8(photos.utf8(1, &scratch));
-                p.name = QString::fromUtf8(photos.utf8(2, &scratch));
-                p.orderKey = photos.int64(3);
-                p.fileSize = photos.int64(4);
-                if (!isValidId(p.id) || !isValidSize(p.fileSize))
-                    return checkedDamaged();
-                data.photos.append(p);
-            }
-            if (photos.failed())
-                return checkedDamaged();
-        }
+        const QByteArray trackQuery = QByteArray("SELECT ") + kTrackColumns + " FROM tracks ORDER BY rowid";
+        QByteArray scratch[TrackTexts::Count];
+        const bool tracksRead = eachRow(c.handle(), trackQuery.constData(), [&](const SqliteStatement& row) {
+            TrackRecord t;
+            if (!readTrack(row, scratch, &t))
+                return false;
+            data.tracks.append(std::move(t));
+            return true;
+        });
+        const bool photosRead =
+                tracksRead
+                && eachRow(c.handle(), "SELECT id, path, name, order_key, file_size FROM photos ORDER BY rowid",
+                           [&](const SqliteStatement& row) {
+                               PhotoRecord p;
+                               p.id = row.int64(0);
+                               p.path = QString::fromUtf8(row.utf8(1, &scratch[0]));
+                               p.name = QString::fromUtf8(row.utf8(2, &scratch[0]));
+                               p.orderKey = row.int64(3);
+                               p.fileSize = row.int64(4);
+                               data.photos.append(p);
+                               return isValidId(p.id) && isValidSize(p.fileSize);
+                           });
         QHash<qint64, int> index;
-        {
-            SqliteStatement lists(c.handle(),
-                                  "SELECT id, kind, name, read_only FROM playlists ORDER BY position, rowid");
-            QByteArray scratch;
-            while (lists.next()) {
-                PlaylistRecord p;
-                p.id = lists.int64(0);
-                p.kind = boundedInt(lists.int64(1));
-                p.name = QString::fromUtf8(lists.utf8(2, &scratch));
-                p.readOnly = lists.boolean(3);
-                if (!isValidId(p.id))
-                    return checkedDamaged();
-                index.insert(p.id, int(data.playlists.size()));
-                data.playlists.append(p);
-            }
-            if (lists.failed())
-                return checkedDamaged();
-        }
-        {
-            SqliteStatement items(c.handle(),
-                                  "SELECT playlist_id, item_id FROM playlist_items ORDER BY playlist_id, position");
-            while (items.next()) {
-                const auto it = index.constFind(items.int64(0));
-                const qint64 item = items.int64(1);
-                if (it != index.constEnd() && isValidId(item))
-                    data.playlists[*it].items.append(item);
-            }
-            if (items.failed())
-                return checkedDamaged();
-        }
-        if (!intact.get() || c.budgetExceeded())
+        const bool listsRead =
+                photosRead
+                && eachRow(c.handle(), "SELECT id, kind, name, read_only FROM playlists ORDER BY position, rowid",
+                           [&](const SqliteStatement& row) {
+                               PlaylistRecord p;
+                               p.id = row.int64(0);
+                               p.kind = boundedInt(row.int64(1));
+                               p.name = QString::fromUtf8(row.utf8(2, &scratch[0]));
+                               p.readOnly = row.boolean(3);
+                               index.insert(p.id, int(data.playlists.size()));
+                               data.playlists.append(p);
+                               return isValidId(p.id);
+                           });
+        const bool itemsRead =
+                listsRead
+                && eachRow(c.handle(), "SELECT playlist_id, item_id FROM playlist_items ORDER BY playlist_id, position",
+                           [&](const SqliteStatement& row) {
+                               const auto it = index.constFind(row.int64(0));
+                               const qint64 item = row.int64(1);
+                               if (it != index.constEnd() && isValidId(item))
+                                   data.playlists[*it].items.append(item);
+                               return true;
+                           });
+        const bool passedCheck = intact.get();
+        if (!itemsRead || !passedCheck || c.budgetExceeded())
             return damaged();
     }
     // What was read must be the file that was checked.
