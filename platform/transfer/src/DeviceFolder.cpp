@@ -63,7 +63,9 @@ DeviceFolder::DeviceFolder(const QString& folder)
     m_root = std::move(root);
 }
 
-int DeviceFolder::openBeneath(const QString& rel, int flags) const
+void DeviceFolder::release() const { std::atomic_store(&m_root, std::shared_ptr<const UniqueFd>()); }
+
+int DeviceFolder::openBeneath(int root, const QString& rel, int flags)
 {
     if (s_noOpenat2.load(std::memory_order_relaxed))
         return -2;
@@ -71,7 +73,7 @@ int DeviceFolder::openBeneath(const QString& rel, int flags) const
     {};
     how.flags = quint64(flags);
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-    const int fd = int(::syscall(SYS_openat2, root(), encoded(rel).constData(), &how, sizeof how));
+    const int fd = int(::syscall(SYS_openat2, root, encoded(rel).constData(), &how, sizeof how));
     if (fd < 0 && errno == ENOSYS)
         s_noOpenat2.store(true, std::memory_order_relaxed);
     // Refused as a call (not there, filtered out, or asked in a way it does not take): the
@@ -100,16 +102,17 @@ UniqueFd DeviceFolder::openParent(const QString& rel, QByteArray* leaf, bool cre
 
 UniqueFd DeviceFolder::openFolder(const QString& rel, bool create) const
 {
-    if (!isValid() || (!rel.isEmpty() && !SafePath::isPlainRelative(rel)))
+    const auto root = this->root();
+    if (!root || (!rel.isEmpty() && !SafePath::isPlainRelative(rel)))
         return UniqueFd();
     if (rel.isEmpty())
-        return UniqueFd(::fcntl(root(), F_DUPFD_CLOEXEC, 0));
+        return UniqueFd(::fcntl(root->get(), F_DUPFD_CLOEXEC, 0));
     if (!create) {
-        const int fd = openBeneath(rel, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int fd = openBeneath(root->get(), rel, O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (fd != -2)
             return UniqueFd(fd);
     }
-    UniqueFd dir(::fcntl(root(), F_DUPFD_CLOEXEC, 0));
+    UniqueFd dir(::fcntl(root->get(), F_DUPFD_CLOEXEC, 0));
     if (!dir.isValid())
         return dir;
     for (const QString& part : rel.split(QLatin1Char('/'))) {
@@ -123,13 +126,14 @@ UniqueFd DeviceFolder::openFolder(const QString& rel, bool create) const
 
 DeviceFolder::Kind DeviceFolder::kindOf(const QString& rel, struct stat* out) const
 {
-    if (!isValid() || !SafePath::isPlainRelative(rel))
+    const auto root = this->root();
+    if (!root || !SafePath::isPlainRelative(rel))
         return Other;
     struct stat st
     {};
     // Opened as a path only (nothing is read, a FIFO does not block), no link on the way;
     // a link as the last component is opened itself and shows as one.
-    const int fd = openBeneath(rel, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openBeneath(root->get(), rel, O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
         const UniqueFd opened(fd);
         if (::fstat(fd, &st) != 0)
@@ -144,7 +148,7 @@ DeviceFolder::Kind DeviceFolder::kindOf(const QString& rel, struct stat* out) co
             if (i > 0)
                 path += '/';
             path += encoded(parts[i]);
-            if (::fstatat(root(), path.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            if (::fstatat(root->get(), path.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 return errno == ENOENT || errno == ENOTDIR ? Missing : Other;
             const bool last = i == parts.size() - 1;
             if (!last && !S_ISDIR(st.st_mode))
@@ -179,7 +183,8 @@ UniqueFd DeviceFolder::openFile(const QString& rel, int accessMode, struct stat*
     // Non-blocking for the open only: a FIFO would otherwise wait for a writer forever.
     const int flags = accessMode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     UniqueFd fd;
-    const int direct = isValid() && SafePath::isPlainRelative(rel) ? openBeneath(rel, flags) : -1;
+    const auto root = this->root();
+    const int direct = root && SafePath::isPlainRelative(rel) ? openBeneath(root->get(), rel, flags) : -1;
     if (direct != -2) {
         fd = UniqueFd(direct);
     } else {

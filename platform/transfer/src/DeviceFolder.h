@@ -78,17 +78,24 @@ public:
     // The folder part and the name of rel ("a/b/c" -> "a/b", "c").
     static void split(const QString& rel, QString* folder, QString* name);
 
+    // Lets the opened folder go (for a device that left): every later access fails, and the
+    // folder is closed once the accesses under way are done.
+    void release() const;
+
 private:
     // The folder that holds rel, opened as openFolder does, and rel's last component.
     UniqueFd openParent(const QString& rel, QByteArray* leaf, bool create = false) const;
     bool unlinkBelow(const QString& rel, bool regularOnly) const;
-    // Opens rel below the folder with flags, no link anywhere on the way: -1 with errno set
-    // on failure, -2 when the system cannot open it that way (then the caller walks).
-    int openBeneath(const QString& rel, int flags) const;
-    int root() const { return m_root ? m_root->get() : -1; }
+    // Opens rel below the folder open at root with flags, no link anywhere on the way: -1
+    // with errno set on failure, -2 when the system cannot open it that way (then the
+    // caller walks).
+    static int openBeneath(int root, const QString& rel, int flags);
+    // The opened folder, held for one access (null once released).
+    std::shared_ptr<const UniqueFd> root() const { return std::atomic_load(&m_root); }
 
     QString m_path;
-    std::shared_ptr<const UniqueFd> m_root; // the folder itself, opened without following a link
+    // The folder itself, opened without following a link; shared by copies.
+    mutable std::shared_ptr<const UniqueFd> m_root;
 };
 
 #endif

@@ -44,7 +44,12 @@ public:
     bool loadConfig();
 
     bool isAlive() const { return m_alive.load(); }
-    void markRemoved() { m_alive.store(false); }
+    // The device left: its folder is let go (a device object lives on until shutdown).
+    void markRemoved()
+    {
+        m_alive.store(false);
+        m_dir.release();
+    }
     void setPimLocked(bool locked) { m_pimLocked.store(locked); }
     void setFeatureFlags(const unsigned char* flags) { m_featureFlags = flags; }
     void setModelCodeOverride(int code);
