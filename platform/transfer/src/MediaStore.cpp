@@ -1,6 +1,7 @@
 #include "MediaStore.h"
 
 #include "DeviceFolder.h"
+#include "JsonStoreCheck.h"
 #include "SimEnvironment.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
@@ -152,6 +153,23 @@ static bool eachRow(sqlite3* db, const char* sql, Take take)
     return !rows.failed();
 }
 
+// Tracks tables of more rows than this are read in two halves at once.
+constexpr qint64 kRowsReadAlone = 20000;
+
+// The rows of the tracks table that match where, in rowid order.
+static bool readTrackRows(sqlite3* db, const QByteArray& where, QList<TrackRecord>* out)
+{
+    const QByteArray sql = QByteArray("SELECT ") + kTrackColumns + " FROM tracks WHERE " + where + " ORDER BY rowid";
+    QByteArray scratch[TrackTexts::Count];
+    return eachRow(db, sql.constData(), [&](const SqliteStatement& row) {
+        TrackRecord t;
+        if (!readTrack(row, scratch, &t))
+            return false;
+        out->append(std::move(t));
+        return true;
+    });
+}
+
 // SQLite's quick integrity check of the whole file, on a connection of its own.
 static bool passesIntegrityCheck(const QString& file)
 {
@@ -196,23 +214,41 @@ int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out)
         // reads every page, so it runs beside the reading of the rows.
         auto intact =
                 std::async(std::launch::async | std::launch::deferred, [&file] { return passesIntegrityCheck(file); });
-        const QByteArray trackQuery = QByteArray("SELECT ") + kTrackColumns + " FROM tracks ORDER BY rowid";
-        QByteArray scratch[TrackTexts::Count];
-        const bool tracksRead = eachRow(c.handle(), trackQuery.constData(), [&](const SqliteStatement& row) {
-            TrackRecord t;
-            if (!readTrack(row, scratch, &t))
-                return false;
-            data.tracks.append(std::move(t));
+        // A large table is read in two halves by rowid, the later one on a connection and
+        // thread of its own; the halves join in rowid order.
+        qint64 first = 0, last = 0;
+        eachRow(c.handle(), "SELECT min(rowid), max(rowid) FROM tracks", [&](const SqliteStatement& row) {
+            first = row.int64(0);
+            last = row.int64(1);
             return true;
         });
+        const bool split = last > first && quint64(last) - quint64(first) > quint64(kRowsReadAlone);
+        const qint64 middle = qint64(quint64(first) + (quint64(last) - quint64(first)) / 2);
+        auto laterHalf = std::async(
+                split ? std::launch::async | std::launch::deferred : std::launch::deferred, [&file, split, middle] {
+                    std::pair<bool, QList<TrackRecord>> half{true, {}};
+                    if (!split)
+                        return half;
+                    SqliteConnection later(file, QStringLiteral("transfer-db"), SqliteConnection::ReadOnlyBounded);
+                    half.first = later.ok()
+                                 && readTrackRows(later.handle(), "rowid > " + QByteArray::number(middle), &half.second)
+                                 && !later.budgetExceeded();
+                    return half;
+                });
+        bool tracksRead =
+                readTrackRows(c.handle(), split ? "rowid <= " + QByteArray::number(middle) : "1", &data.tracks);
+        auto later = laterHalf.get();
+        tracksRead = tracksRead && later.first;
+        data.tracks.append(std::move(later.second));
+        QByteArray text;
         const bool photosRead =
                 tracksRead
                 && eachRow(c.handle(), "SELECT id, path, name, order_key, file_size FROM photos ORDER BY rowid",
                            [&](const SqliteStatement& row) {
                                PhotoRecord p;
                                p.id = row.int64(0);
-                               p.path = QString::fromUtf8(row.utf8(1, &scratch[0]));
-                               p.name = QString::fromUtf8(row.utf8(2, &scratch[0]));
+                               p.path = QString::fromUtf8(row.utf8(1, &text));
+                               p.name = QString::fromUtf8(row.utf8(2, &text));
                                p.orderKey = row.int64(3);
                                p.fileSize = row.int64(4);
                                data.photos.append(p);
@@ -226,7 +262,7 @@ int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out)
                                PlaylistRecord p;
                                p.id = row.int64(0);
                                p.kind = boundedInt(row.int64(1));
-                               p.name = QString::fromUtf8(row.utf8(2, &scratch[0]));
+                               p.name = QString::fromUtf8(row.utf8(2, &text));
                                p.readOnly = row.boolean(3);
                                index.insert(p.id, int(data.playlists.size()));
                                data.playlists.append(p);
@@ -353,7 +389,11 @@ static bool writeJson(const DeviceFolder& folder, const QString& rel, const QJso
     return folder.writeFile(rel, doc.toJson(QJsonDocument::Compact));
 }
 
-static int readJson(const DeviceFolder& folder, const QString& rel, QJsonObject* out)
+// Reads a JSON store as an object: 1 read, -1 missing, 0 unusable. A quick check, when
+// given, looks at the text first: when it vouches for the store, 1 is returned without
+// a document being made (*vouched is set, out is left alone).
+static int readJson(const DeviceFolder& folder, const QString& rel, QJsonObject* out,
+                    bool (*quickCheck)(QByteArrayView) = nullptr, bool* vouched = nullptr)
 {
     QByteArray bytes;
     const int status = folder.readFile(rel, kMaxJsonBytes, &bytes);
@@ -362,6 +402,10 @@ static int readJson(const DeviceFolder& folder, const QString& rel, QJsonObject*
             qCWarning(lcTransferLibrary) << "refusing" << rel << "of" << folder.path()
                                          << "(not a regular file, too large or unreadable)";
         return status;
+    }
+    if (quickCheck && quickCheck(bytes)) {
+        *vouched = true;
+        return 1;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -400,9 +444,12 @@ static int jsonInt(const QJsonValue& v, int fallback)
 
 int readITunesDatabase(const DeviceFolder& folder, MediaLibraryData* out)
 {
+    // Only whether the store is intact is asked without out: the quick check may tell.
     QJsonObject root;
-    const int status = readJson(folder, itunesDatabaseFile(), &root);
-    if (status != 1)
+    bool vouched = false;
+    const int status = readJson(folder, itunesDatabaseFile(), &root,
+                                out ? nullptr : &JsonStoreCheck::isIntactITunesDatabase, &vouched);
+    if (status != 1 || vouched)
         return status;
     if (!root.value(QStringLiteral("tracks")).isArray() || !root.value(QStringLiteral("playlists")).isArray())
         return 0;
@@ -489,8 +536,10 @@ bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& dat
 int readCatalogue(const DeviceFolder& folder, QHash<QString, qint64>* out)
 {
     QJsonObject root;
-    const int status = readJson(folder, catalogueFile(), &root);
-    if (status != 1)
+    bool vouched = false;
+    const int status =
+            readJson(folder, catalogueFile(), &root, out ? nullptr : &JsonStoreCheck::isIntactCatalogue, &vouched);
+    if (status != 1 || vouched)
         return status;
     if (!root.value(QStringLiteral("files")).isObject())
         return 0;
