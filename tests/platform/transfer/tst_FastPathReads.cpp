@@ -23,6 +23,7 @@ extern "C" {
 }
 
 #include <climits>
+#include <iterator>
 #include <memory>
 
 using namespace SimFixture;
@@ -377,6 +378,9 @@ private slots:
     void storedRowReadsAsQtsDriver_data();
     void storedRowReadsAsQtsDriver();
     void playlistRowsReadAsQtsDriver();
+    void tracksReadInRowOrderAsQtsDriver();
+    void storeStatusAsAFullRead_data();
+    void storeStatusAsAFullRead();
     void removedTracksLeaveTheRest();
 
 private:
@@ -389,6 +393,8 @@ private:
     Listener m_listener;
     IIPod* m_imports = nullptr;
     IIPod* m_rows = nullptr;
+    IIPod* m_intactStores = nullptr;
+    IIPod* m_damagedStores = nullptr;
 };
 
 void tst_FastPathReads::initTestCase()
@@ -466,6 +472,12 @@ void tst_FastPathReads::initTestCase()
                                       .arg(path, QLatin1String(v.sql));
             QVERIFY2(q.exec(sql), qPrintable(sql));
             ++id;
+        }
+        // Rows far below the others, so that a table read in parts has rows in each.
+        for (qint64 low = 0x2004; low >= 0x2000; --low) {
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO tracks (id, path, kind, file_size, title) VALUES (%1, "
+                                          "'Media/F01/low%1.mp3', 1, 100, 'Low %1')")
+                                   .arg(low)));
         }
         // Playlists whose names and read-only marks are of every kind.
         const QStringList lists = {QStringLiteral("'Plain', 0"),       QStringLiteral("'Ünïcödé 🎵', 1"),
@@ -686,6 +698,137 @@ void tst_FastPathReads::playlistRowsReadAsQtsDriver()
         ++compared;
     }
     QCOMPARE(compared, 6);
+}
+
+void tst_FastPathReads::tracksReadInRowOrderAsQtsDriver()
+{
+    // The rows span more than a table read in one part: both parts join in row order.
+    QList<QPair<qint64, QString>> plain;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("order"));
+        db.setDatabaseName(m_root->filePath(QStringLiteral("rows/Databases/Library.sqlite")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT id, title FROM tracks ORDER BY rowid")));
+        while (q.next())
+            plain.append({q.value(0).toLongLong(), q.value(1).toString()});
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("order"));
+    QVERIFY(plain.size() > int(std::size(kValues)) + 5);
+    QVERIFY(plain.last().first - plain.first().first > 100000);
+    QList<QPair<qint64, QString>> read;
+    wchar_t buffer[256];
+    for (ITrackMetadata* t : objects<ITrackMetadata>(m_rows->allTracks()))
+        read.append({t->id(), t->title(buffer, 256) ? QString::fromWCharArray(buffer) : QString()});
+    QCOMPARE(read, plain);
+}
+
+void tst_FastPathReads::storeStatusAsAFullRead_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("status"); // -2: whatever the full read gives
+    QTest::addColumn<int>("tracks"); // the tracks a full read of an intact store gives
+    const QString itdb = QStringLiteral("Databases/iTunesDB.json");
+    const QString catalogue = QStringLiteral("Media/Catalogue.json");
+    const QByteArray track = R"({"id":"5000","path":"Media/F00/a.mp3","kind":1,"title":"A","size":2048})";
+    const auto library = [](const QByteArray& tracks, const QByteArray& lists = R"([{"id":"6000","kind":16}])") {
+        return QByteArray(R"({"version":1,"tracks":[)") + tracks + R"(],"playlists":)" + lists + "}";
+    };
+    const auto withTrack = [&library](const QByteArray& fields) { return library("{" + fields + "}"); };
+    QTest::addRow("as written") << itdb << library(track) << 1 << 1;
+    QTest::addRow("white space everywhere")
+            << itdb << QByteArray(" \n{ \"tracks\" :\r\n[ ") + track + " ] ,\t\"playlists\" : [ ] }\n"
+            << 1 << 1;
+    QTest::addRow("a key with an escape") << itdb << withTrack(R"("\u0069d":"5000","path":"a.mp3","size":1)") << 1 << 1;
+    QTest::addRow("a surrogate pair in a path")
+            << itdb << withTrack(R"("id":"5000","path":"Media/\ud83c\udfb5.mp3","size":1)") << 1 << 1;
+    QTest::addRow("UTF-8 texts") << itdb << withTrack(R"("id":"5000","path":"Ünï 🎵.mp3","title":"日本","size":1)") << 1
+                                 << 1;
+    QTest::addRow("an id with leading zeros") << itdb << withTrack(R"("id":"05000","path":"a.mp3","size":1)") << 1 << 1;
+    QTest::addRow("deep nesting in an extra key")
+            << itdb
+            << withTrack(R"("id":"5000","path":"a.mp3","size":1,"x":)" + QByteArray(100, '[') + QByteArray(100, ']'))
+            << 1 << 1;
+    QTest::addRow("an id that is no number") << itdb << withTrack(R"("id":"50a","path":"a.mp3","size":1)") << 0 << 0;
+    QTest::addRow("an id as a number") << itdb << withTrack(R"("id":5000,"path":"a.mp3","size":1)") << 0 << 0;
+    QTest::addRow("a size not whole") << itdb << withTrack(R"("id":"5000","path":"a.mp3","size":2.5)") << 0 << 0;
+    QTest::addRow("a negative size") << itdb << withTrack(R"("id":"5000","path":"a.mp3","size":-1)") << 0 << 0;
+    QTest::addRow("a size beyond doubles") << itdb << withTrack(R"("id":"5000","path":"a.mp3","size":1e400)") << 0 << 0;
+    QTest::addRow("a size as text") << itdb << withTrack(R"("id":"5000","path":"a.mp3","size":"1")") << 0 << 0;
+    QTest::addRow("no size") << itdb << withTrack(R"("id":"5000","path":"a.mp3")") << 0 << 0;
+    QTest::addRow("an empty path") << itdb << withTrack(R"("id":"5000","path":"","size":1)") << 0 << 0;
+    QTest::addRow("a bad playlist id") << itdb << library(track, R"([{"id":"x"}])") << 0 << 0;
+    QTest::addRow("no playlists") << itdb << QByteArray(R"({"tracks":[]})") << 0 << 0;
+    QTest::addRow("tracks not a list") << itdb << QByteArray(R"({"tracks":{},"playlists":[]})") << 0 << 0;
+    QTest::addRow("text after the end") << itdb << library(track) + " x" << 0 << 0;
+    QTest::addRow("cut short") << itdb << library(track).chopped(2) << 0 << 0;
+    QTest::addRow("a size twice") << itdb << withTrack(R"("id":"5000","path":"a.mp3","size":1,"size":-1)") << -2 << -2;
+    QTest::addRow("a byte order mark") << itdb << "\xef\xbb\xbf" + library(track) << -2 << -2;
+    QTest::addRow("a tab inside a text") << itdb << withTrack("\"id\":\"5000\",\"path\":\"a\tb\",\"size\":1") << -2
+                                         << -2;
+    QTest::addRow("a lone surrogate") << itdb << withTrack(R"("id":"5000","path":"a\ud800","size":1)") << -2 << -2;
+    QTest::addRow("bytes that are not UTF-8")
+            << itdb << withTrack("\"id\":\"5000\",\"path\":\"a\xff\",\"size\":1") << -2 << -2;
+    QTest::addRow("catalogue as written")
+            << catalogue << QByteArray(R"({"version":1,"files":{"Media/a.mp3":2048}})") << 1 << -1;
+    QTest::addRow("catalogue name with an escape")
+            << catalogue << QByteArray(R"({"files":{"Media/\u00e9.mp3":1,"b":2}})") << 1 << -1;
+    QTest::addRow("catalogue size not whole") << catalogue << QByteArray(R"({"files":{"a":2.5}})") << 0 << -1;
+    QTest::addRow("catalogue size as text") << catalogue << QByteArray(R"({"files":{"a":"1"}})") << 0 << -1;
+    QTest::addRow("catalogue files not an object") << catalogue << QByteArray(R"({"files":[]})") << 0 << -1;
+    QTest::addRow("catalogue text after the end") << catalogue << QByteArray(R"({"files":{}}})") << 0 << -1;
+}
+
+void tst_FastPathReads::storeStatusAsAFullRead()
+{
+    // A store is looked at quickly while the device database is intact; its status must be
+    // the one the full read of it gives, which the device database's damage forces.
+    QFETCH(QString, store);
+    QFETCH(QByteArray, text);
+    QFETCH(int, status);
+    QFETCH(int, tracks);
+    const bool library = store.startsWith(QLatin1String("Databases"));
+    // Two devices of one track, the second with its device database damaged; each row
+    // rewrites the store in both and opens them again.
+    const auto make = [this](const QString& name, bool damaged) -> IIPod* {
+        if (tool({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")}) != 0
+            || tool({QStringLiteral("add"), name, media(QStringLiteral("stereo.mp3"))}) != 0
+            || (damaged
+                && tool({QStringLiteral("damage"), name, QStringLiteral("sqdb"), QStringLiteral("corrupt")}) != 0))
+            return nullptr;
+        return plugDevice(&m_listener, name);
+    };
+    if (!m_intactStores)
+        m_intactStores = make(QStringLiteral("stores-intact"), false);
+    if (!m_damagedStores)
+        m_damagedStores = make(QStringLiteral("stores-damaged"), true);
+    QVERIFY(m_intactStores && m_damagedStores);
+    const auto open = [&](IIPod* device, const QString& name, DeviceDBStatus_st* seen, int* tracksSeen) {
+        QFile file(m_root->filePath(name + QLatin1Char('/') + store));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), text.size());
+        file.close();
+        device->openDatabase(seen, nullptr, nullptr);
+        *tracksSeen = int(objects<ITrackMetadata>(device->allTracks()).size());
+    };
+    DeviceDBStatus_st quick{}, full{};
+    int quickTracks = 0, fullTracks = 0;
+    open(m_intactStores, QStringLiteral("stores-intact"), &quick, &quickTracks);
+    QCOMPARE(quick.sqdbStatus, 1);
+    QCOMPARE(quickTracks, 1);
+    if (!library) {
+        QCOMPARE(quick.mediadirStatus, status);
+        return;
+    }
+    open(m_damagedStores, QStringLiteral("stores-damaged"), &full, &fullTracks);
+    QCOMPARE(full.sqdbStatus, 0);
+    QCOMPARE(quick.itdbStatus, full.itdbStatus);
+    if (status != -2) {
+        QCOMPARE(full.itdbStatus, status);
+        QCOMPARE(fullTracks, tracks);
+    }
 }
 
 void tst_FastPathReads::removedTracksLeaveTheRest()
