@@ -541,9 +541,12 @@ void tst_OvApplicationUpdate::hostileAnswersChangeNothing()
     QCOMPARE(m_updater->downloadUrl(), QString());
     QCOMPARE(m_updater->updateHistory(), QString());
     if (mode == StubHttpServer::Endless) {
-        // The checker hung up soon after the limit instead of reading on.
+        // The checker hung up instead of reading on. How far past its 1 MiB limit the
+        // server got is a race between the test's threads (a few MB when idle, tens of
+        // MB on a loaded machine); a reader that never hung up sends gigabytes over the
+        // loopback in the time the check is given.
         QTRY_VERIFY(m_server.endlessRepliesClosed());
-        QVERIFY2(m_server.endlessBytesSent() < 32 * 1024 * 1024,
+        QVERIFY2(m_server.endlessBytesSent() < 512 * 1024 * 1024,
                  qPrintable(QString::number(m_server.endlessBytesSent())));
     }
 }
