@@ -38,6 +38,10 @@ int AbstractDevice::needConvert(const char*) { return 0; }
 
 int AbstractDevice::isValidProfile(const void*) { return 1; }
 
+std::function<qint64()> AbstractDevice::createPlaylistCall(int, const QList<AbstractTrack*>&) const { return {}; }
+
+std::function<bool()> AbstractDevice::deletePlaylistCall(AbstractPlaylist*, bool) const { return {}; }
+
 int AbstractDevice::saveCheckState(AbstractTrack* track)
 {
     if (!track)

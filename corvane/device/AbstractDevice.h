@@ -5,6 +5,8 @@
 #include <QList>
 #include <QMap>
 
+#include <functional>
+
 class AbstractPlaylist;
 class AbstractTrack;
 
@@ -38,6 +40,14 @@ public:
     virtual int needConvert(const char* utf8Path);
     // 1 accepted, 0 refused.
     virtual int isValidProfile(const void* profile);
+
+    // The device side of a list edit as a call that touches only the device library's
+    // objects, so that a worker may run it while the nodes change on the GUI thread. Made
+    // on the GUI thread; empty when the device cannot make the edit. Creating (type 12
+    // playlist or 15 album, with the items or empty) answers the new list's id or -1.
+    virtual std::function<qint64()> createPlaylistCall(int type, const QList<AbstractTrack*>& items) const;
+    // Deleting answers true when the device deleted the list.
+    virtual std::function<bool()> deletePlaylistCall(AbstractPlaylist* playlist, bool withItems) const;
 
     // Remembers the track's check state under (source kind, id); returns it.
     int saveCheckState(AbstractTrack* track);

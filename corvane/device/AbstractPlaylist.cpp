@@ -113,12 +113,15 @@ bool AbstractPlaylist::deleteTracks(const QList<AbstractTrack*>& tracks, QWidget
         tail = &node->next;
     }
 
-    qCDebug(lcCorvaneDevice) << "delete task list started:" << logSafe(name());
+    // The runner serves events, in which this list may go with its device: nothing of it
+    // is read after the run.
+    const QString listName = logSafe(name());
+    qCDebug(lcCorvaneDevice) << "delete task list started:" << listName;
     DeviceNodeHooks::instance().runTaskList(head, parent);
     // The caller reloads the list as if the files were gone, so only a run in which
     // every task finished counts as success.
     const bool done = allTasksDone(head);
-    qCDebug(lcCorvaneDevice) << "delete task list ended:" << logSafe(name()) << (done ? "all done" : "not all done");
+    qCDebug(lcCorvaneDevice) << "delete task list ended:" << listName << (done ? "all done" : "not all done");
     freeTaskList(head);
     return done;
 }
@@ -126,6 +129,12 @@ bool AbstractPlaylist::deleteTracks(const QList<AbstractTrack*>& tracks, QWidget
 bool AbstractPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&)
 {
     return false;
+}
+
+std::function<bool()> AbstractPlaylist::trackListsCall(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&,
+                                                       bool) const
+{
+    return {};
 }
 
 void AbstractPlaylist::fillTaskItem(tasklist_st*) {}

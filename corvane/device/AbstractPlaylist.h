@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class AbstractDevice;
 class AbstractTrack;
 class AbstractTrackModel;
@@ -35,6 +37,11 @@ public:
     virtual bool commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets) = 0;
     // Moves the tracks from this list into the target lists.
     virtual bool commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets);
+    // Either commit as a call that touches only the device library's objects (see
+    // AbstractDevice::createPlaylistCall): the tracks into the targets, taken out of this
+    // list when move is set. Made on the GUI thread; empty when the list cannot do it.
+    virtual std::function<bool()> trackListsCall(const QList<AbstractTrack*>& tracks,
+                                                 const QList<AbstractPlaylist*>& targets, bool move) const;
     virtual void loadTracks() = 0;
     // Completes a task node built by one of this list's tracks.
     virtual void fillTaskItem(tasklist_st* node);

@@ -56,9 +56,18 @@ void AllTrackPlaylist::fillTaskItem(tasklist_st* node)
 
 bool AllTrackPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets)
 {
+    const std::function<bool()> call = trackListsCall(tracks, targets, false);
+    return call && call();
+}
+
+std::function<bool()> AllTrackPlaylist::trackListsCall(const QList<AbstractTrack*>& tracks,
+                                                       const QList<AbstractPlaylist*>& targets, bool move) const
+{
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
-    return callWithObjectNodes(trackNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
-                               [device](ObjectNode* items, ObjectNode* lists) {
-                                   return device && device->updateTracks(items, lists, 0) == 0;
-                               });
+    // Tracks are never taken out of the list of all tracks.
+    if (!device || move)
+        return {};
+    return deferWithObjectNodes(
+            trackNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
+            [device](ObjectNode* items, ObjectNode* lists) { return device->updateTracks(items, lists, 0) == 0; });
 }

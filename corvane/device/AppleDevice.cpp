@@ -19,6 +19,7 @@
 #include <transfer/IPodBase.h>
 #include <transfer/TransferTypes.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -175,6 +176,47 @@ AbstractPlaylist* AppleDevice::createPlaylist(int type)
     }
     writeLog(QStringLiteral(" re createPlaylist end"));
     return created;
+}
+
+std::function<qint64()> AppleDevice::createPlaylistCall(int type, const QList<AbstractTrack*>& items) const
+{
+    if ((type != UserPlaylist && type != PhotoAlbum) || !m_pIPod)
+        return {};
+    const int kind = type == UserPlaylist ? PlaylistKindUser : PlaylistKindPhotoAlbum;
+    IIPod* device = m_pIPod;
+    const auto name = std::make_shared<std::vector<wchar_t>>(wideCopy(newPlaylistName(type)));
+    if (items.isEmpty()) {
+        return [device, kind, name]() -> qint64 {
+            IIPodPlaylist* handle = nullptr;
+            if (device->createPlaylist(name->data(), &handle, kind, 0) != 0 || !handle)
+                return -1;
+            return handle->id();
+        };
+    }
+    // The library objects of the items are read here, on the GUI thread; the list of
+    // them lives as long as the call.
+    const std::shared_ptr<ObjectNode> nodes(
+            type == UserPlaylist ? trackNodesFromList(items) : photoNodesFromList(items), freeObjectNodes);
+    return [device, kind, name, nodes]() -> qint64 {
+        IIPodPlaylist* handle = nullptr;
+        if (device->createPlaylistAndPutTracks(name->data(), nodes.get(), &handle, kind) != 0 || !handle)
+            return -1;
+        return handle->id();
+    };
+}
+
+std::function<bool()> AppleDevice::deletePlaylistCall(AbstractPlaylist* playlist, bool withItems) const
+{
+    if (!m_pIPod || !playlist)
+        return {};
+    const int type = playlist->itemType();
+    if (type != ReadOnlyPlaylist && type != UserPlaylist && type != PhotoAlbum)
+        return {};
+    IIPodPlaylist* handle = handleOf(playlist);
+    if (!handle)
+        return {};
+    IIPod* device = m_pIPod;
+    return [device, handle, withItems] { return device->deletePlaylist(handle, withItems) == 0; };
 }
 
 void AppleDevice::reload()

@@ -36,6 +36,8 @@ public:
     AbstractPlaylist* createPlaylistAndPutTracks(int type, const QList<AbstractTrack*>& items) override;
     int needConvert(const char* utf8Path) override;
     int isValidProfile(const void* profile) override;
+    std::function<qint64()> createPlaylistCall(int type, const QList<AbstractTrack*>& items) const override;
+    std::function<bool()> deletePlaylistCall(AbstractPlaylist* playlist, bool withItems) const override;
 
     void readNameAndPlaylists();
     void updatePlaylists();

@@ -145,6 +145,7 @@ DeviceModel::~DeviceModel()
     // which ask their devices, end before the library takes the devices down.
     releaseAllConnectWaiters();
     stopVersionChecks();
+    stopRefreshes();
     while (m_nListenerCalls.load() > 0) {
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         QThread::yieldCurrentThread();

@@ -29,6 +29,8 @@ class FfVideoModel;
 class IIPod;
 class MediaTrackModel;
 class PMessageDlg;
+class PlayListEditThread;
+class RefreshDeviceThread;
 class PhotoTrackModel;
 class QDialog;
 class QStandardItem;
@@ -156,6 +158,57 @@ public:
     bool confirmTransfer(int transferKind, int fileCount);
     bool confirmPhotoImport();
 
+    // Export to the computer. The folder an export writes into (the iTunes staging
+    // folder, or one the user picks; a user playlist adds its own sub-folder); empty
+    // when the user cancelled or picked a folder that cannot be written.
+    QString chooseExportFolder(AbstractPlaylist* playlist, bool iTunesStaging);
+    // True when iTunes runs and could not be closed (the user refused, or it did not
+    // end): the caller then stops.
+    bool closeRunningITunes();
+    bool exportPlaylistSelection(AbstractPlaylist* playlist, const QModelIndexList& rows, bool toITunes);
+    // Picks the folder for the playlist's tracks, then exports them.
+    bool exportPlaylistTracks(AbstractPlaylist* playlist, const QList<AbstractTrack*>& tracks, bool toITunes);
+    // Builds the task list, confirms and runs it in the "Task Process" window.
+    bool exportTracks(const QList<AbstractTrack*>& tracks, const QString& folder, bool toITunes);
+    // Appends one export task per track to the list; false when the user stopped the
+    // export or the folder's drive is too full (nothing is run then).
+    bool exportTracksToFolder(const QList<AbstractTrack*>& tracks, tasklist_st** head, const QString& folder,
+                              bool toITunes);
+    // The first list of that item type of the device; null when there is none.
+    static AbstractPlaylist* findPlaylistOfType(AbstractDevice* device, int type);
+
+    // Editing on a device. The modal wait, titled as given, that device work runs behind
+    // until onEndWaitDlg closes it.
+    void showWaitDialog(const QString& title);
+    // Deletes the tracks of the rows from the list (through the "Task Process" window for
+    // a device, from the disk for the cache list); true when all were deleted.
+    bool deleteTracks(AbstractPlaylist* playlist, const QModelIndexList& rows);
+    // Creates an empty playlist (12) or photo album (15) on the current device.
+    void startPlaylistEdit(int type);
+    bool deletePlaylistAsync(AbstractPlaylist* playlist, bool withTracks);
+    // Asks the device library to read the device again, then has the node rebuilt on the
+    // GUI thread (deviceRefreshed). Safe on any thread; a device that has left is not asked.
+    void refreshDevice(AppleDevice* device);
+    // Adds the tracks of the rows to the other lists of their kind (the user picks when
+    // there are several); moves them into one other list.
+    bool addTracksToPlaylists(AbstractPlaylist* playlist, const QModelIndexList& rows);
+    bool moveTracksToPlaylist(AbstractPlaylist* playlist, const QModelIndexList& rows);
+    AbstractPlaylist* selectTargetPlaylist(const QList<AbstractPlaylist*>& candidates);
+    QList<AbstractPlaylist*> selectTargetPlaylists(const QList<AbstractPlaylist*>& candidates);
+
+    bool canCheckAll() const;
+    bool canUncheckAll() const;
+    bool canCheckSelected() const;
+    bool canUncheckSelected() const;
+    bool canCreateAlbum() const;
+    bool canImportFiles() const;
+    // 0 when the current device takes no changes; non-zero when it does.
+    int canInput() const;
+    bool canDeleteBackupItem() const;
+    bool canAddSelectedToPlaylist() const;
+    bool canCreatePlaylistWithSelected() const;
+    QList<int> currentPlaylistTypes() const;
+
     // Selection, routing and command enabling.
     void applyPreferences();
     // code: one of MenuCommand.
@@ -237,6 +290,9 @@ signals:
     void internalDeviceAdded(IIPod* device, DeviceDBStatus_st* status, bool ok);
     void internalDeviceDeleting(IIPod* device);
     void deviceRefreshed(AppleDevice* device);
+    // Around a refresh started with onRefreshDevice (the shell shows its loading dialog).
+    void beginRefreshDevice();
+    void endRefreshDevice();
     void ferrySignal2TrackMetaform(qint32 command);
     void ferrySignal2trackphotoform(qint32 command);
     void ferrySignal2VideoConverterForm(qint32 command);
@@ -320,6 +376,33 @@ public slots:
 
     void freeImportedTaskList(tasklist_st* head);
 
+    // Editing on a device
+    void onDeleteChecked();
+    void onDeleteSelected();
+    void onCreatePlaylist();
+    void onCreateAlbum();
+    void onDeletePlaylist();
+    void onDeletePlaylistAndTracks();
+    void onPlaylistRename();
+    void onCreatePlaylistWithSelected();
+    void onReloadCurDevPlaylist(qint64 id, bool startEditingName, bool select, int type);
+    void onReloadAfterDeletePlaylist(qint64 id, bool withTracks, qint32 type);
+    void onAddSelected2Customplaylist();
+    void onMoveSelected2Customplaylist();
+    // Re-reads the device on a thread of its own.
+    void onRefreshDevice(AppleDevice* device);
+
+    // Export to the computer
+    void onExportChecked2PC();
+    void onExportSelected2PC();
+    void onExportSelectType2PC(qint32 type);
+    void ExportBooks2PC();
+    void onExportAllType2PC();
+
+private slots:
+    // The same as onCreatePlaylistWithSelected, without thread and wait.
+    void onCreatePlaylistWithSelected4ATHDev();
+
 private:
     DeviceModel();
 
@@ -360,6 +443,28 @@ private:
     void selectPage(int pageType);
     AbstractTrackModel* currentTrackModel() const;
     void stepPreview(TrackSelectMsgData* record, bool next);
+
+    // Runs the edit behind the "Processing" wait, then deletes the thread.
+    void runPlaylistEdit(PlayListEditThread* thread);
+    // The current device is an Apple device that takes changes, or the current list is a
+    // photo album; otherwise canNotInput() and false.
+    bool acceptsEditsOfCurrentList();
+    void deleteCurrentRows(bool checked);
+    void deleteCurrentPlaylist(bool withTracks);
+    void editSelectedInCustomLists(bool move);
+    // The other lists of the playlist's kind that tracks may be added or moved to.
+    QList<AbstractPlaylist*> customListCandidates(AbstractPlaylist* playlist) const;
+    // The positions of the candidates the user picked in the target dialog.
+    QList<int> pickTargetLists(const QList<AbstractPlaylist*>& candidates, const QString& title, const QString& tip);
+    bool selectedTrackHasState(int state) const;
+    bool selectionMayGoIntoPlaylist() const;
+    void stopRefreshes();
+
+    static QList<QPointer<AbstractTrack>> guardedTracks(const QList<AbstractTrack*>& tracks);
+    bool exportTrackRefs(AbstractPlaylist* playlist, const QList<QPointer<AbstractTrack>>& tracks, bool toITunes);
+    bool exportTrackRefsTo(const QList<QPointer<AbstractTrack>>& tracks, const QString& folder, bool toITunes);
+    bool buildExportList(const QList<QPointer<AbstractTrack>>& tracks, tasklist_st** head, const QString& folder,
+                         bool toITunes);
 
     static std::atomic<DeviceModel*> s_pInstance;
 
@@ -412,8 +517,12 @@ private:
     // The check a "Processing" wait is for; other checks ending do not end it.
     DRVersionCheckerThread* m_pAwaitedCheck = nullptr;
     QString m_productResourceRoot;
+    // Refreshes still running; each is deleted once it has finished.
+    QList<RefreshDeviceThread*> m_refreshThreads;
 
-    // Export and import state.
+    // Export and import state: an export of a whole list type is running, the type of
+    // the last one, and which confirmation the next run shows (0 and 1 to the computer,
+    // 2 into iTunes, 3 into a device, 4 none).
     bool m_bExportingByType = false;
     int m_nExportMediaType = 0;
     int m_nTargetMode = 4;

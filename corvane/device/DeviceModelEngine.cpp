@@ -314,7 +314,7 @@ void DeviceModel::onEndWaitDlg()
 {
     // Another device's check ending does not end the wait for this one.
     auto* check = qobject_cast<DRVersionCheckerThread*>(sender());
-    if (check && m_pAwaitedCheck && check != m_pAwaitedCheck)
+    if (check && check != m_pAwaitedCheck)
         return;
     if (!m_pWaitDialog)
         return;

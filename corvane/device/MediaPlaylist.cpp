@@ -137,21 +137,30 @@ void MediaPlaylist::fillTaskItem(tasklist_st* node)
 
 bool MediaPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets)
 {
-    IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
-    return callWithObjectNodes(trackNodesFromList(tracks), handleNodesFromList(targets),
-                               [device](ObjectNode* items, ObjectNode* lists) {
-                                   return device && device->updateTracks(items, lists, 0) == 0;
-                               });
+    const std::function<bool()> call = trackListsCall(tracks, targets, false);
+    return call && call();
 }
 
 bool MediaPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
                                              const QList<AbstractPlaylist*>& targets)
 {
+    const std::function<bool()> call = trackListsCall(tracks, targets, true);
+    return call && call();
+}
+
+std::function<bool()> MediaPlaylist::trackListsCall(const QList<AbstractTrack*>& tracks,
+                                                    const QList<AbstractPlaylist*>& targets, bool move) const
+{
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
-    return callWithObjectNodes(trackNodesFromList(tracks), handleNodesFromList(targets),
-                               [device, this](ObjectNode* items, ObjectNode* lists) {
-                                   return device && device->updatePlaylistTracks(items, m_pHandle, lists) == 0;
-                               });
+    if (!device)
+        return {};
+    IIPodPlaylist* from = m_pHandle;
+    return deferWithObjectNodes(trackNodesFromList(tracks), handleNodesFromList(targets),
+                                [device, from, move](ObjectNode* items, ObjectNode* lists) {
+                                    if (move)
+                                        return device->updatePlaylistTracks(items, from, lists) == 0;
+                                    return device->updateTracks(items, lists, 0) == 0;
+                                });
 }
 
 int MediaPlaylist::split() const { return m_split; }

@@ -119,24 +119,30 @@ void PhotoPlaylist::fillTaskItem(tasklist_st* node)
 
 bool PhotoPlaylist::commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets)
 {
-    IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
-    if (!device || itemType() != PhotoAlbum)
-        return false;
-    return callWithObjectNodes(
-            photoNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
-            [device](ObjectNode* photos, ObjectNode* albums) { return device->updatePhotos(photos, albums, 0) == 0; });
+    const std::function<bool()> call = trackListsCall(tracks, targets, false);
+    return call && call();
 }
 
 bool PhotoPlaylist::commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
                                              const QList<AbstractPlaylist*>& targets)
 {
+    const std::function<bool()> call = trackListsCall(tracks, targets, true);
+    return call && call();
+}
+
+std::function<bool()> PhotoPlaylist::trackListsCall(const QList<AbstractTrack*>& tracks,
+                                                    const QList<AbstractPlaylist*>& targets, bool move) const
+{
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
     if (!device || itemType() != PhotoAlbum)
-        return false;
-    return callWithObjectNodes(photoNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
-                               [device, this](ObjectNode* photos, ObjectNode* albums) {
-                                   return device->updateAlbumPhotos(photos, m_pHandle, albums) == 0;
-                               });
+        return {};
+    IIPodPlaylist* from = m_pHandle;
+    return deferWithObjectNodes(photoNodesFromList(tracks), MediaPlaylist::handleNodesFromList(targets),
+                                [device, from, move](ObjectNode* photos, ObjectNode* albums) {
+                                    if (move)
+                                        return device->updateAlbumPhotos(photos, from, albums) == 0;
+                                    return device->updatePhotos(photos, albums, 0) == 0;
+                                });
 }
 
 PhotoTrackModel* PhotoPlaylist::photoModel() const { return m_pPhotoModel; }

@@ -19,6 +19,8 @@ public:
     void loadTracks() override;
     void fillTaskItem(tasklist_st* node) override;
     bool commitTrackLists(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets) override;
+    std::function<bool()> trackListsCall(const QList<AbstractTrack*>& tracks, const QList<AbstractPlaylist*>& targets,
+                                         bool move) const override;
     bool commitPlaylistTrackLists(const QList<AbstractTrack*>& tracks,
                                   const QList<AbstractPlaylist*>& targets) override;
 

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 
 namespace {
 
@@ -412,6 +413,14 @@ bool callWithObjectNodes(ObjectNode* items, ObjectNode* targets,
     freeObjectNodes(items);
     freeObjectNodes(targets);
     return result;
+}
+
+std::function<bool()> deferWithObjectNodes(ObjectNode* items, ObjectNode* targets,
+                                           std::function<bool(ObjectNode* items, ObjectNode* targets)> call)
+{
+    const std::shared_ptr<ObjectNode> heldItems(items, freeObjectNodes);
+    const std::shared_ptr<ObjectNode> heldTargets(targets, freeObjectNodes);
+    return [heldItems, heldTargets, call = std::move(call)] { return call(heldItems.get(), heldTargets.get()); };
 }
 
 qint64 freeDiskSpace(const QString& path)

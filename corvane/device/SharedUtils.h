@@ -69,6 +69,10 @@ ObjectNode* freeObjectNodes(ObjectNode* head);
 // both lists; returns what the call returned.
 bool callWithObjectNodes(ObjectNode* items, ObjectNode* targets,
                          const std::function<bool(ObjectNode* items, ObjectNode* targets)>& call);
+// The same call kept for later: the returned call makes it, and both lists are freed
+// once the returned call (and every copy of it) is gone, whether it ran or not.
+std::function<bool()> deferWithObjectNodes(ObjectNode* items, ObjectNode* targets,
+                                           std::function<bool(ObjectNode* items, ObjectNode* targets)> call);
 // One node per non-null track with its library object, in list order.
 ObjectNode* trackNodesFromList(const QList<AbstractTrack*>& tracks);
 // One node per non-null photo track with its library photo object, in list order.

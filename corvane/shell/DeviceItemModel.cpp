@@ -303,6 +303,56 @@ QStandardItem* DeviceItemModel::findPlaylistItem(QStandardItem* root, qint64 id,
     return lastAlbum ? last : found;
 }
 
+qint64 DeviceItemModel::createPlaylist(AbstractDevice* device, int type)
+{
+    AbstractPlaylist* created = device ? device->createPlaylist(type) : nullptr;
+    return created ? created->id() : -1;
+}
+
+qint64 DeviceItemModel::createPlaylistAndPutTracks(AbstractDevice* device, int type,
+                                                   const QList<AbstractTrack*>& tracks)
+{
+    AbstractPlaylist* created = device ? device->createPlaylistAndPutTracks(type, tracks) : nullptr;
+    return created ? created->id() : -1;
+}
+
+qint64 DeviceItemModel::deletePlaylist(AbstractPlaylist* playlist, bool withItems)
+{
+    AbstractDevice* device = playlist ? playlist->device() : nullptr;
+    if (!device)
+        return -1;
+    qint64 neighbour = 0;
+    if (!neighbourPlaylistId(playlist->deviceItem(), &neighbour) || neighbour < 0)
+        neighbour = 0;
+    return device->deletePlaylist(playlist, withItems) ? neighbour : -1;
+}
+
+QStandardItem* DeviceItemModel::reloadDeviceItem(AbstractDevice* device, qint64 id, int type)
+{
+    DeviceItem* row = deviceRow(device);
+    if (!row)
+        return nullptr;
+    rebuildDeviceItem(row);
+    if (QStandardItem* found = findPlaylistItem(row, id, type))
+        return found;
+    return row;
+}
+
+bool DeviceItemModel::neighbourPlaylistId(QStandardItem* row, qint64* id)
+{
+    QStandardItem* parent = row ? row->parent() : nullptr;
+    if (!parent || parent->rowCount() < 2)
+        return false;
+    const int position = row->row();
+    auto* neighbour = dynamic_cast<DeviceItem*>(parent->child(position == 0 ? 1 : position - 1));
+    AbstractPlaylist* list = neighbour ? neighbour->playlist() : nullptr;
+    if (!list)
+        return false;
+    if (id)
+        *id = list->id();
+    return true;
+}
+
 void DeviceItemModel::onUpdateNodeText()
 {
     std::function<void(QStandardItem*)> walk = [&](QStandardItem* item) {

@@ -7,6 +7,7 @@
 
 class AbstractDevice;
 class AbstractPlaylist;
+class AbstractTrack;
 class BackupDevice;
 class DeviceItem;
 class FindBackupFilesThread;
@@ -37,6 +38,21 @@ public:
 
     QStandardItem* findItemByType(QStandardItem* root, int type) const;
     static QStandardItem* findPlaylistItem(QStandardItem* root, qint64 id, int type);
+
+    // Playlist edits of DeviceModel. The device makes or deletes the list; the tree is
+    // not changed (the caller rebuilds it with reloadDeviceItem). Type 12 playlist, 15
+    // album; the new list's id, or -1 when the device made none.
+    qint64 createPlaylist(AbstractDevice* device, int type);
+    qint64 createPlaylistAndPutTracks(AbstractDevice* device, int type, const QList<AbstractTrack*>& tracks);
+    // The id of the row to select once the list is gone (0 when there is none); -1 when
+    // the device refused.
+    qint64 deletePlaylist(AbstractPlaylist* playlist, bool withItems);
+    // Rebuilds the device's rows; the row of the list with that id, else the device's row
+    // (null for a null device).
+    QStandardItem* reloadDeviceItem(AbstractDevice* device, qint64 id, int type);
+    // When the row has siblings: the id of the list in the row above (below, for the first
+    // row) into *id, and true.
+    static bool neighbourPlaylistId(QStandardItem* row, qint64* id);
 
 signals:
     void updateDeviceItemVisible();
