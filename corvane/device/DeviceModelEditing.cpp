@@ -296,9 +296,8 @@ void DeviceModel::onReloadAfterDeletePlaylist(qint64 id, bool withTracks, qint32
     m_pCurrentPlaylist = nullptr;
     const QModelIndex deviceIndex = indexOfDevice(device);
     QStandardItem* deviceRow = deviceIndex.isValid() ? m_pDeviceItemModel->itemFromIndex(deviceIndex) : nullptr;
-    QStandardItem* next = albumHeader && id == 0
-                                  ? m_pDeviceItemModel->findItemByType(deviceRow, ItemType::PhotoAlbum)
-                                  : DeviceItemModel::findPlaylistItem(deviceRow, id, type);
+    QStandardItem* next = albumHeader && id == 0 ? m_pDeviceItemModel->findItemByType(deviceRow, ItemType::PhotoAlbum)
+                                                 : DeviceItemModel::findPlaylistItem(deviceRow, id, type);
     emit expandDeviceItem(deviceRow);
     emit selectDeviceItem(next);
 }
@@ -418,10 +417,10 @@ AbstractPlaylist* DeviceModel::selectTargetPlaylist(const QList<AbstractPlaylist
     if (candidates.isEmpty())
         return nullptr;
     const bool albums = candidates.first()->itemType() == ItemType::PhotoAlbum;
-    const QList<int> chosen = pickTargetLists(candidates, albums ? tr("Select Target Photo Album")
-                                                                 : tr("Select Target Playlist"),
-                                              albums ? tr("Please select one target Photo Album you want to move files to:")
-                                                     : tr("Please select one target Playlist you want to move files to:"));
+    const QList<int> chosen =
+            pickTargetLists(candidates, albums ? tr("Select Target Photo Album") : tr("Select Target Playlist"),
+                            albums ? tr("Please select one target Photo Album you want to move files to:")
+                                   : tr("Please select one target Playlist you want to move files to:"));
     return chosen.isEmpty() ? nullptr : candidates.at(chosen.first());
 }
 
@@ -432,10 +431,10 @@ QList<AbstractPlaylist*> DeviceModel::selectTargetPlaylists(const QList<Abstract
     const bool albums = candidates.first()->itemType() == ItemType::PhotoAlbum;
     // The list dialog with a check box per list belongs to the conversion pages, which
     // the program does not have yet: until then the user adds to one list at a time.
-    const QList<int> chosen = pickTargetLists(candidates, albums ? tr("Select Target Photo Album")
-                                                                 : tr("Select Target Playlist"),
-                                              albums ? tr("Please select the target Photo Album you want to add files to:")
-                                                     : tr("Please select the target Playlist you want to add files to:"));
+    const QList<int> chosen =
+            pickTargetLists(candidates, albums ? tr("Select Target Photo Album") : tr("Select Target Playlist"),
+                            albums ? tr("Please select the target Photo Album you want to add files to:")
+                                   : tr("Please select the target Playlist you want to add files to:"));
     QList<AbstractPlaylist*> targets;
     for (int position : chosen)
         targets.append(candidates.at(position));
@@ -583,9 +582,9 @@ bool DeviceModel::canDeleteBackupItem() const
 bool DeviceModel::selectionMayGoIntoPlaylist() const
 {
     if (selectedTrackCount() == 0
-        || !isOneOf(m_nCurrentItemType, {ItemType::AllTracks, ItemType::Podcasts, ItemType::Music, ItemType::ITunesU,
-                                         ItemType::Movies, ItemType::Books, ItemType::TVShows,
-                                         ItemType::ReadOnlyPlaylist, ItemType::UserPlaylist}))
+        || !isOneOf(m_nCurrentItemType,
+                    {ItemType::AllTracks, ItemType::Podcasts, ItemType::Music, ItemType::ITunesU, ItemType::Movies,
+                     ItemType::Books, ItemType::TVShows, ItemType::ReadOnlyPlaylist, ItemType::UserPlaylist}))
         return false;
     // Ringtones go into no playlist; only the list of all tracks can hold one.
     if (m_nCurrentItemType != ItemType::AllTracks)

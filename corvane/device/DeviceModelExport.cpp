@@ -16,10 +16,10 @@
 #include "shell/ExportDestination.h"
 #include "shell/ProductConfiguration.h"
 #include "tracks/AbstractTrackModel.h"
+#include "transfer/DoNotShowAgainDialog.h"
 #include "transfer/OptionDialog.h"
 #include "transfer/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
-#include "transfer/DoNotShowAgainDialog.h"
 #include "transfer/exportMessageDlg.h"
 
 #include <OvFileUtils.h>
@@ -46,10 +46,10 @@ constexpr int kITunesQuitWaitMs = 3000;
 constexpr int kITunesKillWaitMs = 1000;
 
 // The list types whose tracks make up "all media" of a device, in export order.
-const int kAllMediaTypes[] = {ItemType::Music,         ItemType::Movies,          ItemType::Ringtones,
-                              ItemType::TVShows,       ItemType::Podcasts,        ItemType::ITunesU,
-                              ItemType::VoiceRecordings, ItemType::CameraShots,   ItemType::Books,
-                              ItemType::PhotoAlbum,    ItemType::CameraRoll,      ItemType::CameraRollPhotos};
+const int kAllMediaTypes[] = {ItemType::Music,           ItemType::Movies,      ItemType::Ringtones,
+                              ItemType::TVShows,         ItemType::Podcasts,    ItemType::ITunesU,
+                              ItemType::VoiceRecordings, ItemType::CameraShots, ItemType::Books,
+                              ItemType::PhotoAlbum,      ItemType::CameraRoll,  ItemType::CameraRollPhotos};
 
 bool isPhotoListType(int type)
 {
@@ -107,9 +107,9 @@ QString DeviceModel::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesS
         QString start = OptionDialog::lastVideoFolder();
         if (start.isEmpty())
             start = currentPreferences.destinationDirectory;
-        const QString chosen = QFileDialog::getExistingDirectory(
-                m_pDialogParent, tr("Select Folder"), start,
-                QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        const QString chosen =
+                QFileDialog::getExistingDirectory(m_pDialogParent, tr("Select Folder"), start,
+                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (chosen.isEmpty())
             return QString();
         const QString answer = OvFileUtils::makeOSLikePath(chosen);
@@ -134,10 +134,10 @@ bool DeviceModel::closeRunningITunes()
     const QList<qint64> running = processesNamed(kITunesProcess);
     if (running.isEmpty())
         return false;
-    const QDialogButtonBox::StandardButton answer = OvMessageBox::information(
-            m_pDialogParent, tr("Transferring"),
-            tr("iTunes is running. We need to close it for importing the file(s) to iTunes."),
-            QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    const QDialogButtonBox::StandardButton answer =
+            OvMessageBox::information(m_pDialogParent, tr("Transferring"),
+                                      tr("iTunes is running. We need to close it for importing the file(s) to iTunes."),
+                                      QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     if (answer != QDialogButtonBox::Ok)
         return true;
     // iTunes is asked to quit first, so that it can save its library; it counts as
@@ -146,8 +146,7 @@ bool DeviceModel::closeRunningITunes()
         return false;
     qCWarning(lcCorvaneDevice, "iTunes (process %lld) did not end", running.first());
     OvMessageBox::information(m_pDialogParent, tr("Transferring"),
-                              tr("iTunes could not be closed. Please close it and try again."),
-                              QDialogButtonBox::Ok);
+                              tr("iTunes could not be closed. Please close it and try again."), QDialogButtonBox::Ok);
     return true;
 }
 
@@ -228,8 +227,8 @@ bool DeviceModel::exportTracks(const QList<AbstractTrack*>& tracks, const QStrin
     return exportTrackRefsTo(guardedTracks(tracks), folder, toITunes);
 }
 
-bool DeviceModel::exportTracksToFolder(const QList<AbstractTrack*>& tracks, tasklist_st** head,
-                                       const QString& folder, bool toITunes)
+bool DeviceModel::exportTracksToFolder(const QList<AbstractTrack*>& tracks, tasklist_st** head, const QString& folder,
+                                       bool toITunes)
 {
     return buildExportList(guardedTracks(tracks), head, folder, toITunes);
 }

@@ -273,12 +273,12 @@ bool DeviceModel::runDeviceCommand(int code)
     switch (code) {
     case CommandCheckAll: onCheckAll(); return true;
     case CommandUnCheckAll: onUncheckAll(); return true;
-    // Adding files and folders and deleting from the device come with the import and
-    // delete commands; until then these codes do nothing and say so.
+    case CommandDeleteSelected: onDeleteSelected(); return true;
+    case CommandDeleteChecked: onDeleteChecked(); return true;
+    // Adding files and folders comes with the import commands; until then these codes
+    // do nothing and say so.
     case CommandAddFile:
-    case CommandAddFolder:
-    case CommandDeleteSelected:
-    case CommandDeleteChecked: qCDebug(lcCorvaneDevice, "menu command %d is not available", code); return false;
+    case CommandAddFolder: qCDebug(lcCorvaneDevice, "menu command %d is not available", code); return false;
     default: return false;
     }
 }

@@ -578,12 +578,13 @@ void tst_DeviceSelection::deviceCommandsSayWhatTheyDid_data()
     QTest::addColumn<bool>("done");
     QTest::addRow("check all") << int(DeviceModel::CommandCheckAll) << true;
     QTest::addRow("uncheck all") << int(DeviceModel::CommandUnCheckAll) << true;
+    // The deletes run; on a device that takes no changes they say so and delete nothing.
+    QTest::addRow("delete selected") << int(DeviceModel::CommandDeleteSelected) << true;
+    QTest::addRow("delete checked") << int(DeviceModel::CommandDeleteChecked) << true;
     // Their operations are not part of the program yet: nothing happens, and the
     // command says so instead of looking done.
     QTest::addRow("add file") << int(DeviceModel::CommandAddFile) << false;
     QTest::addRow("add folder") << int(DeviceModel::CommandAddFolder) << false;
-    QTest::addRow("delete selected") << int(DeviceModel::CommandDeleteSelected) << false;
-    QTest::addRow("delete checked") << int(DeviceModel::CommandDeleteChecked) << false;
     QTest::addRow("play") << int(DeviceModel::CommandPlay) << false;
 }
 
@@ -593,7 +594,11 @@ void tst_DeviceSelection::deviceCommandsSayWhatTheyDid()
     QFETCH(bool, done);
     showList(28, 4, false, false, 3, true, 0, 0, 0, 0);
     const int checkedBefore = m_model->checkedTrackCount();
+    QSignalSpy refused(m_model, &DeviceModel::canNotInput);
     QCOMPARE(m_model->runDeviceCommand(code), done);
+    const bool deletes = code == DeviceModel::CommandDeleteSelected || code == DeviceModel::CommandDeleteChecked;
+    QCOMPARE(refused.count(), deletes ? 1 : 0);
+    QCOMPARE(m_model->mediaTrackModel()->rowCount(), 3);
     if (code == DeviceModel::CommandUnCheckAll)
         QCOMPARE(m_model->checkedTrackCount(), 0);
     else if (code == DeviceModel::CommandCheckAll)
