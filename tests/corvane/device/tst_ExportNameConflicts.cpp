@@ -168,8 +168,8 @@ void tst_ExportNameConflicts::decisions_data()
 
     QTest::addRow("rename: the run's own names too")
             << 2 << QStringList() << QStringList{"Song.mp3|0|Song.mp3|0", "Song.mp3|0|Song_0.mp3|0"};
-    QTest::addRow("rename: a file on disk") << 2 << QStringList{"Song.mp3", "Song_0.mp3"}
-                                            << QStringList{"Song.mp3|0|Song_1.mp3|0"};
+    QTest::addRow("rename: a file on disk")
+            << 2 << QStringList{"Song.mp3", "Song_0.mp3"} << QStringList{"Song.mp3|0|Song_1.mp3|0"};
     QTest::addRow("replace: overwrites the disk, never the run")
             << 1 << QStringList{"Song.mp3"} << QStringList{"Song.mp3|0|Song.mp3|0", "Song.mp3|0|Song_0.mp3|0"};
     QTest::addRow("skip: a file on disk") << 3 << QStringList{"Old.mp3"} << QStringList{"Old.mp3|0|Old.mp3|1"};
@@ -182,15 +182,13 @@ void tst_ExportNameConflicts::decisions_data()
     // Two tracks of one name, both answered "Replace", must not write one file.
     QTest::addRow("ask: replace twice keeps both")
             << 0 << QStringList{"A.mp3"} << QStringList{"A.mp3|1|A.mp3|0", "A.mp3|1|A_0.mp3|0"};
-    QTest::addRow("ask: replace all")
-            << 0 << QStringList{"A.mp3", "B.mp3"}
-            << QStringList{"A.mp3|4|A.mp3|0", "B.mp3|0|B.mp3|0", "A.mp3|0|A_0.mp3|0"};
+    QTest::addRow("ask: replace all") << 0 << QStringList{"A.mp3", "B.mp3"}
+                                      << QStringList{"A.mp3|4|A.mp3|0", "B.mp3|0|B.mp3|0", "A.mp3|0|A_0.mp3|0"};
     QTest::addRow("ask: rename") << 0 << QStringList{"A.mp3"} << QStringList{"A.mp3|2|A_0.mp3|0"};
-    QTest::addRow("ask: rename all")
-            << 0 << QStringList{"A.mp3", "B.mp3"} << QStringList{"A.mp3|5|A_0.mp3|0", "B.mp3|0|B_0.mp3|0"};
+    QTest::addRow("ask: rename all") << 0 << QStringList{"A.mp3", "B.mp3"}
+                                     << QStringList{"A.mp3|5|A_0.mp3|0", "B.mp3|0|B_0.mp3|0"};
     // Only "Apply to All" is remembered: the next conflict asks again.
-    QTest::addRow("ask: skip once") << 0 << QStringList{"A.mp3"}
-                                    << QStringList{"A.mp3|3|A.mp3|1", "A.mp3|1|A.mp3|0"};
+    QTest::addRow("ask: skip once") << 0 << QStringList{"A.mp3"} << QStringList{"A.mp3|3|A.mp3|1", "A.mp3|1|A.mp3|0"};
     QTest::addRow("ask: skip all, then a free name")
             << 0 << QStringList{"A.mp3"} << QStringList{"A.mp3|6|A.mp3|1", "B.mp3|0|B.mp3|0", "A.mp3|0|A.mp3|1"};
     QTest::addRow("ask: cancel stops") << 0 << QStringList{"A.mp3"} << QStringList{"A.mp3|7|A.mp3|2"};
@@ -310,8 +308,7 @@ void tst_ExportNameConflicts::closingITunes_data()
     QTest::addRow("box closed") << "iTunes.exe" << false << int(QDialogButtonBox::NoButton) << true << false << 1;
     QTest::addRow("ignores the request and is killed")
             << "iTunes.exe" << true << int(QDialogButtonBox::Ok) << false << true << 1;
-    QTest::addRow("another letter case is another program")
-            << "itunes.exe" << false << 0 << false << false << 0;
+    QTest::addRow("another letter case is another program") << "itunes.exe" << false << 0 << false << false << 0;
 }
 
 void tst_ExportNameConflicts::closingITunes()
