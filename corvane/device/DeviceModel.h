@@ -201,7 +201,6 @@ public:
     bool canCheckSelected() const;
     bool canUncheckSelected() const;
     bool canCreateAlbum() const;
-    bool canImportFiles() const;
     // 0 when the current device takes no changes; non-zero when it does.
     int canInput() const;
     bool canDeleteBackupItem() const;

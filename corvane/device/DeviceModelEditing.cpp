@@ -549,19 +549,6 @@ bool DeviceModel::canCreateAlbum() const
     return device && device->iPod() && device->iPod()->canCreatePhotoAlbum();
 }
 
-bool DeviceModel::canImportFiles() const
-{
-    const int type = m_nCurrentItemType;
-    if (type == ItemType::Books) {
-        auto* device = qobject_cast<AppleDevice*>(m_pCurrentDevice);
-        IIPod* iPod = device ? device->iPod() : nullptr;
-        return iPod && iPod->supportsBooks() && !isOneOf(iPod->modelCode(), {14, 15, 22, 29, 33});
-    }
-    return isOneOf(type, {ItemType::AllTracks, ItemType::Music, ItemType::Movies, ItemType::Ringtones,
-                          ItemType::UserPlaylist, ItemType::PhotoAlbum, ItemType::ConnectedDevice,
-                          ItemType::VideoConverterPage, ItemType::RingtoneMakerPage});
-}
-
 int DeviceModel::canInput() const
 {
     auto* device = qobject_cast<AppleDevice*>(m_pCurrentDevice);
