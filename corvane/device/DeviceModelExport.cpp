@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <iterator>
@@ -196,13 +197,23 @@ void DeviceModel::onExportAllType2PC()
     if (!m_pCurrentDevice)
         return;
     QList<AbstractTrack*> tracks;
+    // A file the device lists more than once (a photo of an album is also in the photo
+    // library) is exported once.
+    QSet<QString> files;
     const QList<AbstractPlaylist*> lists = m_pCurrentDevice->playlists();
     for (AbstractPlaylist* list : lists) {
-        if (!list)
+        if (!list
+            || std::find(std::begin(kAllMediaTypes), std::end(kAllMediaTypes), list->itemType())
+                       == std::end(kAllMediaTypes))
             continue;
-        const int type = list->itemType();
-        if (std::find(std::begin(kAllMediaTypes), std::end(kAllMediaTypes), type) != std::end(kAllMediaTypes))
-            tracks += list->tracks(false);
+        const QList<AbstractTrack*> listed = list->tracks(false);
+        for (AbstractTrack* track : listed) {
+            const QString file = track ? track->filePath() : QString();
+            if (!track || (!file.isEmpty() && files.contains(file)))
+                continue;
+            files.insert(file);
+            tracks.append(track);
+        }
     }
     const QString folder = chooseExportFolder(nullptr, false);
     if (!folder.isEmpty())

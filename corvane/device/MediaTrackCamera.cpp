@@ -5,6 +5,8 @@
 #include "device/TrackSelectMsgData.h"
 #include "device/WideText.h"
 
+#include <QFileInfo>
+
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/TransferTask.h>
 
@@ -53,7 +55,12 @@ QString MediaTrackCamera::exportFileName()
     QString result = composeExportName(QStringLiteral("/Camera Shot"), extensionSource);
     // The camera's names carry their extension already.
     if (result.endsWith(QLatin1String(".mov.mov"), Qt::CaseInsensitive))
-        result = result.left(result.size() - 8) + QLatin1String(".MOV");
+        return result.left(result.size() - 8) + QLatin1String(".MOV");
+    // So do its pictures: "IMG_0004.JPG" is not exported as "IMG_0004.JPG.JPG".
+    const QString suffix = QFileInfo(result).suffix();
+    const QString doubled = QLatin1Char('.') + suffix + QLatin1Char('.') + suffix;
+    if (!suffix.isEmpty() && result.endsWith(doubled, Qt::CaseInsensitive))
+        result.chop(suffix.size() + 1);
     return result;
 }
 
