@@ -126,8 +126,8 @@ inline AppleDevice* plugNew(const QString& name, const QString& preset, const QV
         && (tool({QStringLiteral("create"), model, QStringLiteral("--preset"), preset}) != 0
             || tool({QStringLiteral("populate"), model, QStringLiteral("--tracks"), QStringLiteral("4")}) != 0))
         return nullptr;
-    if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), SimDeviceFolder::folderOf(model),
-                                                 SimDeviceFolder::folderOf(name)})
+    if (QProcess::execute(QStringLiteral("cp"),
+                          {QStringLiteral("-a"), SimDeviceFolder::folderOf(model), SimDeviceFolder::folderOf(name)})
         != 0)
         return nullptr;
     SimDeviceFolder::setConfig(name, QStringLiteral("Identity/Name"), name);
@@ -179,7 +179,8 @@ class StatusNumbers : public QObject
 public:
     StatusNumbers()
     {
-        connect(controller(), &DeviceModel::UpdateStatusInfo, this, [this](QList<qint64>& numbers) { sent << numbers; });
+        connect(controller(), &DeviceModel::UpdateStatusInfo, this,
+                [this](QList<qint64>& numbers) { sent << numbers; });
     }
     QList<QList<qint64>> sent;
 };
@@ -233,9 +234,9 @@ private:
         m_last = dialog;
         ++shown;
         title = dialog->windowTitle();
-        auto* model = dialog->findChild<QTableView*>() ? qobject_cast<QStandardItemModel*>(
-                                                                 dialog->findChild<QTableView*>()->model())
-                                                       : nullptr;
+        auto* model = dialog->findChild<QTableView*>()
+                              ? qobject_cast<QStandardItemModel*>(dialog->findChild<QTableView*>()->model())
+                              : nullptr;
         for (int row = 0; model && row < model->rowCount(); ++row) {
             for (int column = 0; column < model->columnCount(); ++column) {
                 QStandardItem* item = model->item(row, column);

@@ -39,10 +39,10 @@ void tst_DeviceEditing::deleteTracks_data()
     QTest::addColumn<bool>("blockFirst");
     QTest::addColumn<int>("deleted");
     // checked: the rows are the ones left checked; selected: the rows selected.
-    QTest::addRow("checked songs") << int(ItemType::Music) << true << QList<int>{0, 2, 3}
-                                   << int(QDialogButtonBox::Yes) << false << 3;
-    QTest::addRow("selected songs") << int(ItemType::Music) << false << QList<int>{1, 2}
-                                    << int(QDialogButtonBox::Yes) << false << 2;
+    QTest::addRow("checked songs") << int(ItemType::Music) << true << QList<int>{0, 2, 3} << int(QDialogButtonBox::Yes)
+                                   << false << 3;
+    QTest::addRow("selected songs") << int(ItemType::Music) << false << QList<int>{1, 2} << int(QDialogButtonBox::Yes)
+                                    << false << 2;
     QTest::addRow("selected songs, answered No")
             << int(ItemType::Music) << false << QList<int>{1} << int(QDialogButtonBox::No) << false << 0;
     QTest::addRow("nothing checked still asks")
@@ -96,9 +96,10 @@ void tst_DeviceEditing::deleteTracks()
     if (answer) {
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("Delete File(s)")});
         const int n = int(rows.size());
-        QCOMPARE(boxes.texts.value(0), QStringLiteral("<a name=\"%1\" style=\"color:rgb(255,0,0)\">%1</a>").arg(n)
-                                               + (checked ? QStringLiteral(" checked item(s) will be deleted. Are you sure?")
-                                                          : QStringLiteral(" selected item(s) will be deleted. Are you sure?")));
+        QCOMPARE(boxes.texts.value(0),
+                 QStringLiteral("<a name=\"%1\" style=\"color:rgb(255,0,0)\">%1</a>").arg(n)
+                         + (checked ? QStringLiteral(" checked item(s) will be deleted. Are you sure?")
+                                    : QStringLiteral(" selected item(s) will be deleted. Are you sure?")));
     } else {
         QCOMPARE(boxes.titles.size(), 0);
     }
@@ -232,9 +233,9 @@ void tst_DeviceEditing::statusNumbers()
     const qint64 unchecked = model->trackAt(0)->id();
     for (const SimDeviceFolder::Track& track : music) {
         QProcess probe;
-        probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                               QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-                                               QStringLiteral("-of"), QStringLiteral("csv=p=0"), track.path});
+        probe.start(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                     QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), track.path});
         QVERIFY(probe.waitForFinished(20000));
         const qint64 ms = qRound64(QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble() * 1000);
         const qint64 bytes = QFileInfo(track.path).size();

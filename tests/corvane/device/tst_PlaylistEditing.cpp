@@ -39,8 +39,7 @@ void tst_PlaylistEditing::createLists_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("takesChanges");
     QTest::addColumn<QStringList>("made");
-    QTest::addRow("playlists") << int(ItemType::UserPlaylist) << true
-                               << QStringList{"New Playlist", "New Playlist 1"};
+    QTest::addRow("playlists") << int(ItemType::UserPlaylist) << true << QStringList{"New Playlist", "New Playlist 1"};
     QTest::addRow("albums") << int(ItemType::PhotoAlbum) << true << QStringList{"New Album", "New Album 1"};
     // Albums are made even on a device that takes no other changes; playlists are not.
     QTest::addRow("album, device takes no changes") << int(ItemType::PhotoAlbum) << false << QStringList{"New Album"};
@@ -140,8 +139,8 @@ void tst_PlaylistEditing::renameLists()
     const QString tone = newTone(QStringLiteral("rename%1").arg(m_deviceCount));
     // Beside Favourites a playlist "Party"; two albums, "Album" and "Party".
     AppleDevice* device = plugNew(name, QStringLiteral("iphone"), {{"Capabilities/PhotoAlbums", true}},
-                                  {{tone, QStringLiteral("--kind"), QStringLiteral("music"), QStringLiteral("--playlist"),
-                                    QStringLiteral("Party")},
+                                  {{tone, QStringLiteral("--kind"), QStringLiteral("music"),
+                                    QStringLiteral("--playlist"), QStringLiteral("Party")},
                                    {photo, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"),
                                     QStringLiteral("Album")},
                                    {photo, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"),
@@ -182,21 +181,23 @@ void tst_PlaylistEditing::deleteLists_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addRow("playlist") << int(ItemType::UserPlaylist) << false << true << int(QDialogButtonBox::Yes)
-                              << "Delete Playlist" << "Delete the \"Favourites\". Are you sure?";
+                              << "Delete Playlist"
+                              << "Delete the \"Favourites\". Are you sure?";
     QTest::addRow("playlist and its files")
             << int(ItemType::UserPlaylist) << true << true << int(QDialogButtonBox::Yes) << "Delete Playlist"
             << "Delete the \"Favourites\" and files in the Playlist. Are you sure?";
-    QTest::addRow("playlist, answered No") << int(ItemType::UserPlaylist) << true << true << int(QDialogButtonBox::No)
-                                           << "Delete Playlist"
-                                           << "Delete the \"Favourites\" and files in the Playlist. Are you sure?";
+    QTest::addRow("playlist, answered No")
+            << int(ItemType::UserPlaylist) << true << true << int(QDialogButtonBox::No) << "Delete Playlist"
+            << "Delete the \"Favourites\" and files in the Playlist. Are you sure?";
     QTest::addRow("album") << int(ItemType::PhotoAlbum) << false << false << int(QDialogButtonBox::Yes)
-                           << "Delete Photo Album" << "Delete the \"Trip\". Are you sure?";
+                           << "Delete Photo Album"
+                           << "Delete the \"Trip\". Are you sure?";
     QTest::addRow("album and its photos, device reloads after album edits")
             << int(ItemType::PhotoAlbum) << true << true << int(QDialogButtonBox::Yes) << "Delete Photo Album"
             << "Delete the \"Trip\" and photos in the Photo Album. Are you sure?";
-    QTest::addRow("album and its photos") << int(ItemType::PhotoAlbum) << true << false << int(QDialogButtonBox::Yes)
-                                          << "Delete Photo Album"
-                                          << "Delete the \"Trip\" and photos in the Photo Album. Are you sure?";
+    QTest::addRow("album and its photos")
+            << int(ItemType::PhotoAlbum) << true << false << int(QDialogButtonBox::Yes) << "Delete Photo Album"
+            << "Delete the \"Trip\" and photos in the Photo Album. Are you sure?";
 }
 
 void tst_PlaylistEditing::deleteLists()
@@ -210,13 +211,13 @@ void tst_PlaylistEditing::deleteLists()
     const QString name = QStringLiteral("delete%1").arg(++m_deviceCount);
     const QString first = newPicture(QStringLiteral("trip%1a").arg(m_deviceCount));
     const QString second = newPicture(QStringLiteral("trip%1b").arg(m_deviceCount));
-    AppleDevice* device = plugNew(name, QStringLiteral("iphone"),
-                                  {{"Capabilities/PhotoAlbums", true},
-                                   {"Capabilities/ReloadsAfterAlbumEdit", reloadsAfterAlbumEdit}},
-                                  {{first, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"),
-                                    QStringLiteral("Zoo")},
-                                   {first, second, QStringLiteral("--kind"), QStringLiteral("photo"),
-                                    QStringLiteral("--album"), QStringLiteral("Trip")}});
+    AppleDevice* device =
+            plugNew(name, QStringLiteral("iphone"),
+                    {{"Capabilities/PhotoAlbums", true}, {"Capabilities/ReloadsAfterAlbumEdit", reloadsAfterAlbumEdit}},
+                    {{first, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"),
+                      QStringLiteral("Zoo")},
+                     {first, second, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"),
+                      QStringLiteral("Trip")}});
     QVERIFY(device);
     const bool album = type == ItemType::PhotoAlbum;
     const int kind = album ? kAlbumKind : kPlaylistKind;
@@ -318,18 +319,17 @@ void tst_PlaylistEditing::addAndMoveTracks_data()
     QTest::addRow("add from all tracks offers every playlist")
             << false << int(ItemType::AllTracks) << QString() << "Party" << QStringList{"Favourites", "Party"}
             << "Party";
-    QTest::addRow("add, target dialog cancelled")
-            << false << int(ItemType::AllTracks) << QString() << QString() << QStringList{"Favourites", "Party"}
-            << QString();
+    QTest::addRow("add, target dialog cancelled") << false << int(ItemType::AllTracks) << QString() << QString()
+                                                  << QStringList{"Favourites", "Party"} << QString();
     QTest::addRow("move into the other playlist")
             << true << int(ItemType::UserPlaylist) << "Favourites" << QString() << QStringList() << "Party";
     QTest::addRow("move from all tracks does nothing")
             << true << int(ItemType::AllTracks) << QString() << QString() << QStringList() << QString();
     // Albums: only the albums that can be deleted, never the current one.
-    QTest::addRow("add photos to another album")
-            << false << int(ItemType::PhotoAlbum) << "Trip" << "Zoo" << QStringList{"Party", "Zoo"} << "Zoo";
-    QTest::addRow("move photos to another album")
-            << true << int(ItemType::PhotoAlbum) << "Trip" << "Party" << QStringList{"Party", "Zoo"} << "Party";
+    QTest::addRow("add photos to another album") << false << int(ItemType::PhotoAlbum) << "Trip"
+                                                 << "Zoo" << QStringList{"Party", "Zoo"} << "Zoo";
+    QTest::addRow("move photos to another album") << true << int(ItemType::PhotoAlbum) << "Trip"
+                                                  << "Party" << QStringList{"Party", "Zoo"} << "Party";
 }
 
 void tst_PlaylistEditing::addAndMoveTracks()
@@ -348,7 +348,8 @@ void tst_PlaylistEditing::addAndMoveTracks()
             name, QStringLiteral("iphone"), {{"Capabilities/PhotoAlbums", true}},
             {{tone, QStringLiteral("--kind"), QStringLiteral("music"), QStringLiteral("--playlist"),
               QStringLiteral("Party")},
-             {a, b, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"), QStringLiteral("Trip")},
+             {a, b, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"),
+              QStringLiteral("Trip")},
              {a, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"), QStringLiteral("Zoo")},
              {b, QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"),
               QStringLiteral("Party")}});
@@ -372,8 +373,8 @@ void tst_PlaylistEditing::addAndMoveTracks()
     shownNames.sort();
     QCOMPARE(shownNames, offered);
     if (picker.shown)
-        QCOMPARE(picker.title, photos ? QStringLiteral("Select Target Photo Album")
-                                      : QStringLiteral("Select Target Playlist"));
+        QCOMPARE(picker.title,
+                 photos ? QStringLiteral("Select Target Photo Album") : QStringLiteral("Select Target Playlist"));
 
     QMap<QString, QList<qint64>> expected = before;
     if (!target.isEmpty()) {
