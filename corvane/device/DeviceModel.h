@@ -453,6 +453,12 @@ private:
     void editSelectedInCustomLists(bool move);
     // The other lists of the playlist's kind that tracks may be added or moved to.
     QList<AbstractPlaylist*> customListCandidates(AbstractPlaylist* playlist) const;
+    // The tracks of the rows and the lists they may go to; false when either is empty.
+    bool customListEdit(AbstractPlaylist* playlist, const QModelIndexList& rows, QList<AbstractTrack*>& tracks,
+                        QList<AbstractPlaylist*>& candidates) const;
+    // The target dialogs run an event loop: what they answer is made of the lists of that
+    // moment, and nothing is edited when the playlist went or its candidates changed meanwhile.
+    bool stillOffered(const QPointer<AbstractPlaylist>& playlist, const QList<AbstractPlaylist*>& candidates) const;
     // The positions of the candidates the user picked in the target dialog.
     QList<int> pickTargetLists(const QList<AbstractPlaylist*>& candidates, const QString& title, const QString& tip);
     bool selectedTrackHasState(int state) const;

@@ -350,22 +350,34 @@ QList<AbstractPlaylist*> DeviceModel::customListCandidates(AbstractPlaylist* pla
     return candidates;
 }
 
-bool DeviceModel::addTracksToPlaylists(AbstractPlaylist* playlist, const QModelIndexList& rows)
+bool DeviceModel::customListEdit(AbstractPlaylist* playlist, const QModelIndexList& rows, QList<AbstractTrack*>& tracks,
+                                 QList<AbstractPlaylist*>& candidates) const
 {
     AbstractTrackModel* model = playlist ? playlist->trackModel() : nullptr;
     if (!model)
         return false;
-    const QList<AbstractTrack*> tracks = model->tracksOf(rows);
-    const QList<AbstractPlaylist*> candidates = customListCandidates(playlist);
-    if (tracks.isEmpty() || candidates.isEmpty())
+    tracks = model->tracksOf(rows);
+    candidates = customListCandidates(playlist);
+    return !tracks.isEmpty() && !candidates.isEmpty();
+}
+
+bool DeviceModel::stillOffered(const QPointer<AbstractPlaylist>& playlist,
+                               const QList<AbstractPlaylist*>& candidates) const
+{
+    return playlist && customListCandidates(playlist) == candidates;
+}
+
+bool DeviceModel::addTracksToPlaylists(AbstractPlaylist* playlist, const QModelIndexList& rows)
+{
+    QList<AbstractTrack*> tracks;
+    QList<AbstractPlaylist*> candidates;
+    if (!customListEdit(playlist, rows, tracks, candidates))
         return false;
     QList<AbstractPlaylist*> targets = candidates;
     if (candidates.size() > 1) {
-        // The dialog runs an event loop: what it answers is made of lists of that moment,
-        // and nothing is edited when the lists changed meanwhile.
         const QPointer<AbstractPlaylist> guard(playlist);
         targets = selectTargetPlaylists(candidates);
-        if (targets.isEmpty() || !guard || customListCandidates(playlist) != candidates)
+        if (targets.isEmpty() || !stillOffered(guard, candidates))
             return false;
     }
     auto* thread = new PlayListEditThread;
@@ -377,18 +389,15 @@ bool DeviceModel::addTracksToPlaylists(AbstractPlaylist* playlist, const QModelI
 
 bool DeviceModel::moveTracksToPlaylist(AbstractPlaylist* playlist, const QModelIndexList& rows)
 {
-    AbstractTrackModel* model = playlist ? playlist->trackModel() : nullptr;
-    if (!model)
-        return false;
-    const QList<AbstractTrack*> tracks = model->tracksOf(rows);
-    const QList<AbstractPlaylist*> candidates = customListCandidates(playlist);
-    if (tracks.isEmpty() || candidates.isEmpty())
+    QList<AbstractTrack*> tracks;
+    QList<AbstractPlaylist*> candidates;
+    if (!customListEdit(playlist, rows, tracks, candidates))
         return false;
     AbstractPlaylist* target = candidates.first();
     if (candidates.size() > 1) {
         const QPointer<AbstractPlaylist> guard(playlist);
         target = selectTargetPlaylist(candidates);
-        if (!target || !guard || customListCandidates(playlist) != candidates)
+        if (!target || !stillOffered(guard, candidates))
             return false;
     }
     playlist->saveCheckStates();
