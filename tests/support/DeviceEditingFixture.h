@@ -138,14 +138,7 @@ inline AppleDevice* plugNew(const QString& name, const QString& preset, const QV
         if (tool(QStringList{QStringLiteral("add"), name} + add) != 0)
             return nullptr;
     }
-    if (tool({QStringLiteral("plug"), name}) != 0)
-        return nullptr;
-    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
-        QTest::qWait(25);
-    AppleDevice* device = deviceNamed(name);
-    for (int i = 0; i < 800 && device && !controller()->runningVersionChecks().isEmpty(); ++i)
-        QTest::qWait(25);
-    return device;
+    return plugAndWait(name);
 }
 
 // Reads the device again through the refresh thread and waits until its node is rebuilt.

@@ -67,6 +67,19 @@ inline AppleDevice* deviceNamed(const QString& name)
     return nullptr;
 }
 
+// Plugs a made device and waits until the controller shows it with its limits read.
+inline AppleDevice* plugAndWait(const QString& name)
+{
+    if (SimFixture::tool({QStringLiteral("plug"), name}) != 0)
+        return nullptr;
+    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
+        QTest::qWait(25);
+    AppleDevice* device = deviceNamed(name);
+    for (int i = 0; i < 800 && device && !DeviceModel::instance()->runningVersionChecks().isEmpty(); ++i)
+        QTest::qWait(25);
+    return device;
+}
+
 // Makes a device with the tool's generated media (and any further files), plugs it and
 // waits until the controller shows it.
 inline AppleDevice* connectDevice(const QString& name, int tracks, const QStringList& addArguments = {})
@@ -77,14 +90,7 @@ inline AppleDevice* connectDevice(const QString& name, int tracks, const QString
         return nullptr;
     if (!addArguments.isEmpty() && tool(QStringList{QStringLiteral("add"), name} + addArguments) != 0)
         return nullptr;
-    if (tool({QStringLiteral("plug"), name}) != 0)
-        return nullptr;
-    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
-        QTest::qWait(25);
-    AppleDevice* device = deviceNamed(name);
-    for (int i = 0; i < 800 && device && !DeviceModel::instance()->runningVersionChecks().isEmpty(); ++i)
-        QTest::qWait(25);
-    return device;
+    return plugAndWait(name);
 }
 
 inline bool unplug(const QString& name) { return SimFixture::tool({QStringLiteral("unplug"), name}) == 0; }

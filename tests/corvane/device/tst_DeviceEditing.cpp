@@ -45,6 +45,8 @@ void tst_DeviceEditing::deleteTracks_data()
                                     << false << 2;
     QTest::addRow("selected songs, answered No")
             << int(ItemType::Music) << false << QList<int>{1} << int(QDialogButtonBox::No) << false << 0;
+    QTest::addRow("a song whose file is a link: the song goes, what the link names stays")
+            << int(ItemType::Music) << true << QList<int>{0, 1} << int(QDialogButtonBox::Yes) << true << 2;
     QTest::addRow("nothing checked still asks")
             << int(ItemType::Music) << true << QList<int>{} << int(QDialogButtonBox::Yes) << false << 0;
     QTest::addRow("checked photos of the camera roll are refused")
@@ -80,10 +82,12 @@ void tst_DeviceEditing::deleteTracks()
         ids << model->trackAt(row)->id();
         files << model->trackAt(row)->filePath();
     }
+    const QString linked = mediaFolder().path();
+    const QStringList linkedFiles = QDir(linked).entryList(QDir::Files);
     if (blockFirst) {
-        // The device deletes only regular files: one that is a link stays.
+        // The device removes only regular files: a link is never followed out of its folder.
         QVERIFY(QFile::remove(files.first()));
-        QVERIFY(QFile::link(mediaFolder().path(), files.first()));
+        QVERIFY(QFile::link(linked, files.first()));
     }
     const int before = int(SimDeviceFolder::tracks(name).size());
 
@@ -112,14 +116,15 @@ void tst_DeviceEditing::deleteTracks()
             QVERIFY(QFileInfo::exists(files.at(i)));
         else if (!after.contains(ids.at(i))) {
             ++gone;
-            QVERIFY(!QFileInfo::exists(files.at(i)));
+            QVERIFY(!QFileInfo::exists(files.at(i)) || (blockFirst && i == 0));
         }
     }
     if (type != ItemType::CameraRoll)
         QCOMPARE(gone, deleted);
     // A delete that did not all succeed is no success: the list is not reloaded as if
     // the files were gone.
-    const bool allDone = answer == QDialogButtonBox::Yes && !blockFirst && type != ItemType::CameraRoll;
+    QCOMPARE(QDir(linked).entryList(QDir::Files), linkedFiles);
+    const bool allDone = answer == QDialogButtonBox::Yes && type != ItemType::CameraRoll;
     QCOMPARE(texts.count(), allDone ? 1 : 0);
     if (allDone)
         QCOMPARE(controller()->currentPlaylist()->trackModel()->rowCount(), rowCount - deleted);

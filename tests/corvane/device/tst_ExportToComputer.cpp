@@ -411,8 +411,10 @@ void tst_ExportToComputer::sameNamesAnsweredReplace()
 
 void tst_ExportToComputer::freeSpaceRefusedBeforeAnythingIsWritten()
 {
-    // A device whose second song is about as large as the space left on the target drive:
-    // the first song fits, the second would leave less than 50 MiB, so nothing is exported.
+    // A device whose songs together are larger than the space left on the target drive:
+    // the first song fits with a gigabyte to spare, the second would need a gigabyte more
+    // than is left, so nothing is exported. Margins of a gigabyte, so that other writers
+    // on the drive do not matter.
     const QString name = QStringLiteral("bigsongs");
     QVERIFY(plugNew(name, QStringLiteral("iphone")));
     QVERIFY(unplug(name));
@@ -428,20 +430,17 @@ void tst_ExportToComputer::freeSpaceRefusedBeforeAnythingIsWritten()
         db.setDatabaseName(SimDeviceFolder::folderOf(name) + QStringLiteral("/Databases/Library.sqlite"));
         QVERIFY(db.open());
         QSqlQuery q(db);
-        // Margins of hundreds of megabytes, so other writers on the drive do not matter.
         QVERIFY(q.exec(QStringLiteral("UPDATE tracks SET file_size = %1 WHERE id = %2")
                                .arg(free - 1024LL * 1024 * 1024)
                                .arg(songs.at(0))));
         QVERIFY(q.exec(QStringLiteral("UPDATE tracks SET file_size = %1 WHERE id = %2")
-                               .arg(1000LL * 1024 * 1024)
+                               .arg(2LL * 1024 * 1024 * 1024)
                                .arg(songs.at(1))));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("grow"));
-    QVERIFY(SimFixture::tool({QStringLiteral("plug"), name}) == 0);
-    QTRY_VERIFY_WITH_TIMEOUT(deviceNamed(name), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(controller()->runningVersionChecks().isEmpty(), 10000);
-    AppleDevice* big = deviceNamed(name);
+    AppleDevice* big = plugAndWait(name);
+    QVERIFY(big);
     QVERIFY(m_session.show(big, ItemType::Music));
     AbstractTrackModel* model = controller()->currentPlaylist()->trackModel();
     QList<int> both;
