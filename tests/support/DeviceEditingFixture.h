@@ -178,27 +178,28 @@ public:
     QList<QList<qint64>> sent;
 };
 
-// Records the titles of the modal waits the commands run behind.
+// Records the titles of the modal waits the commands run behind, as each is shown (a
+// wait may end before any timer could look at it).
 class WaitRecorder : public QObject
 {
 public:
-    WaitRecorder()
+    WaitRecorder() { qApp->installEventFilter(this); }
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        m_poll.setInterval(1);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* wait = modal ? modal->findChild<OvWaitingWidget*>() : nullptr;
+        if (event->type() == QEvent::Show) {
+            auto* wait = qobject_cast<OvWaitingWidget*>(watched);
             if (wait && wait != m_last) {
                 m_last = wait;
                 titles << wait->windowTitle();
             }
-        });
-        m_poll.start();
+        }
+        return QObject::eventFilter(watched, event);
     }
-    QStringList titles;
 
 private:
-    QTimer m_poll;
     QPointer<OvWaitingWidget> m_last;
 };
 
