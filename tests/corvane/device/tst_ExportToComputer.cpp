@@ -420,7 +420,8 @@ void tst_ExportToComputer::freeSpaceRefusedBeforeAnythingIsWritten()
     QVERIFY(unplug(name));
     QTRY_VERIFY_WITH_TIMEOUT(!deviceNamed(name), 10000);
     const qint64 free = QStorageInfo(m_target->path()).bytesAvailable();
-    QVERIFY(free > 2LL * 1024 * 1024 * 1024);
+    if (free <= 2LL * 1024 * 1024 * 1024)
+        QSKIP("the test folder's drive has less than the 2 GB this case leaves as margins");
     QList<qint64> songs = SimDeviceFolder::tracks(name, 1).keys();
     std::sort(songs.begin(), songs.end());
     QVERIFY(songs.size() >= 2);
