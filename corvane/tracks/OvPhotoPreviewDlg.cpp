@@ -19,8 +19,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMovie>
-#include <QSortFilterProxyModel>
 #include <QPainter>
+#include <QSortFilterProxyModel>
 #include <QStandardItem>
 #include <QTransform>
 
@@ -98,8 +98,8 @@ void OvPhotoPreviewDlg::setBaseImage(const QImage& image)
     m_baseImage = image;
     m_nImageWidth = image.width();
     m_nImageHeight = image.height();
-    m_displayImage = m_baseImage.scaled(m_nDisplayWidth, m_nDisplayHeight, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
+    m_displayImage =
+            m_baseImage.scaled(m_nDisplayWidth, m_nDisplayHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void OvPhotoPreviewDlg::showImage(const QModelIndex& index)
@@ -136,8 +136,7 @@ void OvPhotoPreviewDlg::showCameraItem(ItemEditData* record)
     if (degrees == 90 || degrees == 270)
         picture.transpose();
     fitDisplay(picture.width(), picture.height());
-    setBaseImage(degrees == 0 ? decoded
-                              : decoded.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation));
+    setBaseImage(degrees == 0 ? decoded : decoded.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation));
     record->cameraItem->freePictureData(bytes);
 }
 
@@ -211,8 +210,7 @@ void OvPhotoPreviewDlg::rotateTo(int angle)
         std::swap(width, height);
     const QImage turned = m_baseImage.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
     fitDisplay(width, height);
-    m_displayImage = turned.scaled(m_nDisplayWidth, m_nDisplayHeight, Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
+    m_displayImage = turned.scaled(m_nDisplayWidth, m_nDisplayHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     update();
     m_ui->FramePhotoViewReal->update();
 }

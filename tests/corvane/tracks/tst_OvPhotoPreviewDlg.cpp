@@ -214,8 +214,10 @@ void tst_OvPhotoPreviewDlg::displaySize()
     const int left = (481 - shown.width()) / 2;
     if (left > 2) {
         QVERIFY(sameColour(painted.pixelColor(left + 2, 180), middle, 40)
-                || sameColour(painted.pixelColor(left + 2, 180), viewer->displayImage().pixelColor(2, shown.height() / 2), 40));
-        QVERIFY(!sameColour(painted.pixelColor(left - 3, 180), viewer->displayImage().pixelColor(2, shown.height() / 2), 40));
+                || sameColour(painted.pixelColor(left + 2, 180),
+                              viewer->displayImage().pixelColor(2, shown.height() / 2), 40));
+        QVERIFY(!sameColour(painted.pixelColor(left - 3, 180), viewer->displayImage().pixelColor(2, shown.height() / 2),
+                            40));
     }
 }
 
@@ -226,13 +228,18 @@ void tst_OvPhotoPreviewDlg::rotation_data()
     QTest::addColumn<int>("angle");
     QTest::addColumn<QSize>("shown");
     QTest::addColumn<QString>("redSide"); // where the picture's red left half went
-    QTest::addRow("one clockwise") << "IMG_1004.JPG" << "c" << 90 << QSize(179, 358) << "top";
-    QTest::addRow("two clockwise") << "IMG_1004.JPG" << "cc" << 180 << QSize(480, 240) << "right";
-    QTest::addRow("four clockwise come back") << "IMG_1004.JPG" << "cccc" << 0 << QSize(480, 240) << "left";
-    QTest::addRow("one counter-clockwise") << "IMG_1004.JPG" << "a" << 270 << QSize(179, 358) << "bottom";
-    QTest::addRow("there and back") << "IMG_1004.JPG" << "ac" << 0 << QSize(480, 240) << "left";
-    QTest::addRow("turns start from the upright picture") << "IMG_1005.JPG" << "c" << 90 << QSize(179, 358)
-                                                           << "bottom";
+    QTest::addRow("one clockwise") << "IMG_1004.JPG"
+                                   << "c" << 90 << QSize(179, 358) << "top";
+    QTest::addRow("two clockwise") << "IMG_1004.JPG"
+                                   << "cc" << 180 << QSize(480, 240) << "right";
+    QTest::addRow("four clockwise come back") << "IMG_1004.JPG"
+                                              << "cccc" << 0 << QSize(480, 240) << "left";
+    QTest::addRow("one counter-clockwise") << "IMG_1004.JPG"
+                                           << "a" << 270 << QSize(179, 358) << "bottom";
+    QTest::addRow("there and back") << "IMG_1004.JPG"
+                                    << "ac" << 0 << QSize(480, 240) << "left";
+    QTest::addRow("turns start from the upright picture") << "IMG_1005.JPG"
+                                                          << "c" << 90 << QSize(179, 358) << "bottom";
 }
 
 void tst_OvPhotoPreviewDlg::rotation()
