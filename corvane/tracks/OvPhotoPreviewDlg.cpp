@@ -237,58 +237,37 @@ void OvPhotoPreviewDlg::onRotateCCWImage()
     }
 }
 
-void OvPhotoPreviewDlg::onPreviousImage()
+void OvPhotoPreviewDlg::onPreviousImage() { stepPhoto(false); }
+
+void OvPhotoPreviewDlg::onNextImage() { stepPhoto(true); }
+
+void OvPhotoPreviewDlg::onPreviousSmsImage() { stepMessagePicture(false); }
+
+void OvPhotoPreviewDlg::onNextSmsImage() { stepMessagePicture(true); }
+
+void OvPhotoPreviewDlg::stepPhoto(bool next)
 {
     if (m_bMessageMode) {
-        onPreviousSmsImage();
+        stepMessagePicture(next);
         return;
     }
-    QModelIndex target = m_currentIndex.sibling(m_currentIndex.row() - 1, m_currentIndex.column());
+    QModelIndex target = m_currentIndex.sibling(m_currentIndex.row() + (next ? 1 : -1), m_currentIndex.column());
     if (!target.isValid() && m_pPhotoModel)
-        target = m_pPhotoModel->model()->index(m_pPhotoModel->rowCount() - 1, 0);
+        target = m_pPhotoModel->model()->index(next ? 0 : m_pPhotoModel->rowCount() - 1, 0);
     showImage(target);
     update();
     m_ui->FramePhotoViewReal->update();
 }
 
-void OvPhotoPreviewDlg::onNextImage()
-{
-    if (m_bMessageMode) {
-        onNextSmsImage();
-        return;
-    }
-    QModelIndex target = m_currentIndex.sibling(m_currentIndex.row() + 1, m_currentIndex.column());
-    if (!target.isValid() && m_pPhotoModel)
-        target = m_pPhotoModel->model()->index(0, 0);
-    showImage(target);
-    update();
-    m_ui->FramePhotoViewReal->update();
-}
-
-void OvPhotoPreviewDlg::onPreviousSmsImage()
+void OvPhotoPreviewDlg::stepMessagePicture(bool next)
 {
     if (!m_pChatModel)
         return;
     const QModelIndex shown = currentChatRow();
-    QModelIndex target = m_pChatModel->mapToSource(shown.sibling(shown.row() - 1, shown.column()));
+    QModelIndex target = m_pChatModel->mapToSource(shown.sibling(shown.row() + (next ? 1 : -1), shown.column()));
     if (!target.isValid()) {
         const QAbstractItemModel* rows = m_pChatModel->proxyModel();
-        target = m_pChatModel->mapToSource(rows->index(rows->rowCount() - 1, qMax(0, shown.column())));
-    }
-    showSmsImage(target);
-    update();
-    m_ui->FramePhotoViewReal->update();
-}
-
-void OvPhotoPreviewDlg::onNextSmsImage()
-{
-    if (!m_pChatModel)
-        return;
-    const QModelIndex shown = currentChatRow();
-    QModelIndex target = m_pChatModel->mapToSource(shown.sibling(shown.row() + 1, shown.column()));
-    if (!target.isValid()) {
-        const QAbstractItemModel* rows = m_pChatModel->proxyModel();
-        target = m_pChatModel->mapToSource(rows->index(0, qMax(0, shown.column())));
+        target = m_pChatModel->mapToSource(rows->index(next ? 0 : rows->rowCount() - 1, qMax(0, shown.column())));
     }
     showSmsImage(target);
     update();

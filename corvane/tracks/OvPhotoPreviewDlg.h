@@ -74,6 +74,9 @@ private:
     void playGif(const unsigned char* bytes, int size);
     void stopMovie();
     void rotateTo(int angle);
+    // One photo or message picture on, or back; wrapping at either end of the list.
+    void stepPhoto(bool next);
+    void stepMessagePicture(bool next);
     // The shown message picture's row among the chat's pictures; invalid when none is shown.
     QModelIndex currentChatRow() const;
 
