@@ -6,13 +6,6 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
-namespace {
-
-// Role of an item's media class: "text", "image" or "media".
-constexpr int MediaClassRole = Qt::UserRole + 11;
-
-} // namespace
-
 SmsChartModel::SmsChartModel(QObject* parent)
     : QObject(parent)
     , m_pSource(new QStandardItemModel(this))
@@ -49,6 +42,8 @@ QModelIndex SmsChartModel::mapToSource(const QModelIndex& proxyIndex) const
 }
 
 int SmsChartModel::proxyRowCount() const { return m_pMediaProxy->rowCount(); }
+
+void SmsChartModel::setFilterFixedString(const QString& mediaClass) { m_pMediaProxy->setFilterFixedString(mediaClass); }
 
 int SmsChartModel::messageRowCount() const { return m_pSource->rowCount() - m_nDateRows; }
 

@@ -16,6 +16,11 @@ class SmsChartModel : public QObject
 {
     Q_OBJECT
 public:
+    // An attachment row's SmsAttachment address, as an unsigned 64-bit number.
+    static constexpr int AttachmentRole = Qt::UserRole + 1;
+    // An item's media class: "text", "image" or "media"; the proxy keeps one class.
+    static constexpr int MediaClassRole = Qt::UserRole + 11;
+
     explicit SmsChartModel(QObject* parent = nullptr);
     ~SmsChartModel() override;
 
@@ -26,6 +31,8 @@ public:
     QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
     QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
     int proxyRowCount() const;
+    // The media class the proxy keeps ("media" at start; the photo viewer asks for "image").
+    void setFilterFixedString(const QString& mediaClass);
     const QList<QModelIndex>& selectedIndexes() const { return m_selectedIndexes; }
 
     int messageRowCount() const;

@@ -3,6 +3,7 @@
 #include "device/Logging.h"
 #include "device/PhotoTrack.h"
 #include "tracks/ItemEditData.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>
@@ -15,22 +16,34 @@
 
 QSize fitSize(const QSize& size, const QSize& box)
 {
-    const int sourceWidth = size.width();
-    const int sourceHeight = size.height();
     int width = box.width();
     int height = box.height();
-    if (sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0)
-        return box;
-    // Whole-pixel arithmetic, the second side from the already truncated first, as the
-    // photo viewer fits its pictures.
-    if (double(width) * sourceHeight / (double(height) * sourceWidth) >= 1.0) {
-        width = int(qint64(height) * sourceWidth / sourceHeight);
-        height = int(qint64(width) * sourceHeight / sourceWidth);
-    } else {
-        height = int(qint64(width) * sourceHeight / sourceWidth);
-        width = int(qint64(height) * sourceWidth / sourceHeight);
-    }
+    // An empty size leaves the box as it is.
+    OvPhotoPreviewDlg::fitSize(size.width(), size.height(), &width, &height);
     return QSize(width, height);
+}
+
+QImage packedRgbImage(const unsigned char* bytes, const PhotoPictureInfo& info)
+{
+    const qint64 needed = qint64(info.width) * info.height * 3;
+    if (!bytes || info.width <= 0 || info.height <= 0 || needed > info.byteCount)
+        return QImage();
+    QImage image(info.width, info.height, QImage::Format_RGB888);
+    if (image.isNull())
+        return image;
+    for (int y = 0; y < info.height; ++y)
+        std::memcpy(image.scanLine(y), bytes + qint64(y) * info.width * 3, size_t(info.width) * 3);
+    return image;
+}
+
+int uprightDegrees(int orientation)
+{
+    switch (orientation) {
+    case 3: return 180;
+    case 6: return 90;
+    case 8: return 270;
+    default: return 0;
+    }
 }
 
 namespace {
@@ -90,17 +103,9 @@ bool PhotoPreviewThread::albumThumbnail(ItemEditData* record)
     if (!bytes)
         return false;
     if (info.format == 0) {
-        // Packed rows of three bytes a pixel; checked against the byte count the
-        // library gives, so a short buffer is never read past its end.
-        const qint64 needed = qint64(info.width) * info.height * 3;
-        if (info.width > 0 && info.height > 0 && needed <= info.byteCount) {
-            QImage image(info.width, info.height, QImage::Format_RGB888);
-            if (!image.isNull()) {
-                for (int y = 0; y < info.height; ++y)
-                    std::memcpy(image.scanLine(y), bytes + qint64(y) * info.width * 3, size_t(info.width) * 3);
-                record->thumbnail = scaledThumbnail(image);
-            }
-        }
+        const QImage image = packedRgbImage(bytes, info);
+        if (!image.isNull())
+            record->thumbnail = scaledThumbnail(image);
     } else if (info.format == 1) {
         QImage image;
         if (info.byteCount > 0 && image.loadFromData(bytes, info.byteCount))
@@ -123,13 +128,7 @@ bool PhotoPreviewThread::cameraThumbnail(ItemEditData* record)
         record->cameraItem->freePictureData(bytes);
         return false;
     }
-    int degrees = 0;
-    switch (info.orientation) {
-    case 3: degrees = 180; break;
-    case 6: degrees = 90; break;
-    case 8: degrees = 270; break;
-    default: break;
-    }
+    const int degrees = uprightDegrees(info.orientation);
     if (degrees != 0)
         image = image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
     record->thumbnail = scaledThumbnail(image);
