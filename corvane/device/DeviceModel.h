@@ -27,6 +27,7 @@ class DeviceItem;
 class DeviceItemModel;
 class FfVideoModel;
 class IIPod;
+struct ImportRequest;
 class MediaTrackModel;
 class PMessageDlg;
 class PlayListEditThread;
@@ -241,6 +242,24 @@ public:
     CacheDevice* cacheDevice() const { return m_pCacheDevice; }
     TipDevice* tipDevice() const { return m_pTipDevice; }
 
+    // Imports into devices and the cache. runImportTasks confirms and runs one import in
+    // the "Task Process" window (conversion first where needed); toITunes and deviceOnly
+    // matter only for the ringtone product.
+    void runImportTasks(ImportRequest& request, QList<AbstractDevice*>& targets, bool namedSources, bool toITunes,
+                        bool deviceOnly);
+    // Lets the user untick files that need conversion; may shrink or empty the list.
+    void confirmConversion(QStringList& files, bool namedSources);
+    // The items whose output profile the device takes; empty when the user cancels.
+    QModelIndexList filterConvertItemsForDevice(const QModelIndexList& items, AbstractDevice* device);
+    // The local files of the rows, in order; the name map then maps each to its track.
+    QStringList cacheFilePathsOf(AbstractPlaylist* playlist, const QModelIndexList& rows);
+    bool appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tasklist_st** list);
+    // The in-use prompt of the cache list; false when the user cancelled.
+    bool confirmFilesNotInUse(QStringList& files);
+    // Source path to track name of the last copy between lists; the runner names
+    // converted copies after it.
+    QMap<QString, QString>& outputNameMap() { return m_outputNameMap; }
+
     // The device library's listener call, made on the library's threads.
     void notify(int event, IIPod* device) override;
     // Progress of opening a device's databases; context is the DeviceModel.
@@ -369,6 +388,14 @@ public slots:
     void on_ModifyID3Info();
     void on_Artwork();
 
+    // Imports
+    void onPrepareImport(QStringList& files, qint32 itemType, QList<AbstractDevice*>& devices, bool fromDevice);
+    void onImportFiles2Dev();
+    void onImportRingtone2Dev();
+    void onImportAllFormatsFiles2Dev();
+    void onImportFiles2DevByFloder();
+    void onGotConvertedFiles(const QStringList& files);
+
     // Preview stepping
     void onPlayNext(TrackSelectMsgData* record);
     void onPlayPrevious(TrackSelectMsgData* record);
@@ -471,6 +498,18 @@ private:
     bool buildExportList(const QList<QPointer<AbstractTrack>>& tracks, tasklist_st** head, const QString& folder,
                          bool toITunes);
 
+    // Imports chosen in a file or folder dialog into the current device.
+    enum ImportChoice {
+        ChooseFiles,
+        ChooseAllFormats,
+        ChooseFolder,
+        ChooseRingtones
+    };
+    void importChosenFiles(ImportChoice choice);
+    // The current device when it takes files (its item type and model code set), else
+    // canNotInput() and null.
+    AppleDevice* currentImportTarget(int* itemType, int* modelCode);
+
     static std::atomic<DeviceModel*> s_pInstance;
 
     // Set when the controller starts to shut down: listener calls from then on only
@@ -533,4 +572,6 @@ private:
     int m_nTargetMode = 4;
     QStringList m_list;
     QMap<QString, QString> m_outputNameMap;
+    // The ringtone product's converted copies of a run that goes to a device only.
+    QStringList m_convertedFiles;
 };

@@ -275,10 +275,8 @@ bool DeviceModel::runDeviceCommand(int code)
     case CommandUnCheckAll: onUncheckAll(); return true;
     case CommandDeleteSelected: onDeleteSelected(); return true;
     case CommandDeleteChecked: onDeleteChecked(); return true;
-    // Adding files and folders comes with the import commands; until then these codes
-    // do nothing and say so.
-    case CommandAddFile:
-    case CommandAddFolder: qCDebug(lcCorvaneDevice, "menu command %d is not available", code); return false;
+    case CommandAddFile: onImportFiles2Dev(); return true;
+    case CommandAddFolder: onImportFiles2DevByFloder(); return true;
     default: return false;
     }
 }

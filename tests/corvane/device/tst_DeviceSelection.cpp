@@ -578,13 +578,12 @@ void tst_DeviceSelection::deviceCommandsSayWhatTheyDid_data()
     QTest::addColumn<bool>("done");
     QTest::addRow("check all") << int(DeviceModel::CommandCheckAll) << true;
     QTest::addRow("uncheck all") << int(DeviceModel::CommandUnCheckAll) << true;
-    // The deletes run; on a device that takes no changes they say so and delete nothing.
+    // The deletes and imports run; on a device that takes no changes they say so
+    // (canNotInput) and change nothing.
     QTest::addRow("delete selected") << int(DeviceModel::CommandDeleteSelected) << true;
     QTest::addRow("delete checked") << int(DeviceModel::CommandDeleteChecked) << true;
-    // Their operations are not part of the program yet: nothing happens, and the
-    // command says so instead of looking done.
-    QTest::addRow("add file") << int(DeviceModel::CommandAddFile) << false;
-    QTest::addRow("add folder") << int(DeviceModel::CommandAddFolder) << false;
+    QTest::addRow("add file") << int(DeviceModel::CommandAddFile) << true;
+    QTest::addRow("add folder") << int(DeviceModel::CommandAddFolder) << true;
     QTest::addRow("play") << int(DeviceModel::CommandPlay) << false;
 }
 
@@ -596,8 +595,9 @@ void tst_DeviceSelection::deviceCommandsSayWhatTheyDid()
     const int checkedBefore = m_model->checkedTrackCount();
     QSignalSpy refused(m_model, &DeviceModel::canNotInput);
     QCOMPARE(m_model->runDeviceCommand(code), done);
-    const bool deletes = code == DeviceModel::CommandDeleteSelected || code == DeviceModel::CommandDeleteChecked;
-    QCOMPARE(refused.count(), deletes ? 1 : 0);
+    const bool refusing = code == DeviceModel::CommandDeleteSelected || code == DeviceModel::CommandDeleteChecked
+                          || code == DeviceModel::CommandAddFile || code == DeviceModel::CommandAddFolder;
+    QCOMPARE(refused.count(), refusing ? 1 : 0);
     QCOMPARE(m_model->mediaTrackModel()->rowCount(), 3);
     if (code == DeviceModel::CommandUnCheckAll)
         QCOMPARE(m_model->checkedTrackCount(), 0);

@@ -1,0 +1,316 @@
+// Imports through the device model on a simulated iPhone: files and dropped folders are
+// scanned, warned about, confirmed and copied in the "Task Process" window; what the
+// phone cannot play is converted first and the converted copies join My Cache; the whole
+// import must fit on the device.
+
+#include "ConversionRunFixture.h"
+#include "DeviceModelFixture.h"
+#include "MessageBoxAnswerer.h"
+#include "TestMedia.h"
+
+#include "convert/AddVideoFileListDlg.h"
+#include "device/CacheDevice.h"
+#include "device/CachePlaylist.h"
+#include "device/DragImportTask.h"
+#include "device/MediaTrackCache.h"
+#include "transfer/ImpPictureDlg.h"
+#include "transfer/exportMessageDlg.h"
+
+#include <OvSettings.h>
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+
+using namespace ConversionRun;
+using namespace TaskWindowProbe;
+
+template <class T>
+T* shownContent()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (auto* found = window->findChild<T*>(); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// Answers the windows of one import from inside their modal loops, and keeps what they
+// showed: the conversion list, the photo warning, the transfer confirmation and the
+// "Task Process" window, which is closed with OK once its run has ended.
+class ImportDriver : public QObject
+{
+public:
+    ImportDriver()
+    {
+        connect(&m_poll, &QTimer::timeout, this, &ImportDriver::poll);
+        m_poll.start(10);
+    }
+
+    bool acceptConversionList = true;
+    bool acceptPhotoWarning = true;
+    bool acceptConfirmation = true;
+
+    QStringList conversionList;
+    QString photoWarning;
+    QString confirmation;
+    int runs = 0;
+    QString details;
+
+private:
+    void poll()
+    {
+        if (auto* list = shownContent<AddVideoFileListDlg>(); list && list != m_lastList) {
+            m_lastList = list;
+            auto* model = qobject_cast<QStandardItemModel*>(list->findChild<QTableView*>()->model());
+            for (int row = 0; row < model->rowCount(); ++row)
+                conversionList
+                        << QFileInfo(model->item(row, 1)->data(AddVideoFileListDlg::PathRole).toString()).fileName();
+            acceptConversionList ? list->onExport() : list->reject();
+            return;
+        }
+        if (auto* warning = shownContent<ImpPictureDlg>(); warning && warning != m_lastWarning) {
+            m_lastWarning = warning;
+            photoWarning = warning->findChild<QLabel*>(QStringLiteral("lblMEssagetoShow"))->text();
+            acceptPhotoWarning ? warning->accept() : warning->reject();
+            return;
+        }
+        if (auto* box = shownContent<exportMessageDlg>(); box && box != m_lastBox) {
+            m_lastBox = box;
+            confirmation = box->findChild<QLabel*>(QStringLiteral("lblMEssagetoShow"))->text();
+            acceptConfirmation ? box->accept() : box->reject();
+            return;
+        }
+        if (auto* form = shownContent<TransferProgressForm>(); form && form != m_lastForm && hasEnded(form)) {
+            m_lastForm = form;
+            ++runs;
+            details = TaskWindowProbe::details(form);
+            child<QPushButton>(form, "btnOk")->click();
+        }
+    }
+
+    QTimer m_poll;
+    QPointer<AddVideoFileListDlg> m_lastList;
+    QPointer<ImpPictureDlg> m_lastWarning;
+    QPointer<exportMessageDlg> m_lastBox;
+    QPointer<TransferProgressForm> m_lastForm;
+};
+
+int fileCount(const QString& folder, const QStringList& patterns)
+{
+    int count = 0;
+    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_DeviceImport : public Fixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DeviceModelFixture::showMediaLists();
+        setUp({QStringLiteral("song.flac"), QStringLiteral("ready.mp3"), QStringLiteral("holiday.avi")});
+        QVERIFY(TestMedia::picture(media(QStringLiteral("photo.jpg"))));
+        QVERIFY(ConversionFixture::writeFile(media(QStringLiteral("notes.txt")), "not a song\n"));
+        QVERIFY(phone()->inputLimit() != 0);
+    }
+    void cleanupTestCase() { tearDown(); }
+    void init()
+    {
+        prepare();
+        OvSettings::instance()->setApplicationParam(QStringLiteral("Application/MessageShow"), true);
+        OvSettings::instance()->setApplicationParam(QStringLiteral("Application/MessageShowimPic"), true);
+        currentPreferences.promptInfo[1] = 1;
+        QVERIFY(DeviceModelFixture::selectList(phone(), AbstractDeviceItemData::Music));
+    }
+    void cleanup() { checkNothingLeft(); }
+
+    void filesGoInAndConvertedCopiesJoinTheCache_data();
+    void filesGoInAndConvertedCopiesJoinTheCache();
+    void photosGoIntoAnAlbumWithTheWarning_data();
+    void photosGoIntoAnAlbumWithTheWarning();
+    void theWholeImportMustFit();
+    void droppedFoldersAreFilteredAndImported_data();
+    void droppedFoldersAreFilteredAndImported();
+
+private:
+    static QString phoneFolder() { return qEnvironmentVariable("CORVANE_SIMDEVICE_ROOT") + QStringLiteral("/phone"); }
+};
+
+void tst_DeviceImport::filesGoInAndConvertedCopiesJoinTheCache_data()
+{
+    QTest::addColumn<bool>("prompt");
+    QTest::addColumn<bool>("convert");
+    QTest::addColumn<int>("added");
+    // The scan keeps the song as it is, lists the FLAC for conversion and leaves out the
+    // file that is not there.
+    QTest::addRow("conversion confirmed") << true << true << 2;
+    QTest::addRow("conversion declined") << true << false << 1;
+    QTest::addRow("not asked") << false << true << 2;
+}
+
+void tst_DeviceImport::filesGoInAndConvertedCopiesJoinTheCache()
+{
+    QFETCH(bool, prompt);
+    QFETCH(bool, convert);
+    QFETCH(int, added);
+    currentPreferences.promptInfo[1] = prompt ? 1 : 0;
+    const int before = phoneTracks();
+    QVERIFY(DeviceModelFixture::selectList(phone(), AbstractDeviceItemData::Music));
+    CachePlaylist* cache = m_model->cacheDevice()->cachePlaylist();
+    QSignalSpy cacheLoaded(m_model, &DeviceModel::CacheTrackLoadDone);
+
+    ImportDriver driver;
+    driver.acceptConversionList = convert;
+    QStringList files{media(QStringLiteral("ready.mp3")), media(QStringLiteral("song.flac")),
+                      media(QStringLiteral("missing.mp3"))};
+    QList<AbstractDevice*> targets{phone()};
+    m_model->onPrepareImport(files, AbstractDeviceItemData::Music, targets, false);
+
+    QCOMPARE(driver.conversionList, prompt ? QStringList{QStringLiteral("song.flac")} : QStringList());
+    // Files from the computer carry no checked-command kind: no confirmation.
+    QVERIFY(driver.confirmation.isEmpty());
+    QCOMPARE(driver.runs, 1);
+    QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: %1\nFailed: 0").arg(added)),
+             qPrintable(driver.details));
+    QCOMPARE(phoneTracks(), before + added);
+    if (added == 2) {
+        // The converted copy is in My Cache, and the cache list learnt of it.
+        QCOMPARE(cacheFiles().size(), 1);
+        QVERIFY(cacheFiles().first().startsWith(QLatin1String("song")));
+        QTRY_VERIFY_WITH_TIMEOUT(!cacheLoaded.isEmpty(), 10000);
+        QCOMPARE(cache->newTracks().size(), 1);
+        QCOMPARE(QFileInfo(cache->newTracks().first()->filePath()).fileName(), cacheFiles().first());
+    } else {
+        QVERIFY(cacheFiles().isEmpty());
+    }
+}
+
+void tst_DeviceImport::photosGoIntoAnAlbumWithTheWarning_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("warningOn");
+    QTest::addRow("warning accepted") << true << true;
+    QTest::addRow("warning rejected") << false << true;
+    QTest::addRow("warning switched off") << false << false;
+}
+
+void tst_DeviceImport::photosGoIntoAnAlbumWithTheWarning()
+{
+    QFETCH(bool, accept);
+    QFETCH(bool, warningOn);
+    OvSettings::instance()->setApplicationParam(QStringLiteral("Application/MessageShowimPic"), warningOn);
+    const QStringList pictures{QStringLiteral("*.jpg"), QStringLiteral("*.JPG")};
+    const int before = fileCount(phoneFolder() + QStringLiteral("/Photos"), pictures);
+    ImportDriver driver;
+    driver.acceptPhotoWarning = accept;
+    // The video needs conversion, which photo albums never get: it is left out unasked.
+    QStringList files{media(QStringLiteral("photo.jpg")), media(QStringLiteral("holiday.avi"))};
+    QList<AbstractDevice*> targets{phone()};
+    m_model->onPrepareImport(files, AbstractDeviceItemData::PhotoAlbum, targets, false);
+
+    const bool imported = accept || !warningOn;
+    QCOMPARE(driver.photoWarning.isEmpty(), !warningOn);
+    if (warningOn)
+        QVERIFY(driver.photoWarning.startsWith(
+                QLatin1String("Please do not close program or disconnect device while importing photo.")));
+    QVERIFY(driver.conversionList.isEmpty());
+    QCOMPARE(driver.runs, imported ? 1 : 0);
+    QCOMPARE(fileCount(phoneFolder() + QStringLiteral("/Photos"), pictures), before + (imported ? 1 : 0));
+    QVERIFY(cacheFiles().isEmpty());
+}
+
+void tst_DeviceImport::theWholeImportMustFit()
+{
+    // Two songs, each smaller than the free space, together larger.
+    const double freeKb = phone()->freeSpace();
+    const QString big = media(QStringLiteral("big.mp3"));
+    QVERIFY(TestMedia::sine(big, 2));
+    QVERIFY(QFile::resize(big, qint64(freeKb * 1024 * 0.6)));
+    const QString second = media(QStringLiteral("big2.mp3"));
+    QVERIFY(QFile::copy(big, second) || QFileInfo::exists(second));
+    const int before = phoneTracks();
+    QVERIFY(DeviceModelFixture::selectList(phone(), AbstractDeviceItemData::Music));
+
+    MessageBoxAnswerer boxes;
+    boxes.answer(QDialogButtonBox::Ok);
+    ImportDriver driver;
+    QStringList files{big, second};
+    QList<AbstractDevice*> targets{phone()};
+    m_model->onPrepareImport(files, AbstractDeviceItemData::Music, targets, false);
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Information")});
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("The device have not enough free space")});
+    QCOMPARE(driver.runs, 0);
+    QCOMPARE(phoneTracks(), before);
+    QFile::remove(big);
+    QFile::remove(second);
+}
+
+void tst_DeviceImport::droppedFoldersAreFilteredAndImported_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("added");
+    QTest::addRow("camera roll product") << int(ProductTypes::CameraRoll) << 2;
+    // These products take no drops.
+    QTest::addRow("basic product") << int(ProductTypes::Basic) << 0;
+    QTest::addRow("basic with tool bar") << int(ProductTypes::BasicWithToolBar) << 0;
+    QTest::addRow("phone data") << int(ProductTypes::PhoneData) << 0;
+    QTest::addRow("phone data, contacts first") << int(ProductTypes::PhoneDataContactsFirst) << 0;
+}
+
+void tst_DeviceImport::droppedFoldersAreFilteredAndImported()
+{
+    QFETCH(int, product);
+    QFETCH(int, added);
+    // A folder with a song, a sub-folder with a FLAC (converted) and files the phone takes
+    // nowhere, dropped with a song beside it.
+    QTemporaryDir dropped;
+    QDir folder(dropped.path());
+    QVERIFY(folder.mkpath(QStringLiteral("album/disc two")));
+    QVERIFY(QFile::copy(media(QStringLiteral("song.flac")), folder.filePath(QStringLiteral("album/disc two/b.flac"))));
+    QVERIFY(ConversionFixture::writeFile(folder.filePath(QStringLiteral("album/cover.psd")), "layers"));
+    QVERIFY(ConversionFixture::writeFile(folder.filePath(QStringLiteral("album/notes.txt")), "words"));
+    currentPreferences.promptInfo[1] = 0;
+    const int before = phoneTracks();
+    QVERIFY(DeviceModelFixture::selectList(phone(), AbstractDeviceItemData::Music));
+
+    const int previousProduct = ProductType;
+    ProductType = product;
+    ImportDriver driver;
+    DragImportTask::schedule(m_model, {folder.filePath(QStringLiteral("album")), media(QStringLiteral("ready.mp3"))},
+                             DragImportTask::AllSupportedKinds, {phone()}, false);
+    const QList<DragImportTask*> tasks = m_model->findChildren<DragImportTask*>();
+    ProductType = previousProduct;
+    QCOMPARE(tasks.size(), added ? 1 : 0);
+    if (added) {
+        QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 60000);
+        QTRY_VERIFY(m_model->findChildren<DragImportTask*>().isEmpty());
+        QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: 2\nFailed: 0")),
+                 qPrintable(driver.details));
+    }
+    QCOMPARE(phoneTracks(), before + added);
+}
+
+int main(int argc, char** argv)
+{
+    DeviceTestEnvironment::isolateWithSimulatedDevices();
+    QApplication app(argc, argv);
+    tst_DeviceImport test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_DeviceImport.moc"
