@@ -236,28 +236,41 @@ void tst_DeviceImport::photosGoIntoAnAlbumWithTheWarning()
 
 void tst_DeviceImport::theWholeImportMustFit()
 {
-    // Two songs, each smaller than the free space, together larger.
-    const double freeKb = phone()->freeSpace();
-    const QString big = media(QStringLiteral("big.mp3"));
-    QVERIFY(TestMedia::sine(big, 2));
-    QVERIFY(QFile::resize(big, qint64(freeKb * 1024 * 0.6)));
-    const QString second = media(QStringLiteral("big2.mp3"));
-    QVERIFY(QFile::copy(big, second) || QFileInfo::exists(second));
-    const int before = phoneTracks();
-    QVERIFY(DeviceModelFixture::selectList(phone(), AbstractDeviceItemData::Music));
+    // A device with 2 MB of room, and two songs of 1.2 MB: each fits, both do not.
+    QCOMPARE(SimFixture::tool({QStringLiteral("create"), QStringLiteral("small"), QStringLiteral("--preset"),
+                               QStringLiteral("iphone"), QStringLiteral("--capacity-gb"), QStringLiteral("0.002")}),
+             0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("plug"), QStringLiteral("small")}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceModelFixture::deviceNamed(QStringLiteral("small")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
+    AppleDevice* small = DeviceModelFixture::deviceNamed(QStringLiteral("small"));
+    QVERIFY(small->freeSpace() > 1300 && small->freeSpace() < 2400);
+    const QStringList songs{media(QStringLiteral("big1.mp3")), media(QStringLiteral("big2.mp3"))};
+    for (const QString& song : songs) {
+        QVERIFY(TestMedia::sine(song, 2));
+        QVERIFY(QFile::resize(song, 1200 * 1024));
+    }
+    const QString media = qEnvironmentVariable("CORVANE_SIMDEVICE_ROOT") + QStringLiteral("/small/Media");
+    const int before = fileCount(media, {QStringLiteral("*.mp3")});
 
     MessageBoxAnswerer boxes;
     boxes.answer(QDialogButtonBox::Ok);
     ImportDriver driver;
-    QStringList files{big, second};
-    QList<AbstractDevice*> targets{phone()};
+    QStringList files = songs;
+    QList<AbstractDevice*> targets{small};
     m_model->onPrepareImport(files, AbstractDeviceItemData::Music, targets, false);
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("Information")});
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("The device have not enough free space")});
     QCOMPARE(driver.runs, 0);
-    QCOMPARE(phoneTracks(), before);
-    QFile::remove(big);
-    QFile::remove(second);
+    QCOMPARE(fileCount(media, {QStringLiteral("*.mp3")}), before);
+
+    // One of them goes.
+    files = songs.mid(0, 1);
+    m_model->onPrepareImport(files, AbstractDeviceItemData::Music, targets, false);
+    QCOMPARE(driver.runs, 1);
+    QCOMPARE(fileCount(media, {QStringLiteral("*.mp3")}), before + 1);
+    QCOMPARE(SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("small")}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceModelFixture::deviceNamed(QStringLiteral("small")), 20000);
 }
 
 void tst_DeviceImport::droppedFoldersAreFilteredAndImported_data()
