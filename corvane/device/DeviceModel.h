@@ -256,6 +256,10 @@ public:
     bool appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tasklist_st** list);
     // The in-use prompt of the cache list; false when the user cancelled.
     bool confirmFilesNotInUse(QStringList& files);
+    // The connected Apple devices other than the current one that a copy goes to: the
+    // only one without asking, else those the user picks.
+    QList<AppleDevice*> selectTargetDevices();
+
     // Source path to track name of the last copy between lists; the runner names
     // converted copies after it.
     QMap<QString, QString>& outputNameMap() { return m_outputNameMap; }
@@ -396,6 +400,12 @@ public slots:
     void onImportFiles2DevByFloder();
     void onGotConvertedFiles(const QStringList& files);
 
+    // Copies to other devices
+    void ImportCheckedDev2Dev(QList<AppleDevice*>& targets);
+    void onImportChecked2Device();
+    void onImportSelected2Device();
+    void onExportAllType2Dev();
+
     // Preview stepping
     void onPlayNext(TrackSelectMsgData* record);
     void onPlayPrevious(TrackSelectMsgData* record);
@@ -506,6 +516,13 @@ private:
         ChooseRingtones
     };
     void importChosenFiles(ImportChoice choice);
+    // A copy of the tracks' files on their device into other devices, named after the
+    // tracks; the targets are asked for when none are given. kind, when not negative, is
+    // the confirmation the run shows.
+    void copyTracksToDevices(const QList<AbstractTrack*>& tracks, int itemType, const QList<AppleDevice*>* targets);
+    void copyFilesToDevices(QStringList& files, int itemType, const QList<AppleDevice*>* targets, bool checkInput,
+                            int kind);
+    void copyRowsToDevices(bool checked);
     // The current device when it takes files (its item type and model code set), else
     // canNotInput() and null.
     AppleDevice* currentImportTarget(int* itemType, int* modelCode);

@@ -12,6 +12,7 @@
 #include "device/CacheDevice.h"
 #include "device/CachePlaylist.h"
 #include "device/DragImportTask.h"
+#include "device/MediaTrack.h"
 #include "device/MediaTrackCache.h"
 #include "transfer/ImpPictureDlg.h"
 #include "transfer/exportMessageDlg.h"
@@ -144,6 +145,7 @@ private slots:
     void photosGoIntoAnAlbumWithTheWarning_data();
     void photosGoIntoAnAlbumWithTheWarning();
     void theWholeImportMustFit();
+    void copyToAnotherDeviceKeepsEveryTrackAndItsTags();
     void droppedFoldersAreFilteredAndImported_data();
     void droppedFoldersAreFilteredAndImported();
 
@@ -271,6 +273,72 @@ void tst_DeviceImport::theWholeImportMustFit()
     QCOMPARE(fileCount(media, {QStringLiteral("*.mp3")}), before + 1);
     QCOMPARE(SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("small")}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!DeviceModelFixture::deviceNamed(QStringLiteral("small")), 20000);
+}
+
+namespace {
+
+// Title, artist, album and genre of every song of the device's music list, sorted.
+QStringList songTags(AppleDevice* device)
+{
+    QStringList tags;
+    AbstractPlaylist* music = nullptr;
+    for (AbstractPlaylist* list : device->playlists()) {
+        if (list->itemType() == AbstractDeviceItemData::Music)
+            music = list;
+    }
+    if (!music)
+        return tags;
+    // The kept tracks: the list may be on show, with its rows pointing at them.
+    for (AbstractTrack* track : music->tracks(false)) {
+        if (auto* song = qobject_cast<MediaTrack*>(track))
+            tags << QStringList{song->name(), song->artist(), song->album(), song->genre()}.join(QLatin1Char('|'));
+    }
+    tags.sort();
+    return tags;
+}
+
+} // namespace
+
+void tst_DeviceImport::copyToAnotherDeviceKeepsEveryTrackAndItsTags()
+{
+    // A second device with generated, tagged songs; the phone is the only other device,
+    // so the copy goes there without a device question.
+    AppleDevice* source = DeviceModelFixture::connectDevice(QStringLiteral("source"), 3);
+    QVERIFY(source);
+    QCOMPARE(m_model->appleDevices().size(), 2);
+    QVERIFY(DeviceModelFixture::selectList(source, AbstractDeviceItemData::Music));
+    m_model->onCheckAll();
+    const QStringList sourceSongs = songTags(source);
+    QVERIFY(sourceSongs.size() >= 3);
+    const int checked = m_model->checkedTrackCount();
+    phone()->reload();
+    const QStringList before = songTags(phone());
+    // The tracks are read where they are: nothing of them is put on the computer.
+    const QStringList cacheBefore = cacheFiles();
+
+    {
+        ImportDriver driver;
+        m_model->onImportChecked2Device();
+        QCOMPARE(driver.confirmation,
+                 QStringLiteral("The %1 file(s) you have checked will be imported into device.").arg(checked));
+        QCOMPARE(driver.runs, 1);
+        QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: %1\nFailed: 0").arg(checked)),
+                 qPrintable(driver.details));
+        QStringList expected = before + sourceSongs;
+        expected.sort();
+        phone()->reload();
+        QCOMPARE(songTags(phone()), expected);
+        QCOMPARE(cacheFiles(), cacheBefore);
+    }
+    // The kind went with the run: the next import from the computer is not confirmed.
+    ImportDriver next;
+    QStringList files{media(QStringLiteral("ready.mp3"))};
+    QList<AbstractDevice*> targets{phone()};
+    m_model->onPrepareImport(files, AbstractDeviceItemData::Music, targets, false);
+    QCOMPARE(next.runs, 1);
+    QVERIFY(next.confirmation.isEmpty());
+    QVERIFY(DeviceModelFixture::unplug(QStringLiteral("source")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_model->appleDevices().size(), 1, 20000);
 }
 
 void tst_DeviceImport::droppedFoldersAreFilteredAndImported_data()
