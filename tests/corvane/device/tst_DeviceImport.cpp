@@ -73,6 +73,7 @@ private:
             for (int row = 0; row < model->rowCount(); ++row)
                 conversionList
                         << QFileInfo(model->item(row, 1)->data(AddVideoFileListDlg::PathRole).toString()).fileName();
+            ReviewShots::shoot(list->window(), QStringLiteral("import-conversion-list"));
             acceptConversionList ? list->onExport() : list->reject();
             return;
         }
@@ -92,6 +93,7 @@ private:
             m_lastForm = form;
             ++runs;
             details = TaskWindowProbe::details(form);
+            ReviewShots::shoot(form->window(), QStringLiteral("import-run-%1").arg(runs));
             child<QPushButton>(form, "btnOk")->click();
         }
     }
