@@ -142,6 +142,13 @@ public:
     // First step of every command that touches a device: waits (behind "Processing")
     // while the support check of the current device still runs.
     void waitForVersionCheck();
+    // The modal "Processing" wait (under the title given) until onEndWaitDlg closes it;
+    // the caller connects its job's end to onEndWaitDlg before it starts the job.
+    void showWaitDialog(const QString& title);
+    // The devices that a copy from the current device goes to: the other connected
+    // devices, or the one the user chose of them when there are several (none when the
+    // user cancelled or the chosen device left meanwhile).
+    QList<AppleDevice*> selectTargetDevices();
     bool checkITunesInstalled();
     // Body of the library's connect-message callback, on the library's thread: shows
     // the message and, for the trust and passcode messages, waits until the user confirmed it.

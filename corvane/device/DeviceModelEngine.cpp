@@ -23,7 +23,6 @@
 #include <OvMessageBox.h>
 #include <OvProductInfo.h>
 #include <OvSettings.h>
-#include <OvWaitingWidget.h>
 
 #include <transfer/IIPod.h>
 #include <transfer/IIPodMedium.h>
@@ -299,14 +298,9 @@ void DeviceModel::waitForVersionCheck()
     if (!check || !check->isRunning() || m_pWaitDialog)
         return;
     m_pAwaitedCheck = check;
-    OvDialogContainer<OvWaitingWidget> wait(m_pDialogParent, true);
-    wait.m_pContent->setWindowTitle(tr("Processing"));
-    wait.setModal(true);
-    m_pWaitDialog = wait.m_pContent;
     // The check may have ended meanwhile; its end was queued and closes the wait.
     if (check->isRunning() || !check->isFinished())
-        wait.exec();
-    m_pWaitDialog = nullptr;
+        showWaitDialog(tr("Processing"));
     m_pAwaitedCheck = nullptr;
 }
 
@@ -318,10 +312,7 @@ void DeviceModel::onEndWaitDlg()
         return;
     if (!m_pWaitDialog)
         return;
-    if (auto* waiting = qobject_cast<OvWaitingWidget*>(m_pWaitDialog))
-        waiting->closeDialog();
-    else
-        m_pWaitDialog->accept();
+    m_pWaitDialog->accept();
     m_pWaitDialog = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "convert/ConversionProfileSetup.h"
 #include "device/DeviceModel.h"
 #include "shell/FilterMenuToolBar.h"
+#include "shell/ID3SaveProcessDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/loadmobilefaileddlg.h"
@@ -95,8 +96,10 @@ bool ApplicationSession::start(int argc, char** argv)
     loadProductConfiguration();
     reach(Step::Configured);
 
-    // The device nodes' task lists run in the "Task Process" window.
+    // The device nodes' task lists run in the "Task Process" window, their title saves
+    // and list renames behind the "Saving..." window.
     TransferProgressForm::installHooks();
+    ID3SaveProcessDialog::installHooks();
     DeviceModel::instance();
     // Conversions before a transfer take the product's profiles from the start.
     ConversionProfileSetup::setUp(DeviceModel::instance());

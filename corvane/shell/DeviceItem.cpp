@@ -3,6 +3,8 @@
 #include "device/AbstractDevice.h"
 #include "device/AbstractDeviceItemData.h"
 #include "device/AbstractPlaylist.h"
+#include "shell/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
 DeviceItem::DeviceItem(AbstractDeviceItemData* object)
     : m_pObject(object)
@@ -84,3 +86,13 @@ void DeviceItem::updateIcon()
 }
 
 void DeviceItem::updateEditable() { setEditable(m_pObject && m_pObject->canRename()); }
+
+bool DeviceItem::isHiddenByPreference() const
+{
+    const int type = itemType();
+    if (type == AbstractDeviceItemData::Contacts) {
+        constexpr int contactsFlag = 20;
+        return ProductFeatures.isContainContacts2 || !currentPreferences.inputContent[contactsFlag];
+    }
+    return !isItemTypeShown(type);
+}

@@ -34,6 +34,10 @@ public:
     void updateText();
     void updateIcon();
     void updateEditable();
+    // The row's kind of content is switched off in the user's Show Contents choice. A
+    // contacts list of the older kind is always hidden where the product shows the newer
+    // kind, so that a device lists its contacts once.
+    bool isHiddenByPreference() const;
 
 private:
     AbstractDeviceItemData* m_pObject = nullptr;

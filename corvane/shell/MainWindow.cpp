@@ -8,9 +8,9 @@
 #include "device/LogHelper.h"
 #include "device/Logging.h"
 #include "shell/DeviceItemModel.h"
+#include "shell/DeviceTreeForm.h"
 #include "shell/DevicecapacityForm.h"
 #include "shell/LoadingDeviceDlg.h"
-#include "shell/MediaPreviewPane.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/PromotionDownload.h"
 #include "tracks/TrackView.h"
@@ -27,8 +27,6 @@
 #include <QLabel>
 #include <QStandardItem>
 #include <QTimer>
-#include <QTreeView>
-#include <QVBoxLayout>
 
 #include <atomic>
 
@@ -77,7 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_loadingTimer->setSingleShot(true);
     connect(m_loadingTimer, &QTimer::timeout, this, &MainWindow::onLoadingTimedOut);
 
-    setUpDeviceList();
+    setUpDeviceTree();
     connectDeviceModel();
     setUpMenus();
 
@@ -128,48 +126,16 @@ void MainWindow::connectDeviceModel()
     });
 }
 
-void MainWindow::setUpDeviceList()
+void MainWindow::setUpDeviceTree()
 {
-    // Until the device tree pane fills its frame, a plain view of the device tree model
-    // lists the devices and sources and moves the selection with the controller.
-    DeviceModel* model = DeviceModel::instance();
-    auto* layout = new QVBoxLayout(m_ui->frmDeviceTree);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_deviceList = new QTreeView(m_ui->frmDeviceTree);
-    m_deviceList->setObjectName(QStringLiteral("tvDeviceList"));
-    m_deviceList->setHeaderHidden(true);
-    m_deviceList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_deviceList->setModel(model->deviceItemModel());
-    layout->addWidget(m_deviceList);
-    // The media preview stands under the tree and plays what the controller makes current.
-    layout->addWidget(new MediaPreviewPane(m_ui->frmDeviceTree));
-
-    connect(m_deviceList->selectionModel(), &QItemSelectionModel::currentChanged, model,
-            [model](const QModelIndex& current) { model->onDeviceItemSelected(current); });
-    connect(model, &DeviceModel::selectDeviceItem, this, [this, model](QStandardItem* row) {
-        if (!row)
-            return;
-        if (m_deviceList->currentIndex() == row->index())
-            model->onDeviceItemSelected(row->index());
-        else
-            m_deviceList->setCurrentIndex(row->index());
-    });
-    connect(model, &DeviceModel::expandDeviceItem, this, [this](QStandardItem* row) {
-        if (row)
-            m_deviceList->expandRecursively(row->index());
-    });
-    // The pointer may name a device that has left meanwhile: it is only compared.
-    connect(model, &DeviceModel::deviceAdded, this, [this, model](AbstractDevice* device) {
-        const QModelIndex row = model->indexOfDevice(device);
-        if (!row.isValid())
-            return;
-        // A device row has no text of its own; its name is shown in a cell.
-        auto* name = new QLabel(row.data(Qt::EditRole).toString(), m_deviceList);
-        name->setObjectName(QStringLiteral("lblDeviceName"));
-        m_deviceList->setIndexWidget(row, name);
-        m_deviceList->setCurrentIndex(row);
-        m_deviceList->expandRecursively(row);
-    });
+    DeviceTreeForm* tree = m_ui->frmDeviceTree;
+    connect(this, &MainWindow::curDisplayPage, tree, &DeviceTreeForm::onChangeButtonState);
+    connect(this, &MainWindow::updateNodeDisplay, tree, &DeviceTreeForm::onUpdateNodeDisplay);
+    // The conversion and ringtone pages are not part of the program yet: their buttons
+    // stay disabled rather than open an empty page.
+    tree->setModeButtonEnabled(DeviceTreeForm::DvdButton, false);
+    tree->setModeButtonEnabled(DeviceTreeForm::VideoButton, false);
+    tree->setModeButtonEnabled(DeviceTreeForm::RingtoneButton, false);
 }
 
 QString MainWindow::productResourceRoot() const { return DeviceModel::instance()->productResourceRoot(); }

@@ -13,7 +13,6 @@ class PromotionDownload;
 class QAction;
 class QMenu;
 class QTimer;
-class QTreeView;
 struct DeviceDBStatus_st;
 template <class T>
 class OvDialogContainer;
@@ -30,8 +29,7 @@ class MainWindow;
 // of failed loads and refused commands.
 //
 // The pages and panes of the form are slots that their own widgets fill (object names
-// are part of the skin interface): until a page's widget exists its slot stays empty,
-// and the device tree slot shows a plain list of the device tree model.
+// are part of the skin interface): until a page's widget exists its slot stays empty.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -125,7 +123,7 @@ protected:
 
 private:
     void connectDeviceModel();
-    void setUpDeviceList();
+    void setUpDeviceTree();
     void showDisplay(int displayCode);
     // The end of a device's loading, whichever way it ended.
     void endLoading();
@@ -152,7 +150,6 @@ private:
     std::unique_ptr<Ui::MainWindow> m_ui;
     OvDialogContainer<LoadingDeviceDlg>* m_loadingDialog = nullptr;
     QTimer* m_loadingTimer = nullptr;
-    QTreeView* m_deviceList = nullptr;
     PromotionDownload* m_promotion = nullptr;
     int m_currentItemType = 0;
     bool m_checkingItunesVersion = false;

@@ -1,38 +1,27 @@
 #include "transfer/SingleSelectListDlg.h"
 
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "shell/SingleTickTable.h"
 
 #include "ui_SingleSelectListDlg.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItemModel>
+
+static_assert(SingleSelectListDlg::IdRole == SingleTickTable::ValueRole, "one role for the ids");
 
 SingleSelectListDlg::SingleSelectListDlg(QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::SingleSelectListDlg>())
 {
     m_ui->setupUi(this);
-    QTableView* table = m_ui->tableAddList;
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setWordWrap(false);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionsClickable(true);
-    table->horizontalHeader()->hide();
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The view does not own its style; the style goes with the view.
-    auto* style = new TrackDisplayCustomStyle;
-    style->setParent(table);
-    table->setStyle(style);
+    SingleTickTable::setUp(m_ui->tableAddList);
 
     m_tip = tr("Please Select the target device you want to copy files to");
     m_ui->lblTip->setText(m_tip);
 
     m_pModel = new QStandardItemModel(this);
-    table->setModel(m_pModel);
+    m_ui->tableAddList->setModel(m_pModel);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &SingleSelectListDlg::m_standardItemChanged);
     connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &SingleSelectListDlg::onButtonBoxClicked);
     updateOkButton();
@@ -49,35 +38,17 @@ void SingleSelectListDlg::setTip(QString text)
 void SingleSelectListDlg::setItems(const QMap<int, QString>& items, QList<int>* selected)
 {
     m_pSelected = selected;
-    m_pModel->clear();
-    m_pModel->setColumnCount(2);
-    m_pModel->setHorizontalHeaderLabels({QString(), tr("List Name")});
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        auto* tick = new QStandardItem;
-        tick->setCheckable(true);
-        tick->setCheckState(Qt::Unchecked);
-        auto* name = new QStandardItem(it.value());
-        name->setData(it.key(), IdRole);
-        m_pModel->appendRow({tick, name});
-    }
-    QTableView* table = m_ui->tableAddList;
-    table->resizeColumnToContents(0);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    if (m_pModel->rowCount() > 0)
-        table->selectRow(0);
+    QList<QPair<QString, int>> rows;
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        rows.append({it.value(), it.key()});
+    SingleTickTable::fill(m_ui->tableAddList, m_pModel, rows, tr("List Name"));
     updateOkButton();
 }
 
 void SingleSelectListDlg::m_standardItemChanged(QStandardItem* item)
 {
     disconnect(m_pModel, &QStandardItemModel::itemChanged, this, &SingleSelectListDlg::m_standardItemChanged);
-    if (item && item->isCheckable()) {
-        for (int row = 0; row < m_pModel->rowCount(); ++row) {
-            if (QStandardItem* tick = m_pModel->item(row, 0))
-                tick->setCheckState(Qt::Unchecked);
-        }
-        item->setCheckState(Qt::Checked);
-    }
+    SingleTickTable::tickOnly(m_pModel, item);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &SingleSelectListDlg::m_standardItemChanged);
     updateOkButton();
 }
@@ -89,30 +60,17 @@ void SingleSelectListDlg::onButtonBoxClicked(QAbstractButton* button)
         return;
     }
     // Accepting without a ticked row would send the caller on with no target at all.
-    if (m_pModel->rowCount() == 0 || !hasTickedRow())
+    if (m_pModel->rowCount() == 0 || !SingleTickTable::hasTickedRow(m_pModel))
         return;
-    for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        QStandardItem* tick = m_pModel->item(row, 0);
-        if (tick && tick->checkState() == Qt::Checked && m_pSelected)
-            m_pSelected->append(m_pModel->item(row, 1)->data(IdRole).toInt());
-    }
+    if (m_pSelected)
+        m_pSelected->append(SingleTickTable::tickedValues(m_pModel));
     accept();
-}
-
-bool SingleSelectListDlg::hasTickedRow() const
-{
-    for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        QStandardItem* tick = m_pModel->item(row, 0);
-        if (tick && tick->checkState() == Qt::Checked)
-            return true;
-    }
-    return false;
 }
 
 void SingleSelectListDlg::updateOkButton()
 {
     if (QPushButton* ok = m_ui->buttonBox->button(QDialogButtonBox::Ok))
-        ok->setEnabled(hasTickedRow());
+        ok->setEnabled(SingleTickTable::hasTickedRow(m_pModel));
 }
 
 void SingleSelectListDlg::changeEvent(QEvent* event)

@@ -40,7 +40,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    bool hasTickedRow() const;
     void updateOkButton();
 
     std::unique_ptr<Ui::SingleSelectListDlg> m_ui;
