@@ -45,14 +45,13 @@ QList<AppleDevice*> DeviceModel::selectTargetDevices()
     dialog.setModal(true);
     dialog.m_pContent->setDevices(names, &chosen);
     // A device that leaves while the question is open leaves the list.
-    const QMetaObject::Connection leaving = connect(this, &DeviceModel::deviceLeaving, dialog.m_pContent,
-                                                    [&guarded, &dialog](IIPod* device) {
-                                                        for (int position = 0; position < guarded.size(); ++position) {
-                                                            if (guarded.at(position)
-                                                                && guarded.at(position)->iPod() == device)
-                                                                dialog.m_pContent->removeDevice(position);
-                                                        }
-                                                    });
+    const QMetaObject::Connection leaving =
+            connect(this, &DeviceModel::deviceLeaving, dialog.m_pContent, [&guarded, &dialog](IIPod* device) {
+                for (int position = 0; position < guarded.size(); ++position) {
+                    if (guarded.at(position) && guarded.at(position)->iPod() == device)
+                        dialog.m_pContent->removeDevice(position);
+                }
+            });
     dialog.exec();
     disconnect(leaving);
 

@@ -80,10 +80,10 @@ bool backupEntryShown(int type) { return !isOneOf(type, {ProductTypes::LostFiles
 const ContextMenuEntry contextMenuEntries[DeviceTreeForm::MenuEntryCount] = {
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "New Playlist"), playlistEntriesShown, &DeviceModel::canCreatePlaylist,
          nullptr},
-        {QT_TRANSLATE_NOOP("DeviceTreeForm", "Rename Playlist"), playlistEntriesShown,
-         &DeviceModel::canRenamePlaylist, nullptr},
-        {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Playlist"), playlistEntriesShown,
-         &DeviceModel::canDeletePlaylist, nullptr},
+        {QT_TRANSLATE_NOOP("DeviceTreeForm", "Rename Playlist"), playlistEntriesShown, &DeviceModel::canRenamePlaylist,
+         nullptr},
+        {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Playlist"), playlistEntriesShown, &DeviceModel::canDeletePlaylist,
+         nullptr},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Playlist and Tracks from device"), playlistEntriesShown,
          &DeviceModel::canDeletePlaylist, nullptr},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "New Photo Album"), albumEntriesShown, nullptr, nullptr},
@@ -170,8 +170,7 @@ void DeviceTreeForm::connectSignals()
     // A backup row whose folder has gone is dropped when the mouse passes over it.
     connect(tree, &QAbstractItemView::entered, model, &DeviceModel::onDeleteInvalidDevItem);
     connect(tree, &QWidget::customContextMenuRequested, this, &DeviceTreeForm::onTreeViewContextMenu);
-    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &DeviceTreeForm::onDeviceItemChanged);
+    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &DeviceTreeForm::onDeviceItemChanged);
     connect(tree, &QAbstractItemView::clicked, this, &DeviceTreeForm::onDeviceItemClicked);
 
     connect(model, &DeviceModel::deviceAdded, this, &DeviceTreeForm::onDeviceAdded);
@@ -297,9 +296,9 @@ void DeviceTreeForm::onDeviceAdded(AbstractDevice* device)
     DeviceTreeWidget* tree = m_ui->treeView;
     if (auto* apple = qobject_cast<AppleDevice*>(device); apple && device->itemType() == ItemType::ConnectedDevice) {
         IIPod* iPod = apple->iPod();
-        const QString name =
-                iPod ? readWideText<500>([iPod](wchar_t* buffer, int length) { return iPod->deviceName(buffer, length); })
-                     : QString();
+        const QString name = iPod ? readWideText<500>(
+                                     [iPod](wchar_t* buffer, int length) { return iPod->deviceName(buffer, length); })
+                                  : QString();
         const QString elided = QFontMetrics(QFont()).elidedText(name, Qt::ElideRight, deviceNameWidth);
         auto* cell = new TreeRootNodeCell(this);
         cell->setName(elided);

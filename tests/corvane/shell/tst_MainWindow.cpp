@@ -10,6 +10,7 @@
 #include "shell/LoadingDeviceDlg.h"
 #include "shell/MainWindow.h"
 #include "shell/ProductConfiguration.h"
+#include "shell/TreeRootNodeCell.h"
 #include "tracks/MediaTrackModel.h"
 
 #include <Framework.h>
@@ -244,12 +245,12 @@ void tst_MainWindow::statusZoneFollowsTheDevices()
     QVERIFY(iconShown("lblDeviceoConnectedStateIco"));
     QVERIFY(!iconShown("lblDeviceoDisconnectStateIco"));
     // The new device is selected and listed under its name.
-    auto* list = m_window->findChild<QTreeView*>(QStringLiteral("tvDeviceList"));
+    auto* list = m_window->findChild<QTreeView*>(QStringLiteral("treeView"));
     const QModelIndex row = m_model->indexOfDevice(deviceNamed(QStringLiteral("alpha")));
     QTRY_COMPARE(list->currentIndex(), row);
-    auto* name = qobject_cast<QLabel*>(list->indexWidget(row));
+    auto* name = qobject_cast<TreeRootNodeCell*>(list->indexWidget(row));
     QVERIFY(name);
-    QCOMPARE(name->text(), QStringLiteral("alpha"));
+    QCOMPARE(name->name(), QStringLiteral("alpha"));
     QCOMPARE(currentPage()->objectName(), QStringLiteral("pgDeviceKinds"));
 
     // A second device, then its leaving, keep the connected state.
