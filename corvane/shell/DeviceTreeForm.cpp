@@ -185,9 +185,14 @@ void DeviceTreeForm::connectSignals()
     });
     // connect(items, &DeviceItemModel::loadBackupFilesFinished, this, &DeviceTreeForm::onLoadBackupFilesFinished);
     connect(items, &DeviceItemModel::updateDeviceItemVisible, this, &DeviceTreeForm::onUpdateNodeDisplay);
-    connect(items, &QAbstractItemModel::rowsAboutToBeRemoved, this, &DeviceTreeForm::forgetCellsOfRows);
-    connect(items, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this, items] { forgetCellsOfRows(QModelIndex(), 0, items->rowCount() - 1); });
+    // A device that leaves takes its cell's device along before its row goes, so that an
+    // eject click can never name a device that has gone.
+    connect(model, &DeviceModel::deviceLeaving, this, [this](IIPod* device) {
+        for (TreeRootNodeCell* cell : findChildren<TreeRootNodeCell*>()) {
+            if (cell->device() == device)
+                cell->setDevice(nullptr);
+        }
+    });
 }
 
 void DeviceTreeForm::retranslate()
@@ -310,17 +315,6 @@ void DeviceTreeForm::onDeviceAdded(AbstractDevice* device)
     }
     tree->setCurrentIndex(row);
     expandRecursively(row);
-}
-
-void DeviceTreeForm::forgetCellsOfRows(const QModelIndex& parent, int first, int last)
-{
-    if (parent.isValid())
-        return;
-    DeviceItemModel* items = DeviceModel::instance()->deviceItemModel();
-    for (int row = first; row <= last; ++row) {
-        if (auto* cell = qobject_cast<TreeRootNodeCell*>(m_ui->treeView->indexWidget(items->index(row, 0))))
-            cell->setDevice(nullptr);
-    }
 }
 
 void DeviceTreeForm::onStartEditing(QStandardItem* row)
@@ -464,7 +458,8 @@ DeviceTreeForm::DropTarget DeviceTreeForm::dropTargetAt(const QPoint& position, 
 
 bool DeviceTreeForm::acceptsDropAt(const QPoint& position, const QMimeData* data) const
 {
-    if (!data || !data->hasUrls())
+    // Only files of this computer can be taken.
+    if (!data || !data->hasUrls() || localFiles(data).isEmpty())
         return false;
     switch (dropTargetAt(position)) {
     case VideoButtonDrop:

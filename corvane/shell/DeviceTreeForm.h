@@ -127,9 +127,6 @@ private:
     // The mode button page: leaves it when it is shown already, else opens it.
     void openModePage(QToolButton* button, int pageType, void (DeviceModel::*open)());
     QToolButton* buttonOf(ModeButton button) const;
-    // A row leaving the tree takes its device cell's device along, so that an eject
-    // click can never name a device that has gone.
-    void forgetCellsOfRows(const QModelIndex& parent, int first, int last);
 
     std::unique_ptr<Ui::DeviceTreeForm> m_ui;
     QMenu* m_contextMenu = nullptr;
