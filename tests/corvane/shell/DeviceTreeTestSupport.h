@@ -38,16 +38,17 @@ using ItemType = AbstractDeviceItemData::ItemType;
 inline void showEverything(int productType = ProductTypes::CameraRoll)
 {
     ProductFeatures = ProductFeatureBlock{};
-    for (unsigned char* flag :
-         {&ProductFeatures.isContainAllmedia, &ProductFeatures.isContainPodcats, &ProductFeatures.isContainMusic,
-          &ProductFeatures.isContainiTunesU, &ProductFeatures.isContainMovies, &ProductFeatures.isContainBooks,
-          &ProductFeatures.isContainTVShows, &ProductFeatures.isContainRingtones,
-          &ProductFeatures.isContainSmartPlaylist, &ProductFeatures.isContainCustomPlaylist,
-          &ProductFeatures.isContainCameraRoll, &ProductFeatures.isContainPictures,
-          &ProductFeatures.isContainVoiceMenos, &ProductFeatures.isContainCameraShot, &ProductFeatures.isContainIPhones,
-          &ProductFeatures.isContainSMS, &ProductFeatures.isContainContacts, &ProductFeatures.isContainContacts2,
-          &ProductFeatures.isContainCalllist, &ProductFeatures.isContainMycache,
-          &ProductFeatures.isContainRintoneMaker, &ProductFeatures.isSupportOperatePlaylist})
+    for (unsigned char* flag : {&ProductFeatures.isContainAllmedia,      &ProductFeatures.isContainPodcats,
+                                &ProductFeatures.isContainMusic,         &ProductFeatures.isContainiTunesU,
+                                &ProductFeatures.isContainMovies,        &ProductFeatures.isContainBooks,
+                                &ProductFeatures.isContainTVShows,       &ProductFeatures.isContainRingtones,
+                                &ProductFeatures.isContainSmartPlaylist, &ProductFeatures.isContainCustomPlaylist,
+                                &ProductFeatures.isContainCameraRoll,    &ProductFeatures.isContainPictures,
+                                &ProductFeatures.isContainVoiceMenos,    &ProductFeatures.isContainCameraShot,
+                                &ProductFeatures.isContainIPhones,       &ProductFeatures.isContainSMS,
+                                &ProductFeatures.isContainContacts,      &ProductFeatures.isContainContacts2,
+                                &ProductFeatures.isContainCalllist,      &ProductFeatures.isContainMycache,
+                                &ProductFeatures.isContainRintoneMaker,  &ProductFeatures.isSupportOperatePlaylist})
         *flag = 1;
     ProductType = productType;
     ProductFeatures.isContainCameraRoll2 =
@@ -88,7 +89,8 @@ inline bool makeDevice(const QString& folder, const QString& preset, const QStri
               name})
         != 0)
         return false;
-    return tracks <= 0 || tool({QStringLiteral("populate"), folder, QStringLiteral("--tracks"), QString::number(tracks)}) == 0;
+    return tracks <= 0
+           || tool({QStringLiteral("populate"), folder, QStringLiteral("--tracks"), QString::number(tracks)}) == 0;
 }
 
 // Plugs a made device and waits until the controller shows it under its name and its

@@ -425,13 +425,13 @@ void tst_DeviceTreeForm::contextMenuMatrix()
     if (!shown)
         return;
     QCOMPARE(separatorsAt, 4 + 9);
-    QCOMPARE(texts, (QStringList{QStringLiteral("New Playlist"), QStringLiteral("Rename Playlist"),
-                                 QStringLiteral("Delete Playlist"),
-                                 QStringLiteral("Delete Playlist and Tracks from device"),
-                                 QStringLiteral("New Photo Album"), QStringLiteral("Rename Photo Album"),
-                                 QStringLiteral("Delete Photo Album"),
-                                 QStringLiteral("Delete Photo Album and Photos from device"),
-                                 QStringLiteral("Delete Backup item")}));
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("New Playlist"), QStringLiteral("Rename Playlist"),
+                          QStringLiteral("Delete Playlist"), QStringLiteral("Delete Playlist and Tracks from device"),
+                          QStringLiteral("New Photo Album"), QStringLiteral("Rename Photo Album"),
+                          QStringLiteral("Delete Photo Album"),
+                          QStringLiteral("Delete Photo Album and Photos from device"),
+                          QStringLiteral("Delete Backup item")}));
     // The playlist, album and backup commands are not part of the program yet.
     QVERIFY(!anyEnabled);
 }
@@ -512,18 +512,17 @@ void tst_DeviceTreeForm::dropRouting_data()
     QTest::addRow("files on a list") << int(MusicRow) << int(TwoFiles) << true << "import:" + phoneName;
     QTest::addRow("files on a header") << int(CategoriesHeader) << int(TwoFiles) << true << "import:" + phoneName;
     QTest::addRow("a folder on a device") << int(ClassicRow) << int(AFolder) << true << "import:" + longName;
-    QTest::addRow("files the device cannot take") << int(MusicRow) << int(FilesNotTaken) << true
-                                                  << "import:" + phoneName;
+    QTest::addRow("files the device cannot take")
+            << int(MusicRow) << int(FilesNotTaken) << true << "import:" + phoneName;
     QTest::addRow("nothing at all") << int(MusicRow) << int(NoUrls) << false << QString();
     QTest::addRow("a web address") << int(MusicRow) << int(WebAddress) << false << QString();
     QTest::addRow("files on the Backup row") << int(BackupRow) << int(TwoFiles) << true << QString();
     QTest::addRow("files on a backup header") << int(BackupHeader) << int(TwoFiles) << true << QString();
     QTest::addRow("files on empty space") << int(EmptySpace) << int(TwoFiles) << true << QString();
-    QTest::addRow("files on the ringtone button") << int(RingtoneButton) << int(TwoFiles) << true
-                                                  << QStringLiteral("ringtone");
+    QTest::addRow("files on the ringtone button")
+            << int(RingtoneButton) << int(TwoFiles) << true << QStringLiteral("ringtone");
     QTest::addRow("nothing on the ringtone button") << int(RingtoneButton) << int(NoUrls) << false << QString();
-    QTest::addRow("files on a disabled button") << int(DisabledRingtoneButton) << int(TwoFiles) << false
-                                                << QString();
+    QTest::addRow("files on a disabled button") << int(DisabledRingtoneButton) << int(TwoFiles) << false << QString();
     QTest::addRow("files on the preview") << int(PreviewArea) << int(TwoFiles) << false << QString();
 }
 
