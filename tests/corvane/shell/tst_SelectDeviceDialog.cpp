@@ -131,10 +131,9 @@ void tst_SelectDeviceDialog::singleTick_data()
     QTest::addColumn<QString>("ticks");
     QTest::addColumn<QList<int>>("reported");
     QTest::addRow("first, then second") << QList<int>{0, 1} << -1 << QStringLiteral("-x-") << QList<int>{1};
-    QTest::addRow("the ticked box again stays ticked") << QList<int>{2, 2} << -1 << QStringLiteral("--x")
-                                                       << QList<int>{2};
-    QTest::addRow("a highlighted row is not reported") << QList<int>{0} << 2 << QStringLiteral("x--")
-                                                       << QList<int>{0};
+    QTest::addRow("the ticked box again stays ticked")
+            << QList<int>{2, 2} << -1 << QStringLiteral("--x") << QList<int>{2};
+    QTest::addRow("a highlighted row is not reported") << QList<int>{0} << 2 << QStringLiteral("x--") << QList<int>{0};
     QTest::addRow("back and forth") << QList<int>{1, 0, 2, 0} << -1 << QStringLiteral("x--") << QList<int>{0};
     QTest::addRow("no tick: OK cannot be clicked") << QList<int>{} << 1 << QStringLiteral("---") << QList<int>{};
 }
