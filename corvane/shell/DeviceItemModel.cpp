@@ -5,6 +5,7 @@
 #include "device/BackupDevice.h"
 #include "device/BackupPlaylist.h"
 #include "device/Bkplaylistparams.h"
+#include "device/DeviceModel.h"
 #include "device/FindBackupFilesThread.h"
 #include "shell/DeviceItem.h"
 #include "shell/ProductConfiguration.h"
@@ -111,7 +112,7 @@ void DeviceItemModel::rebuildDeviceItem(QStandardItem* row)
         emit updateDeviceItemVisible();
     } else if (device->itemType() == ItemType::BackupSource) {
         if (ProductFeatures.isContainIPhones)
-            startBackupScan(item);
+            startBackupScan(item, m_bShowWait);
         // The wait flag is spent either way.
         m_bShowWait = false;
     }
@@ -130,7 +131,7 @@ void DeviceItemModel::finishBackupScan()
     m_pBackupScan = nullptr;
 }
 
-void DeviceItemModel::startBackupScan(DeviceItem* backupRow)
+void DeviceItemModel::startBackupScan(DeviceItem* backupRow, bool showWait)
 {
     finishBackupScan();
     auto* device = qobject_cast<BackupDevice*>(backupRow->device());
@@ -149,7 +150,13 @@ void DeviceItemModel::startBackupScan(DeviceItem* backupRow)
     connect(m_pBackupScan, &FindBackupFilesThread::createBackupPlaylist, this,
             &DeviceItemModel::onCreateBackupPlaylist);
     connect(m_pBackupScan, &QThread::finished, this, &DeviceItemModel::BackupThreadFinished);
+    auto* controller = qobject_cast<DeviceModel*>(parent());
+    if (showWait && controller)
+        connect(m_pBackupScan, &QThread::finished, controller, &DeviceModel::onEndWaitDlg);
     m_pBackupScan->start(QThread::InheritPriority);
+    // The rows arrive while the wait runs; it ends with the scan.
+    if (showWait && controller)
+        controller->showWaitDialog(tr("Processing"));
 }
 
 void DeviceItemModel::onCreateBackupPlaylist(Bkplaylistparams* params, BackupDevice* device, DeviceItem* header)
@@ -261,6 +268,86 @@ void DeviceItemModel::refreshDeviceItem(AbstractDevice* device)
         row->updateText();
         rebuildDeviceItem(row);
     }
+}
+
+QStandardItem* DeviceItemModel::reloadDeviceItem(AbstractDevice* device, qint64 playlistId, int type)
+{
+    DeviceItem* row = deviceRow(device);
+    if (!row)
+        return nullptr;
+    rebuildDeviceItem(row);
+    // The rebuild may have run a wait in which the device left.
+    row = deviceRow(device);
+    if (!row)
+        return nullptr;
+    QStandardItem* found = findPlaylistItem(row, playlistId, type);
+    return found ? found : row;
+}
+
+bool DeviceItemModel::deletePlaylistItem(AbstractPlaylist* playlist, int withItems, QStandardItem** select,
+                                         bool showWait)
+{
+    if (select)
+        *select = nullptr;
+    AbstractDevice* device = playlist ? playlist->device() : nullptr;
+    if (!device)
+        return false;
+    // Noted before the list and its row go.
+    const int type = playlist->itemType();
+    qint64 neighbourId = 0;
+    const bool hasNeighbour = neighbourPlaylistId(playlist->deviceItem(), &neighbourId);
+    m_bShowWait = showWait;
+    if (!device->deletePlaylist(playlist, withItems != 0)) {
+        m_bShowWait = false;
+        return false;
+    }
+    rebuildDeviceItem(deviceRow(device));
+    m_bShowWait = false;
+    DeviceItem* row = deviceRow(device);
+    if (select)
+        *select = hasNeighbour ? findPlaylistItem(row, neighbourId, type) : row;
+    return true;
+}
+
+qint64 DeviceItemModel::deletePlaylist(AbstractPlaylist* playlist, int withItems)
+{
+    AbstractDevice* device = playlist ? playlist->device() : nullptr;
+    if (!device)
+        return -1;
+    qint64 neighbourId = 0;
+    if (!neighbourPlaylistId(playlist->deviceItem(), &neighbourId) || neighbourId < 0)
+        neighbourId = 0;
+    if (!device->deletePlaylist(playlist, withItems != 0))
+        return -1;
+    return neighbourId;
+}
+
+qint64 DeviceItemModel::createPlaylist(AbstractDevice* device, int type)
+{
+    AbstractPlaylist* made = device ? device->createPlaylist(type) : nullptr;
+    return made ? made->id() : -1;
+}
+
+qint64 DeviceItemModel::createPlaylistAndPutTracks(AbstractDevice* device, int type,
+                                                   const QList<AbstractTrack*>& tracks)
+{
+    AbstractPlaylist* made = device ? device->createPlaylistAndPutTracks(type, tracks) : nullptr;
+    return made ? made->id() : -1;
+}
+
+bool DeviceItemModel::neighbourPlaylistId(QStandardItem* row, qint64* id)
+{
+    QStandardItem* parent = row ? row->parent() : nullptr;
+    if (!parent || parent->rowCount() < 2)
+        return false;
+    const int at = row->row();
+    auto* neighbour = dynamic_cast<DeviceItem*>(parent->child(at == 0 ? 1 : at - 1));
+    AbstractPlaylist* list = neighbour ? neighbour->playlist() : nullptr;
+    if (!list)
+        return false;
+    if (id)
+        *id = list->id();
+    return true;
 }
 
 QStandardItem* DeviceItemModel::findItemByType(QStandardItem* root, int type) const

@@ -183,7 +183,7 @@ void DeviceTreeForm::connectSignals()
         if (m_contextMenu && m_contextMenu->isVisible())
             onContextMenuAboutToShow();
     });
-    // connect(items, &DeviceItemModel::loadBackupFilesFinished, this, &DeviceTreeForm::onLoadBackupFilesFinished);
+    connect(items, &DeviceItemModel::loadBackupFilesFinished, this, &DeviceTreeForm::onLoadBackupFilesFinished);
     connect(items, &DeviceItemModel::updateDeviceItemVisible, this, &DeviceTreeForm::onUpdateNodeDisplay);
     // A device that leaves takes its cell's device along before its row goes, so that an
     // eject click can never name a device that has gone.

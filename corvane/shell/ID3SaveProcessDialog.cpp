@@ -14,6 +14,7 @@
 #include <QMovie>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 ID3SaveProcessDialog::ID3SaveProcessDialog(QWidget* parent)
@@ -93,11 +94,13 @@ void ID3SaveProcessDialog::installHooks()
 {
     DeviceNodeHooks::setTitleThreadRunner([](UpdateID3Thread* thread) { runWhile(thread, nullptr); });
     DeviceNodeHooks::setPlaylistRenameRunner([](AppleDevice* device, AbstractPlaylist* playlist, const QString& name) {
-        if (!device)
+        // The task is made here, on the GUI thread: the worker sees only the library's
+        // objects, so a device pulled out while the window waits takes nothing with it.
+        const std::function<bool()> task = device ? device->renameTask(playlist, name) : std::function<bool()>();
+        if (!task)
             return false;
         bool renamed = false;
-        std::unique_ptr<QThread> worker(
-                QThread::create([&]() { renamed = device->renamePlaylistOnDevice(playlist, name); }));
+        std::unique_ptr<QThread> worker(QThread::create([&]() { renamed = task(); }));
         DeviceModel* model = DeviceModel::existingInstance();
         runWhile(worker.get(), model ? model->dialogParent() : nullptr,
                  QCoreApplication::translate("DeviceModel", "Processing"));

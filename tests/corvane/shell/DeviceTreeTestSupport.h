@@ -83,7 +83,8 @@ inline AppleDevice* deviceNamed(const QString& name)
 inline bool makeDevice(const QString& folder, const QString& preset, const QString& name, int tracks)
 {
     using SimFixture::tool;
-    // A device left by an earlier run of the test goes first.
+    // A device left by an earlier run of the test (plugged in or not) goes first.
+    tool({QStringLiteral("unplug"), folder});
     tool({QStringLiteral("delete"), folder});
     if (tool({QStringLiteral("create"), folder, QStringLiteral("--preset"), preset, QStringLiteral("--display-name"),
               name})
