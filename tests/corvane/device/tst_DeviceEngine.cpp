@@ -10,13 +10,13 @@
 #include "device/TipDevice.h"
 #include "shell/DeviceItem.h"
 #include "shell/DeviceItemModel.h"
+#include "shell/ID3SaveProcessDialog.h"
 #include "shell/PMessageDlg.h"
 #include "shell/ProductConfiguration.h"
 #include "tracks/MediaTrackModel.h"
 #include "transfer/PreferenceParams.h"
 
 #include <OvSettings.h>
-#include <OvWaitingWidget.h>
 
 #include <transfer/IIPod.h>
 
@@ -408,7 +408,9 @@ void tst_DeviceEngine::commandsWaitForTheSupportCheck()
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->findChild<OvWaitingWidget*>())
+            // The "Processing" wait of the saving window.
+            auto* wait = top->isVisible() ? top->findChild<ID3SaveProcessDialog*>() : nullptr;
+            if (wait && wait->windowTitle() == QLatin1String("Processing"))
                 waitShown = true;
         }
     });

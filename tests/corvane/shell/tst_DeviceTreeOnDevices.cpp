@@ -143,8 +143,8 @@ void tst_DeviceTreeOnDevices::subTree_data()
             << QStringList{phoneMedia, phoneLists, phonePhotos, phoneRecordings, phoneData}.join(QStringLiteral(" | "));
     QTest::addRow("iPhone, music switched off: no music row")
             << "phone" << int(ProductTypes::CameraRoll) << QList<Flag>{&ProductFeatureBlock::isContainMusic}
-            << QStringList{QStringLiteral("1: 2 6 8 3 5 9 7"), phoneLists, phonePhotos, phoneRecordings, phoneData}.join(
-                       QStringLiteral(" | "));
+            << QStringList{QStringLiteral("1: 2 6 8 3 5 9 7"), phoneLists, phonePhotos, phoneRecordings, phoneData}
+                       .join(QStringLiteral(" | "));
     QTest::addRow("iPhone, no phone data: no IPHONES header")
             << "phone" << int(ProductTypes::CameraRoll)
             << QList<Flag>{&ProductFeatureBlock::isContainSMS, &ProductFeatureBlock::isContainContacts,
@@ -174,9 +174,9 @@ void tst_DeviceTreeOnDevices::subTree_data()
     // The classic has no ringtones; its photo library and one album are both photo lists.
     const QString classicMedia = QStringLiteral("1: 2 4 6 8 3 5 7");
     const QString classicLists = QStringLiteral("10: 11 12");
-    QTest::addRow("classic, every kind")
-            << "classic" << int(ProductTypes::CameraRoll) << QList<Flag>{}
-            << QStringList{classicMedia, classicLists, QStringLiteral("13: 15 15")}.join(QStringLiteral(" | "));
+    QTest::addRow("classic, every kind") << "classic" << int(ProductTypes::CameraRoll) << QList<Flag>{}
+                                         << QStringList{classicMedia, classicLists, QStringLiteral("13: 15 15")}.join(
+                                                    QStringLiteral(" | "));
     QTest::addRow("classic, no photo albums: no PHOTOS header")
             << "classic" << int(ProductTypes::CameraRoll) << QList<Flag>{&ProductFeatureBlock::isContainPictures}
             << QStringList{classicMedia, classicLists}.join(QStringLiteral(" | "));
@@ -255,8 +255,8 @@ void tst_DeviceTreeOnDevices::contactsShownOnce_data()
     QTest::addColumn<int>("productType");
     QTest::addColumn<QStringList>("shown");
     QTest::addRow("product 3") << int(ProductTypes::CameraRoll) << QStringList{"19", "20", "38", "22"};
-    QTest::addRow("product 8, contacts first") << int(ProductTypes::PhoneDataContactsFirst)
-                                               << QStringList{"19", "38", "20", "22"};
+    QTest::addRow("product 8, contacts first")
+            << int(ProductTypes::PhoneDataContactsFirst) << QStringList{"19", "38", "20", "22"};
 }
 
 // The iPhone lists its contacts in both kinds; where the product shows the newer kind
