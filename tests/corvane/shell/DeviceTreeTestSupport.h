@@ -4,6 +4,7 @@
 // made with corvane-simdevice, the product features that show every part of the tree,
 // the look-up of rows by item type and the tree's shape as text.
 
+#include "DeviceModelFixture.h"
 #include "DeviceTestEnvironment.h"
 #include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
@@ -59,24 +60,11 @@ inline void showEverything(int productType = ProductTypes::CameraRoll)
 // Starts the controller's engine; the backup folder is the one given (none when empty).
 inline bool startEngine(StubHttpServer& server, const QString& backupFolder = QString())
 {
-    if (!DeviceTestEnvironment::loadProduct(server.baseUrl()))
-        return false;
-    OvSettings::instance();
-    DRVersionChecker::setRequestTimeout(500);
-    server.setReply("/version/v1/1.0.0.php", StubHttpServer::Answer, QByteArray(), 500);
-    currentPreferences.cacheDirectory.clear();
     currentPreferences.backupDirectory = backupFolder;
-    return DeviceModel::instance()->initDeviceEngine();
+    return DeviceModelFixture::startEngine(server);
 }
 
-inline AppleDevice* deviceNamed(const QString& name)
-{
-    for (AppleDevice* device : DeviceModel::instance()->appleDevices()) {
-        if (device->name() == name)
-            return device;
-    }
-    return nullptr;
-}
+using DeviceModelFixture::deviceNamed;
 
 // Makes a device of the preset (with the tool's generated media when tracks > 0) under
 // the given name, unplugged.

@@ -90,6 +90,8 @@ private:
     // Opens the context menu over the row and runs check on it while it is open.
     bool withContextMenu(QStandardItem* row, const std::function<void(QMenu*)>& check);
     bool replug(const QString& folder, const QString& name);
+    // Installs an import that only notes what it was asked to do.
+    void recordImports();
 
     StubHttpServer m_server;
     QTemporaryDir m_files;
@@ -119,13 +121,7 @@ void tst_DeviceTreeForm::initTestCase()
     m_classic = plug(QStringLiteral("classic"), longName);
     QVERIFY(m_classic);
 
-    DeviceTreeForm::setDeviceDropImport(
-            [this](const QStringList& files, int kind, const QList<AbstractDevice*>& targets, bool toPlaylist) {
-                QStringList names;
-                for (AbstractDevice* device : targets)
-                    names.append(device->name());
-                m_imports.append({files, kind, names, toPlaylist});
-            });
+    recordImports();
 }
 
 void tst_DeviceTreeForm::init()
@@ -141,6 +137,17 @@ void tst_DeviceTreeForm::cleanupTestCase()
     DeviceTreeForm::setDeviceDropImport({});
     m_pane.reset();
     DeviceModel::destroyInstance();
+}
+
+void tst_DeviceTreeForm::recordImports()
+{
+    DeviceTreeForm::setDeviceDropImport(
+            [this](const QStringList& files, int kind, const QList<AbstractDevice*>& targets, bool toPlaylist) {
+                QStringList names;
+                for (AbstractDevice* device : targets)
+                    names.append(device->name());
+                m_imports.append({files, kind, names, toPlaylist});
+            });
 }
 
 bool tst_DeviceTreeForm::replug(const QString& folder, const QString& name)
@@ -628,13 +635,7 @@ void tst_DeviceTreeForm::dropsWithoutTheImport()
     QSignalSpy toRingtones(m_pane.get(), &DeviceTreeForm::fileDropped2RingtoneView);
     QVERIFY(dragAndDrop(centreOf(m_pane->findChild<QToolButton*>(QStringLiteral("btnRingtone"))), &data));
     QCOMPARE(toRingtones.count(), 1);
-    DeviceTreeForm::setDeviceDropImport(
-            [this](const QStringList& files, int kind, const QList<AbstractDevice*>& targets, bool toPlaylist) {
-                QStringList names;
-                for (AbstractDevice* device : targets)
-                    names.append(device->name());
-                m_imports.append({files, kind, names, toPlaylist});
-            });
+    recordImports();
 }
 
 void tst_DeviceTreeForm::languageChange()
