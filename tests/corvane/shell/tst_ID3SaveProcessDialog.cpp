@@ -30,6 +30,35 @@
 
 using namespace DeviceTreeTest;
 
+namespace {
+
+// Calls back for every event of one type that reaches any object of the application.
+class EventWatcher : public QObject
+{
+public:
+    EventWatcher(QEvent::Type type, std::function<void(QObject*)> seen)
+        : m_type(type)
+        , m_seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventWatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen(watched);
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void(QObject*)> m_seen;
+};
+
+} // namespace
+
 class tst_ID3SaveProcessDialog : public QObject
 {
     Q_OBJECT
@@ -85,14 +114,20 @@ void tst_ID3SaveProcessDialog::cleanupTestCase()
 QStringList tst_ID3SaveProcessDialog::titlesSeenWhile(const std::function<void()>& work)
 {
     QStringList titles;
+    const auto note = [&titles](const QString& title) {
+        if (titles.isEmpty() || titles.last() != title)
+            titles << title;
+    };
+    // Seen as it is shown, however quickly the job ends, and while it stays open.
+    EventWatcher shown(QEvent::Show, [&](QObject* object) {
+        if (auto* dialog = qobject_cast<ID3SaveProcessDialog*>(object))
+            note(dialog->windowTitle());
+    });
     QTimer poll;
     poll.setInterval(5);
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (ID3SaveProcessDialog* dialog = ShellTestSupport::openContent<ID3SaveProcessDialog>()) {
-            const QString title = dialog->window()->windowTitle();
-            if (titles.isEmpty() || titles.last() != title)
-                titles << title;
-        }
+        if (ID3SaveProcessDialog* dialog = ShellTestSupport::openContent<ID3SaveProcessDialog>())
+            note(dialog->windowTitle());
     });
     poll.start();
     work();
