@@ -185,9 +185,6 @@ public:
     // The first list of that item type of the device; null when there is none.
     static AbstractPlaylist* findPlaylistOfType(AbstractDevice* device, int type);
 
-    // Editing on a device. The modal wait, titled as given, that device work runs behind
-    // until onEndWaitDlg closes it.
-    void showWaitDialog(const QString& title);
     // Deletes the tracks of the rows from the list (through the "Task Process" window for
     // a device, from the disk for the cache list); true when all were deleted.
     bool deleteTracks(AbstractPlaylist* playlist, const QModelIndexList& rows);

@@ -19,7 +19,6 @@
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>
-#include <OvWaitingWidget.h>
 
 #include <velloric/FfVideoModel.h>
 
@@ -68,17 +67,6 @@ QModelIndexList stillThere(const QList<QPersistentModelIndex>& rows)
 } // namespace
 
 // The wait and the edit thread
-
-void DeviceModel::showWaitDialog(const QString& title)
-{
-    assertGuiThread("DeviceModel::showWaitDialog");
-    OvDialogContainer<OvWaitingWidget> wait(m_pDialogParent, true);
-    wait.m_pContent->setWindowTitle(title);
-    wait.setModal(true);
-    m_pWaitDialog = wait.m_pContent;
-    wait.exec();
-    m_pWaitDialog = nullptr;
-}
 
 void DeviceModel::runPlaylistEdit(PlayListEditThread* thread)
 {

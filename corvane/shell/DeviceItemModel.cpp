@@ -270,20 +270,6 @@ void DeviceItemModel::refreshDeviceItem(AbstractDevice* device)
     }
 }
 
-QStandardItem* DeviceItemModel::reloadDeviceItem(AbstractDevice* device, qint64 playlistId, int type)
-{
-    DeviceItem* row = deviceRow(device);
-    if (!row)
-        return nullptr;
-    rebuildDeviceItem(row);
-    // The rebuild may have run a wait in which the device left.
-    row = deviceRow(device);
-    if (!row)
-        return nullptr;
-    QStandardItem* found = findPlaylistItem(row, playlistId, type);
-    return found ? found : row;
-}
-
 bool DeviceItemModel::deletePlaylistItem(AbstractPlaylist* playlist, int withItems, QStandardItem** select,
                                          bool showWait)
 {
@@ -306,47 +292,6 @@ bool DeviceItemModel::deletePlaylistItem(AbstractPlaylist* playlist, int withIte
     DeviceItem* row = deviceRow(device);
     if (select)
         *select = hasNeighbour ? findPlaylistItem(row, neighbourId, type) : row;
-    return true;
-}
-
-qint64 DeviceItemModel::deletePlaylist(AbstractPlaylist* playlist, int withItems)
-{
-    AbstractDevice* device = playlist ? playlist->device() : nullptr;
-    if (!device)
-        return -1;
-    qint64 neighbourId = 0;
-    if (!neighbourPlaylistId(playlist->deviceItem(), &neighbourId) || neighbourId < 0)
-        neighbourId = 0;
-    if (!device->deletePlaylist(playlist, withItems != 0))
-        return -1;
-    return neighbourId;
-}
-
-qint64 DeviceItemModel::createPlaylist(AbstractDevice* device, int type)
-{
-    AbstractPlaylist* made = device ? device->createPlaylist(type) : nullptr;
-    return made ? made->id() : -1;
-}
-
-qint64 DeviceItemModel::createPlaylistAndPutTracks(AbstractDevice* device, int type,
-                                                   const QList<AbstractTrack*>& tracks)
-{
-    AbstractPlaylist* made = device ? device->createPlaylistAndPutTracks(type, tracks) : nullptr;
-    return made ? made->id() : -1;
-}
-
-bool DeviceItemModel::neighbourPlaylistId(QStandardItem* row, qint64* id)
-{
-    QStandardItem* parent = row ? row->parent() : nullptr;
-    if (!parent || parent->rowCount() < 2)
-        return false;
-    const int at = row->row();
-    auto* neighbour = dynamic_cast<DeviceItem*>(parent->child(at == 0 ? 1 : at - 1));
-    AbstractPlaylist* list = neighbour ? neighbour->playlist() : nullptr;
-    if (!list)
-        return false;
-    if (id)
-        *id = list->id();
     return true;
 }
 

@@ -36,28 +36,14 @@ public:
     // Drops the row of a backup whose folder is gone, then rescans the Backup row.
     void deleteInvalidItem(const QModelIndex& index);
 
-    // Builds the device's rows again after a list edit; the row of the list (by id and
-    // type), else the device's row; null without a device.
-    QStandardItem* reloadDeviceItem(AbstractDevice* device, qint64 playlistId, int type);
-
     // Deletes the list through its device (withItems: its tracks too) and builds the
     // device's rows again; *select is then the row of the list's neighbour (the row above,
     // below for the first), else the device's row. False, with the tree unchanged, when
     // the device refuses. showWait: a Backup rescan runs behind "Processing".
     bool deletePlaylistItem(AbstractPlaylist* playlist, int withItems, QStandardItem** select, bool showWait);
-    // The same deletion for a worker that rebuilds the rows later: -1 when the device
-    // refuses, else the neighbour's id (0 without a neighbour or for a negative id).
-    qint64 deletePlaylist(AbstractPlaylist* playlist, int withItems);
-    // A new playlist (type 12) or photo album (type 15) on the device: its id, -1 when
-    // none was made.
-    qint64 createPlaylist(AbstractDevice* device, int type);
-    qint64 createPlaylistAndPutTracks(AbstractDevice* device, int type, const QList<AbstractTrack*>& tracks);
 
     QStandardItem* findItemByType(QStandardItem* root, int type) const;
     static QStandardItem* findPlaylistItem(QStandardItem* root, qint64 id, int type);
-    // When the row has siblings: the id of the list in the row above (below for the
-    // first row) into *id, and true; else false with *id untouched.
-    static bool neighbourPlaylistId(QStandardItem* row, qint64* id);
 
     // Playlist edits of DeviceModel. The device makes or deletes the list; the tree is
     // not changed (the caller rebuilds it with reloadDeviceItem). Type 12 playlist, 15

@@ -75,25 +75,27 @@ bool albumEntriesShown(int type)
 
 bool backupEntryShown(int type) { return !isOneOf(type, {ProductTypes::LostFiles, ProductTypes::NoITunesExport}); }
 
-// The playlist and album commands, and the deletion of a backup, are not part of the
-// program yet: their entries are shown as the product asks, but disabled.
+// The deletion of a backup folder has no command yet: its entry is shown as the product
+// asks, but disabled.
 const ContextMenuEntry contextMenuEntries[DeviceTreeForm::MenuEntryCount] = {
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "New Playlist"), playlistEntriesShown, &DeviceModel::canCreatePlaylist,
-         nullptr},
+         &DeviceModel::onCreatePlaylist},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Rename Playlist"), playlistEntriesShown, &DeviceModel::canRenamePlaylist,
-         nullptr},
+         &DeviceModel::onPlaylistRename},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Playlist"), playlistEntriesShown, &DeviceModel::canDeletePlaylist,
-         nullptr},
+         &DeviceModel::onDeletePlaylist},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Playlist and Tracks from device"), playlistEntriesShown,
-         &DeviceModel::canDeletePlaylist, nullptr},
-        {QT_TRANSLATE_NOOP("DeviceTreeForm", "New Photo Album"), albumEntriesShown, nullptr, nullptr},
+         &DeviceModel::canDeletePlaylist, &DeviceModel::onDeletePlaylistAndTracks},
+        {QT_TRANSLATE_NOOP("DeviceTreeForm", "New Photo Album"), albumEntriesShown, &DeviceModel::canCreateAlbum,
+         &DeviceModel::onCreateAlbum},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Rename Photo Album"), albumEntriesShown, &DeviceModel::canRenameAlbum,
-         nullptr},
+         &DeviceModel::onPlaylistRename},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Photo Album"), albumEntriesShown, &DeviceModel::canDeleteAlbum,
-         nullptr},
+         &DeviceModel::onDeletePlaylist},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Photo Album and Photos from device"), albumEntriesShown,
-         &DeviceModel::canDeleteAlbum, nullptr},
-        {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Backup item"), backupEntryShown, nullptr, nullptr},
+         &DeviceModel::canDeleteAlbum, &DeviceModel::onDeletePlaylistAndTracks},
+        {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Backup item"), backupEntryShown, &DeviceModel::canDeleteBackupItem,
+         nullptr},
 };
 
 // The local files of the dropped URLs, in drop order; other URLs name nothing to import.

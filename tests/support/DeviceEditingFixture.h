@@ -9,6 +9,7 @@
 #include "SimDeviceFolder.h"
 
 #include "device/AbstractPlaylist.h"
+#include "shell/ID3SaveProcessDialog.h"
 #include "tracks/PhotoTrackModel.h"
 #include "transfer/SingleSelectListDlg.h"
 #include "transfer/TransferProgressForm.h"
@@ -190,7 +191,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            auto* wait = qobject_cast<OvWaitingWidget*>(watched);
+            // The controller's waits are saving windows; a node's own wait outside the
+            // program's start-up is the plain waiting box.
+            QWidget* wait = qobject_cast<ID3SaveProcessDialog*>(watched);
+            if (!wait)
+                wait = qobject_cast<OvWaitingWidget*>(watched);
             if (wait && wait != m_last) {
                 m_last = wait;
                 titles << wait->windowTitle();
@@ -200,7 +205,7 @@ protected:
     }
 
 private:
-    QPointer<OvWaitingWidget> m_last;
+    QPointer<QWidget> m_last;
 };
 
 // Picks the named row in the next target dialog and presses OK (or Cancel for an empty name).

@@ -413,7 +413,7 @@ void tst_DeviceTreeForm::contextMenuMatrix()
     QString seen;
     QStringList texts;
     int separatorsAt = 0;
-    bool anyEnabled = false;
+    QString enabled;
     const bool shown = withContextMenu(music, [&](QMenu* menu) {
         const QList<QAction*> actions = menu->actions();
         for (int i = 0; i < actions.size(); ++i) {
@@ -424,7 +424,7 @@ void tst_DeviceTreeForm::contextMenuMatrix()
             }
             seen += actions.at(i)->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
             texts << actions.at(i)->text();
-            anyEnabled = anyEnabled || actions.at(i)->isEnabled();
+            enabled += actions.at(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         }
     });
     QCOMPARE(shown, !visible.isEmpty());
@@ -439,8 +439,10 @@ void tst_DeviceTreeForm::contextMenuMatrix()
                           QStringLiteral("Delete Photo Album"),
                           QStringLiteral("Delete Photo Album and Photos from device"),
                           QStringLiteral("Delete Backup item")}));
-    // The playlist, album and backup commands are not part of the program yet.
-    QVERIFY(!anyEnabled);
+    // On a media kind of the phone a new playlist can be made where the product edits
+    // playlists; the kind itself cannot be renamed or deleted, the phone makes no photo
+    // albums and a backup deletion has no command yet.
+    QCOMPARE(enabled, visible.startsWith(QLatin1Char('1')) ? QStringLiteral("100000000") : QStringLiteral("000000000"));
 }
 
 void tst_DeviceTreeForm::rightClickActsOnTheRowClicked()
@@ -468,20 +470,24 @@ void tst_DeviceTreeForm::deviceLeavesWhileTheMenuIsOpen()
     QStandardItem* music = rowOfType(m_classic, ItemType::Music);
     bool left = false;
     bool stillOpen = false;
-    bool anyEnabled = true;
+    QString enabled;
     QVERIFY(withContextMenu(music, [&](QMenu* menu) {
         SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("classic")});
         for (int i = 0; i < 400 && deviceNamed(longName); ++i)
             QTest::qWait(25);
         left = !deviceNamed(longName);
         stillOpen = menu->isVisible();
-        anyEnabled = false;
-        for (QAction* action : menu->actions())
-            anyEnabled = anyEnabled || (!action->isSeparator() && action->isEnabled());
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                enabled += action->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        }
     }));
     QVERIFY(left);
     QVERIFY(stillOpen);
-    QVERIFY(!anyEnabled);
+    // The entries follow the selection that replaced the gone list (the phone's row): a
+    // new playlist can be made there, nothing is left to rename or delete.
+    QVERIFY(qobject_cast<AppleDevice*>(dynamic_cast<DeviceItem*>(tree()->item(0))->device()));
+    QCOMPARE(enabled, QStringLiteral("100000000"));
     // The selection moved off the device that went.
     QCOMPARE(m_pane->treeView()->currentIndex(), tree()->index(0, 0));
     QCOMPARE(model->currentDevice(), dynamic_cast<DeviceItem*>(tree()->item(0))->device());
