@@ -260,9 +260,6 @@ public:
     bool appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tasklist_st** list);
     // The in-use prompt of the cache list; false when the user cancelled.
     bool confirmFilesNotInUse(QStringList& files);
-    // The connected Apple devices other than the current one that a copy goes to: the
-    // only one without asking, else those the user picks.
-    QList<AppleDevice*> selectTargetDevices();
 
     // Source path to track name of the last copy between lists; the runner names
     // converted copies after it.

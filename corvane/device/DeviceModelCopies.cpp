@@ -7,11 +7,8 @@
 #include "device/AbstractTrack.h"
 #include "device/AppleDevice.h"
 #include "tracks/AbstractTrackModel.h"
-#include "transfer/SingleSelectListDlg.h"
 
 #include <OvDialogContainer.h>
-
-#include <QPointer>
 
 namespace {
 
@@ -28,35 +25,6 @@ const QList<int>& deviceListTypes()
 }
 
 } // namespace
-
-QList<AppleDevice*> DeviceModel::selectTargetDevices()
-{
-    assertGuiThread("DeviceModel::selectTargetDevices");
-    QList<AppleDevice*> candidates = appleDevices();
-    candidates.removeAll(qobject_cast<AppleDevice*>(m_pCurrentDevice));
-    if (candidates.size() <= 1)
-        return candidates;
-
-    QList<QPointer<AppleDevice>> guarded;
-    QMap<int, QString> names;
-    for (int position = 0; position < candidates.size(); ++position) {
-        guarded.append(candidates.at(position));
-        names.insert(position, candidates.at(position)->name());
-    }
-    QList<int> chosen;
-    OvDialogContainer<SingleSelectListDlg> dialog(m_pDialogParent, true);
-    dialog.m_pContent->setWindowTitle(tr("Select Target Device"));
-    dialog.m_pContent->setItems(names, &chosen);
-    dialog.setModal(true);
-    dialog.exec();
-    QList<AppleDevice*> targets;
-    for (int position : std::as_const(chosen)) {
-        // A device that left while the question was open is not copied to.
-        if (position >= 0 && position < guarded.size() && guarded.at(position))
-            targets.append(guarded.at(position));
-    }
-    return targets;
-}
 
 void DeviceModel::copyTracksToDevices(const QList<AbstractTrack*>& tracks, int itemType,
                                       const QList<AppleDevice*>* targets)

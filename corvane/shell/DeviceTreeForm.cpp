@@ -5,6 +5,7 @@
 #include "device/AbstractPlaylist.h"
 #include "device/AppleDevice.h"
 #include "device/DeviceModel.h"
+#include "device/DragImportTask.h"
 #include "device/WideText.h"
 #include "shell/DeviceItem.h"
 #include "shell/DeviceItemModel.h"
@@ -37,9 +38,14 @@ namespace {
 
 using ItemType = AbstractDeviceItemData::ItemType;
 
+void scheduleDragImport(const QStringList& files, int kind, const QList<AbstractDevice*>& targets, bool toPlaylist)
+{
+    DragImportTask::schedule(DeviceModel::instance(), files, kind, targets, toPlaylist);
+}
+
 DeviceTreeForm::DeviceDropImport& deviceDropImport()
 {
-    static DeviceTreeForm::DeviceDropImport import;
+    static DeviceTreeForm::DeviceDropImport import = scheduleDragImport;
     return import;
 }
 
@@ -111,7 +117,10 @@ QStringList localFiles(const QMimeData* data)
 
 } // namespace
 
-void DeviceTreeForm::setDeviceDropImport(DeviceDropImport import) { deviceDropImport() = std::move(import); }
+void DeviceTreeForm::setDeviceDropImport(DeviceDropImport import)
+{
+    deviceDropImport() = import ? std::move(import) : DeviceDropImport(scheduleDragImport);
+}
 
 DeviceTreeForm::DeviceTreeForm(QWidget* parent)
     : QFrame(parent)
@@ -466,8 +475,7 @@ bool DeviceTreeForm::acceptsDropAt(const QPoint& position, const QMimeData* data
     switch (dropTargetAt(position)) {
     case VideoButtonDrop:
     case RingtoneButtonDrop: return true;
-    // Without the import the tree takes nothing.
-    case DeviceDrop: return bool(deviceDropImport());
+    case DeviceDrop: return true;
     case NoDropTarget: return false;
     }
     return false;
@@ -542,7 +550,7 @@ void DeviceTreeForm::dropEvent(QDropEvent* event)
     case RingtoneButtonDrop: emit fileDropped2RingtoneView(files); break;
     case DeviceDrop:
         // Rows of the backup and cache sources, headers of no device and empty space take nothing.
-        if (device && deviceDropImport())
+        if (device)
             deviceDropImport()(files, allSupportedKinds, {device}, false);
         break;
     case NoDropTarget: break;

@@ -63,8 +63,8 @@ public:
 
     // The import of files dropped onto a device: the files (and folders) in drop order,
     // the import kind (-418: every supported kind), the target devices and "into the
-    // shown list". Installed at start-up by the code that owns the import; until then
-    // the tree takes no drops.
+    // shown list". The device controller's drag import unless another is set (an empty
+    // one restores it).
     using DeviceDropImport = std::function<void(const QStringList& files, int kind,
                                                 const QList<AbstractDevice*>& targets, bool toPlaylist)>;
     static void setDeviceDropImport(DeviceDropImport import);

@@ -6,6 +6,7 @@
 #include "DeviceTreeTestSupport.h"
 #include "ReviewShots.h"
 
+#include "device/DragImportTask.h"
 #include "shell/DeviceTreeForm.h"
 #include "shell/DeviceTreeWidget.h"
 #include "shell/TreeRootNodeCell.h"
@@ -79,7 +80,7 @@ private slots:
     void deviceLeavesWhileTheMenuIsOpen();
     void dropRouting_data();
     void dropRouting();
-    void dropsWithoutTheImport();
+    void dropsGoToTheDragImport();
     void languageChange();
 
 private:
@@ -628,19 +629,25 @@ void tst_DeviceTreeForm::dropRouting()
     view->expandAll();
 }
 
-void tst_DeviceTreeForm::dropsWithoutTheImport()
+void tst_DeviceTreeForm::dropsGoToTheDragImport()
 {
-    DeviceTreeForm::DeviceDropImport none;
-    DeviceTreeForm::setDeviceDropImport(none);
+    // Without an import of its own the pane hands a device drop to the controller's drag
+    // import, which runs once the drop has returned.
+    DeviceTreeForm::setDeviceDropImport({});
+    DeviceModel* model = DeviceModel::instance();
+    QVERIFY(!model->findChild<DragImportTask*>());
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(m_files.filePath(QStringLiteral("a.mp3")))});
-    bool dropAccepted = true;
-    // Until the import is part of the program the tree refuses files; the buttons still take them.
-    QVERIFY(!dragAndDrop(centreOf(rowOfType(m_phone, ItemType::Music)), &data, &dropAccepted));
-    QVERIFY(!dropAccepted);
-    QSignalSpy toRingtones(m_pane.get(), &DeviceTreeForm::fileDropped2RingtoneView);
-    QVERIFY(dragAndDrop(centreOf(m_pane->findChild<QToolButton*>(QStringLiteral("btnRingtone"))), &data));
-    QCOMPARE(toRingtones.count(), 1);
+    bool dropAccepted = false;
+    QVERIFY(dragAndDrop(centreOf(rowOfType(m_phone, ItemType::Music)), &data, &dropAccepted));
+    QVERIFY(dropAccepted);
+    // Scheduled, not yet run; it is taken back here so that no import starts in this test.
+    auto* task = model->findChild<DragImportTask*>();
+    QVERIFY(task);
+    delete task;
+    // A drop on a row of no device schedules nothing.
+    QVERIFY(dragAndDrop(centreOf(deviceRow(model->backupDevice())), &data, &dropAccepted));
+    QVERIFY(!model->findChild<DragImportTask*>());
     recordImports();
 }
 
