@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QStandardItem>
 
 class AbstractTrack;
 
 // A cell of a track list row; every cell of a row carries the row's track. Check
-// marks and title edits go through to the track.
+// marks and title edits go through to the track. The track belongs to its list and
+// may go (a device unplugged, a list read again) while the row still stands; from
+// then on the cell names no track.
 class AbstractTrackItem : public QStandardItem
 {
 public:
@@ -15,10 +18,12 @@ public:
     explicit AbstractTrackItem(AbstractTrack* track);
     ~AbstractTrackItem() override;
 
+    QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
 
-    AbstractTrack* track() const { return m_pTrack; }
+    // Null once the track is gone.
+    AbstractTrack* track() const;
 
 private:
-    AbstractTrack* m_pTrack = nullptr;
+    QPointer<AbstractTrack> m_pTrack;
 };

@@ -1,11 +1,33 @@
 #include "tracks/AbstractTrackModel.h"
 
 #include "device/AbstractTrack.h"
-#include "device/SharedUtils.h"
 #include "tracks/AbstractTrackItem.h"
 
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+
+namespace {
+
+// The columns of a range as bits; columns from 63 on share the last bit.
+quint64 columnBits(int left, int right)
+{
+    quint64 bits = 0;
+    for (int column = qMax(0, left); column <= right; ++column)
+        bits |= quint64(1) << qMin(column, 63);
+    return bits;
+}
+
+int firstColumn(quint64 bits)
+{
+    for (int column = 0; column < 64; ++column) {
+        if (bits & (quint64(1) << column))
+            return column;
+    }
+    return 0;
+}
+
+} // namespace
 
 AbstractTrackModel::AbstractTrackModel(QObject* parent)
     : QObject(parent)
@@ -37,6 +59,18 @@ AbstractTrack* AbstractTrackModel::trackAt(int row) const
 
 QModelIndex AbstractTrackModel::currentIndex() const { return m_currentIndex; }
 
+const QModelIndexList& AbstractTrackModel::selectedIndexes() const
+{
+    // Built anew from the kept rows, which know where they are now.
+    m_selectedRows.clear();
+    m_selectedRows.reserve(m_keptRows.size());
+    for (const KeptRow& kept : m_keptRows) {
+        if (kept.index.isValid())
+            m_selectedRows.append(QModelIndex(kept.index).siblingAtColumn(firstColumn(kept.columns)));
+    }
+    return m_selectedRows;
+}
+
 QList<AbstractTrack*> AbstractTrackModel::tracksOf(const QModelIndexList& indexes) const
 {
     QList<AbstractTrack*> tracks;
@@ -64,38 +98,43 @@ QModelIndexList AbstractTrackModel::checkedIndexes() const
     return indexes;
 }
 
-template <typename Value>
-qint64 AbstractTrackModel::sum(Value value, bool checkedOnly) const
+qint64 AbstractTrackModel::sizeSum(bool checkedOnly) const
 {
     qint64 total = 0;
     for (int row = 0; row < rowCount(); ++row) {
         AbstractTrack* track = trackAt(row);
-        if (!track || (checkedOnly && track->checkState() == 0))
-            continue;
-        total += value(track);
+        if (track && (!checkedOnly || track->checkState() != 0))
+            total += track->fileSize();
     }
     return total;
 }
 
-qint64 AbstractTrackModel::checkedSize() const
+qint64 AbstractTrackModel::durationSum(bool checkedOnly) const
 {
-    return sum([](AbstractTrack* track) { return track->fileSize(); }, true);
+    // Photos report -1: adding those up would give a meaningless negative total.
+    qint64 total = 0;
+    bool counted = false;
+    bool known = false;
+    for (int row = 0; row < rowCount(); ++row) {
+        AbstractTrack* track = trackAt(row);
+        if (!track || (checkedOnly && track->checkState() == 0))
+            continue;
+        counted = true;
+        if (track->duration() >= 0) {
+            known = true;
+            total += track->duration();
+        }
+    }
+    return counted && !known ? -1 : total;
 }
 
-qint64 AbstractTrackModel::checkedDuration() const
-{
-    return sum([](AbstractTrack* track) { return track->duration(); }, true);
-}
+qint64 AbstractTrackModel::checkedSize() const { return sizeSum(true); }
 
-qint64 AbstractTrackModel::totalSize() const
-{
-    return sum([](AbstractTrack* track) { return track->fileSize(); }, false);
-}
+qint64 AbstractTrackModel::checkedDuration() const { return durationSum(true); }
 
-qint64 AbstractTrackModel::totalDuration() const
-{
-    return sum([](AbstractTrack* track) { return track->duration(); }, false);
-}
+qint64 AbstractTrackModel::totalSize() const { return sizeSum(false); }
+
+qint64 AbstractTrackModel::totalDuration() const { return durationSum(false); }
 
 void AbstractTrackModel::setAllCheckStates(Qt::CheckState state)
 {
@@ -112,9 +151,10 @@ void AbstractTrackModel::setAllCheckStates(Qt::CheckState state)
 void AbstractTrackModel::setSelectedCheckStates(Qt::CheckState state)
 {
     m_bBulk = true;
-    const QModelIndexList rows = m_selectedRows;
+    const QModelIndexList rows = selectedIndexes();
     for (const QModelIndex& index : rows) {
-        AbstractTrackItem* item = itemFromIndex(index);
+        // The row's check box, whichever of its cells was selected.
+        AbstractTrackItem* item = itemFromIndex(index.siblingAtColumn(0));
         if (item && item->isCheckable())
             item->setCheckState(state);
     }
@@ -146,6 +186,44 @@ void AbstractTrackModel::onCurrentChanged(const QModelIndex& current, const QMod
 
 void AbstractTrackModel::onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    m_selectedRows = mergeSelectionRows(m_keptSelection, selected, deselected);
+    // Rows that have gone are dropped first; the others are found by where they are now.
+    QList<KeptRow> kept;
+    kept.reserve(m_keptRows.size());
+    QHash<int, int> byRow;
+    for (const KeptRow& row : std::as_const(m_keptRows)) {
+        if (!row.index.isValid())
+            continue;
+        byRow.insert(row.index.row(), int(kept.size()));
+        kept.append(row);
+    }
+    for (const QItemSelectionRange& range : selected) {
+        if (!range.isValid() || range.parent().isValid())
+            continue;
+        const quint64 bits = columnBits(range.left(), range.right());
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const auto found = byRow.constFind(row);
+            if (found != byRow.constEnd()) {
+                kept[*found].columns |= bits;
+            } else {
+                byRow.insert(row, int(kept.size()));
+                kept.append({QPersistentModelIndex(range.model()->index(row, 0)), bits});
+            }
+        }
+    }
+    for (const QItemSelectionRange& range : deselected) {
+        if (!range.isValid() || range.parent().isValid())
+            continue;
+        const quint64 bits = columnBits(range.left(), range.right());
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const auto found = byRow.constFind(row);
+            if (found != byRow.constEnd())
+                kept[*found].columns &= ~bits;
+        }
+    }
+    m_keptRows.clear();
+    for (const KeptRow& row : std::as_const(kept)) {
+        if (row.columns)
+            m_keptRows.append(row);
+    }
     emit trackSelectionChanged();
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
+#include <QPersistentModelIndex>
 
 class AbstractPlaylist;
 class AbstractTrack;
@@ -14,7 +15,8 @@ class QStandardItemModel;
 
 // The common base of the track list models: owns the rows of the current playlist,
 // remembers the current and the selected rows the view reports, checks rows in bulk
-// and adds up sizes and durations.
+// and adds up sizes and durations. The remembered rows follow their tracks when the
+// view sorts or filters, and are dropped when their rows go.
 class AbstractTrackModel : public QObject
 {
     Q_OBJECT
@@ -38,11 +40,14 @@ public:
 
     void playNext();
     void playPrevious();
-    const QModelIndexList& selectedIndexes() const { return m_selectedRows; }
+    // One index of model() per selected row, in the order the rows were selected.
+    const QModelIndexList& selectedIndexes() const;
     QModelIndexList checkedIndexes() const;
     qint64 checkedSize() const;
-    qint64 checkedDuration() const;
     qint64 totalSize() const;
+    // Milliseconds; tracks without a duration (photos) are left out, and a list in
+    // which no track has one gives -1.
+    qint64 checkedDuration() const;
     qint64 totalDuration() const;
 
 signals:
@@ -69,14 +74,23 @@ private slots:
 private:
     void setAllCheckStates(Qt::CheckState state);
     void setSelectedCheckStates(Qt::CheckState state);
-    template <typename Value>
-    qint64 sum(Value value, bool checkedOnly) const;
+    qint64 sizeSum(bool checkedOnly) const;
+    qint64 durationSum(bool checkedOnly) const;
+
+    // A row the view reported as selected, with the columns selected in it. The index
+    // is persistent: it follows its row when the view sorts and becomes invalid when
+    // the row is filtered out or removed.
+    struct KeptRow
+    {
+        QPersistentModelIndex index;
+        quint64 columns = 0;
+    };
 
     QStandardItemModel* m_pItemModel = nullptr;
-    QItemSelection m_keptSelection;
-    QModelIndexList m_selectedRows;
-    QModelIndex m_currentIndex;
+    // Everything the view reported as selected and not since deselected, in the order
+    // it was reported.
+    QList<KeptRow> m_keptRows;
+    mutable QModelIndexList m_selectedRows;
+    QPersistentModelIndex m_currentIndex;
     bool m_bBulk = false;
-
-    friend class tst_AbstractTrackModel;
 };

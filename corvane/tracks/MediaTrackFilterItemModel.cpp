@@ -24,10 +24,10 @@ void MediaTrackFilterItemModel::fill(const QStringList& values)
         rows.append(item);
     }
     m_nCount = int(values.size());
-    // Sorted before they enter the model; a stable sort keeps equal values in the order they were met.
+    // Sorted before they enter the model, all in one insertion; a stable sort keeps equal
+    // values in the order they were met.
     std::stable_sort(rows.begin(), rows.end(), [](QStandardItem* a, QStandardItem* b) { return *a < *b; });
-    for (QStandardItem* row : rows)
-        appendRow(row);
+    invisibleRootItem()->appendRows(rows);
 }
 
 void MediaTrackFilterItemModel::setTitle(const QString& title)

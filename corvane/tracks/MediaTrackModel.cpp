@@ -8,21 +8,16 @@
 #include "tracks/MediaTrackFilterModel.h"
 #include "tracks/MediaTrackItem.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QSet>
 #include <QStandardItemModel>
-
-namespace {
-
-constexpr int SortRole = Qt::UserRole + 10;
-constexpr int FilterRole = Qt::UserRole + 11;
-
-} // namespace
 
 MediaTrackModel::MediaTrackModel(QObject* parent)
     : AbstractTrackModel(parent)
 {
     m_pSearch = new MediaTrackSearchModel(this);
+    m_pSearch->setKeyRole(FilterRole);
     m_pSearch->setSourceModel(itemModel());
     m_pGenreStage = new MediaTrackFilterModel(2, this);
     m_pGenreStage->setSourceModel(m_pSearch);
@@ -36,6 +31,13 @@ MediaTrackModel::MediaTrackModel(QObject* parent)
     }
     m_pAlbumStage->setSortLocaleAware(true);
     m_pAlbumStage->setSortRole(SortRole);
+    // The table sorts through the album stage, which hands the sorting to the search
+    // stage: the stages between keep its order, so the rows come out the same, and the
+    // search stage compares the keys it keeps instead of reading both rows back through
+    // three proxies for every comparison.
+    m_pSearch->setSortLocaleAware(true);
+    m_pSearch->setSortRole(SortRole);
+    m_pAlbumStage->setSortingStage(m_pSearch);
 
     m_pGenreList = new MediaTrackFilterItemModel(tr("Genres"), this);
     m_pArtistList = new MediaTrackFilterItemModel(tr("Artists"), this);
@@ -87,15 +89,26 @@ QList<QStandardItem*> MediaTrackModel::makeTextCells(AbstractTrack* track) const
 void MediaTrackModel::load(AbstractPlaylist* playlist)
 {
     emit modelSourcePreChanged();
-    if (playlist == m_pCurrentPlaylist)
+    if (playlist && playlist == m_pCurrentPlaylist) {
         emit reLoadData();
-    else
+    } else {
+        if (m_pCurrentPlaylist)
+            disconnect(m_pCurrentPlaylist, &QObject::destroyed, this, &MediaTrackModel::onPlaylistDestroyed);
         m_pCurrentPlaylist = playlist;
+        if (playlist)
+            connect(playlist, &QObject::destroyed, this, &MediaTrackModel::onPlaylistDestroyed);
+    }
 
-    AbstractDevice* device = playlist ? playlist->device() : nullptr;
+    // The rows go before the list reads its tracks anew, which deletes the old ones, so
+    // that no row names a deleted track meanwhile. A new list comes in list order (the
+    // track table clears its sort indicator after every load), which also spares a
+    // sorted insertion a row.
     clear();
+    m_pAlbumStage->sort(-1);
     setHeaderLabels();
+    AbstractDevice* device = playlist ? playlist->device() : nullptr;
     if (playlist) {
+        QHash<QString, QIcon> icons;
         const QList<AbstractTrack*> tracks = playlist->tracks(true);
         for (AbstractTrack* track : tracks) {
             auto* media = qobject_cast<MediaTrack*>(track);
@@ -109,8 +122,13 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
             check->setData(qulonglong(quintptr(track)), AbstractTrackItem::TrackRole);
             row.append(check);
 
+            // One icon a media kind, not one picture file read a row.
+            const QString iconPath = media->mediaKindIconPath();
+            auto icon = icons.constFind(iconPath);
+            if (icon == icons.constEnd())
+                icon = icons.insert(iconPath, QIcon(iconPath));
             auto* type = new MediaTrackItem(track);
-            type->setIcon(QIcon(media->mediaKindIconPath()));
+            type->setIcon(*icon);
             type->setEditable(false);
             row.append(type);
 
@@ -139,9 +157,15 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
 
     m_pSearch->setSearch(m_pSearch->attribute(), m_pSearch->text());
     emit modelChanged();
-    refill(m_pGenreList, m_pSearch, 5);
+    refill(m_pGenreList, nullptr, GenreColumn);
     emit genreFilterModelUpdated();
     emit modelSourceChanged();
+}
+
+void MediaTrackModel::onPlaylistDestroyed()
+{
+    // Its tracks are gone already; the rows that showed them go too.
+    clear();
 }
 
 void MediaTrackModel::retitleLists()
@@ -164,17 +188,44 @@ void MediaTrackModel::refreshRow(const QModelIndex& index)
     media->reloadInfo();
     const QList<QStandardItem*> cells = makeTextCells(media);
     for (int i = 0; i < cells.size(); ++i)
-        itemModel()->setItem(row, 2 + i, cells.at(i));
+        itemModel()->setItem(row, TitleColumn + i, cells.at(i));
     if (media->genre() != genre || media->album() != album || media->artist() != artist)
         onSearchValueChanged(m_pSearch->attribute(), m_pSearch->text());
 }
 
-void MediaTrackModel::refill(MediaTrackFilterItemModel* list, QAbstractItemModel* stage, int column)
+void MediaTrackModel::refill(MediaTrackFilterItemModel* list, const MediaTrackFilterModel* upTo, int column)
 {
+    // A stage shows the rows that pass the search and the stages before it. They are
+    // found here by those same rules on the filter keys the search stage keeps, which is
+    // far quicker than reading every row back through the proxies. They are met in list
+    // order rather than in the table's sorted order; the list sorts its values anyway,
+    // and the order met decides only between values that collate as equal.
+    QList<const MediaTrackFilterModel*> choosing;
+    if (upTo) {
+        for (const MediaTrackFilterModel* stage : {m_pGenreStage, m_pArtistStage, m_pAlbumStage}) {
+            if (!stage->acceptsAll())
+                choosing.append(stage);
+            if (stage == upTo)
+                break;
+        }
+    }
     QStringList values;
     QSet<QString> seen;
-    for (int row = 0; row < stage->rowCount(); ++row) {
-        const QString value = stage->index(row, column).data(Qt::DisplayRole).toString().trimmed();
+    const int rows = itemModel()->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!m_pSearch->acceptsSourceRow(row))
+            continue;
+        bool passes = true;
+        for (const MediaTrackFilterModel* stage : std::as_const(choosing)) {
+            if (!stage->acceptsKey(m_pSearch->keyOf(row, stage->filterKeyColumn()))) {
+                passes = false;
+                break;
+            }
+        }
+        if (!passes)
+            continue;
+        // Rock and rock are two values.
+        const QString& value = m_pSearch->keyOf(row, column);
         if (!seen.contains(value)) {
             seen.insert(value);
             values.append(value);
@@ -199,7 +250,7 @@ void MediaTrackModel::onSearchValueChanged(FilterAttribute attribute, QString te
 {
     m_pSearch->setSearch(attribute, text);
     emit modelChanged();
-    refill(m_pGenreList, m_pSearch, 5);
+    refill(m_pGenreList, nullptr, GenreColumn);
     emit genreFilterModelUpdated();
 }
 
@@ -209,7 +260,7 @@ void MediaTrackModel::onGenreItemSelected(const QModelIndex& current, const QMod
         return;
     choose(m_pGenreList, current, m_pGenreStage);
     emit modelChanged();
-    refill(m_pArtistList, m_pGenreStage, 3);
+    refill(m_pArtistList, m_pGenreStage, ArtistColumn);
     emit artistFilterModelUpdated();
 }
 
@@ -219,7 +270,7 @@ void MediaTrackModel::onArtistItemSelected(const QModelIndex& current, const QMo
         return;
     choose(m_pArtistList, current, m_pArtistStage);
     emit modelChanged();
-    refill(m_pAlbumList, m_pArtistStage, 4);
+    refill(m_pAlbumList, m_pArtistStage, AlbumColumn);
     emit albumFilterModelUpdated();
 }
 

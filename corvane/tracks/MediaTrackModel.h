@@ -1,18 +1,39 @@
 #pragma once
 
+#include "device/AbstractPlaylist.h"
 #include "tracks/AbstractTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
+
+#include <QPointer>
 
 class MediaTrackFilterItemModel;
 class MediaTrackFilterModel;
 
 // The track model of everything that is not a photo. Between the rows and the table
 // stand a text search and a genre, artist and album filter; each filter list is
-// refilled from the output of the stage before it.
+// refilled from the output of the stage before it. The album stage also sorts.
 class MediaTrackModel : public AbstractTrackModel
 {
     Q_OBJECT
 public:
+    // Columns of the rows.
+    enum Column {
+        CheckColumn = 0,
+        TypeColumn = 1,
+        TitleColumn = 2,
+        ArtistColumn = 3,
+        AlbumColumn = 4,
+        GenreColumn = 5,
+        SizeColumn = 6,
+        DurationColumn = 7,
+        LastColumn = 8,
+        ColumnCount = 9
+    };
+    // Item roles beside the track role: the sort key of columns 2 to 7 and the filter
+    // key (trimmed text) of columns 3 to 5.
+    static constexpr int SortRole = Qt::UserRole + 10;
+    static constexpr int FilterRole = Qt::UserRole + 11;
+
     explicit MediaTrackModel(QObject* parent = nullptr);
     ~MediaTrackModel() override;
 
@@ -26,8 +47,12 @@ public:
     MediaTrackFilterItemModel* genreListModel() const { return m_pGenreList; }
     MediaTrackFilterItemModel* artistListModel() const { return m_pArtistList; }
     MediaTrackFilterItemModel* albumListModel() const { return m_pAlbumList; }
+    MediaTrackSearchModel* searchStage() const { return m_pSearch; }
     void retitleLists();
+    // index: a row of model(), after the tag editor saved its track.
     void refreshRow(const QModelIndex& index);
+    // The list shown, null when none or when it has gone.
+    AbstractPlaylist* currentPlaylist() const { return m_pCurrentPlaylist; }
 
 signals:
     void genreFilterModelUpdated();
@@ -41,9 +66,14 @@ public slots:
     void onArtistItemSelected(const QModelIndex& current, const QModelIndex& previous);
     void onAlbumItemSelected(const QModelIndex& current, const QModelIndex& previous);
 
+private slots:
+    void onPlaylistDestroyed();
+
 private:
     QList<QStandardItem*> makeTextCells(AbstractTrack* track) const;
-    void refill(MediaTrackFilterItemModel* list, QAbstractItemModel* stage, int column);
+    // Refills the list with the distinct keys of the column among the rows that pass the
+    // search and the filter stages up to and including upTo (none: the search alone).
+    void refill(MediaTrackFilterItemModel* list, const MediaTrackFilterModel* upTo, int column);
     void choose(MediaTrackFilterItemModel* list, const QModelIndex& index, MediaTrackFilterModel* stage);
 
     MediaTrackSearchModel* m_pSearch = nullptr;
@@ -53,5 +83,6 @@ private:
     MediaTrackFilterItemModel* m_pGenreList = nullptr;
     MediaTrackFilterItemModel* m_pArtistList = nullptr;
     MediaTrackFilterItemModel* m_pAlbumList = nullptr;
-    AbstractPlaylist* m_pCurrentPlaylist = nullptr;
+    // Watched: a list that goes takes its tracks with it, and its rows are cleared.
+    QPointer<AbstractPlaylist> m_pCurrentPlaylist;
 };

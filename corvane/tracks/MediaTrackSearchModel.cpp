@@ -1,29 +1,221 @@
 #include "tracks/MediaTrackSearchModel.h"
 
+#include <QCollatorSortKey>
+
+#include <algorithm>
+
+namespace {
+
+// Source columns of the compared values.
+constexpr int TitleColumn = 2;
+constexpr int ArtistColumn = 3;
+constexpr int AlbumColumn = 4;
+constexpr int GenreColumn = 5;
+constexpr int SizeColumn = 6;
+constexpr int DurationColumn = 7;
+
+bool isTextColumn(int column) { return column >= TitleColumn && column <= GenreColumn; }
+
+} // namespace
+
 MediaTrackSearchModel::MediaTrackSearchModel(QObject* parent)
     : QSortFilterProxyModel(parent)
 {
+    // The kept sizes, durations and collation keys are read with the sort role.
+    connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &MediaTrackSearchModel::forgetRows);
+}
+
+void MediaTrackSearchModel::setSourceModel(QAbstractItemModel* model)
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    forgetRows();
+    // Connected before the proxy connects its own handlers, so the kept values are
+    // current when the proxy filters and sorts the changed rows.
+    if (model) {
+        m_sourceConnections
+                << connect(model, &QAbstractItemModel::rowsInserted, this, &MediaTrackSearchModel::onSourceRowsInserted)
+                << connect(model, &QAbstractItemModel::rowsRemoved, this, &MediaTrackSearchModel::onSourceRowsRemoved)
+                << connect(model, &QAbstractItemModel::dataChanged, this, &MediaTrackSearchModel::onSourceDataChanged)
+                << connect(model, &QAbstractItemModel::modelReset, this, &MediaTrackSearchModel::forgetRows)
+                << connect(model, &QAbstractItemModel::layoutChanged, this, &MediaTrackSearchModel::forgetRows)
+                << connect(model, &QAbstractItemModel::rowsMoved, this, &MediaTrackSearchModel::forgetRows);
+    }
+    QSortFilterProxyModel::setSourceModel(model);
 }
 
 void MediaTrackSearchModel::setSearch(FilterAttribute attribute, const QString& text)
 {
     m_attribute = attribute;
     m_text = text;
-    invalidateFilter();
+    m_foldedText = text.toCaseFolded();
+    for (Row& row : m_rows)
+        row.passes = -1;
+    // A new layout rather than row by row: a view over tens of thousands of rows takes
+    // one layout change far faster than thousands of scattered removals.
+    invalidate();
+}
+
+MediaTrackSearchModel::Row MediaTrackSearchModel::rowOf(int sourceRow) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    const auto folded = [&](int column) {
+        return source->index(sourceRow, column).data(Qt::DisplayRole).toString().toCaseFolded();
+    };
+    const auto key = [&](int column) { return source->index(sourceRow, column).data(m_keyRole).toString(); };
+    const auto number = [&](int column) { return source->index(sourceRow, column).data(sortRole()).toLongLong(); };
+    Row row;
+    row.title = folded(TitleColumn);
+    row.genre = folded(GenreColumn);
+    row.artist = folded(ArtistColumn);
+    row.album = folded(AlbumColumn);
+    row.artistKey = key(ArtistColumn);
+    row.albumKey = key(AlbumColumn);
+    row.genreKey = key(GenreColumn);
+    row.size = number(SizeColumn);
+    row.duration = number(DurationColumn);
+    return row;
+}
+
+void MediaTrackSearchModel::prepareRows() const
+{
+    if (!m_bRowsStale)
+        return;
+    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+    m_rows.clear();
+    m_rows.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        m_rows.append(rowOf(row));
+    m_collationRanks.clear();
+    m_bRowsStale = false;
+}
+
+const QString& MediaTrackSearchModel::keyOf(int sourceRow, int column) const
+{
+    static const QString none;
+    prepareRows();
+    if (sourceRow < 0 || sourceRow >= m_rows.size())
+        return none;
+    const Row& row = m_rows.at(sourceRow);
+    switch (column) {
+    case ArtistColumn: return row.artistKey;
+    case AlbumColumn: return row.albumKey;
+    case GenreColumn: return row.genreKey;
+    default: return none;
+    }
+}
+
+const std::vector<int>& MediaTrackSearchModel::collationRanks(int column) const
+{
+    prepareRows();
+    auto found = m_collationRanks.find(column);
+    if (found != m_collationRanks.end())
+        return *found;
+    // Each text is collated once; the comparisons of a sort then compare whole numbers.
+    const int rows = int(m_rows.size());
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        keys.push_back(m_collator.sortKey(sourceModel()->index(row, column).data(sortRole()).toString()));
+    std::vector<int> order(rows);
+    for (int row = 0; row < rows; ++row)
+        order[row] = row;
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<int> ranks(rows);
+    int rank = 0;
+    for (int i = 0; i < rows; ++i) {
+        if (i > 0 && keys[order[i - 1]].compare(keys[order[i]]) != 0)
+            ++rank;
+        ranks[order[i]] = rank;
+    }
+    return *m_collationRanks.insert(column, std::move(ranks));
+}
+
+void MediaTrackSearchModel::onSourceRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid() || m_bRowsStale)
+        return;
+    for (int row = first; row <= last; ++row)
+        m_rows.insert(row, rowOf(row));
+    m_collationRanks.clear();
+}
+
+void MediaTrackSearchModel::onSourceRowsRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid() || m_bRowsStale)
+        return;
+    m_rows.remove(first, last - first + 1);
+    m_collationRanks.clear();
+}
+
+void MediaTrackSearchModel::onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    if (topLeft.parent().isValid() || m_bRowsStale)
+        return;
+    if (bottomRight.column() < TitleColumn || topLeft.column() > DurationColumn)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row() && row < m_rows.size(); ++row)
+        m_rows[row] = rowOf(row);
+    m_collationRanks.clear();
+}
+
+void MediaTrackSearchModel::forgetRows()
+{
+    m_rows.clear();
+    m_collationRanks.clear();
+    m_bRowsStale = true;
 }
 
 bool MediaTrackSearchModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const auto text = [&](int column) {
-        return sourceModel()->index(sourceRow, column, sourceParent).data(Qt::DisplayRole).toString();
-    };
-    const auto has = [&](int column) { return text(column).contains(m_text, Qt::CaseInsensitive); };
+    if (sourceParent.isValid())
+        return false;
+    prepareRows();
+    if (sourceRow < 0 || sourceRow >= m_rows.size())
+        return false;
+    // Asked once by the proxy and again by every refill of the filter lists.
+    Row& row = m_rows[sourceRow];
+    if (row.passes < 0)
+        row.passes = matches(row) ? 1 : 0;
+    return row.passes == 1;
+}
+
+bool MediaTrackSearchModel::matches(const Row& row) const
+{
+    // Every text contains the empty text.
+    if (m_foldedText.isEmpty())
+        return m_attribute >= FilterAny && m_attribute <= FilterAlbum;
     switch (m_attribute) {
-    case FilterAny: return has(2) || has(5) || has(3) || has(4);
-    case FilterTitle: return has(2);
-    case FilterGenre: return has(5);
-    case FilterArtist: return has(3);
-    case FilterAlbum: return has(4);
+    case FilterAny:
+        return row.title.contains(m_foldedText) || row.genre.contains(m_foldedText) || row.artist.contains(m_foldedText)
+               || row.album.contains(m_foldedText);
+    case FilterTitle: return row.title.contains(m_foldedText);
+    case FilterGenre: return row.genre.contains(m_foldedText);
+    case FilterArtist: return row.artist.contains(m_foldedText);
+    case FilterAlbum: return row.album.contains(m_foldedText);
     }
     return false;
+}
+
+bool MediaTrackSearchModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const int column = left.column();
+    prepareRows();
+    const int a = left.row();
+    const int b = right.row();
+    if (left.parent().isValid() || a < 0 || b < 0 || a >= m_rows.size() || b >= m_rows.size())
+        return QSortFilterProxyModel::lessThan(left, right);
+    if (isTextColumn(column) && isSortLocaleAware()) {
+        const std::vector<int>& ranks = collationRanks(column);
+        return ranks[a] < ranks[b];
+    }
+    if (column == SizeColumn)
+        return m_rows.at(a).size < m_rows.at(b).size;
+    if (column == DurationColumn)
+        return m_rows.at(a).duration < m_rows.at(b).duration;
+    // The check box, type and last columns carry no sort key: all rows are equal there.
+    if (!isTextColumn(column))
+        return false;
+    return QSortFilterProxyModel::lessThan(left, right);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QCollator>
+#include <QHash>
+#include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
+
+#include <vector>
 
 // What the search text is looked for in.
 enum FilterAttribute {
@@ -12,21 +17,71 @@ enum FilterAttribute {
     FilterAlbum = 4
 };
 
-// The text-search stage in front of the media track list.
+// The text-search stage in front of the media track list, which also sorts the list
+// (the stages after it keep its order). For every source row it keeps what searching,
+// sorting and the refills of the filter lists compare: the case-folded title, genre,
+// artist and album, the filter keys of the artist, album and genre cells, the size and
+// duration, and, once a text column is sorted, each row's place in that column's
+// collation order. It follows the source's changes, so that a keystroke over tens of
+// thousands of rows compares prepared values instead of asking the source for them.
 class MediaTrackSearchModel : public QSortFilterProxyModel
 {
     Q_OBJECT
 public:
     explicit MediaTrackSearchModel(QObject* parent = nullptr);
 
+    void setSourceModel(QAbstractItemModel* model) override;
     void setSearch(FilterAttribute attribute, const QString& text);
     FilterAttribute attribute() const { return m_attribute; }
     QString text() const { return m_text; }
+    // The role of the filter keys (read from the artist, album and genre columns); set
+    // before the source.
+    void setKeyRole(int role) { m_keyRole = role; }
+
+    // Whether the row of the source model passes the search.
+    bool acceptsSourceRow(int sourceRow) const { return filterAcceptsRow(sourceRow, QModelIndex()); }
+    // The filter key of the artist, album or genre column of a source row.
+    const QString& keyOf(int sourceRow, int column) const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    struct Row
+    {
+        QString title;
+        QString genre;
+        QString artist;
+        QString album;
+        QString artistKey;
+        QString albumKey;
+        QString genreKey;
+        qint64 size = 0;
+        qint64 duration = 0;
+        // Whether the row passes the current search; -1 not asked yet.
+        qint8 passes = -1;
+    };
+
+    Row rowOf(int sourceRow) const;
+    void prepareRows() const;
+    bool matches(const Row& row) const;
+    const std::vector<int>& collationRanks(int column) const;
+    void onSourceRowsInserted(const QModelIndex& parent, int first, int last);
+    void onSourceRowsRemoved(const QModelIndex& parent, int first, int last);
+    void onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void forgetRows();
+
     FilterAttribute m_attribute = FilterAny;
     QString m_text;
+    QString m_foldedText;
+    int m_keyRole = Qt::DisplayRole;
+    // One entry per source row; rebuilt on next use when m_bRowsStale is set.
+    mutable QList<Row> m_rows;
+    mutable bool m_bRowsStale = true;
+    // Text column -> each source row's place in the column's collation order (equal texts
+    // share a place), made when the column is sorted and dropped when rows change.
+    mutable QHash<int, std::vector<int>> m_collationRanks;
+    QCollator m_collator;
+    QList<QMetaObject::Connection> m_sourceConnections;
 };

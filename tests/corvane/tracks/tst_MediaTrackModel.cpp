@@ -53,7 +53,7 @@ private slots:
     void cleanup();
     void loadBuildsRows();
     void genreListKeepsCaseAndNull();
-    void genreChoiceIsSubstringAndCaseSensitive();
+    void genreChoiceIsExactAndCaseSensitive();
     void search_data();
     void search();
     void sameListTwiceReloads();
@@ -160,14 +160,15 @@ void tst_MediaTrackModel::genreListKeepsCaseAndNull()
     QVERIFY(values.contains(QStringLiteral("Punk Rock")));
 }
 
-void tst_MediaTrackModel::genreChoiceIsSubstringAndCaseSensitive()
+void tst_MediaTrackModel::genreChoiceIsExactAndCaseSensitive()
 {
     m_model->load(m_playlist);
     QSignalSpy artists(m_model, &MediaTrackModel::artistFilterModelUpdated);
+    // Rock alone: neither rock nor Punk Rock.
     chooseGenre(QStringLiteral("Rock"));
-    QCOMPARE(shownTitles(), (QStringList{QStringLiteral("One"), QStringLiteral("Three")}));
+    QCOMPARE(shownTitles(), QStringList{QStringLiteral("One")});
     QCOMPARE(artists.count(), 1);
-    QCOMPARE(m_model->artistListModel()->count(), 2);
+    QCOMPARE(m_model->artistListModel()->count(), 1);
 
     chooseGenre(QString()); // "(Null)": genres that are empty or only blanks
     QCOMPARE(shownTitles(), QStringList{QStringLiteral("Four")});
@@ -219,11 +220,11 @@ void tst_MediaTrackModel::bulkCheckIsOneChange()
     m_model->uncheckAll();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(track.count(), 0);
-    // Only the rows that pass the filter were touched.
+    // Only the row that passes the filter was touched.
     int unchecked = 0;
     for (AbstractTrack* t : m_playlist->tracks(false))
         unchecked += t->checkState() == 0 ? 1 : 0;
-    QCOMPARE(unchecked, 2);
+    QCOMPARE(unchecked, 1);
 }
 
 void tst_MediaTrackModel::manualCheckAndRefusedRename()

@@ -178,7 +178,8 @@ void tst_PhotoTrackModel::rowsArriveOneByOneThenInGroups()
     QCOMPARE(finished.count(), 1);
     QVERIFY(!model.isLoading());
     QCOMPARE(model.model()->index(0, 0).data(Qt::CheckStateRole).toInt(), 2);
-    QCOMPARE(model.checkedDuration(), -100);
+    // Photos have no duration: the list reports none rather than a sum of -1s.
+    QCOMPARE(model.checkedDuration(), -1);
 
     model.clear(); // frees every row's record
     QCOMPARE(model.rowCount(), 0);
