@@ -1,0 +1,283 @@
+// corvane-bench-tracks [--tracks N] [--runs R]
+//
+// Loads a list of N tracks (default 50,000) with varied titles, artists, albums and
+// genres into the media track model, shown in a table with the three filter lists
+// beside it, each list selecting its "All" row after every refill as the content area
+// does. Then times each keystroke of typing a search word and deleting it again, and
+// a genre choice with its artist and album refills. Beside each figure: a plain
+// QSortFilterProxyModel over the same rows, shown in a table, filtered the same way.
+// The goal is under 50 ms a keystroke.
+
+#include "device/AbstractDevice.h"
+#include "device/AbstractPlaylist.h"
+#include "device/MediaTrack.h"
+#include "tracks/MediaTrackFilterItemModel.h"
+#include "tracks/MediaTrackModel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QTextStream out(stdout);
+
+class BenchTrack : public MediaTrack
+{
+public:
+    BenchTrack(AbstractPlaylist* owner, qint64 id, const QString& title, const QString& artist, const QString& album,
+               const QString& genre, qint64 size, qint64 duration)
+        : MediaTrack(owner, owner)
+    {
+        m_id = id;
+        m_name = title;
+        m_artist = artist;
+        m_album = album;
+        m_genre = genre;
+        m_fileSize = size;
+        m_duration = duration;
+        m_mediaKind = 1;
+        updateDisplayTexts();
+    }
+    int sourceKind() const override { return DeviceMediaItem; }
+    QString exportFileName() override { return m_name; }
+    QString filePath() override { return QString(); }
+    tasklist_st* createExportTask(tasklist_st**, const QString&, bool) override { return nullptr; }
+    void reloadInfo() override {}
+    bool isDeviceMediaItem() const override { return true; }
+};
+
+class BenchDevice : public AbstractDevice
+{
+public:
+    int itemType() const override { return ConnectedDevice; }
+    QList<AbstractPlaylist*> playlists() const override { return {}; }
+};
+
+class BenchList : public AbstractPlaylist
+{
+public:
+    BenchList(AbstractDevice* device, AbstractTrackModel* model)
+        : AbstractPlaylist(device, model)
+    {
+    }
+    int itemType() const override { return AllTracks; }
+    qint64 id() const override { return 1; }
+    bool commitTrackLists(const QList<AbstractTrack*>&, const QList<AbstractPlaylist*>&) override { return false; }
+    // The tracks are made once; a reload keeps them.
+    QList<AbstractTrack*>& tracks(bool) override { return m_tracks; }
+    void loadTracks() override {}
+    void add(AbstractTrack* track) { m_tracks.append(track); }
+};
+
+const char* const kWords[] = {"Love",  "Night", "Summer", "Blue",   "Fire",  "Heart",  "Rain", "Dance", "Song",
+                              "River", "Light", "Dream",  "Moon",   "Storm", "Road",   "Gold", "Ocean", "Sky",
+                              "Time",  "Stone", "Wild",   "Winter", "Echo",  "Shadow", "Sun",  "Home",  "City"};
+const char* const kGenres[] = {"Rock",  "Pop",     "Jazz",    "Classical",  "Electronic", "Hip Hop/Rap",
+                               "Blues", "Country", "Folk",    "Soundtrack", "Metal",      "Reggae",
+                               "Soul",  "Punk",    "Ambient", "World",      "Latin",      "Alternative",
+                               "Dance", "House",   "Techno",  "Trance",     "Gospel",     "R&B",
+                               "Indie", "Opera",   "Ska",     "Funk",       "Disco",      ""};
+
+QString words(QRandomGenerator& random, int count)
+{
+    QStringList parts;
+    for (int i = 0; i < count; ++i)
+        parts << QString::fromLatin1(kWords[random.bounded(int(std::size(kWords)))]);
+    return parts.join(QLatin1Char(' '));
+}
+
+void fill(BenchList* list, int tracks)
+{
+    QRandomGenerator random(19);
+    QStringList artists;
+    for (int i = 0; i < std::max(1, tracks / 100); ++i)
+        artists << QStringLiteral("%1 %2").arg(words(random, 2)).arg(i);
+    for (int i = 0; i < tracks; ++i) {
+        const int artist = random.bounded(int(artists.size()));
+        const QString album = QStringLiteral("Album %1").arg(artist * 4 + random.bounded(4));
+        const QString genre = QString::fromLatin1(kGenres[(artist * 7) % int(std::size(kGenres))]);
+        list->add(new BenchTrack(list, i + 1, words(random, 1 + random.bounded(3)), artists[artist], album, genre,
+                                 qint64(random.bounded(2000000, 12000000)), qint64(random.bounded(60000, 480000))));
+    }
+}
+
+// Selects the "All" row of a filter list after each refill, as the content area does.
+void driveList(QTableView* view, MediaTrackFilterItemModel* list)
+{
+    view->setModel(list);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+double ms(qint64 ns) { return double(ns) / 1e6; }
+
+qint64 median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int tracks = 50000;
+    int runs = 3;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--tracks"))
+            tracks = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--runs"))
+            runs = std::max(1, args[i + 1].toInt());
+    }
+
+    MediaTrackModel model;
+    BenchDevice device;
+    auto* list = new BenchList(&device, &model);
+    fill(list, tracks);
+
+    QTableView table;
+    table.setModel(model.model());
+    table.setSortingEnabled(true);
+    table.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table.resize(900, 600);
+    QTableView genres, artists, albums;
+    driveList(&genres, model.genreListModel());
+    driveList(&artists, model.artistListModel());
+    driveList(&albums, model.albumListModel());
+    QObject::connect(genres.selectionModel(), &QItemSelectionModel::currentRowChanged, &model,
+                     &MediaTrackModel::onGenreItemSelected);
+    QObject::connect(artists.selectionModel(), &QItemSelectionModel::currentRowChanged, &model,
+                     &MediaTrackModel::onArtistItemSelected);
+    QObject::connect(albums.selectionModel(), &QItemSelectionModel::currentRowChanged, &model,
+                     &MediaTrackModel::onAlbumItemSelected);
+    const auto selectAll = [](QTableView* view) {
+        view->selectionModel()->setCurrentIndex(view->model()->index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    QObject::connect(&model, &MediaTrackModel::genreFilterModelUpdated, &genres, [&] { selectAll(&genres); });
+    QObject::connect(&model, &MediaTrackModel::artistFilterModelUpdated, &artists, [&] { selectAll(&artists); });
+    QObject::connect(&model, &MediaTrackModel::albumFilterModelUpdated, &albums, [&] { selectAll(&albums); });
+
+    QElapsedTimer timer;
+    timer.start();
+    model.load(list);
+    const qint64 loadNs = timer.nsecsElapsed();
+
+    // The baseline: one plain proxy over the same rows, searching every column.
+    QSortFilterProxyModel plain;
+    plain.setSourceModel(model.itemModel());
+    plain.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    plain.setFilterKeyColumn(-1);
+    QTableView plainTable;
+    plainTable.setModel(&plain);
+    plainTable.setSortingEnabled(true);
+    plainTable.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    plainTable.resize(900, 600);
+
+    // Each keystroke of typing the word and deleting it again, letter by letter.
+    const QString word = QStringLiteral("storm");
+    QStringList steps;
+    for (int n = 1; n <= word.size(); ++n)
+        steps << word.left(n);
+    for (int n = int(word.size()) - 1; n >= 0; --n)
+        steps << word.left(n);
+    struct Figures
+    {
+        qint64 median = 0;
+        qint64 worst = 0;
+    };
+    const auto typing = [&](auto&& step) {
+        std::vector<qint64> all, worst;
+        for (int run = 0; run < runs; ++run) {
+            qint64 slowest = 0;
+            for (const QString& text : std::as_const(steps)) {
+                timer.restart();
+                step(text);
+                const qint64 took = timer.nsecsElapsed();
+                all.push_back(took);
+                slowest = std::max(slowest, took);
+            }
+            worst.push_back(slowest);
+        }
+        return Figures{median(all), median(worst)};
+    };
+    const auto ourKeystroke = [&](const QString& text) { model.onSearchValueChanged(FilterAny, text); };
+    const auto plainKeystroke = [&](const QString& text) { plain.setFilterFixedString(text); };
+    model.onSearchValueChanged(FilterAny, word.left(1));
+    plain.setFilterFixedString(word.left(1));
+    const int shownOurs = model.rowCount();
+    const int shownPlain = plain.rowCount();
+    model.onSearchValueChanged(FilterAny, QString());
+    plain.setFilterFixedString(QString());
+
+    const Figures plainUnsorted = typing(plainKeystroke);
+    const Figures ourUnsorted = typing(ourKeystroke);
+    table.sortByColumn(MediaTrackModel::TitleColumn, Qt::AscendingOrder);
+    plainTable.sortByColumn(MediaTrackModel::TitleColumn, Qt::AscendingOrder);
+    const Figures plainSorted = typing(plainKeystroke);
+    const Figures ourSorted = typing(ourKeystroke);
+    table.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    plainTable.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+
+    // A genre choice: the genre stage, then the artist and album lists refilled.
+    std::vector<qint64> cascade, plainCascade;
+    plain.setFilterKeyColumn(MediaTrackModel::GenreColumn);
+    for (int run = 0; run < runs; ++run) {
+        for (int row = 1; row <= 3; ++row) {
+            timer.restart();
+            genres.selectionModel()->setCurrentIndex(genres.model()->index(row, 0),
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            cascade.push_back(timer.nsecsElapsed());
+            const QString value = genres.model()->index(row, 0).data().toString();
+            timer.restart();
+            plain.setFilterRegularExpression(
+                    QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(value) + QLatin1Char('$')));
+            plainCascade.push_back(timer.nsecsElapsed());
+        }
+        selectAll(&genres);
+        plain.setFilterRegularExpression(QRegularExpression());
+    }
+
+    const auto line = [](const char* what, const Figures& plainFigures, const Figures& ours) {
+        out << "  " << what << Qt::endl;
+        out << QStringLiteral("    baseline  plain QSortFilterProxyModel: median %1 ms, worst %2 ms")
+                        .arg(ms(plainFigures.median), 7, 'f', 1)
+                        .arg(ms(plainFigures.worst), 7, 'f', 1)
+            << Qt::endl;
+        out << QStringLiteral(
+                       "    measured  search and filter cascade:   median %1 ms, worst %2 ms (goal under 50 ms: %3)")
+                        .arg(ms(ours.median), 7, 'f', 1)
+                        .arg(ms(ours.worst), 7, 'f', 1)
+                        .arg(ours.worst < 50000000LL ? QStringLiteral("met") : QStringLiteral("missed"))
+            << Qt::endl;
+    };
+    out << "list: " << tracks << " tracks, " << model.genreListModel()->count() << " genres, "
+        << model.artistListModel()->count() << " artists, " << model.albumListModel()->count() << " albums; load "
+        << QString::number(ms(loadNs), 'f', 1) << " ms" << Qt::endl;
+    out << "search keystroke (typing and deleting \"" << word << "\", " << runs << " runs; the first letter shows "
+        << shownOurs << " / " << shownPlain
+        << " rows; worst = median over the runs of each run's slowest):" << Qt::endl;
+    line("table in list order:", plainUnsorted, ourUnsorted);
+    line("table sorted by title:", plainSorted, ourSorted);
+    out << "genre choice (" << cascade.size() << " choices):" << Qt::endl;
+    out << QStringLiteral("    baseline  plain QSortFilterProxyModel:   median %1 ms")
+                    .arg(ms(median(plainCascade)), 7, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral("    measured  genre, artist and album lists: median %1 ms")
+                    .arg(ms(median(cascade)), 7, 'f', 1)
+        << Qt::endl;
+    return 0;
+}
