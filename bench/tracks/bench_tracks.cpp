@@ -171,6 +171,15 @@ int main(int argc, char** argv)
     QObject::connect(&model, &MediaTrackModel::artistFilterModelUpdated, &artists, [&] { selectAll(&artists); });
     QObject::connect(&model, &MediaTrackModel::albumFilterModelUpdated, &albums, [&] { selectAll(&albums); });
 
+    // What the program does on every change of the shown rows: the status line's six
+    // figures and the table header's check box.
+    qint64 figures = 0;
+    QObject::connect(&model, &AbstractTrackModel::modelChanged, &model, [&model, &figures] {
+        figures += model.rowCount() + model.totalSize() + model.totalDuration() + model.checkedCount()
+                   + model.checkedSize() + model.checkedDuration();
+        figures += model.rowCount() + model.checkedCount();
+    });
+
     QElapsedTimer timer;
     timer.start();
     model.load(list);

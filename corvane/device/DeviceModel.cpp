@@ -253,7 +253,7 @@ int DeviceModel::checkedTrackCount() const
     if (!m_pCurrentPlaylist)
         return 0;
     AbstractTrackModel* model = m_pCurrentPlaylist->trackModel();
-    return model ? int(model->checkedIndexes().size()) : 0;
+    return model ? model->checkedCount() : 0;
 }
 
 void DeviceModel::notify(int event, IIPod* device)

@@ -474,3 +474,94 @@ bool DeviceModel::canSetAlbumCover() const
 {
     return m_nCurrentItemType == ItemType::PhotoAlbum && selectedTrackCount() > 0 && canDeleteAlbum();
 }
+
+bool DeviceModel::canImportFiles() const
+{
+    if (isOneOf(m_nCurrentItemType, {ItemType::AllTracks, ItemType::Music, ItemType::Movies, ItemType::Ringtones,
+                                     ItemType::UserPlaylist, ItemType::PhotoAlbum, ItemType::ConnectedDevice,
+                                     ItemType::VideoConverterPage, ItemType::RingtoneMakerPage}))
+        return true;
+    if (m_nCurrentItemType != ItemType::Books)
+        return false;
+    auto* apple = qobject_cast<AppleDevice*>(m_pCurrentDevice);
+    IIPod* device = apple ? apple->iPod() : nullptr;
+    return device && device->supportsBooks() && !isOneOf(device->modelCode(), {14, 15, 22, 29, 33});
+}
+
+bool DeviceModel::canCheckAll() const
+{
+    if (isOneOf(m_nCurrentItemType,
+                {ItemType::DvdRipPage, ItemType::VideoConverterPage, ItemType::RingtoneMakerPage})) {
+        FfVideoModel* model = currentVideoModel();
+        return model && !model->isAllFirstLevelItemStatus(Qt::Checked);
+    }
+    AbstractTrackModel* model = currentTrackModel();
+    return model && checkedTrackCount() < model->rowCount();
+}
+
+bool DeviceModel::canUncheckAll() const
+{
+    if (isOneOf(m_nCurrentItemType,
+                {ItemType::DvdRipPage, ItemType::VideoConverterPage, ItemType::RingtoneMakerPage})) {
+        FfVideoModel* model = currentVideoModel();
+        return model && !model->isAllFirstLevelItemStatus(Qt::Unchecked);
+    }
+    return checkedTrackCount() != 0;
+}
+
+namespace {
+
+// Whether some selected row's track has the check state.
+bool someSelectedHas(AbstractTrackModel* model, int state)
+{
+    if (!model)
+        return false;
+    const QList<AbstractTrack*> tracks = model->tracksOf(model->selectedIndexes());
+    for (AbstractTrack* track : tracks) {
+        if (track->checkState() == state)
+            return true;
+    }
+    return false;
+}
+
+// In All tracks a selection holding a ringtone cannot go into a playlist.
+bool selectionHoldsRingtone(AbstractTrackModel* model, int itemType)
+{
+    if (!model || itemType != AbstractDeviceItemData::AllTracks)
+        return false;
+    const QList<AbstractTrack*> tracks = model->tracksOf(model->selectedIndexes());
+    for (AbstractTrack* track : tracks) {
+        if (track->mediaKind() == MediaKindRingtone)
+            return true;
+    }
+    return false;
+}
+
+bool isPlaylistSource(int itemType)
+{
+    return isOneOf(itemType,
+                   {ItemType::AllTracks, ItemType::Podcasts, ItemType::Music, ItemType::ITunesU, ItemType::Movies,
+                    ItemType::Books, ItemType::TVShows, ItemType::ReadOnlyPlaylist, ItemType::UserPlaylist});
+}
+
+} // namespace
+
+bool DeviceModel::canCheckSelected() const { return someSelectedHas(currentTrackModel(), 0); }
+
+bool DeviceModel::canUncheckSelected() const { return someSelectedHas(currentTrackModel(), 2); }
+
+bool DeviceModel::canAddSelectedToPlaylist() const
+{
+    if (!m_pCurrentDevice || selectedTrackCount() == 0 || !isPlaylistSource(m_nCurrentItemType))
+        return false;
+    int playlists = m_pCurrentDevice->playlistCount(ItemType::UserPlaylist);
+    if (m_nCurrentItemType == ItemType::UserPlaylist)
+        --playlists;
+    return playlists > 0 && !selectionHoldsRingtone(currentTrackModel(), m_nCurrentItemType);
+}
+
+bool DeviceModel::canCreatePlaylistWithSelected() const
+{
+    return selectedTrackCount() > 0 && isPlaylistSource(m_nCurrentItemType)
+           && !selectionHoldsRingtone(currentTrackModel(), m_nCurrentItemType);
+}

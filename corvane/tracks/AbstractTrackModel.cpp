@@ -98,43 +98,77 @@ QModelIndexList AbstractTrackModel::checkedIndexes() const
     return indexes;
 }
 
-qint64 AbstractTrackModel::sizeSum(bool checkedOnly) const
+void AbstractTrackModel::forEachShownTrack(const std::function<void(AbstractTrack*)>& visit) const
 {
-    qint64 total = 0;
     for (int row = 0; row < rowCount(); ++row) {
-        AbstractTrack* track = trackAt(row);
-        if (track && (!checkedOnly || track->checkState() != 0))
-            total += track->fileSize();
+        if (AbstractTrack* track = trackAt(row))
+            visit(track);
     }
-    return total;
 }
 
-qint64 AbstractTrackModel::durationSum(bool checkedOnly) const
+const AbstractTrackModel::Figures& AbstractTrackModel::figures() const
 {
-    // Photos report -1: adding those up would give a meaningless negative total.
-    qint64 total = 0;
-    bool counted = false;
-    bool known = false;
-    for (int row = 0; row < rowCount(); ++row) {
-        AbstractTrack* track = trackAt(row);
-        if (!track || (checkedOnly && track->checkState() == 0))
-            continue;
-        counted = true;
-        if (track->duration() >= 0) {
-            known = true;
-            total += track->duration();
+    if (!m_bFiguresWatched) {
+        // model() is the subclass's, so it is watched from the first question on.
+        const QAbstractItemModel* shown = model();
+        auto* self = const_cast<AbstractTrackModel*>(this);
+        connect(shown, &QAbstractItemModel::layoutChanged, self, &AbstractTrackModel::forgetFigures);
+        connect(shown, &QAbstractItemModel::modelReset, self, &AbstractTrackModel::forgetFigures);
+        connect(shown, &QAbstractItemModel::rowsInserted, self, &AbstractTrackModel::forgetFigures);
+        connect(shown, &QAbstractItemModel::rowsRemoved, self, &AbstractTrackModel::forgetFigures);
+        connect(shown, &QAbstractItemModel::dataChanged, self, &AbstractTrackModel::forgetFigures);
+        m_bFiguresWatched = true;
+        m_bFiguresKnown = false;
+    }
+    if (m_bFiguresKnown)
+        return m_figures;
+    // Photos report a duration of -1: adding those up would give a meaningless negative
+    // total, so they are left out, and a list in which no track has a duration gives -1.
+    Figures sums;
+    bool anyTrack = false;
+    bool anyChecked = false;
+    bool knownTotal = false;
+    bool knownChecked = false;
+    forEachShownTrack([&](AbstractTrack* track) {
+        const bool checked = track->checkState() != 0;
+        const qint64 size = track->fileSize();
+        const qint64 duration = track->duration();
+        anyTrack = true;
+        sums.totalSize += size;
+        if (duration >= 0) {
+            sums.totalDuration += duration;
+            knownTotal = true;
         }
-    }
-    return counted && !known ? -1 : total;
+        if (!checked)
+            return;
+        anyChecked = true;
+        ++sums.checked;
+        sums.checkedSize += size;
+        if (duration >= 0) {
+            sums.checkedDuration += duration;
+            knownChecked = true;
+        }
+    });
+    if (anyTrack && !knownTotal)
+        sums.totalDuration = -1;
+    if (anyChecked && !knownChecked)
+        sums.checkedDuration = -1;
+    m_figures = sums;
+    m_bFiguresKnown = true;
+    return m_figures;
 }
 
-qint64 AbstractTrackModel::checkedSize() const { return sizeSum(true); }
+void AbstractTrackModel::forgetFigures() { m_bFiguresKnown = false; }
 
-qint64 AbstractTrackModel::checkedDuration() const { return durationSum(true); }
+int AbstractTrackModel::checkedCount() const { return figures().checked; }
 
-qint64 AbstractTrackModel::totalSize() const { return sizeSum(false); }
+qint64 AbstractTrackModel::checkedSize() const { return figures().checkedSize; }
 
-qint64 AbstractTrackModel::totalDuration() const { return durationSum(false); }
+qint64 AbstractTrackModel::checkedDuration() const { return figures().checkedDuration; }
+
+qint64 AbstractTrackModel::totalSize() const { return figures().totalSize; }
+
+qint64 AbstractTrackModel::totalDuration() const { return figures().totalDuration; }
 
 void AbstractTrackModel::setAllCheckStates(Qt::CheckState state)
 {
@@ -172,6 +206,7 @@ void AbstractTrackModel::checkSelected() { setSelectedCheckStates(Qt::Checked); 
 
 void AbstractTrackModel::onItemChanged(QStandardItem* item)
 {
+    forgetFigures();
     if (m_bBulk)
         return;
     if (auto* trackItem = dynamic_cast<AbstractTrackItem*>(item))

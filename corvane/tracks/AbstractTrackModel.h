@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 
+#include <functional>
+
 class AbstractPlaylist;
 class AbstractTrack;
 class AbstractTrackItem;
@@ -43,6 +45,8 @@ public:
     // One index of model() per selected row, in the order the rows were selected.
     const QModelIndexList& selectedIndexes() const;
     QModelIndexList checkedIndexes() const;
+    // The number of checked tracks among the rows of model().
+    int checkedCount() const;
     qint64 checkedSize() const;
     qint64 totalSize() const;
     // Milliseconds; tracks without a duration (photos) are left out, and a list in
@@ -65,17 +69,36 @@ public slots:
     void checkAll();
     void uncheckSelected();
     void checkSelected();
-
-private slots:
-    void onItemChanged(QStandardItem* item);
+    // The view that shows model() connects its selection model's currentChanged and
+    // selectionChanged here.
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
+protected:
+    // Calls visit with the track of every row of model(), in no particular order; a
+    // subclass may find them faster than row by row through its proxies.
+    virtual void forEachShownTrack(const std::function<void(AbstractTrack*)>& visit) const;
+
+private slots:
+    void onItemChanged(QStandardItem* item);
+
 private:
+    // The sums over the rows of model(), made in one pass and kept until the rows or a
+    // check mark change: the status line and the table header ask for them after every
+    // change of the shown rows, several times a keystroke.
+    struct Figures
+    {
+        int checked = 0;
+        qint64 totalSize = 0;
+        qint64 checkedSize = 0;
+        qint64 totalDuration = 0;
+        qint64 checkedDuration = 0;
+    };
+
+    const Figures& figures() const;
+    void forgetFigures();
     void setAllCheckStates(Qt::CheckState state);
     void setSelectedCheckStates(Qt::CheckState state);
-    qint64 sizeSum(bool checkedOnly) const;
-    qint64 durationSum(bool checkedOnly) const;
 
     // A row the view reported as selected, with the columns selected in it. The index
     // is persistent: it follows its row when the view sorts and becomes invalid when
@@ -93,4 +116,7 @@ private:
     mutable QModelIndexList m_selectedRows;
     QPersistentModelIndex m_currentIndex;
     bool m_bBulk = false;
+    mutable Figures m_figures;
+    mutable bool m_bFiguresKnown = false;
+    mutable bool m_bFiguresWatched = false;
 };

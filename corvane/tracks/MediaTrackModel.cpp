@@ -193,6 +193,36 @@ void MediaTrackModel::refreshRow(const QModelIndex& index)
         onSearchValueChanged(m_pSearch->attribute(), m_pSearch->text());
 }
 
+bool MediaTrackModel::passesUpTo(int row, const MediaTrackFilterModel* upTo) const
+{
+    if (!m_pSearch->acceptsSourceRow(row))
+        return false;
+    if (!upTo)
+        return true;
+    for (const MediaTrackFilterModel* stage : {m_pGenreStage, m_pArtistStage, m_pAlbumStage}) {
+        if (!stage->acceptsAll() && !stage->acceptsKey(m_pSearch->keyOf(row, stage->filterKeyColumn())))
+            return false;
+        if (stage == upTo)
+            break;
+    }
+    return true;
+}
+
+void MediaTrackModel::forEachShownTrack(const std::function<void(AbstractTrack*)>& visit) const
+{
+    // The rows the album stage shows, found as the refills find them. Every cell of
+    // the item model is a MediaTrackItem.
+    const QStandardItemModel* items = itemModel();
+    const int rows = items->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!passesUpTo(row, m_pAlbumStage))
+            continue;
+        const auto* cell = static_cast<const AbstractTrackItem*>(items->item(row, CheckColumn));
+        if (AbstractTrack* track = cell ? cell->track() : nullptr)
+            visit(track);
+    }
+}
+
 void MediaTrackModel::refill(MediaTrackFilterItemModel* list, const MediaTrackFilterModel* upTo, int column)
 {
     // A stage shows the rows that pass the search and the stages before it. They are
@@ -200,29 +230,11 @@ void MediaTrackModel::refill(MediaTrackFilterItemModel* list, const MediaTrackFi
     // far quicker than reading every row back through the proxies. They are met in list
     // order rather than in the table's sorted order; the list sorts its values anyway,
     // and the order met decides only between values that collate as equal.
-    QList<const MediaTrackFilterModel*> choosing;
-    if (upTo) {
-        for (const MediaTrackFilterModel* stage : {m_pGenreStage, m_pArtistStage, m_pAlbumStage}) {
-            if (!stage->acceptsAll())
-                choosing.append(stage);
-            if (stage == upTo)
-                break;
-        }
-    }
     QStringList values;
     QSet<QString> seen;
     const int rows = itemModel()->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (!m_pSearch->acceptsSourceRow(row))
-            continue;
-        bool passes = true;
-        for (const MediaTrackFilterModel* stage : std::as_const(choosing)) {
-            if (!stage->acceptsKey(m_pSearch->keyOf(row, stage->filterKeyColumn()))) {
-                passes = false;
-                break;
-            }
-        }
-        if (!passes)
+        if (!passesUpTo(row, upTo))
             continue;
         // Rock and rock are two values.
         const QString& value = m_pSearch->keyOf(row, column);

@@ -66,10 +66,16 @@ public slots:
     void onArtistItemSelected(const QModelIndex& current, const QModelIndex& previous);
     void onAlbumItemSelected(const QModelIndex& current, const QModelIndex& previous);
 
+protected:
+    void forEachShownTrack(const std::function<void(AbstractTrack*)>& visit) const override;
+
 private slots:
     void onPlaylistDestroyed();
 
 private:
+    // Whether a row of the item model passes the search and the filter stages up to and
+    // including upTo (none: the search alone), by the stages' own rules on kept keys.
+    bool passesUpTo(int row, const MediaTrackFilterModel* upTo) const;
     QList<QStandardItem*> makeTextCells(AbstractTrack* track) const;
     // Refills the list with the distinct keys of the column among the rows that pass the
     // search and the filter stages up to and including upTo (none: the search alone).
