@@ -10,6 +10,8 @@
 #include "device/SharedUtils.h"
 #include "tracks/AbstractTrackItem.h"
 
+#include <transfer/ITrackMetadata.h>
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCollator>
@@ -75,6 +77,8 @@ private slots:
     void sortingByEveryColumn_data();
     void sortingByEveryColumn();
     void selectionFollowsSortingAndFiltering();
+    void tagEditRefreshesTheRow_data();
+    void tagEditRefreshesTheRow();
     void deletedTracksLeaveTheFilteredList();
     void removedDeviceLeavesNothingBehind();
 
@@ -516,6 +520,51 @@ void tst_TrackCascade::selectionFollowsSortingAndFiltering()
     // A load of another list leaves nothing selected.
     QVERIFY(selectList(m_model, m_device, AbstractDeviceItemData::AllTracks));
     QCOMPARE(m_model->selectedTrackCount(), 0);
+}
+
+void tst_TrackCascade::tagEditRefreshesTheRow_data()
+{
+    QTest::addColumn<bool>("genreChanged");
+    QTest::addRow("a new title: the lists stay") << false;
+    QTest::addRow("a new genre: the lists are refilled and back on All") << true;
+}
+
+void tst_TrackCascade::tagEditRefreshesTheRow()
+{
+    QFETCH(bool, genreChanged);
+    filter(FilterAny, QString(), QStringLiteral("Rock"), QStringLiteral("Ann"), QString());
+    const int row = int(shownTitles(m_tracks).indexOf(QStringLiteral("Anthem")));
+    QVERIFY(row >= 0);
+    ITrackMetadata* tags = m_tracks->trackAt(row)->metadata();
+    QVERIFY(tags);
+    // What the tag editor's save writes.
+    if (genreChanged)
+        tags->setGenre("Classical");
+    else
+        tags->setTitle("Anthem Reprise");
+    tags->commit();
+    tags->finishCommit();
+
+    QSignalSpy genres(m_tracks, &MediaTrackModel::genreFilterModelUpdated);
+    m_tracks->refreshRow(m_tracks->model()->index(row, 0));
+    if (genreChanged) {
+        QCOMPARE(genres.count(), 1);
+        for (QTableView* view : {&m_lists->genres, &m_lists->artists, &m_lists->albums})
+            QCOMPARE(view->currentIndex().row(), 0);
+        QCOMPARE(m_tracks->rowCount(), kSongs.size());
+        QVERIFY(FilterLists::choose(&m_lists->genres, QStringLiteral("Classical")));
+        QCOMPARE(sorted(shownTitles(m_tracks)), (QStringList{"Anthem", "Fugue", "Gavotte", "Hymn"}));
+        tags->setGenre("Rock");
+    } else {
+        QCOMPARE(genres.count(), 0);
+        QCOMPARE(sorted(shownTitles(m_tracks)), (QStringList{"Anthem Reprise", "Interlude", "Jig"}));
+        // The search finds the new title.
+        m_tracks->onSearchValueChanged(FilterTitle, QStringLiteral("reprise"));
+        QCOMPARE(shownTitles(m_tracks), QStringList{"Anthem Reprise"});
+        tags->setTitle("Anthem");
+    }
+    tags->commit();
+    tags->finishCommit();
 }
 
 void tst_TrackCascade::deletedTracksLeaveTheFilteredList()
