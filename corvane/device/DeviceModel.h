@@ -241,7 +241,6 @@ public:
     bool canMoveSelectedToAlbum() const;
     bool canCreateAlbumWithSelected() const;
     bool canSetAlbumCover() const;
-    bool canImportFiles() const;
     bool canCheckAll() const;
     bool canUncheckAll() const;
     bool canCheckSelected() const;

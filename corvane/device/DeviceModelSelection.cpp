@@ -475,19 +475,6 @@ bool DeviceModel::canSetAlbumCover() const
     return m_nCurrentItemType == ItemType::PhotoAlbum && selectedTrackCount() > 0 && canDeleteAlbum();
 }
 
-bool DeviceModel::canImportFiles() const
-{
-    if (isOneOf(m_nCurrentItemType, {ItemType::AllTracks, ItemType::Music, ItemType::Movies, ItemType::Ringtones,
-                                     ItemType::UserPlaylist, ItemType::PhotoAlbum, ItemType::ConnectedDevice,
-                                     ItemType::VideoConverterPage, ItemType::RingtoneMakerPage}))
-        return true;
-    if (m_nCurrentItemType != ItemType::Books)
-        return false;
-    auto* apple = qobject_cast<AppleDevice*>(m_pCurrentDevice);
-    IIPod* device = apple ? apple->iPod() : nullptr;
-    return device && device->supportsBooks() && !isOneOf(device->modelCode(), {14, 15, 22, 29, 33});
-}
-
 bool DeviceModel::canCheckAll() const
 {
     if (isOneOf(m_nCurrentItemType,

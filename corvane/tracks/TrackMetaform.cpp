@@ -7,6 +7,7 @@
 #include "shell/ProductConfiguration.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/MediaTrackModel.h"
+#include "tracks/ModelViewHelper.h"
 #include "tracks/TrackDisplayCustomStyle.h"
 #include "tracks/trackmetatableview.h"
 
@@ -78,6 +79,9 @@ TrackMetaform::TrackMetaform(QWidget* parent)
     connect(m_pModel, &MediaTrackModel::reLoadData, this, &TrackMetaform::onRecordSecectRow, Qt::DirectConnection);
 
     m_productType = ProductType;
+    // The ringtone product has no preview.
+    if (m_productType != ProductTypes::Ringtones)
+        m_pPreviewHelper = new ModelViewHelper(m_ui->TrackMetaTableView, m_pModel);
     setUpTable();
 }
 

@@ -8,6 +8,7 @@
 
 class MediaTrack;
 class MediaTrackModel;
+class ModelViewHelper;
 class QAction;
 class QMenu;
 class trackmetatableview;
@@ -21,8 +22,8 @@ class TrackMetaform;
 // box a row and a check-all box in the header. It shows DeviceModel's media track model
 // and hands every command to DeviceModel: a right-click menu whose entries follow the
 // current tree item, the selection and the product, play on double click, renaming a
-// title in place, and the track information editor with stepping to the prior or next
-// track.
+// title in place, the preview of the current row, and the track information editor
+// with stepping to the prior or next track.
 class TrackMetaform : public QFrame
 {
     Q_OBJECT
@@ -105,6 +106,8 @@ private:
 
     std::unique_ptr<Ui::TrackMetaform> m_ui;
     MediaTrackModel* m_pModel = nullptr;
+    // The table's preview reader (a child of the table); null for the ringtone product.
+    ModelViewHelper* m_pPreviewHelper = nullptr;
     QMenu* m_pContextMenu = nullptr;
     std::array<QAction*, MenuEntryCount> m_actions{};
     // The rows selected when the model read the same list again, selected again after it.

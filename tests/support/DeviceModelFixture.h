@@ -112,7 +112,7 @@ inline bool selectList(AppleDevice* device, int itemType)
 }
 
 // A table over the track model whose selection reaches the model as the track table's
-// does (the model takes it through private slots, so the binding goes by signature).
+// does.
 inline QTableView* bindTable(AbstractTrackModel* tracks)
 {
     auto* view = new QTableView;
@@ -120,10 +120,9 @@ inline QTableView* bindTable(AbstractTrackModel* tracks)
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setModel(tracks->model());
     QItemSelectionModel* selection = view->selectionModel();
-    QObject::connect(selection, SIGNAL(currentChanged(QModelIndex, QModelIndex)), tracks,
-                     SLOT(onCurrentChanged(QModelIndex, QModelIndex)));
-    QObject::connect(selection, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), tracks,
-                     SLOT(onSelectionChanged(QItemSelection, QItemSelection)));
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, tracks, &AbstractTrackModel::onCurrentChanged);
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, tracks,
+                     &AbstractTrackModel::onSelectionChanged);
     return view;
 }
 

@@ -1,22 +1,15 @@
 #pragma once
 
 // Shared by the track browsing tests: a simulated device filled with generated songs
-// whose tags the test chooses, the device controller started over it, the choice of a
-// list of that device, and the part the content area plays in the filter cascade.
+// whose tags the test chooses, plugging it in and out under the device controller, and
+// the part the content area plays in the filter cascade.
 
-#include "DeviceTestEnvironment.h"
-#include "SimDeviceFixture.h"
+#include "DeviceModelFixture.h"
 
 #include "device/AbstractPlaylist.h"
-#include "device/AppleDevice.h"
-#include "device/DeviceModel.h"
-#include "shell/DeviceItem.h"
-#include "shell/DeviceItemModel.h"
-#include "shell/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItem.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +22,9 @@
 #include <memory>
 
 namespace TrackTestFixture {
+
+using DeviceModelFixture::deviceNamed;
+using DeviceModelFixture::selectList;
 
 struct Song
 {
@@ -117,47 +113,23 @@ inline void enableEveryFeature()
     ProductType = ProductTypes::Basic;
 }
 
-inline AppleDevice* deviceNamed(DeviceModel* model, const QString& name)
-{
-    for (AppleDevice* device : model->appleDevices()) {
-        if (device->name() == name)
-            return device;
-    }
-    return nullptr;
-}
-
 // Plugs the device in and waits until the controller lists it.
-inline AppleDevice* plugAndWait(DeviceModel* model, const QString& name)
+inline AppleDevice* plugAndWait(const QString& name)
 {
     if (SimFixture::tool({QStringLiteral("plug"), name}) != 0)
         return nullptr;
-    for (int i = 0; i < 800 && !deviceNamed(model, name); ++i)
+    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
         QTest::qWait(25);
-    return deviceNamed(model, name);
+    return deviceNamed(name);
 }
 
-inline bool unplugAndWait(DeviceModel* model, const QString& name)
+inline bool unplugAndWait(const QString& name)
 {
-    if (SimFixture::tool({QStringLiteral("unplug"), name}) != 0)
+    if (!DeviceModelFixture::unplug(name))
         return false;
-    for (int i = 0; i < 800 && deviceNamed(model, name); ++i)
+    for (int i = 0; i < 800 && deviceNamed(name); ++i)
         QTest::qWait(25);
-    return !deviceNamed(model, name);
-}
-
-// Selects the device's list of that item type in the tree, as a click on it does; the
-// list is then loaded into its track model. False when the device has no such list.
-inline bool selectList(DeviceModel* model, AbstractDevice* device, int itemType)
-{
-    DeviceItemModel* tree = model->deviceItemModel();
-    const QModelIndex deviceRow = model->indexOfDevice(device);
-    if (!deviceRow.isValid())
-        return false;
-    QStandardItem* row = tree->findItemByType(tree->itemFromIndex(deviceRow), itemType);
-    if (!row)
-        return false;
-    model->onDeviceItemSelected(row->index());
-    return model->currentPlaylist() && model->currentItemType() == itemType;
+    return !deviceNamed(name);
 }
 
 // The content area's part in the cascade: three list views over the filter lists, each

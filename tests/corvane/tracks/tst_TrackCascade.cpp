@@ -112,17 +112,11 @@ void tst_TrackCascade::initTestCase()
         m_testers << new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, this);
     m_lists = std::make_unique<FilterLists>(m_tracks);
     // The table as the track table page wires it: its selection reaches the model.
-    m_table = std::make_unique<QTableView>();
-    m_table->setModel(m_tracks->model());
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, m_tracks,
-            &AbstractTrackModel::onCurrentChanged);
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, m_tracks,
-            &AbstractTrackModel::onSelectionChanged);
+    m_table.reset(DeviceModelFixture::bindTable(m_tracks));
 
     QVERIFY(m_model->initDeviceEngine());
     QVERIFY(createDevice(kDevice, QStringLiteral("iphone"), kSongs));
-    m_device = plugAndWait(m_model, kDevice);
+    m_device = plugAndWait(kDevice);
     QVERIFY(m_device);
 }
 
@@ -139,15 +133,15 @@ void tst_TrackCascade::cleanupTestCase()
 
 void tst_TrackCascade::init()
 {
-    if (!deviceNamed(m_model, kDevice))
-        m_device = plugAndWait(m_model, kDevice);
+    if (!deviceNamed(kDevice))
+        m_device = plugAndWait(kDevice);
     QVERIFY(m_device);
     showMusic();
 }
 
 void tst_TrackCascade::showMusic()
 {
-    QVERIFY(selectList(m_model, m_device, AbstractDeviceItemData::Music));
+    QVERIFY(selectList(m_device, AbstractDeviceItemData::Music));
     filter(FilterAny, QString(), QString(), QString(), QString());
     m_table->clearSelection();
     m_tracks->model()->sort(-1);
@@ -518,7 +512,7 @@ void tst_TrackCascade::selectionFollowsSortingAndFiltering()
     QCOMPARE(selectedTitles(), QStringList{QStringLiteral("Anthem")});
     QCOMPARE(m_model->selectedTrackCount(), 1);
     // A load of another list leaves nothing selected.
-    QVERIFY(selectList(m_model, m_device, AbstractDeviceItemData::AllTracks));
+    QVERIFY(selectList(m_device, AbstractDeviceItemData::AllTracks));
     QCOMPARE(m_model->selectedTrackCount(), 0);
 }
 
@@ -592,14 +586,14 @@ void tst_TrackCascade::deletedTracksLeaveTheFilteredList()
     QVERIFY(!FilterLists::texts(&m_lists->artists).contains(QStringLiteral("(Null)")));
 
     // Put back for the other tests.
-    QVERIFY(unplugAndWait(m_model, kDevice));
+    QVERIFY(unplugAndWait(kDevice));
     QTemporaryDir temp;
     const QString path = temp.filePath(QStringLiteral("hymn.mp3"));
     QVERIFY(makeSong(path, kSongs.at(7)));
     QCOMPARE(
             SimFixture::tool({QStringLiteral("add"), kDevice, path, QStringLiteral("--kind"), QStringLiteral("music")}),
             0);
-    m_device = plugAndWait(m_model, kDevice);
+    m_device = plugAndWait(kDevice);
     QVERIFY(m_device);
 }
 
@@ -608,7 +602,7 @@ void tst_TrackCascade::removedDeviceLeavesNothingBehind()
     filter(FilterArtist, QStringLiteral("a"), QStringLiteral("Rock"), QString(), QString());
     m_table->selectAll();
     QVERIFY(m_model->selectedTrackCount() > 0);
-    QVERIFY(unplugAndWait(m_model, kDevice));
+    QVERIFY(unplugAndWait(kDevice));
     m_device = nullptr;
 
     // No row names a track of the device that left, and nothing counts one.
@@ -621,9 +615,9 @@ void tst_TrackCascade::removedDeviceLeavesNothingBehind()
     QVERIFY(!m_tracks->trackAt(0));
 
     // Plugged in again, the device shows its list with the search still in force.
-    m_device = plugAndWait(m_model, kDevice);
+    m_device = plugAndWait(kDevice);
     QVERIFY(m_device);
-    QVERIFY(selectList(m_model, m_device, AbstractDeviceItemData::Music));
+    QVERIFY(selectList(m_device, AbstractDeviceItemData::Music));
     QCOMPARE(sorted(shownTitles(m_tracks)),
              (QStringList{"Anthem", "Ballad", "Chorus", "Drift", "Echo", "Fugue", "Gavotte", "Interlude", "Jig"}));
 }

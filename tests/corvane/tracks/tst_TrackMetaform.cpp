@@ -3,6 +3,7 @@
 // adaptation, the header box, header sorting, right-click selection, playing on double
 // click, the selection kept across a reload, the editor's checks and stepping.
 
+#include "MessageBoxAnswerer.h"
 #include "TrackTestFixture.h"
 
 #include "device/AbstractTrack.h"
@@ -40,6 +41,13 @@ const QString kSteps = QStringLiteral("steps");
 
 using Entry = TrackMetaform::MenuEntry;
 
+// What becomes of the preview that the page reads for its selected row.
+enum Preview {
+    Dropped,  // read, then dropped before the menu opens
+    Kept,     // kept
+    NoPreview // there is nothing to read
+};
+
 const QStringList kEntryNames = {"AddFiles",        "AddFolder",       "Play",           "ExportToPc",
                                  "ExportToDevices", "ImportToDevices", "ExportToITunes", "ImportToITunes",
                                  "CheckSelected",   "UncheckSelected", "CheckAll",       "UncheckAll",
@@ -58,42 +66,26 @@ QStringList entries(const TrackMetaform& page, bool enabledOnly)
     return names;
 }
 
-// Closes every popup menu and message box that opens while it lives (they run their own
-// event loops), after letting a callback look at it.
-class ModalCloser
+// Closes every popup menu that opens while it lives (a menu runs its own event loop),
+// after letting a callback look at it.
+class MenuCloser
 {
 public:
-    ModalCloser()
+    MenuCloser()
     {
         m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { closeOpen(); });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (onMenu)
+                    onMenu(menu);
+                menu->close();
+            }
+        });
         m_timer.start();
     }
     std::function<void(QMenu*)> onMenu;
-    QStringList boxTexts;
 
 private:
-    void closeOpen()
-    {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            if (onMenu)
-                onMenu(menu);
-            menu->close();
-        }
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* box = top->isVisible() ? top->findChild<OvMessageBox*>() : nullptr;
-            if (!box && top->isVisible())
-                box = qobject_cast<OvMessageBox*>(top);
-            if (!box || !box->isVisible())
-                continue;
-            auto* text = box->findChild<QLabel*>(QStringLiteral("labelinfo"));
-            boxTexts << box->windowTitle() + QLatin1Char('|') + (text ? text->text() : QString());
-            if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        }
-    }
     QTimer m_timer;
 };
 
@@ -182,8 +174,8 @@ void tst_TrackMetaform::initTestCase()
             {{QStringLiteral("Alpha"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"), 1},
              {QStringLiteral("Omega"), QStringLiteral("O"), QStringLiteral("O"), QStringLiteral("O"), 1}},
             {{beta, QStringLiteral("book")}, {gamma, QStringLiteral("book")}, {zeta, QStringLiteral("book")}}));
-    QVERIFY(plugAndWait(m_model, kMenus));
-    QVERIFY(plugAndWait(m_model, kSteps));
+    QVERIFY(plugAndWait(kMenus));
+    QVERIFY(plugAndWait(kSteps));
 }
 
 void tst_TrackMetaform::cleanupTestCase()
@@ -226,8 +218,8 @@ bool tst_TrackMetaform::show(const QString& deviceName, int itemType)
     if (itemType == AbstractDeviceItemData::CachePlaylistType) {
         m_model->onCacheListSelected();
         shown = m_model->currentItemType() == itemType && m_model->currentPlaylist();
-    } else if (AppleDevice* device = deviceNamed(m_model, deviceName)) {
-        shown = selectList(m_model, device, itemType);
+    } else if (AppleDevice* device = deviceNamed(deviceName)) {
+        shown = selectList(device, itemType);
     }
     ProductType = productType;
     return shown;
@@ -269,7 +261,7 @@ void tst_TrackMetaform::menuRules_data()
     QTest::addColumn<int>("productType");
     QTest::addColumn<int>("itemType");
     QTest::addColumn<bool>("twoDevices");
-    QTest::addColumn<bool>("preview");
+    QTest::addColumn<int>("preview");
     QTest::addColumn<QStringList>("visible");
     QTest::addColumn<QStringList>("enabled");
 
@@ -285,47 +277,54 @@ void tst_TrackMetaform::menuRules_data()
     const QStringList cache = {"Play",       "ImportToDevices", "ImportToITunes", "CheckAll",
                                "UncheckAll", "SelectAll",       "Delete"};
     const QStringList basic = {"Play", "CheckSelected", "UncheckSelected", "CheckAll", "UncheckAll"};
-    // Every track starts checked, one row is selected; the commands that are not part of
-    // the program yet (import, export, delete, playlists, the editor) stay disabled.
+    // Every track starts checked, one row is selected and no preview is kept (rows marked
+    // with a preview keep the one the page's preview reader read); the commands that are
+    // not part of the program yet (import, export, delete, playlists, the editor) stay
+    // disabled.
     const QStringList usual = {"UncheckAll", "SelectAll"};
 
     using T = AbstractDeviceItemData;
-    QTest::addRow("type 3, music") << 3 << int(T::Music) << false << false << music << usual;
-    QTest::addRow("type 3, all tracks") << 3 << int(T::AllTracks) << false << false << music << usual;
-    QTest::addRow("type 3, user playlist") << 3 << int(T::UserPlaylist) << false << false << userPlaylist << usual;
+    QTest::addRow("type 3, music") << 3 << int(T::Music) << false << int(Dropped) << music << usual;
+    QTest::addRow("type 3, all tracks") << 3 << int(T::AllTracks) << false << int(Dropped) << music << usual;
+    QTest::addRow("type 3, user playlist")
+            << 3 << int(T::UserPlaylist) << false << int(Dropped) << userPlaylist << usual;
     QTest::addRow("type 3, read-only playlist")
-            << 3 << int(T::ReadOnlyPlaylist) << false << false << readOnlyPlaylist << usual;
-    QTest::addRow("type 3, voice memos") << 3 << int(T::VoiceRecordings) << false << false << recordings << usual;
-    QTest::addRow("type 3, camera shots") << 3 << int(T::CameraShots) << false << false << recordings << usual;
-    QTest::addRow("type 3, My Cache") << 3 << int(T::CachePlaylistType) << false << false << cache << usual;
+            << 3 << int(T::ReadOnlyPlaylist) << false << int(Dropped) << readOnlyPlaylist << usual;
+    QTest::addRow("type 3, voice memos") << 3 << int(T::VoiceRecordings) << false << int(Dropped) << recordings
+                                         << usual;
+    QTest::addRow("type 3, camera shots: nothing to preview")
+            << 3 << int(T::CameraShots) << false << int(NoPreview) << recordings << usual;
+    QTest::addRow("type 3, My Cache") << 3 << int(T::CachePlaylistType) << false << int(Dropped) << cache << usual;
+    QTest::addRow("type 3, My Cache with a preview") << 3 << int(T::CachePlaylistType) << false << int(Kept) << cache
+                                                     << QStringList{"Play", "UncheckAll", "SelectAll"};
     QTest::addRow("type 3, two devices: export to devices still not built")
-            << 3 << int(T::Music) << true << false << music << usual;
+            << 3 << int(T::Music) << true << int(Dropped) << music << usual;
     QTest::addRow("type 7, music with a preview: play")
-            << 7 << int(T::Music) << false << true << music << QStringList{"Play", "UncheckAll", "SelectAll"};
+            << 7 << int(T::Music) << false << int(Kept) << music << QStringList{"Play", "UncheckAll", "SelectAll"};
     QStringList ringtones = music;
     ringtones.removeAll("AddToPlaylist");
     ringtones.removeAll("CreatePlaylist");
-    QTest::addRow("type 9, ringtones: no playlists") << 9 << int(T::Ringtones) << false << false << ringtones << usual;
+    QTest::addRow("type 9, ringtones: no playlists")
+            << 9 << int(T::Ringtones) << false << int(Dropped) << ringtones << usual;
     QStringList books = music;
     for (const char* hidden : {"Play", "Id3Edit", "AddToPlaylist", "CreatePlaylist"})
         books.removeAll(QLatin1String(hidden));
-    QStringList booksPlaylist = books;
-    booksPlaylist.insert(booksPlaylist.indexOf("Delete") + 1, "MoveToPlaylist");
-    booksPlaylist.removeAll("MoveToPlaylist");
     QTest::addRow("type 5, music: no play, editor or playlists")
-            << 5 << int(T::Music) << false << true << books << usual;
+            << 5 << int(T::Music) << false << int(Kept) << books << usual;
     QTest::addRow("type 5, user playlist: no move either")
-            << 5 << int(T::UserPlaylist) << false << false << booksPlaylist << usual;
+            << 5 << int(T::UserPlaylist) << false << int(Dropped) << books << usual;
     QStringList lostFiles = music;
     lostFiles.removeAll("Id3Edit");
-    QTest::addRow("type 4, music: no editor") << 4 << int(T::Music) << false << false << lostFiles << usual;
+    QTest::addRow("type 4, music: no editor") << 4 << int(T::Music) << false << int(Dropped) << lostFiles << usual;
     const QStringList basicEnabled = {"UncheckSelected", "UncheckAll"};
     QTest::addRow("type 0, music: the five basic entries")
-            << 0 << int(T::Music) << false << false << basic << basicEnabled;
-    QTest::addRow("type 1, user playlist") << 1 << int(T::UserPlaylist) << false << false << basic << basicEnabled;
-    QTest::addRow("type 2, My Cache") << 2 << int(T::CachePlaylistType) << false << false << basic << basicEnabled;
+            << 0 << int(T::Music) << false << int(Dropped) << basic << basicEnabled;
+    QTest::addRow("type 1, user playlist")
+            << 1 << int(T::UserPlaylist) << false << int(Dropped) << basic << basicEnabled;
+    QTest::addRow("type 2, My Cache") << 2 << int(T::CachePlaylistType) << false << int(Dropped) << basic
+                                      << basicEnabled;
     QTest::addRow("type 8, voice memos, with a preview")
-            << 8 << int(T::VoiceRecordings) << false << true << basic << QStringList{"Play"} + basicEnabled;
+            << 8 << int(T::VoiceRecordings) << false << int(Kept) << basic << QStringList{"Play"} + basicEnabled;
 }
 
 void tst_TrackMetaform::menuRules()
@@ -333,18 +332,21 @@ void tst_TrackMetaform::menuRules()
     QFETCH(int, productType);
     QFETCH(int, itemType);
     QFETCH(bool, twoDevices);
-    QFETCH(bool, preview);
+    QFETCH(int, preview);
     QFETCH(QStringList, visible);
     QFETCH(QStringList, enabled);
 
     if (twoDevices)
-        QVERIFY(plugAndWait(m_model, kSecond));
+        QVERIFY(plugAndWait(kSecond));
     TrackMetaform* page = makePage(productType);
     QVERIFY(show(kMenus, itemType));
     QVERIFY(m_model->mediaTrackModel()->rowCount() > 0);
     QCOMPARE(m_model->selectedTrackCount(), 1);
-    if (preview)
-        m_model->setTrackPlayInfo(m_model->mediaTrackModel()->trackAt(0)->previewData());
+    // The page's preview reader reads the selected row on its thread; Play needs what it read.
+    if (preview != NoPreview)
+        QTRY_VERIFY(m_model->trackPlayInfo());
+    if (preview != Kept)
+        m_model->setTrackPlayInfo(nullptr);
 
     page->rebuildContextMenu();
     page->onContextMenuAboutToShow();
@@ -353,7 +355,7 @@ void tst_TrackMetaform::menuRules()
     QVERIFY(!page->menuAction(Entry::SelectInvertEntry)->isVisible());
     QCOMPARE(isCacheListCurrent(), itemType == AbstractDeviceItemData::CachePlaylistType);
     if (twoDevices)
-        QVERIFY(unplugAndWait(m_model, kSecond));
+        QVERIFY(unplugAndWait(kSecond));
 }
 
 void tst_TrackMetaform::rightClickOpensTheMenuOnThatRow()
@@ -368,7 +370,7 @@ void tst_TrackMetaform::rightClickOpensTheMenuOnThatRow()
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
         QApplication::sendEvent(table->viewport(), &event);
     };
-    ModalCloser closer;
+    MenuCloser closer;
     QStringList shown;
     closer.onMenu = [&shown, page](QMenu* menu) {
         if (menu == page->contextMenu())
@@ -613,19 +615,21 @@ void tst_TrackMetaform::editorWantsOneTrack()
     TrackMetaform* page = makePage(ProductTypes::CameraRoll);
     QVERIFY(show(kMenus, AbstractDeviceItemData::Music));
     QTableView* table = page->tableView();
-    ModalCloser closer;
+    MessageBoxAnswerer answerer;
+    for (int i = 0; i < 4; ++i)
+        answerer.answer(QDialogButtonBox::Ok);
     table->selectionModel()->select(table->model()->index(1, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(m_model->selectedTrackCount(), 2);
     for (qint32 code : {DeviceModel::CommandModifyID3Info, DeviceModel::CommandArtwork})
         page->onSignalProcessing(code);
     page->onShowProperties();
-    QCOMPARE(closer.boxTexts,
-             QStringList(3, QStringLiteral("Warning|Please select one single file to edit ID3 info. ")));
+    QCOMPARE(answerer.titles, QStringList(3, QStringLiteral("Warning")));
+    QCOMPARE(answerer.texts, QStringList(3, QStringLiteral("Please select one single file to edit ID3 info. ")));
     // One selected track: no warning.
     table->selectRow(0);
     page->onModifyID3Info();
-    QCOMPARE(closer.boxTexts.size(), 3);
+    QCOMPARE(answerer.pending(), 1);
 }
 
 void tst_TrackMetaform::steppingSkipsBooks()

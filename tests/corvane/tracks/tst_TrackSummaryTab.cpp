@@ -84,7 +84,7 @@ void tst_TrackSummaryTab::initTestCase()
             QStringLiteral("summary"), QStringLiteral("iphone"),
             {{QStringLiteral("Summer"), QStringLiteral("Waves"), QStringLiteral("Shore"), QStringLiteral("Pop"), 3}},
             {{clip, QStringLiteral("movie")}}));
-    QVERIFY(plugAndWait(m_model, QStringLiteral("summary")));
+    QVERIFY(plugAndWait(QStringLiteral("summary")));
 }
 
 void tst_TrackSummaryTab::cleanupTestCase()
@@ -264,9 +264,9 @@ void tst_TrackSummaryTab::readsDeviceTracks()
     QFETCH(int, itemType);
     QFETCH(QString, title);
     QFETCH(int, mediaClass);
-    AppleDevice* device = deviceNamed(m_model, QStringLiteral("summary"));
+    AppleDevice* device = deviceNamed(QStringLiteral("summary"));
     QVERIFY(device);
-    QVERIFY(selectList(m_model, device, itemType));
+    QVERIFY(selectList(device, itemType));
     AbstractTrack* track = m_model->mediaTrackModel()->trackAt(0);
     QVERIFY(track && track->metadata());
 
