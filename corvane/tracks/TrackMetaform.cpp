@@ -4,7 +4,9 @@
 #include "device/AbstractDeviceItemData.h"
 #include "device/DeviceModel.h"
 #include "device/MediaTrack.h"
+#include "shell/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
+#include "shell/ProductVariants.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/ModelViewHelper.h"
@@ -39,15 +41,6 @@ constexpr int SizeWidth = 70;
 constexpr int DurationWidth = 88;
 constexpr int RingtoneTitleWidth = 300;
 constexpr int EmptyCheckColumnWidth = 19;
-
-bool isOneOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
 
 // Only the first track table of the process gets the designed column widths; tables
 // made later (the ringtone manager's) keep the header's own.
@@ -426,8 +419,8 @@ void TrackMetaform::rebuildContextMenu()
 
 void TrackMetaform::onContextMenuAboutToShow()
 {
-    const bool basicProduct = isOneOf(ProductType, {ProductTypes::Basic, ProductTypes::BasicWithToolBar,
-                                                    ProductTypes::PhoneData, ProductTypes::PhoneDataContactsFirst});
+    // The products that export to a folder of the computer offer only play and the checks here.
+    const bool basicProduct = exportsToComputer();
     for (int i = 0; i < MenuEntryCount; ++i) {
         const auto entry = static_cast<MenuEntry>(i);
         QAction* action = m_actions[entry];
