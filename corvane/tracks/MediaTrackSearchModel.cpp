@@ -21,8 +21,10 @@ bool isTextColumn(int column) { return column >= TitleColumn && column <= GenreC
 MediaTrackSearchModel::MediaTrackSearchModel(QObject* parent)
     : QSortFilterProxyModel(parent)
 {
-    // The kept sizes, durations and collation keys are read with the sort role.
+    // The kept sizes, durations and collation order are read with the sort role and
+    // collated only for locale-aware sorting.
     connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &MediaTrackSearchModel::forgetRows);
+    connect(this, &QSortFilterProxyModel::sortLocaleAwareChanged, this, &MediaTrackSearchModel::forgetRows);
 }
 
 void MediaTrackSearchModel::setSourceModel(QAbstractItemModel* model)
@@ -88,7 +90,7 @@ void MediaTrackSearchModel::prepareRows() const
     m_rows.reserve(rows);
     for (int row = 0; row < rows; ++row)
         m_rows.append(rowOf(row));
-    m_collationRanks.clear();
+    m_rankedColumn = -1;
     m_bRowsStale = false;
 }
 
@@ -110,9 +112,8 @@ const QString& MediaTrackSearchModel::keyOf(int sourceRow, int column) const
 const std::vector<int>& MediaTrackSearchModel::collationRanks(int column) const
 {
     prepareRows();
-    auto found = m_collationRanks.find(column);
-    if (found != m_collationRanks.end())
-        return *found;
+    if (column == m_rankedColumn)
+        return m_collationRanks;
     // Each text is collated once; the comparisons of a sort then compare whole numbers.
     const int rows = int(m_rows.size());
     std::vector<QCollatorSortKey> keys;
@@ -130,7 +131,9 @@ const std::vector<int>& MediaTrackSearchModel::collationRanks(int column) const
             ++rank;
         ranks[order[i]] = rank;
     }
-    return *m_collationRanks.insert(column, std::move(ranks));
+    m_collationRanks = std::move(ranks);
+    m_rankedColumn = column;
+    return m_collationRanks;
 }
 
 void MediaTrackSearchModel::onSourceRowsInserted(const QModelIndex& parent, int first, int last)
@@ -139,7 +142,7 @@ void MediaTrackSearchModel::onSourceRowsInserted(const QModelIndex& parent, int 
         return;
     for (int row = first; row <= last; ++row)
         m_rows.insert(row, rowOf(row));
-    m_collationRanks.clear();
+    m_rankedColumn = -1;
 }
 
 void MediaTrackSearchModel::onSourceRowsRemoved(const QModelIndex& parent, int first, int last)
@@ -147,7 +150,7 @@ void MediaTrackSearchModel::onSourceRowsRemoved(const QModelIndex& parent, int f
     if (parent.isValid() || m_bRowsStale)
         return;
     m_rows.remove(first, last - first + 1);
-    m_collationRanks.clear();
+    m_rankedColumn = -1;
 }
 
 void MediaTrackSearchModel::onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -158,13 +161,13 @@ void MediaTrackSearchModel::onSourceDataChanged(const QModelIndex& topLeft, cons
         return;
     for (int row = topLeft.row(); row <= bottomRight.row() && row < m_rows.size(); ++row)
         m_rows[row] = rowOf(row);
-    m_collationRanks.clear();
+    m_rankedColumn = -1;
 }
 
 void MediaTrackSearchModel::forgetRows()
 {
     m_rows.clear();
-    m_collationRanks.clear();
+    m_rankedColumn = -1;
     m_bRowsStale = true;
 }
 
@@ -201,11 +204,15 @@ bool MediaTrackSearchModel::matches(const Row& row) const
 
 bool MediaTrackSearchModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    // Called some twenty times a row when a long list is sorted: kept short.
     const int column = left.column();
-    prepareRows();
     const int a = left.row();
     const int b = right.row();
-    if (left.parent().isValid() || a < 0 || b < 0 || a >= m_rows.size() || b >= m_rows.size())
+    const size_t ranked = m_collationRanks.size();
+    if (column == m_rankedColumn && !m_bRowsStale && size_t(a) < ranked && size_t(b) < ranked)
+        return m_collationRanks[size_t(a)] < m_collationRanks[size_t(b)];
+    prepareRows();
+    if (a < 0 || b < 0 || a >= m_rows.size() || b >= m_rows.size())
         return QSortFilterProxyModel::lessThan(left, right);
     if (isTextColumn(column) && isSortLocaleAware()) {
         const std::vector<int>& ranks = collationRanks(column);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCollator>
-#include <QHash>
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -82,9 +81,10 @@ private:
     // One entry per source row; rebuilt on next use when m_bRowsStale is set.
     mutable QList<Row> m_rows;
     mutable bool m_bRowsStale = true;
-    // Text column -> each source row's place in the column's collation order (equal texts
-    // share a place), made when the column is sorted and dropped when rows change.
-    mutable QHash<int, std::vector<int>> m_collationRanks;
+    // Each source row's place in the collation order of one text column (equal texts share
+    // a place), made when that column is sorted and dropped when rows change.
+    mutable int m_rankedColumn = -1;
+    mutable std::vector<int> m_collationRanks;
     QCollator m_collator;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
