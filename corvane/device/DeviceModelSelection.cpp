@@ -499,7 +499,7 @@ bool DeviceModel::canUncheckAll() const
 namespace {
 
 // Whether some selected row's track has the check state.
-bool someSelectedHas(AbstractTrackModel* model, int state)
+bool someSelectedHas(AbstractTrackModel* model, Qt::CheckState state)
 {
     if (!model)
         return false;
@@ -514,7 +514,7 @@ bool someSelectedHas(AbstractTrackModel* model, int state)
 // In All tracks a selection holding a ringtone cannot go into a playlist.
 bool selectionHoldsRingtone(AbstractTrackModel* model, int itemType)
 {
-    if (!model || itemType != AbstractDeviceItemData::AllTracks)
+    if (!model || itemType != ItemType::AllTracks)
         return false;
     const QList<AbstractTrack*> tracks = model->tracksOf(model->selectedIndexes());
     for (AbstractTrack* track : tracks) {
@@ -533,9 +533,9 @@ bool isPlaylistSource(int itemType)
 
 } // namespace
 
-bool DeviceModel::canCheckSelected() const { return someSelectedHas(currentTrackModel(), 0); }
+bool DeviceModel::canCheckSelected() const { return someSelectedHas(currentTrackModel(), Qt::Unchecked); }
 
-bool DeviceModel::canUncheckSelected() const { return someSelectedHas(currentTrackModel(), 2); }
+bool DeviceModel::canUncheckSelected() const { return someSelectedHas(currentTrackModel(), Qt::Checked); }
 
 bool DeviceModel::canAddSelectedToPlaylist() const
 {

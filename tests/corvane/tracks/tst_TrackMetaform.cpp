@@ -13,6 +13,7 @@
 #include "device/SharedUtils.h"
 #include "device/TrackSelectMsgData.h"
 #include "tracks/CheckBoxHeader.h"
+#include "tracks/MediaTrackModel.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackmetatableview.h"
 
@@ -284,47 +285,54 @@ void tst_TrackMetaform::menuRules_data()
     const QStringList usual = {"UncheckAll", "SelectAll"};
 
     using T = AbstractDeviceItemData;
-    QTest::addRow("type 3, music") << 3 << int(T::Music) << false << int(Dropped) << music << usual;
-    QTest::addRow("type 3, all tracks") << 3 << int(T::AllTracks) << false << int(Dropped) << music << usual;
+    QTest::addRow("type 3, music") << int(ProductTypes::CameraRoll) << int(T::Music) << false << int(Dropped) << music
+                                   << usual;
+    QTest::addRow("type 3, all tracks") << int(ProductTypes::CameraRoll) << int(T::AllTracks) << false << int(Dropped)
+                                        << music << usual;
     QTest::addRow("type 3, user playlist")
-            << 3 << int(T::UserPlaylist) << false << int(Dropped) << userPlaylist << usual;
-    QTest::addRow("type 3, read-only playlist")
-            << 3 << int(T::ReadOnlyPlaylist) << false << int(Dropped) << readOnlyPlaylist << usual;
-    QTest::addRow("type 3, voice memos") << 3 << int(T::VoiceRecordings) << false << int(Dropped) << recordings
-                                         << usual;
+            << int(ProductTypes::CameraRoll) << int(T::UserPlaylist) << false << int(Dropped) << userPlaylist << usual;
+    QTest::addRow("type 3, read-only playlist") << int(ProductTypes::CameraRoll) << int(T::ReadOnlyPlaylist) << false
+                                                << int(Dropped) << readOnlyPlaylist << usual;
+    QTest::addRow("type 3, voice memos") << int(ProductTypes::CameraRoll) << int(T::VoiceRecordings) << false
+                                         << int(Dropped) << recordings << usual;
     QTest::addRow("type 3, camera shots: nothing to preview")
-            << 3 << int(T::CameraShots) << false << int(NoPreview) << recordings << usual;
-    QTest::addRow("type 3, My Cache") << 3 << int(T::CachePlaylistType) << false << int(Dropped) << cache << usual;
-    QTest::addRow("type 3, My Cache with a preview") << 3 << int(T::CachePlaylistType) << false << int(Kept) << cache
-                                                     << QStringList{"Play", "UncheckAll", "SelectAll"};
+            << int(ProductTypes::CameraRoll) << int(T::CameraShots) << false << int(NoPreview) << recordings << usual;
+    QTest::addRow("type 3, My Cache") << int(ProductTypes::CameraRoll) << int(T::CachePlaylistType) << false
+                                      << int(Dropped) << cache << usual;
+    QTest::addRow("type 3, My Cache with a preview")
+            << int(ProductTypes::CameraRoll) << int(T::CachePlaylistType) << false << int(Kept) << cache
+            << QStringList{"Play", "UncheckAll", "SelectAll"};
     QTest::addRow("type 3, two devices: export to devices still not built")
-            << 3 << int(T::Music) << true << int(Dropped) << music << usual;
+            << int(ProductTypes::CameraRoll) << int(T::Music) << true << int(Dropped) << music << usual;
     QTest::addRow("type 7, music with a preview: play")
-            << 7 << int(T::Music) << false << int(Kept) << music << QStringList{"Play", "UncheckAll", "SelectAll"};
+            << int(ProductTypes::NoITunesExport) << int(T::Music) << false << int(Kept) << music
+            << QStringList{"Play", "UncheckAll", "SelectAll"};
     QStringList ringtones = music;
     ringtones.removeAll("AddToPlaylist");
     ringtones.removeAll("CreatePlaylist");
     QTest::addRow("type 9, ringtones: no playlists")
-            << 9 << int(T::Ringtones) << false << int(Dropped) << ringtones << usual;
+            << int(ProductTypes::CameraRoll2) << int(T::Ringtones) << false << int(Dropped) << ringtones << usual;
     QStringList books = music;
     for (const char* hidden : {"Play", "Id3Edit", "AddToPlaylist", "CreatePlaylist"})
         books.removeAll(QLatin1String(hidden));
     QTest::addRow("type 5, music: no play, editor or playlists")
-            << 5 << int(T::Music) << false << int(Kept) << books << usual;
+            << int(ProductTypes::Books) << int(T::Music) << false << int(Kept) << books << usual;
     QTest::addRow("type 5, user playlist: no move either")
-            << 5 << int(T::UserPlaylist) << false << int(Dropped) << books << usual;
+            << int(ProductTypes::Books) << int(T::UserPlaylist) << false << int(Dropped) << books << usual;
     QStringList lostFiles = music;
     lostFiles.removeAll("Id3Edit");
-    QTest::addRow("type 4, music: no editor") << 4 << int(T::Music) << false << int(Dropped) << lostFiles << usual;
+    QTest::addRow("type 4, music: no editor")
+            << int(ProductTypes::LostFiles) << int(T::Music) << false << int(Dropped) << lostFiles << usual;
     const QStringList basicEnabled = {"UncheckSelected", "UncheckAll"};
     QTest::addRow("type 0, music: the five basic entries")
-            << 0 << int(T::Music) << false << int(Dropped) << basic << basicEnabled;
-    QTest::addRow("type 1, user playlist")
-            << 1 << int(T::UserPlaylist) << false << int(Dropped) << basic << basicEnabled;
-    QTest::addRow("type 2, My Cache") << 2 << int(T::CachePlaylistType) << false << int(Dropped) << basic
-                                      << basicEnabled;
+            << int(ProductTypes::Basic) << int(T::Music) << false << int(Dropped) << basic << basicEnabled;
+    QTest::addRow("type 1, user playlist") << int(ProductTypes::BasicWithToolBar) << int(T::UserPlaylist) << false
+                                           << int(Dropped) << basic << basicEnabled;
+    QTest::addRow("type 2, My Cache") << int(ProductTypes::PhoneData) << int(T::CachePlaylistType) << false
+                                      << int(Dropped) << basic << basicEnabled;
     QTest::addRow("type 8, voice memos, with a preview")
-            << 8 << int(T::VoiceRecordings) << false << int(Kept) << basic << QStringList{"Play"} + basicEnabled;
+            << int(ProductTypes::PhoneDataContactsFirst) << int(T::VoiceRecordings) << false << int(Kept) << basic
+            << QStringList{"Play"} + basicEnabled;
 }
 
 void tst_TrackMetaform::menuRules()
@@ -418,11 +426,19 @@ void tst_TrackMetaform::columnsFollowTheList_data()
     QTest::addColumn<QList<int>>("hidden");
     QTest::addColumn<int>("titleWidth");
     using T = AbstractDeviceItemData;
-    QTest::addRow("music shows every column") << 3 << int(T::Music) << QList<int>() << 0;
-    QTest::addRow("camera shots: no artist, album or genre") << 3 << int(T::CameraShots) << QList<int>{3, 4, 5} << 0;
-    QTest::addRow("voice memos: no artist, album or genre") << 3 << int(T::VoiceRecordings) << QList<int>{3, 4, 5} << 0;
-    QTest::addRow("books product: no duration") << 5 << int(T::Music) << QList<int>{7} << 0;
-    QTest::addRow("ringtone product: title and size") << 6 << int(T::Ringtones) << QList<int>{1, 3, 4, 5} << 300;
+    using M = MediaTrackModel;
+    QTest::addRow("music shows every column") << int(ProductTypes::CameraRoll) << int(T::Music) << QList<int>() << 0;
+    QTest::addRow("camera shots: no artist, album or genre")
+            << int(ProductTypes::CameraRoll) << int(T::CameraShots)
+            << QList<int>{M::ArtistColumn, M::AlbumColumn, M::GenreColumn} << 0;
+    QTest::addRow("voice memos: no artist, album or genre")
+            << int(ProductTypes::CameraRoll) << int(T::VoiceRecordings)
+            << QList<int>{M::ArtistColumn, M::AlbumColumn, M::GenreColumn} << 0;
+    QTest::addRow("books product: no duration")
+            << int(ProductTypes::Books) << int(T::Music) << QList<int>{M::DurationColumn} << 0;
+    QTest::addRow("ringtone product: title and size")
+            << int(ProductTypes::Ringtones) << int(T::Ringtones)
+            << QList<int>{M::TypeColumn, M::ArtistColumn, M::AlbumColumn, M::GenreColumn} << 300;
 }
 
 void tst_TrackMetaform::columnsFollowTheList()
