@@ -52,7 +52,6 @@ void MediaTrackSearchModel::setSearch(FilterAttribute attribute, const QString& 
     m_attribute = attribute;
     m_text = text;
     m_foldedText = text.toCaseFolded();
-    m_matcher.setPattern(m_foldedText);
     for (Row& row : m_rows)
         row.passes = -1;
     // A new layout rather than row by row: a view over tens of thousands of rows takes

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
-#include <QStringMatcher>
 
 #include <vector>
 
@@ -75,8 +74,6 @@ private:
     FilterAttribute m_attribute = FilterAny;
     QString m_text;
     QString m_foldedText;
-    // Looks for the folded text; set up once a search, used on every row.
-    QStringMatcher m_matcher;
     int m_keyRole = Qt::DisplayRole;
     // One entry per source row; rebuilt on next use when m_bRowsStale is set.
     mutable QList<Row> m_rows;
