@@ -1,20 +1,17 @@
 #include "tracks/MediaTrackSearchModel.h"
 
+#include "tracks/MediaTrackModel.h"
+
 #include <QCollatorSortKey>
 
 #include <algorithm>
 
 namespace {
 
-// Source columns of the compared values.
-constexpr int TitleColumn = 2;
-constexpr int ArtistColumn = 3;
-constexpr int AlbumColumn = 4;
-constexpr int GenreColumn = 5;
-constexpr int SizeColumn = 6;
-constexpr int DurationColumn = 7;
-
-bool isTextColumn(int column) { return column >= TitleColumn && column <= GenreColumn; }
+bool isTextColumn(int column)
+{
+    return column >= MediaTrackModel::TitleColumn && column <= MediaTrackModel::GenreColumn;
+}
 
 } // namespace
 
@@ -68,15 +65,15 @@ MediaTrackSearchModel::Row MediaTrackSearchModel::rowOf(int sourceRow) const
     const auto key = [&](int column) { return source->index(sourceRow, column).data(m_keyRole).toString(); };
     const auto number = [&](int column) { return source->index(sourceRow, column).data(sortRole()).toLongLong(); };
     Row row;
-    row.title = folded(TitleColumn);
-    row.genre = folded(GenreColumn);
-    row.artist = folded(ArtistColumn);
-    row.album = folded(AlbumColumn);
-    row.artistKey = key(ArtistColumn);
-    row.albumKey = key(AlbumColumn);
-    row.genreKey = key(GenreColumn);
-    row.size = number(SizeColumn);
-    row.duration = number(DurationColumn);
+    row.title = folded(MediaTrackModel::TitleColumn);
+    row.genre = folded(MediaTrackModel::GenreColumn);
+    row.artist = folded(MediaTrackModel::ArtistColumn);
+    row.album = folded(MediaTrackModel::AlbumColumn);
+    row.artistKey = key(MediaTrackModel::ArtistColumn);
+    row.albumKey = key(MediaTrackModel::AlbumColumn);
+    row.genreKey = key(MediaTrackModel::GenreColumn);
+    row.size = number(MediaTrackModel::SizeColumn);
+    row.duration = number(MediaTrackModel::DurationColumn);
     return row;
 }
 
@@ -101,9 +98,9 @@ const QString& MediaTrackSearchModel::keyOf(int sourceRow, int column) const
         return none;
     const Row& row = m_rows.at(sourceRow);
     switch (column) {
-    case ArtistColumn: return row.artistKey;
-    case AlbumColumn: return row.albumKey;
-    case GenreColumn: return row.genreKey;
+    case MediaTrackModel::ArtistColumn: return row.artistKey;
+    case MediaTrackModel::AlbumColumn: return row.albumKey;
+    case MediaTrackModel::GenreColumn: return row.genreKey;
     default: return none;
     }
 }
@@ -156,7 +153,7 @@ void MediaTrackSearchModel::onSourceDataChanged(const QModelIndex& topLeft, cons
 {
     if (topLeft.parent().isValid() || m_bRowsStale)
         return;
-    if (bottomRight.column() < TitleColumn || topLeft.column() > DurationColumn)
+    if (bottomRight.column() < MediaTrackModel::TitleColumn || topLeft.column() > MediaTrackModel::DurationColumn)
         return;
     for (int row = topLeft.row(); row <= bottomRight.row() && row < m_rows.size(); ++row)
         m_rows[row] = rowOf(row);
@@ -217,9 +214,9 @@ bool MediaTrackSearchModel::lessThan(const QModelIndex& left, const QModelIndex&
         const std::vector<int>& ranks = collationRanks(column);
         return ranks[a] < ranks[b];
     }
-    if (column == SizeColumn)
+    if (column == MediaTrackModel::SizeColumn)
         return m_rows.at(a).size < m_rows.at(b).size;
-    if (column == DurationColumn)
+    if (column == MediaTrackModel::DurationColumn)
         return m_rows.at(a).duration < m_rows.at(b).duration;
     // The check box, type and last columns carry no sort key: all rows are equal there.
     if (!isTextColumn(column))
