@@ -409,6 +409,7 @@ void tst_TrackCascade::sortingByEveryColumn_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("values");
+    using M = MediaTrackModel;
     const QStringList artists = {"",     "Ann",    "Ann",    "Ann",         "Ann ",       "Bach",
                                  "Bach", "Joanne", "Nobody", "The Beatles", "The Beatles"};
     const QStringList albums = {"",
@@ -426,14 +427,14 @@ void tst_TrackCascade::sortingByEveryColumn_data()
                                 "Rock", "Rock", "Rock",      "Rock",      "rock"};
     for (int order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
         const char* way = order == Qt::AscendingOrder ? "ascending" : "descending";
-        for (int column : {0, 1, 8})
+        for (int column : {M::CheckColumn, M::TypeColumn, M::LastColumn})
             QTest::addRow("column %d %s: no sort key, list order", column, way) << column << order << QStringList();
-        QTest::addRow("title %s", way) << 2 << order << allTitles();
-        QTest::addRow("artist %s", way) << 3 << order << artists;
-        QTest::addRow("album %s", way) << 4 << order << albums;
-        QTest::addRow("genre %s", way) << 5 << order << genres;
-        QTest::addRow("size %s: numbers, 2 MB before 10 MB", way) << 6 << order << QStringList();
-        QTest::addRow("duration %s: numbers", way) << 7 << order << QStringList();
+        QTest::addRow("title %s", way) << int(M::TitleColumn) << order << allTitles();
+        QTest::addRow("artist %s", way) << int(M::ArtistColumn) << order << artists;
+        QTest::addRow("album %s", way) << int(M::AlbumColumn) << order << albums;
+        QTest::addRow("genre %s", way) << int(M::GenreColumn) << order << genres;
+        QTest::addRow("size %s: numbers, 2 MB before 10 MB", way) << int(M::SizeColumn) << order << QStringList();
+        QTest::addRow("duration %s: numbers", way) << int(M::DurationColumn) << order << QStringList();
     }
 }
 
