@@ -3,7 +3,9 @@
 #include "device/AbstractDeviceItemData.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
+#include "tracks/TrackMetaform.h"
 #include "tracks/TrackView.h"
+#include "tracks/trackmetatableview.h"
 
 #include <OvSettings.h>
 
@@ -294,6 +296,11 @@ void tst_TrackView::searchFiltersTheTrackList()
     // Column 2 holds the title.
     const QString title = rows->index(0, 2).data(Qt::DisplayRole).toString();
     QVERIFY(!title.isEmpty());
+    // The data page's track table shows those rows.
+    auto* table = m_view->findChild<TrackMetaform*>(QStringLiteral("frmTrackMeta"));
+    QVERIFY(table);
+    QCOMPARE(table->tableView()->model(), rows);
+    QVERIFY(table->tableView()->isVisibleTo(m_view));
 
     // A title search keeps the rows whose title holds the text; searching a title by
     // genre finds nothing.
