@@ -23,7 +23,9 @@ namespace {
 
 const QString kDevice = QStringLiteral("cascade");
 
-// Titles start with distinct capitals, so that every locale sorts them alike.
+// Titles start with distinct capitals, so that every locale sorts them alike. Fugue and
+// Gavotte are the two longest songs and, padded with bare sound frames after the part
+// that their header times, the two largest files.
 const QList<Song> kSongs = {
         {QStringLiteral("Anthem"), QStringLiteral("Ann"), QStringLiteral("First Light"), QStringLiteral("Rock"), 1},
         {QStringLiteral("Ballad"), QStringLiteral("Joanne"), QStringLiteral("First Light"), QStringLiteral("Rock"), 2},
@@ -33,7 +35,7 @@ const QList<Song> kSongs = {
         {QStringLiteral("Echo"), QStringLiteral("The Beatles"), QStringLiteral("Abbey"), QString(), 1},
         {QStringLiteral("Fugue"), QStringLiteral("Bach"), QStringLiteral("Organ Works"), QStringLiteral("Classical"), 3,
          2},
-        {QStringLiteral("Gavotte"), QStringLiteral("Bach"), QStringLiteral("Suites"), QStringLiteral("Classical"), 1,
+        {QStringLiteral("Gavotte"), QStringLiteral("Bach"), QStringLiteral("Suites"), QStringLiteral("Classical"), 4,
          10},
         {QStringLiteral("Hymn"), QString(), QString(), QStringLiteral("Classical"), 1},
         {QStringLiteral("Interlude"), QStringLiteral("Ann"), QStringLiteral("Second Wind"), QStringLiteral("Rock"), 2},
