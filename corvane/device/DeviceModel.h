@@ -241,12 +241,6 @@ public:
     bool canMoveSelectedToAlbum() const;
     bool canCreateAlbumWithSelected() const;
     bool canSetAlbumCover() const;
-    bool canCheckAll() const;
-    bool canUncheckAll() const;
-    bool canCheckSelected() const;
-    bool canUncheckSelected() const;
-    bool canAddSelectedToPlaylist() const;
-    bool canCreatePlaylistWithSelected() const;
     TrackSelectMsgData* trackPlayInfo() const { return m_pTrackPlayInfo; }
     BackupDevice* backupDevice() const { return m_pBackupDevice; }
     CacheDevice* cacheDevice() const { return m_pCacheDevice; }
