@@ -100,30 +100,47 @@ private:
 
 } // namespace
 
-// The local time of a line, written again only when the second changes: a copy of many
-// small files writes several lines a second.
-static QByteArray timeOfLine()
+namespace {
+
+// The log's state lives as long as the process: the library's threads (the device
+// watcher among them) may still write a line while static objects are destroyed at exit.
+struct LogState
 {
-    static qint64 second = -1;
-    static QByteArray text;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    if (now != second) {
-        second = now;
-        text = QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")).toUtf8();
+    QMutex mutex;
+    LogFile file;
+    // The local time of a line, written again only when the second changes: a copy of
+    // many small files writes several lines a second.
+    qint64 second = -1;
+    QByteArray time;
+
+    const QByteArray& timeOfLine()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (now != second) {
+            second = now;
+            time = QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")).toUtf8();
+        }
+        return time;
     }
-    return text;
+};
+
+LogState& logState()
+{
+    static LogState* const state = new LogState;
+    return *state;
 }
+
+} // namespace
 
 void log(const QString& line)
 {
-    static QMutex mutex;
-    static LogFile file;
     const QString folder = qEnvironmentVariable("LOG_PATH_TRANSFER");
     if (folder.isEmpty())
         return;
     const QByteArray escaped = TextUtil::escapedForLog(line).toUtf8();
-    QMutexLocker lock(&mutex);
-    file.write(folder, timeOfLine() + "(transfer):    " + escaped + '\n');
+    LogState& state = logState();
+    QMutexLocker lock(&state.mutex);
+    state.file.write(folder, state.timeOfLine() + "(transfer):    " + escaped + '\n');
 }
 
 } // namespace SimEnvironment
