@@ -85,7 +85,9 @@ public:
         CommandDeleteSelected = 13,
         CommandDeleteChecked = 14,
         CommandModifyID3Info = 15,
-        CommandArtwork = 16
+        CommandArtwork = 16,
+        // A conversion page's run has ended: the page carries out what it held back.
+        CommandConversionEnded = 17
     };
 
     static DeviceModel* instance();
@@ -251,6 +253,9 @@ public:
     // matter only for the ringtone product.
     void runImportTasks(ImportRequest& request, QList<AbstractDevice*>& targets, bool namedSources, bool toITunes,
                         bool deviceOnly);
+    // The current conversion page's items into the given devices (the tool bars and the
+    // ringtone maker's Generate, with its iTunes and device-only choices).
+    void importFromVideoModel2Dev(QList<AppleDevice*>& targets, bool toITunes, bool deviceOnly);
     // Lets the user untick files that need conversion; may shrink or empty the list.
     void confirmConversion(QStringList& files, bool namedSources);
     // The items whose output profile the device takes; empty when the user cancels.
@@ -258,6 +263,9 @@ public:
     // The local files of the rows, in order; the name map then maps each to its track.
     QStringList cacheFilePathsOf(AbstractPlaylist* playlist, const QModelIndexList& rows);
     bool appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tasklist_st** list);
+    // To-iTunes nodes for the tracks the cache list has just taken in; null when there are
+    // none, the iTunes folder cannot be had or the user stopped. The caller frees it.
+    tasklist_st* createNewCacheTracksTaskList();
     // The in-use prompt of the cache list; false when the user cancelled.
     bool confirmFilesNotInUse(QStringList& files);
 
@@ -401,11 +409,26 @@ public slots:
     void onImportFiles2DevByFloder();
     void onGotConvertedFiles(const QStringList& files);
 
+    // Imports of the current conversion page's checked items: into other devices, into
+    // My Cache, or into My Cache and then iTunes.
+    void onImportCheckedFromVideoModel();
+    void onImportFromVideoModelItem2MyCache();
+    void onImportFromVideoModel2iTunes();
+
     // Copies to other devices
     void ImportCheckedDev2Dev(QList<AppleDevice*>& targets);
     void onImportChecked2Device();
     void onImportSelected2Device();
+    void onExportSelectType2Dev(qint32 type);
+    void ExportBooks2Dev();
     void onExportAllType2Dev();
+
+    // Export to iTunes
+    void onExportChecked2iTunes();
+    void onExportSelected2iTunes();
+    void onExportSelectType2iTunes(qint32 type);
+    void ExportBooks2Itunes();
+    void onExportAllType2iTunes();
 
     // Preview stepping
     void onPlayNext(TrackSelectMsgData* record);
@@ -504,6 +527,9 @@ private:
     void stopRefreshes();
 
     static QList<QPointer<AbstractTrack>> guardedTracks(const QList<AbstractTrack*>& tracks);
+    // The tracks of every list of the device that holds all-media types, in the device's
+    // order, each file once; photo lists only when withPhotos.
+    static QList<AbstractTrack*> allMediaTracks(AbstractDevice* device, bool withPhotos);
     bool exportTrackRefs(AbstractPlaylist* playlist, const QList<QPointer<AbstractTrack>>& tracks, bool toITunes);
     bool exportTrackRefsTo(const QList<QPointer<AbstractTrack>>& tracks, const QString& folder, bool toITunes);
     bool buildExportList(const QList<QPointer<AbstractTrack>>& tracks, tasklist_st** head, const QString& folder,
@@ -524,6 +550,8 @@ private:
     void copyFilesToDevices(QStringList& files, int itemType, const QList<AppleDevice*>* targets, bool checkInput,
                             int kind);
     void copyRowsToDevices(bool checked);
+    void convertPageToDevices(const QList<AppleDevice*>& targets, bool toITunes, bool deviceOnly);
+    void convertPageToCache(bool thenITunes);
     // The current device when it takes files (its item type and model code set), else
     // canNotInput() and null.
     AppleDevice* currentImportTarget(int* itemType, int* modelCode);

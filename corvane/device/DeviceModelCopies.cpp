@@ -1,30 +1,98 @@
-// The device model's copies away from a device to other connected devices: an ordinary
-// import of the tracks' files, read on the source device directly (no copy is made on
-// the computer), with the tracks' names kept for copies that are converted.
+// The device model's copies away from a device to somewhere other than a computer
+// folder: into iTunes through the export pipeline with the to-iTunes mark (the new files
+// of the cache folder too), and into other connected devices as an ordinary import of the
+// tracks' files, read on the source device directly (no copy is made on the computer),
+// with the tracks' names kept for copies that are converted.
 #include "device/DeviceModel.h"
 
 #include "device/AbstractPlaylist.h"
 #include "device/AbstractTrack.h"
 #include "device/AppleDevice.h"
+#include "device/CacheDevice.h"
+#include "device/CachePlaylist.h"
+#include "device/MediaTrackCache.h"
+#include "device/SharedUtils.h"
+#include "shell/ProductConfiguration.h"
 #include "tracks/AbstractTrackModel.h"
 
-#include <OvDialogContainer.h>
+#include <transfer/TransferTask.h>
 
 namespace {
 
 using ItemType = AbstractDeviceItemData::ItemType;
 
-// The list types whose tracks make up all media of a device, in copy order.
-const QList<int>& deviceListTypes()
+} // namespace
+
+void DeviceModel::onExportChecked2iTunes()
 {
-    static const QList<int> types{ItemType::Music,           ItemType::Movies,      ItemType::Ringtones,
-                                  ItemType::TVShows,         ItemType::Podcasts,    ItemType::ITunesU,
-                                  ItemType::VoiceRecordings, ItemType::CameraShots, ItemType::Books,
-                                  ItemType::PhotoAlbum,      ItemType::CameraRoll,  ItemType::CameraRollPhotos};
-    return types;
+    AbstractTrackModel* model = currentTrackModel();
+    if (!m_pCurrentPlaylist || !model)
+        return;
+    m_nTargetMode = 2;
+    exportPlaylistSelection(m_pCurrentPlaylist, model->checkedIndexes(), true);
 }
 
-} // namespace
+void DeviceModel::onExportSelected2iTunes()
+{
+    AbstractTrackModel* model = currentTrackModel();
+    if (!m_pCurrentPlaylist || !model)
+        return;
+    const QModelIndexList rows = model->selectedIndexes();
+    exportPlaylistSelection(m_pCurrentPlaylist, rows, true);
+}
+
+void DeviceModel::onExportSelectType2iTunes(qint32 type)
+{
+    AbstractPlaylist* list = findPlaylistOfType(m_pCurrentDevice, type);
+    if (!list)
+        return;
+    const QList<AbstractTrack*> tracks = list->tracks(false);
+    exportPlaylistTracks(list, tracks, true);
+}
+
+void DeviceModel::ExportBooks2Itunes() { onExportSelectType2iTunes(ItemType::AllTracks); }
+
+void DeviceModel::onExportAllType2iTunes()
+{
+    if (!m_pCurrentDevice)
+        return;
+    // iTunes takes no photo lists.
+    const QList<AbstractTrack*> tracks = allMediaTracks(m_pCurrentDevice, false);
+    // Nothing iTunes takes (a device with photos only): no question and no run.
+    if (tracks.isEmpty())
+        return;
+    if (closeRunningITunes() || !checkITunesInstalled())
+        return;
+    const QString folder = chooseExportFolder(nullptr, true);
+    if (!folder.isEmpty())
+        exportTracks(tracks, folder, true);
+}
+
+tasklist_st* DeviceModel::createNewCacheTracksTaskList()
+{
+    CachePlaylist* cache = m_pCacheDevice ? m_pCacheDevice->cachePlaylist() : nullptr;
+    if (!cache)
+        return nullptr;
+    QList<AbstractTrack*> tracks;
+    for (MediaTrackCache* track : std::as_const(cache->newTracks()))
+        tracks.append(track);
+    if (tracks.isEmpty())
+        return nullptr;
+    tasklist_st* head = nullptr;
+    if (ProductType == ProductTypes::Ringtones) {
+        appendCacheTrackTasks(tracks, &head);
+        return head;
+    }
+    const QString folder = chooseExportFolder(cache, true);
+    if (folder.isEmpty())
+        return nullptr;
+    // A cancelled name conflict or a full disk: nothing of the list goes.
+    if (!exportTracksToFolder(tracks, &head, folder, true)) {
+        freeTaskList(head);
+        return nullptr;
+    }
+    return head;
+}
 
 void DeviceModel::copyTracksToDevices(const QList<AbstractTrack*>& tracks, int itemType,
                                       const QList<AppleDevice*>* targets)
@@ -84,15 +152,22 @@ void DeviceModel::onImportChecked2Device() { copyRowsToDevices(true); }
 
 void DeviceModel::onImportSelected2Device() { copyRowsToDevices(false); }
 
+void DeviceModel::onExportSelectType2Dev(qint32 type)
+{
+    waitForVersionCheck();
+    AbstractPlaylist* list = findPlaylistOfType(m_pCurrentDevice, type);
+    if (!list)
+        return;
+    const QList<AbstractTrack*> tracks = list->tracks(false);
+    copyTracksToDevices(tracks, type, nullptr);
+}
+
+void DeviceModel::ExportBooks2Dev() { onExportSelectType2Dev(ItemType::AllTracks); }
+
 void DeviceModel::onExportAllType2Dev()
 {
     waitForVersionCheck();
     if (!m_pCurrentDevice)
         return;
-    QList<AbstractTrack*> tracks;
-    for (AbstractPlaylist* list : m_pCurrentDevice->playlists()) {
-        if (list && deviceListTypes().contains(list->itemType()))
-            tracks += list->tracks(false);
-    }
-    copyTracksToDevices(tracks, ItemType::ConnectedDevice, nullptr);
+    copyTracksToDevices(allMediaTracks(m_pCurrentDevice, true), ItemType::ConnectedDevice, nullptr);
 }

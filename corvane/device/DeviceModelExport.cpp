@@ -196,15 +196,26 @@ void DeviceModel::onExportAllType2PC()
 {
     if (!m_pCurrentDevice)
         return;
+    const QList<AbstractTrack*> tracks = allMediaTracks(m_pCurrentDevice, true);
+    const QString folder = chooseExportFolder(nullptr, false);
+    if (!folder.isEmpty())
+        exportTracks(tracks, folder, false);
+}
+
+QList<AbstractTrack*> DeviceModel::allMediaTracks(AbstractDevice* device, bool withPhotos)
+{
     QList<AbstractTrack*> tracks;
+    if (!device)
+        return tracks;
     // A file the device lists more than once (a photo of an album is also in the photo
-    // library) is exported once.
+    // library) is taken once.
     QSet<QString> files;
-    const QList<AbstractPlaylist*> lists = m_pCurrentDevice->playlists();
+    const QList<AbstractPlaylist*> lists = device->playlists();
     for (AbstractPlaylist* list : lists) {
         if (!list
             || std::find(std::begin(kAllMediaTypes), std::end(kAllMediaTypes), list->itemType())
-                       == std::end(kAllMediaTypes))
+                       == std::end(kAllMediaTypes)
+            || (!withPhotos && isPhotoListType(list->itemType())))
             continue;
         const QList<AbstractTrack*> listed = list->tracks(false);
         for (AbstractTrack* track : listed) {
@@ -215,9 +226,7 @@ void DeviceModel::onExportAllType2PC()
             tracks.append(track);
         }
     }
-    const QString folder = chooseExportFolder(nullptr, false);
-    if (!folder.isEmpty())
-        exportTracks(tracks, folder, false);
+    return tracks;
 }
 
 bool DeviceModel::exportPlaylistSelection(AbstractPlaylist* playlist, const QModelIndexList& rows, bool toITunes)

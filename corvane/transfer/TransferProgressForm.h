@@ -94,6 +94,9 @@ public:
                         double totalLength);
     void setOutputNameMap(QMap<QString, QString>* map);
     void startConversion();
+    // After the conversion, the files it made go on to iTunes once the cache list has
+    // taken them in, in this same window.
+    void enableITunesAfterCacheLoad();
 
     QString progressImage() const { return m_progressImage; }
     void setProgressImage(const QString& path) { m_progressImage = path; }
@@ -130,6 +133,7 @@ public slots:
     void onFilesAppended();
     void onLoadConvertFileFailed();
     void showPreview(int state);
+    void CacheNewTrackList2iTunes();
     void reject() override;
 
 protected:
@@ -265,4 +269,7 @@ private:
     int m_nDeferredStop = -1;
     // The window is closing: the run ends without passing anything on.
     bool m_bClosingDuringConversion = false;
+    // The converted files wait for the cache list and then go on to iTunes.
+    bool m_bITunesAfterCacheLoad = false;
+    QMetaObject::Connection m_cacheLoadConnection;
 };

@@ -4,6 +4,7 @@
 // conversion while they are open.
 
 #include "convert/ConverterOptionHolder.h"
+#include "device/DeviceModel.h"
 #include "device/LogHelper.h"
 #include "device/Logging.h"
 #include "device/SharedUtils.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QMetaMethod>
 #include <QTextCursor>
 #include <QTimer>
 #include <QTimerEvent>
@@ -473,6 +475,16 @@ void TransferProgressForm::finishConversion()
         return;
 
     const int icon = conversionResultIcon(succeeded, m_nConvertTotal);
+    if (m_bITunesAfterCacheLoad && !m_bImportTargetSet) {
+        // The run goes on in the cache-to-iTunes step once the cache has read the files,
+        // also when there are none (it then ends there with nothing sent). Without a cache
+        // to read them nothing would ever answer, so the step follows at once.
+        if (isSignalConnected(QMetaMethod::fromSignal(&TransferProgressForm::Add2CacheSignal)))
+            emit Add2CacheSignal(m_convertedFiles);
+        else
+            CacheNewTrackList2iTunes();
+        return;
+    }
     if (m_bImportTargetSet) {
         const QStringList files = m_convertedFiles + m_justTransferFiles;
         const bool started = passOnToDevices(files);
@@ -506,6 +518,36 @@ void TransferProgressForm::finishConversion()
         return;
     }
     emit Add2CacheSignal(m_convertedFiles);
+}
+
+void TransferProgressForm::enableITunesAfterCacheLoad()
+{
+    disconnect(m_cacheLoadConnection);
+    m_cacheLoadConnection = connect(DeviceModel::instance(), &DeviceModel::CacheTrackLoadDone, this,
+                                    &TransferProgressForm::CacheNewTrackList2iTunes);
+    m_bITunesAfterCacheLoad = true;
+}
+
+void TransferProgressForm::CacheNewTrackList2iTunes()
+{
+    // Only this run's own conversion hands files on, and only once: a later load of the
+    // cache (a rescan of its folder) starts nothing here.
+    if (!m_bITunesAfterCacheLoad || !m_bConversionFinished || m_bClosingDuringConversion || m_pShownList
+        || isEngineRunning())
+        return;
+    disconnect(m_cacheLoadConnection);
+    m_bITunesAfterCacheLoad = false;
+    const QStringList converted = m_convertedFiles;
+    m_pBuiltList = DeviceModel::instance()->createNewCacheTracksTaskList();
+    // The engine reports nothing for an empty list: the run ends here.
+    const bool empty = !m_pBuiltList || !m_pBuiltList->item;
+    startTask(m_pBuiltList, true);
+    if (empty) {
+        m_ui->sucessFileLabel->setText(tr("Succeeded: %1").arg(0));
+        setProgressSucess(0);
+        if (converted.isEmpty())
+            m_ui->failedFileLabel->setText(tr("Failed: %1").arg(m_nConvertTotal - m_nDoneCount));
+    }
 }
 
 bool TransferProgressForm::askToCancelConversion(bool closing)

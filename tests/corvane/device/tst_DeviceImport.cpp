@@ -19,7 +19,12 @@
 
 #include <OvSettings.h>
 
+#include <velloric/FfVideoModel.h>
+
 #include <QDialogButtonBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -150,6 +155,8 @@ private slots:
     void copyToAnotherDeviceKeepsEveryTrackAndItsTags();
     void droppedFoldersAreFilteredAndImported_data();
     void droppedFoldersAreFilteredAndImported();
+    void conversionPageIntoMyCacheAndITunes_data();
+    void conversionPageIntoMyCacheAndITunes();
 
 private:
     static QString phoneFolder() { return qEnvironmentVariable("CORVANE_SIMDEVICE_ROOT") + QStringLiteral("/phone"); }
@@ -386,6 +393,65 @@ void tst_DeviceImport::droppedFoldersAreFilteredAndImported()
                  qPrintable(driver.details));
     }
     QCOMPARE(phoneTracks(), before + added);
+}
+
+void tst_DeviceImport::conversionPageIntoMyCacheAndITunes_data()
+{
+    QTest::addColumn<bool>("thenITunes");
+    QTest::addRow("into My Cache") << false;
+    QTest::addRow("into My Cache, then iTunes") << true;
+}
+
+void tst_DeviceImport::conversionPageIntoMyCacheAndITunes()
+{
+    QFETCH(bool, thenITunes);
+    const QString iTunes = qEnvironmentVariable("CORVANE_ITUNES_DIR");
+    QVERIFY(!iTunes.isEmpty());
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("remove")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install")}), 0);
+    QTemporaryDir staging;
+    currentPreferences.iTunesDirectory = staging.path() + QStringLiteral("/");
+
+    // The video converter page lists the FLAC, checked, with the product's sound profile.
+    m_model->onVideoConverterSelected();
+    FfVideoModel* page = m_model->videoConverterModel();
+    QCOMPARE(m_model->currentVideoModel(), page);
+    page->removeAll();
+    page->setProfileModel(defaultPreferences.profileModel);
+    QSignalSpy appended(page, &FfVideoModel::filesAppended);
+    QVERIFY(page->appendFiles({media(QStringLiteral("song.flac"))}, false, defaultPreferences.audioProfileIndex,
+                              nullptr));
+    QVERIFY(appended.wait(20000));
+    page->checkAll();
+    QSignalSpy shown(m_model, &DeviceModel::ConvertShowup);
+
+    ImportDriver driver;
+    thenITunes ? m_model->onImportFromVideoModel2iTunes() : m_model->onImportFromVideoModelItem2MyCache();
+    QCOMPARE(driver.runs, 1);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0).at(0).toBool(), true);
+    QCOMPARE(shown.at(1).at(0).toBool(), false);
+    // The converted copy stays in My Cache either way.
+    const QStringList converted = cacheFiles();
+    QCOMPARE(converted.size(), 1);
+    QVERIFY2(driver.details.contains(QStringLiteral("Conversion Completed \nSucceeded: 1\nFailed: 0")),
+             qPrintable(driver.details));
+
+    const QJsonArray library = QJsonDocument::fromJson(SimFixture::readAll(iTunes + QStringLiteral("/Library.json")))
+                                       .object()
+                                       .value(QStringLiteral("tracks"))
+                                       .toArray();
+    if (!thenITunes) {
+        QVERIFY(library.isEmpty());
+        return;
+    }
+    // Then the cache's new track went on into iTunes in the same window.
+    QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: 1\nFailed: 0")),
+             qPrintable(driver.details));
+    QCOMPARE(library.size(), 1);
+    const QString copy = library.at(0)[QStringLiteral("path")].toString();
+    QVERIFY2(copy.startsWith(staging.path()), qPrintable(copy));
+    QCOMPARE(SimFixture::readAll(copy), SimFixture::readAll(m_cache.filePath(converted.first())));
 }
 
 int main(int argc, char** argv)
