@@ -530,6 +530,8 @@ private:
     // The tracks of every list of the device that holds all-media types, in the device's
     // order, each file once; photo lists only when withPhotos.
     static QList<AbstractTrack*> allMediaTracks(AbstractDevice* device, bool withPhotos);
+    // The checked or selected rows of the current list, to the computer or to iTunes.
+    void exportCurrentRows(bool checked, bool toITunes);
     bool exportTrackRefs(AbstractPlaylist* playlist, const QList<QPointer<AbstractTrack>>& tracks, bool toITunes);
     bool exportTrackRefsTo(const QList<QPointer<AbstractTrack>>& tracks, const QString& folder, bool toITunes);
     bool buildExportList(const QList<QPointer<AbstractTrack>>& tracks, tasklist_st** head, const QString& folder,

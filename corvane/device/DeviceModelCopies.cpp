@@ -23,23 +23,9 @@ using ItemType = AbstractDeviceItemData::ItemType;
 
 } // namespace
 
-void DeviceModel::onExportChecked2iTunes()
-{
-    AbstractTrackModel* model = currentTrackModel();
-    if (!m_pCurrentPlaylist || !model)
-        return;
-    m_nTargetMode = 2;
-    exportPlaylistSelection(m_pCurrentPlaylist, model->checkedIndexes(), true);
-}
+void DeviceModel::onExportChecked2iTunes() { exportCurrentRows(true, true); }
 
-void DeviceModel::onExportSelected2iTunes()
-{
-    AbstractTrackModel* model = currentTrackModel();
-    if (!m_pCurrentPlaylist || !model)
-        return;
-    const QModelIndexList rows = model->selectedIndexes();
-    exportPlaylistSelection(m_pCurrentPlaylist, rows, true);
-}
+void DeviceModel::onExportSelected2iTunes() { exportCurrentRows(false, true); }
 
 void DeviceModel::onExportSelectType2iTunes(qint32 type)
 {

@@ -151,22 +151,20 @@ bool DeviceModel::closeRunningITunes()
     return true;
 }
 
-void DeviceModel::onExportChecked2PC()
-{
-    AbstractTrackModel* model = currentTrackModel();
-    if (!m_pCurrentPlaylist || !model)
-        return;
-    m_nTargetMode = 0;
-    exportPlaylistSelection(m_pCurrentPlaylist, model->checkedIndexes(), false);
-}
+void DeviceModel::onExportChecked2PC() { exportCurrentRows(true, false); }
 
-void DeviceModel::onExportSelected2PC()
+void DeviceModel::onExportSelected2PC() { exportCurrentRows(false, false); }
+
+void DeviceModel::exportCurrentRows(bool checked, bool toITunes)
 {
     AbstractTrackModel* model = currentTrackModel();
     if (!m_pCurrentPlaylist || !model)
         return;
-    const QModelIndexList rows = model->selectedIndexes();
-    exportPlaylistSelection(m_pCurrentPlaylist, rows, false);
+    // Only the checked commands confirm with where the files go.
+    if (checked)
+        m_nTargetMode = toITunes ? 2 : 0;
+    const QModelIndexList rows = checked ? model->checkedIndexes() : model->selectedIndexes();
+    exportPlaylistSelection(m_pCurrentPlaylist, rows, toITunes);
 }
 
 void DeviceModel::onExportSelectType2PC(qint32 type)

@@ -90,6 +90,7 @@ private slots:
     void tracksLandInTheLibrary_data();
     void tracksLandInTheLibrary();
     void nothingMovesWithoutITunes();
+    void photosOnlyDeviceAsksNothing();
     void newCacheFilesBecomeITunesTasks();
 
 private:
@@ -207,6 +208,32 @@ void tst_ExportToITunes::nothingMovesWithoutITunes()
     QCOMPARE(boxes.texts, QStringList({QStringLiteral("Please install iTunes first."),
                                        QStringLiteral("Please install iTunes first.")}));
     QCOMPARE(QDir(m_staging->path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_ExportToITunes::photosOnlyDeviceAsksNothing()
+{
+    // Without iTunes any attempt would say so: nothing at all is asked or shown.
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("remove")}), 0);
+    using SimFixture::tool;
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("pictures"), QStringLiteral("--preset"),
+                   QStringLiteral("iphone")}),
+             0);
+    QCOMPARE(tool({QStringLiteral("add"), QStringLiteral("pictures"), newPicture(QStringLiteral("only")),
+                   QStringLiteral("--kind"), QStringLiteral("photo"), QStringLiteral("--album"),
+                   QStringLiteral("Trip")}),
+             0);
+    SimDeviceFolder::setConfig(QStringLiteral("pictures"), QStringLiteral("Capabilities/PhotoAlbums"), true);
+    AppleDevice* pictures = DeviceModelFixture::plugAndWait(QStringLiteral("pictures"));
+    QVERIFY(pictures);
+    QVERIFY(m_session.show(pictures, ItemType::PhotoAlbum));
+    QCOMPARE(controller()->currentDevice(), pictures);
+    MessageBoxAnswerer boxes;
+    boxes.answer(QDialogButtonBox::Ok);
+    controller()->onExportAllType2iTunes();
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(boxes.pending(), 1);
+    QVERIFY(DeviceModelFixture::unplug(QStringLiteral("pictures")));
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceModelFixture::deviceNamed(QStringLiteral("pictures")), 20000);
 }
 
 void tst_ExportToITunes::newCacheFilesBecomeITunesTasks()
