@@ -101,6 +101,8 @@ TrackView::TrackView(QWidget* parent)
 
     // The tool bar's edit button opens the track page's editor.
     connect(m_ui->frmLongToolBar, &BLongToolBarForm::EditAction, m_ui->frmTrackMeta, &TrackMetaform::onModifyID3Info);
+    // Checks and selections of the track page change what the tool bars may do.
+    connect(m_ui->frmTrackMeta, &TrackMetaform::UpdateButtonStatus, this, &TrackView::UpdateButtonStatus);
 
     m_ui->frmShortToolBar->setTrackListMode();
     m_ui->frmShortToolBar->setImportToolTips();

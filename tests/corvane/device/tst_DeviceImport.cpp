@@ -473,9 +473,14 @@ void tst_DeviceImport::dropOntoTheContentAreaImports()
     ProductType = ProductTypes::CameraRoll;
 
     TrackView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(media(QStringLiteral("ready.mp3"))),
                   QUrl::fromLocalFile(folder.filePath(QStringLiteral("album")))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &enter);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     ImportDriver driver;
     QApplication::sendEvent(&view, &drop);

@@ -4,10 +4,10 @@
 
 #include "device/AbstractDeviceItemData.h"
 #include "device/AbstractTrack.h"
-#include "device/AbstractTrackModel.h"
 #include "device/DeviceModel.h"
 #include "shell/MainWindow.h"
 #include "shell/ToolBarCommands.h"
+#include "tracks/AbstractTrackModel.h"
 #include "tracks/MediaTrackModel.h"
 
 #include <OvFileUtils.h>
@@ -247,15 +247,15 @@ void tst_MainWindowMenus::fileMenu_data()
     addRuleColumns();
     // actionAdd_File_s actionAdd_Folder menuLoad_DVD menuLoad_Blu_ray actionPlay actionProperties
     // menuPlaylist menuAlbum menuRefreshDevice menuEjectDevice
-    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "- - x x - x - - - +";
-    QTest::addRow("device") << int(ItemType::ConnectedDevice) << 3 << Flags{} << "- - x x - x - - - +";
+    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "+ + x x - x + + + +";
+    QTest::addRow("device") << int(ItemType::ConnectedDevice) << 3 << Flags{} << "+ + x x - x + + + +";
     QTest::addRow("no import, no play") << int(ItemType::Music) << 3 << Flags{"import=0", "play=0"}
-                                        << "x x x x x x - - - +";
-    QTest::addRow("disc ripping") << int(ItemType::Music) << 3 << Flags{"dvdrip=1"} << "- - - - - x - - - +";
-    QTest::addRow("no playlist editing") << int(ItemType::Music) << 3 << Flags{"playlists=0"} << "- - x x - x x x - +";
-    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "- - x x - x x - - +";
-    QTest::addRow("product 8") << int(ItemType::Music) << 8 << Flags{} << "- - x x - x x - - +";
-    QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{"dvdrip=1"} << "- - - x x - x x x x";
+                                        << "x x x x x x + + + +";
+    QTest::addRow("disc ripping") << int(ItemType::Music) << 3 << Flags{"dvdrip=1"} << "+ + - - - x + + + +";
+    QTest::addRow("no playlist editing") << int(ItemType::Music) << 3 << Flags{"playlists=0"} << "+ + x x - x x x + +";
+    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "+ + x x - x x + + +";
+    QTest::addRow("product 8") << int(ItemType::Music) << 8 << Flags{} << "+ + x x - x x + + +";
+    QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{"dvdrip=1"} << "+ + - x x - x x x x";
 }
 
 void tst_MainWindowMenus::fileMenu()
@@ -282,15 +282,15 @@ void tst_MainWindowMenus::editMenu_data()
     addRuleColumns();
     // menuDelete actionCheck_All actionSelect_All actionID3_Edit actionAdd_to_Another_Playlist
     // actionAdd_to_Another_Album actionCheck_Selected actionUncheck_Selected actionRemoveRingtone
-    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "- - - - - - x x x";
+    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "+ - + + + - x x x";
     QTest::addRow("camera roll") << int(ItemType::CameraRollPhotos) << 3 << Flags{} << "- - - - - - x x x";
-    QTest::addRow("product 0") << int(ItemType::Music) << 0 << Flags{} << "- - x - - - - - x";
-    QTest::addRow("product 1") << int(ItemType::Music) << 1 << Flags{} << "- - x - - - - - x";
-    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "- - - - x - x x x";
+    QTest::addRow("product 0") << int(ItemType::Music) << 0 << Flags{} << "+ - x + + - - + x";
+    QTest::addRow("product 1") << int(ItemType::Music) << 1 << Flags{} << "+ - x + + - - + x";
+    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "+ - + + x - x x x";
     QTest::addRow("product 8, no playlist editing")
-            << int(ItemType::Music) << 8 << Flags{"playlists=0"} << "- - - - x x x x x";
+            << int(ItemType::Music) << 8 << Flags{"playlists=0"} << "+ - + + x x x x x";
     QTest::addRow("no delete, no tags") << int(ItemType::Music) << 3 << Flags{"delete=0", "id3=0"}
-                                        << "x - - x - - x x x";
+                                        << "x - + x + - x x x";
     QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{} << "x - x x x x x x -";
 }
 

@@ -64,6 +64,8 @@ private:
     // The one tool bar shown.
     QString toolBar() const;
     bool shown(const char* name) const;
+    // The phone's list of that type, or My Cache (which has its own button).
+    void showList(int itemType);
 
     OverviewTestSession m_session;
     AppleDevice* m_phone = nullptr;
@@ -320,6 +322,15 @@ void tst_TrackView::searchFiltersTheTrackList()
     QCOMPARE(rows->rowCount(), all);
 }
 
+void tst_TrackView::showList(int itemType)
+{
+    if (itemType == ItemType::CachePlaylistType)
+        m_session.model->onCacheListSelected();
+    else
+        QVERIFY(m_session.select(itemType, m_phone));
+    QCOMPARE(m_session.model->currentItemType(), itemType);
+}
+
 void tst_TrackView::dragsAreTakenForADevice_data()
 {
     QTest::addColumn<int>("itemType");
@@ -336,7 +347,7 @@ void tst_TrackView::dragsAreTakenForADevice()
     QFETCH(int, itemType);
     QFETCH(bool, withFiles);
     QFETCH(bool, accepted);
-    QVERIFY(m_session.select(itemType, itemType == ItemType::CachePlaylistType ? nullptr : m_phone));
+    showList(itemType);
     QMimeData data;
     if (withFiles)
         data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp3"))});
@@ -366,16 +377,23 @@ void tst_TrackView::dropsScheduleAnImportIntoTheDevice()
     QFETCH(int, itemType);
     QFETCH(int, productType);
     QFETCH(int, tasks);
-    QVERIFY(m_session.select(itemType, itemType == ItemType::CachePlaylistType ? nullptr : m_phone));
+    showList(itemType);
     ProductType = productType;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp3")), QUrl(QStringLiteral("https://example.com/b.mp3")),
                   QUrl::fromLocalFile(QStringLiteral("/tmp/c.mp3"))});
+    // As the window system delivers a drop: entered first, then dropped.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_view, &enter);
+    QCOMPARE(enter.isAccepted(), itemType != ItemType::CachePlaylistType);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.setAccepted(false);
     QApplication::sendEvent(m_view, &drop);
-    QVERIFY(drop.isAccepted());
-    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    // A refused drag is never dropped; a dropped one is taken as a copy.
+    if (enter.isAccepted()) {
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
     // The import itself (and its dialogs) is the drag import's: it is only looked at here,
     // and taken away before it starts.
     const QList<DragImportTask*> scheduled = m_session.model->findChildren<DragImportTask*>();
