@@ -23,10 +23,10 @@
 #include <velloric/FfVideoModel.h>
 
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
