@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
+#include <QWidget>
 
 #include <atomic>
 
@@ -35,7 +36,6 @@ class RefreshDeviceThread;
 class PhotoTrackModel;
 class QDialog;
 class QStandardItem;
-class QWidget;
 class SmsChartModel;
 class TipDevice;
 struct DeviceDBStatus_st;
@@ -586,7 +586,8 @@ private:
     CacheDevice* m_pCacheDevice = nullptr;
     int m_nDeviceCount = 0;
     QMap<qint64, AbstractDevice*> m_devices;
-    QWidget* m_pDialogParent = nullptr;
+    // Guarded: the window that set it may go first (a window made for a while).
+    QPointer<QWidget> m_pDialogParent;
     FfVideoModel* m_pDvdRipModel = nullptr;
     FfVideoModel* m_pVideoConverterModel = nullptr;
     FfVideoModel* m_pRingtoneModel = nullptr;

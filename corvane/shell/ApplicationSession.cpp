@@ -6,6 +6,7 @@
 #include "shell/ID3SaveProcessDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/ProductConfiguration.h"
+#include "shell/ToolBarCommands.h"
 #include "shell/loadmobilefaileddlg.h"
 #include "transfer/TransferProgressForm.h"
 
@@ -100,7 +101,7 @@ bool ApplicationSession::start(int argc, char** argv)
     // and list renames behind the "Saving..." window.
     TransferProgressForm::installHooks();
     ID3SaveProcessDialog::installHooks();
-    DeviceModel::instance();
+    ToolBarCommands::installDeviceCommands(DeviceModel::instance());
     // Conversions before a transfer take the product's profiles from the start.
     ConversionProfileSetup::setUp(DeviceModel::instance());
     reach(Step::ControllerCreated);

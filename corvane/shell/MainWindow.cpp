@@ -11,8 +11,10 @@
 #include "shell/DeviceTreeForm.h"
 #include "shell/DevicecapacityForm.h"
 #include "shell/LoadingDeviceDlg.h"
+#include "shell/MediaPreviewPane.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/PromotionDownload.h"
+#include "tracks/TrackMetaform.h"
 #include "tracks/TrackView.h"
 
 #include <OvDialogContainer.h>
@@ -136,6 +138,9 @@ void MainWindow::setUpDeviceTree()
     tree->setModeButtonEnabled(DeviceTreeForm::DvdButton, false);
     tree->setModeButtonEnabled(DeviceTreeForm::VideoButton, false);
     tree->setModeButtonEnabled(DeviceTreeForm::RingtoneButton, false);
+    // The track page's play (menu, double click) plays in the tree pane's preview.
+    connect(m_ui->frmTracList->trackMetaform(), &TrackMetaform::playselection, tree->previewPane(),
+            &MediaPreviewPane::onPlaySelection);
 }
 
 QString MainWindow::productResourceRoot() const { return DeviceModel::instance()->productResourceRoot(); }

@@ -110,6 +110,10 @@ public slots:
     void onDeleteAccel();
     void onPreferencesClicked();
     void onRemoveDevice(QAction* action);
+    void onRefreshDevice();
+    void onRefreshDevice(QAction* action);
+    void ExportSelectTypeFile2PC(QAction* action);
+    void ExportSelectTypeFile2Dev(QAction* action);
 
 public:
     // Whether the command behind the action is part of the program: an action without
@@ -144,6 +148,8 @@ private:
     // name; with no drive, one disabled entry says so.
     void fillDriveMenu(QMenu* menu, QAction* before, QList<QAction*>& entries, bool (*hasDisc)(const QString&));
     void fillDeviceMenu(QMenu* menu);
+    void startDeviceRefresh(AppleDevice* device);
+    QList<QPair<QAction*, int>> exportToPcTypes() const;
     // The device an entry of the refresh or eject menu names, when it is still connected.
     AppleDevice* connectedDeviceOf(const QAction* action) const;
 

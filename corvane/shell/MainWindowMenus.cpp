@@ -39,6 +39,23 @@ bool blurayInputEnabled()
 
 } // namespace
 
+// The category entries of the Export to PC menu and the list kind each exports.
+QList<QPair<QAction*, int>> MainWindow::exportToPcTypes() const
+{
+    const Ui::MainWindow* ui = m_ui.get();
+    return {{ui->actionAll_Music, ItemType::Music},
+            {ui->actionAll_Movies, ItemType::Movies},
+            {ui->actionAll_TV_Shows, ItemType::TVShows},
+            {ui->actionAll_Podcasts, ItemType::Podcasts},
+            {ui->actionAll_iTunes_U, ItemType::ITunesU},
+            {ui->actionAll_Books, ItemType::Books},
+            {ui->actionAll_Ringtones, ItemType::Ringtones},
+            {ui->actionAll_Voice_Memos, ItemType::VoiceRecordings},
+            {ui->actionAll_Camera_Shot, ItemType::CameraShots},
+            {ui->actionAll_Camera_Roll, ItemType::CameraRoll},
+            {ui->actionAll_Pictures, ItemType::PhotoAlbum}};
+}
+
 template <class Functor>
 void MainWindow::wireAction(QAction* action, Functor&& functor)
 {
@@ -54,7 +71,7 @@ void MainWindow::enableSubMenu(QMenu* menu, bool rule)
     for (const QAction* entry : menu->actions())
         anyCommand = anyCommand || hasCommand(entry);
     // The device and drive menus are filled when they open: their entries are theirs.
-    if (menu == m_ui->menuEjectDevice)
+    if (menu == m_ui->menuEjectDevice || menu == m_ui->menuRefreshDevice)
         anyCommand = true;
     menu->menuAction()->setEnabled(rule && anyCommand);
 }
@@ -96,7 +113,57 @@ void MainWindow::setUpMenus()
     connect(model, &DeviceModel::MenuInputEditChanged, this,
             [this](const QString& text, int range) { m_ui->frmTracList->applySearchFilter(text.trimmed(), range); });
 
+    // File menu.
+    wireAction(ui->actionAdd_File_s, [model] { model->on_AddFile(); });
+    wireAction(ui->actionAdd_Folder, [model] { model->on_AddFolder(); });
+    wireAction(ui->actionPlay, [model] { model->on_Play(); });
+    wireAction(ui->actionNewPlaylist, [model] { model->onCreatePlaylist(); });
+    wireAction(ui->actionRenamePlaylist, [model] { model->onPlaylistRename(); });
+    wireAction(ui->actionDeletePlaylist, [model] { model->onDeletePlaylist(); });
+    wireAction(ui->actionDelete_Playlist_and_Tracks_from_device, [model] { model->onDeletePlaylistAndTracks(); });
+    wireAction(ui->actionNewAlbum, [model] { model->onCreateAlbum(); });
+    wireAction(ui->actionRenameAlbum, [model] { model->onPlaylistRename(); });
+    wireAction(ui->actionDelete_Photo_Album, [model] { model->onDeletePlaylist(); });
+    wireAction(ui->actionDeleteAlbum_and_Photos, [model] { model->onDeletePlaylistAndTracks(); });
+    wireAction(ui->actionRefresh_Device, [this] { onRefreshDevice(); });
+    connect(ui->menuRefreshDevice, &QMenu::triggered, this, qOverload<QAction*>(&MainWindow::onRefreshDevice));
+    // A refresh shows the loading dialog, as the arrival of a device does.
+    connect(model, &DeviceModel::beginRefreshDevice, this, &MainWindow::onBeginLoadingDevice);
+    connect(model, &DeviceModel::endRefreshDevice, this, &MainWindow::onEndLoadingDevice);
     wireAction(ui->actionEject_Device, [model] { model->onRemoveCurDevice(); });
+
+    // Edit menu.
+    wireAction(ui->actionCheck_Selected, [model] { model->onCheckSelected(); });
+    wireAction(ui->actionUncheck_Selected, [model] { model->onUncheckSelected(); });
+    wireAction(ui->actionCheck_All, [model] { model->on_CheckAll(); });
+    wireAction(ui->actionUncheck_All, [model] { model->on_UnCheckAll(); });
+    wireAction(ui->actionDelete_selected_items, [model] { model->on_DeleteSelected(); });
+    wireAction(ui->actionDelete_checked_items, [model] { model->on_DeleteChecked(); });
+    wireAction(ui->actionSelect_All, [model] { model->on_SelectAll(); });
+    wireAction(ui->actionSelect_Invert, [model] { model->on_SelectInvert(); });
+    wireAction(ui->actionID3_Edit, [model] { model->on_ModifyID3Info(); });
+    for (QAction* add : {ui->actionAdd_to_Another_Playlist, ui->actionAdd_to_Another_Album})
+        wireAction(add, [model] { model->onAddSelected2Customplaylist(); });
+    for (QAction* move : {ui->actionMove_to_Another_Playlist, ui->actionMove_to_Another_Album})
+        wireAction(move, [model] { model->onMoveSelected2Customplaylist(); });
+    for (QAction* create :
+         {ui->actionCreate_a_new_Playlist_with_selected, ui->actionCreate_a_new_Album_with_selected_2})
+        wireAction(create, [model] { model->onCreatePlaylistWithSelected(); });
+
+    // Actions menus: the export entries run through their menu's triggered signal, so
+    // only the entries whose command exists are marked; the others stay disabled.
+    connect(ui->menuExport_to_PC, &QMenu::triggered, this, &MainWindow::ExportSelectTypeFile2PC);
+    connect(ui->menuExport_to_Devices, &QMenu::triggered, this, &MainWindow::ExportSelectTypeFile2Dev);
+    for (const auto& entry : exportToPcTypes())
+        m_commandActions.insert(entry.first);
+    m_commandActions.insert(ui->actionAll_Media_File);
+    m_commandActions.insert(ui->actionAll_Devices);
+    for (QMenu* menu : {ui->menuExport_to_PC, ui->menuExport_to_iTunes, ui->menuExport_to_Devices}) {
+        for (QAction* entry : menu->actions())
+            entry->setEnabled(entry->isSeparator() || hasCommand(entry));
+    }
+    wireAction(ui->actionExport_All_Books_to_PC, [model] { model->ExportBooks2PC(); });
+
     wireAction(ui->actionFile_Filter, [this] { m_ui->frmTracList->toggleFileFilterDisplay(); });
     wireAction(ui->actionPreferences, [this] { onPreferencesClicked(); });
 }
@@ -147,7 +214,7 @@ void MainWindow::onMenuFileAboutToShow()
 
     const bool canRenameAlbum = model->canRenameAlbum();
     const bool canDeleteAlbum = model->canDeleteAlbum();
-    enableCommand(ui->actionNewAlbum, false);
+    enableCommand(ui->actionNewAlbum, model->canCreateAlbum());
     enableCommand(ui->actionRenameAlbum, canRenameAlbum);
     enableCommand(ui->actionDelete_Photo_Album, canDeleteAlbum);
     enableCommand(ui->actionDeleteAlbum_and_Photos, canDeleteAlbum);
@@ -197,8 +264,8 @@ void MainWindow::onMenuEditAboutToShow()
     enableCommand(ui->actionDelete_selected_items, selectedDeletable);
 
     const bool basic = ProductType == ProductTypes::Basic || ProductType == ProductTypes::BasicWithToolBar;
-    enableCommand(ui->actionUncheck_All, false);
-    enableCommand(ui->actionCheck_All, false);
+    enableCommand(ui->actionUncheck_All, model->canUncheckAll());
+    enableCommand(ui->actionCheck_All, model->canCheckAll());
     enableCommand(ui->actionSelect_All, model->currentListHasItems());
     ui->actionSelect_All->setVisible(!basic);
     enableCommand(ui->actionSelect_Invert, model->selectedTrackCount() > 0);
@@ -207,9 +274,9 @@ void MainWindow::onMenuEditAboutToShow()
 
     const bool playlists = f.isSupportOperatePlaylist && ProductType != ProductTypes::NoITunesExport
                            && ProductType != ProductTypes::PhoneDataContactsFirst;
-    enableCommand(ui->actionAdd_to_Another_Playlist, false);
+    enableCommand(ui->actionAdd_to_Another_Playlist, model->canAddSelectedToPlaylist());
     enableCommand(ui->actionMove_to_Another_Playlist, model->canMoveSelectedToPlaylist());
-    enableCommand(ui->actionCreate_a_new_Playlist_with_selected, false);
+    enableCommand(ui->actionCreate_a_new_Playlist_with_selected, model->canCreatePlaylistWithSelected());
     for (QAction* entry : {ui->actionAdd_to_Another_Playlist, ui->actionMove_to_Another_Playlist,
                            ui->actionCreate_a_new_Playlist_with_selected})
         entry->setVisible(playlists);
@@ -223,8 +290,8 @@ void MainWindow::onMenuEditAboutToShow()
           ui->actionSet_the_seleted_photo_as_Album_cover_2})
         entry->setVisible(f.isSupportOperatePlaylist);
 
-    enableCommand(ui->actionCheck_Selected, false);
-    enableCommand(ui->actionUncheck_Selected, false);
+    enableCommand(ui->actionCheck_Selected, model->canCheckSelected());
+    enableCommand(ui->actionUncheck_Selected, model->canUncheckSelected());
     ui->actionCheck_Selected->setVisible(basic);
     ui->actionUncheck_Selected->setVisible(basic);
 
@@ -280,9 +347,10 @@ void MainWindow::onMenuActionEpubAboutToShow()
     Ui::MainWindow* ui = m_ui.get();
     const DeviceModel* model = DeviceModel::instance();
     const bool device = qobject_cast<AppleDevice*>(model->currentDevice()) != nullptr;
-    enableCommand(ui->actionExport_All_Books_to_PC, false);
-    enableCommand(ui->actionExport_All_Books_to_iTunes, false);
-    enableCommand(ui->actionExport_All_Books_to_Devices, false);
+    const bool books = device && model->currentPlaylistTypes().contains(ItemType::Books);
+    enableCommand(ui->actionExport_All_Books_to_PC, books);
+    enableCommand(ui->actionExport_All_Books_to_iTunes, books);
+    enableCommand(ui->actionExport_All_Books_to_Devices, books && model->deviceCount() > 1);
     enableCommand(ui->actionFind_Lost_File_s_2, device);
 }
 
@@ -367,3 +435,38 @@ void MainWindow::onPreferencesClicked()
     // The tree shows again what the user wants to see, whatever the answer was.
     emit updateNodeDisplay();
 }
+
+void MainWindow::ExportSelectTypeFile2PC(QAction* action)
+{
+    DeviceModel* model = DeviceModel::instance();
+    for (const auto& entry : exportToPcTypes()) {
+        if (entry.first == action) {
+            model->onExportSelectType2PC(entry.second);
+            return;
+        }
+    }
+    if (action == m_ui->actionAll_Media_File)
+        model->onExportAllType2PC();
+    // The message, contact and call history exports come with their pages.
+}
+
+void MainWindow::ExportSelectTypeFile2Dev(QAction* action)
+{
+    // Only the copy of every kind exists so far; the single kinds stay disabled.
+    if (action == m_ui->actionAll_Devices)
+        DeviceModel::instance()->onExportAllType2Dev();
+}
+
+void MainWindow::onRefreshDevice()
+{
+    if (auto* device = qobject_cast<AppleDevice*>(DeviceModel::instance()->currentDevice()))
+        startDeviceRefresh(device);
+}
+
+void MainWindow::onRefreshDevice(QAction* action)
+{
+    if (AppleDevice* device = connectedDeviceOf(action))
+        startDeviceRefresh(device);
+}
+
+void MainWindow::startDeviceRefresh(AppleDevice* device) { DeviceModel::instance()->onRefreshDevice(device); }

@@ -1,5 +1,7 @@
 #include "shell/ToolBarCommands.h"
 
+#include "device/DeviceModel.h"
+
 ToolBarCommands& ToolBarCommands::instance()
 {
     static ToolBarCommands commands;
@@ -16,4 +18,17 @@ ToolBarCommands::Command ToolBarCommands::runner(Command ToolBarCommands::*comma
         if (installed)
             installed();
     };
+}
+
+void ToolBarCommands::installDeviceCommands(DeviceModel* model)
+{
+    // The commands the device controller carries out today; the iTunes exports, the repair
+    // and the conversion pages' transfers stay uninstalled until they exist.
+    ToolBarCommands& c = instance();
+    c.importFiles = [model] { model->onImportFiles2Dev(); };
+    c.importFolder = [model] { model->onImportFiles2DevByFloder(); };
+    c.deleteChecked = [model] { model->onDeleteChecked(); };
+    c.sendCheckedToDevice = [model] { model->onImportChecked2Device(); };
+    c.sendCheckedToDevices = [model](QList<AppleDevice*>& targets) { model->ImportCheckedDev2Dev(targets); };
+    c.exportCheckedToPC = [model] { model->onExportChecked2PC(); };
 }

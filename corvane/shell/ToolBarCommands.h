@@ -5,6 +5,7 @@
 #include <functional>
 
 class AppleDevice;
+class DeviceModel;
 
 // The device controller's commands that the tool bar buttons run. The code that
 // carries a command out installs it once at start-up; a button whose command is not
@@ -36,6 +37,8 @@ struct ToolBarCommands
     // A callable for a button's signal that runs the command installed when it is
     // called (commands installed after the button was connected are found), or nothing.
     static Command runner(Command ToolBarCommands::*command);
+    // Installs the commands that the device controller carries out.
+    static void installDeviceCommands(DeviceModel* model);
     // Uninstalls every command.
     static void reset();
 };

@@ -174,11 +174,22 @@ void TrackMetaform::showToolTip(const QModelIndex& index)
 
 void TrackMetaform::onSelectAll() { m_ui->TrackMetaTableView->selectAll(); }
 
+void TrackMetaform::onSelectInvert()
+{
+    trackmetatableview* table = m_ui->TrackMetaTableView;
+    QAbstractItemModel* rows = table->model();
+    if (rows->rowCount() == 0)
+        return;
+    const QItemSelection all(rows->index(0, 0), rows->index(rows->rowCount() - 1, rows->columnCount() - 1));
+    table->selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+}
+
 void TrackMetaform::onSignalProcessing(qint32 code)
 {
     switch (code) {
     case DeviceModel::CommandPlay: emit playselection(); break;
     case DeviceModel::CommandSelectAll: onSelectAll(); break;
+    case DeviceModel::CommandSelectInvert: onSelectInvert(); break;
     case DeviceModel::CommandModifyID3Info: openTrackEditor(1); break;
     case DeviceModel::CommandArtwork: openTrackEditor(4); break;
     default: break;
@@ -288,9 +299,19 @@ void TrackMetaform::onModelSourceChanged()
 
 bool TrackMetaform::menuEntryAvailable(MenuEntry entry)
 {
-    // The import, export, delete and playlist commands and the track information editor
-    // are not part of the program yet: their entries are shown by the rules, but disabled.
+    // The exports to iTunes are not part of the program yet: their entries are shown by
+    // the rules, but disabled.
     switch (entry) {
+    case AddFilesEntry:
+    case AddFolderEntry:
+    case ExportToPcEntry:
+    case ExportToDevicesEntry:
+    case ImportToDevicesEntry:
+    case DeleteEntry:
+    case Id3EditEntry:
+    case AddToPlaylistEntry:
+    case MoveToPlaylistEntry:
+    case CreatePlaylistEntry:
     case PlayEntry:
     case CheckSelectedEntry:
     case UncheckSelectedEntry:
@@ -382,14 +403,22 @@ void TrackMetaform::rebuildContextMenu()
         return m_actions[entry];
     };
 
-    add(AddFilesEntry, tr("Add File(s) ..."));
-    add(AddFolderEntry, tr("Add Folder ..."));
+    // The device commands go through the controller's menu dispatch, which hands them to
+    // the current list's page and runs the device side.
+    const auto dispatch = [device](int code) { return [device, code] { device->dispatchMenuCommand(code); }; };
+    connect(add(AddFilesEntry, tr("Add File(s) ...")), &QAction::triggered, device,
+            dispatch(DeviceModel::CommandAddFile));
+    connect(add(AddFolderEntry, tr("Add Folder ...")), &QAction::triggered, device,
+            dispatch(DeviceModel::CommandAddFolder));
     m_pContextMenu->addSeparator();
     connect(add(PlayEntry, tr("Play")), &QAction::triggered, this, &TrackMetaform::playselection);
     m_pContextMenu->addSeparator();
-    add(ExportToPcEntry, tr("Export to PC ..."));
-    add(ExportToDevicesEntry, tr("Export to Devices..."));
-    add(ImportToDevicesEntry, tr("Import to Devices..."));
+    connect(add(ExportToPcEntry, tr("Export to PC ...")), &QAction::triggered, device,
+            &DeviceModel::onExportSelected2PC);
+    connect(add(ExportToDevicesEntry, tr("Export to Devices...")), &QAction::triggered, device,
+            &DeviceModel::onImportSelected2Device);
+    connect(add(ImportToDevicesEntry, tr("Import to Devices...")), &QAction::triggered, device,
+            &DeviceModel::onImportSelected2Device);
     add(ExportToITunesEntry, tr("Export to iTunes"));
     add(ImportToITunesEntry, tr("Import to iTunes..."));
     m_pContextMenu->addSeparator();
@@ -400,15 +429,18 @@ void TrackMetaform::rebuildContextMenu()
     connect(add(UncheckAllEntry, tr("Uncheck All")), &QAction::triggered, device, &DeviceModel::onUncheckAll);
     m_pContextMenu->addSeparator();
     connect(add(SelectAllEntry, tr("Select All")), &QAction::triggered, this, &TrackMetaform::onSelectAll);
-    add(SelectInvertEntry, tr("Select Invert"));
+    connect(add(SelectInvertEntry, tr("Select Invert")), &QAction::triggered, this, &TrackMetaform::onSelectInvert);
     m_pContextMenu->addSeparator();
-    add(DeleteEntry, tr("Delete"));
+    connect(add(DeleteEntry, tr("Delete")), &QAction::triggered, device, dispatch(DeviceModel::CommandDeleteSelected));
     m_pContextMenu->addSeparator();
-    add(Id3EditEntry, tr("ID3 Edit"));
+    connect(add(Id3EditEntry, tr("ID3 Edit")), &QAction::triggered, this, &TrackMetaform::onModifyID3Info);
     m_pContextMenu->addSeparator();
-    add(AddToPlaylistEntry, tr("Add to Playlist ..."));
-    add(MoveToPlaylistEntry, tr("Move to another Playlist ..."));
-    add(CreatePlaylistEntry, tr("Create a new Playlist with selected contents"));
+    connect(add(AddToPlaylistEntry, tr("Add to Playlist ...")), &QAction::triggered, device,
+            &DeviceModel::onAddSelected2Customplaylist);
+    connect(add(MoveToPlaylistEntry, tr("Move to another Playlist ...")), &QAction::triggered, device,
+            &DeviceModel::onMoveSelected2Customplaylist);
+    connect(add(CreatePlaylistEntry, tr("Create a new Playlist with selected contents")), &QAction::triggered, device,
+            &DeviceModel::onCreatePlaylistWithSelected);
 
     m_basicProductActions = {m_actions[PlayEntry], m_actions[CheckAllEntry], m_actions[UncheckAllEntry],
                              m_actions[CheckSelectedEntry], m_actions[UncheckSelectedEntry]};

@@ -83,6 +83,7 @@ public slots:
     void onModifyID3Info();
     void onModifyArtwork();
     void onSelectAll();
+    void onSelectInvert();
     void onSignalProcessing(qint32 code);
     void onEditTitle();
 

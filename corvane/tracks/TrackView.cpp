@@ -8,12 +8,14 @@
 #include "device/BackupPlaylist.h"
 #include "device/DeviceModel.h"
 #include "device/DevicePlaylist.h"
+#include "device/DragImportTask.h"
 #include "shell/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
 #include "tracks/TrackDisplayCustomStyle.h"
+#include "tracks/TrackMetaform.h"
 
 #include <OvSettings.h>
 
@@ -96,6 +98,11 @@ TrackView::TrackView(QWidget* parent)
     connect(m_ui->frmOptionToolBar, &BOptionToolBarForm::onIPhoneTransferStartsignal, this,
             &TrackView::onIPhoneTransferStartsignal);
     connect(m_ui->frmOptionToolBar, &BOptionToolBarForm::onBackupStartsignal, this, &TrackView::onBackupStartsignal);
+
+    // The tool bar's edit button opens the track page's editor.
+    connect(m_ui->frmLongToolBar, &BLongToolBarForm::EditAction, m_ui->frmTrackMeta, &TrackMetaform::onModifyID3Info);
+    // Checks and selections of the track page change what the tool bars may do.
+    connect(m_ui->frmTrackMeta, &TrackMetaform::UpdateButtonStatus, this, &TrackView::UpdateButtonStatus);
 
     m_ui->frmShortToolBar->setTrackListMode();
     m_ui->frmShortToolBar->setImportToolTips();
@@ -325,12 +332,33 @@ void TrackView::onAlbumListUpdated() { m_ui->listViewAlbums->selectRow(0); }
 
 void TrackView::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Dropped files go into the current device through the import, which is not part of
-    // the program yet: until then a drag is refused, so nothing pretends to be added.
-    Q_UNUSED(event);
+    // Only a drag that can end in an import is taken: files, while a device is current.
+    if (event->mimeData()->hasUrls() && qobject_cast<AppleDevice*>(DeviceModel::instance()->currentDevice())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
 }
 
-void TrackView::dropEvent(QDropEvent* event) { Q_UNUSED(event); }
+void TrackView::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QStringList files;
+    for (const QUrl& url : urls) {
+        // A web address has no local file; the import's filter would only refuse it.
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty())
+            files << path;
+    }
+    DeviceModel* model = DeviceModel::instance();
+    if (auto* device = qobject_cast<AppleDevice*>(model->currentDevice()))
+        DragImportTask::schedule(model, files, DragImportTask::AllSupportedKinds, {device}, false);
+}
+
+TrackMetaform* TrackView::trackMetaform() const { return m_ui->frmTrackMeta; }
 
 void TrackView::changeEvent(QEvent* event)
 {

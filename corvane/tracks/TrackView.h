@@ -10,6 +10,7 @@ class IIPodPlaylist;
 class QAction;
 class QModelIndex;
 class QTableView;
+class TrackMetaform;
 
 namespace Ui {
 class TrackView;
@@ -46,6 +47,9 @@ public:
 
     explicit TrackView(QWidget* parent = nullptr);
     ~TrackView() override;
+
+    // The track table page of the data page.
+    TrackMetaform* trackMetaform() const;
 
     // The display data type of an item type, or -1 for a node that keeps the display.
     static int displayDataTypeOf(int itemType);

@@ -14,6 +14,7 @@
 #include "device/DragImportTask.h"
 #include "device/MediaTrack.h"
 #include "device/MediaTrackCache.h"
+#include "tracks/TrackView.h"
 #include "transfer/ImpPictureDlg.h"
 #include "transfer/exportMessageDlg.h"
 
@@ -22,9 +23,11 @@
 #include <velloric/FfVideoModel.h>
 
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -157,6 +160,7 @@ private slots:
     void droppedFoldersAreFilteredAndImported();
     void conversionPageIntoMyCacheAndITunes_data();
     void conversionPageIntoMyCacheAndITunes();
+    void dropOntoTheContentAreaImports();
 
 private:
     static QString phoneFolder() { return qEnvironmentVariable("CORVANE_SIMDEVICE_ROOT") + QStringLiteral("/phone"); }
@@ -452,6 +456,41 @@ void tst_DeviceImport::conversionPageIntoMyCacheAndITunes()
     const QString copy = library.at(0)[QStringLiteral("path")].toString();
     QVERIFY2(copy.startsWith(staging.path()), qPrintable(copy));
     QCOMPARE(SimFixture::readAll(copy), SimFixture::readAll(m_cache.filePath(converted.first())));
+}
+
+void tst_DeviceImport::dropOntoTheContentAreaImports()
+{
+    // A song and a folder with a FLAC dropped onto the content area while the phone's
+    // music is shown arrive on the phone.
+    QTemporaryDir dropped;
+    QDir folder(dropped.path());
+    QVERIFY(folder.mkpath(QStringLiteral("album")));
+    QVERIFY(QFile::copy(media(QStringLiteral("song.flac")), folder.filePath(QStringLiteral("album/b.flac"))));
+    currentPreferences.promptInfo[1] = 0;
+    const int before = phoneTracks();
+    QVERIFY(DeviceModelFixture::selectList(phone(), AbstractDeviceItemData::Music));
+    const int previousProduct = ProductType;
+    ProductType = ProductTypes::CameraRoll;
+
+    TrackView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(media(QStringLiteral("ready.mp3"))),
+                  QUrl::fromLocalFile(folder.filePath(QStringLiteral("album")))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    ImportDriver driver;
+    QApplication::sendEvent(&view, &drop);
+    ProductType = previousProduct;
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 60000);
+    QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: 2\nFailed: 0")),
+             qPrintable(driver.details));
+    QCOMPARE(phoneTracks(), before + 2);
+    QTRY_VERIFY(m_model->findChildren<DragImportTask*>().isEmpty());
 }
 
 int main(int argc, char** argv)

@@ -1,8 +1,14 @@
+#include "MessageBoxAnswerer.h"
 #include "OverviewTestSession.h"
 #include "ReviewShots.h"
 
 #include "device/AbstractDeviceItemData.h"
+#include "device/AbstractTrack.h"
+#include "device/DeviceModel.h"
 #include "shell/MainWindow.h"
+#include "shell/ToolBarCommands.h"
+#include "tracks/AbstractTrackModel.h"
+#include "tracks/MediaTrackModel.h"
 
 #include <OvFileUtils.h>
 #include <OvMainWndContainer.h>
@@ -12,8 +18,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -85,6 +93,11 @@ private slots:
     void deviceMenusListTheConnectedDevices();
     void ejectEntryOfADeviceThatLeftDoesNothing();
     void preferencesReappliesTheTreeContents();
+    void editCommandsRunFromTheMenu_data();
+    void editCommandsRunFromTheMenu();
+    void deleteThroughTheMenuRemovesTheTrack();
+    void refreshThroughTheDeviceMenu();
+    void toolBarFollowsTheInstalledCommands();
     void menusOpenOverAMediaList();
 
 private:
@@ -95,6 +108,7 @@ private:
     QString states(const QStringList& names) const;
     void open(const char* menuName) const;
     void select(int itemType);
+    QTableView* trackTable() const;
 
     OverviewTestSession m_session;
     OvMainWndContainer<MainWindow>* m_container = nullptr;
@@ -133,10 +147,17 @@ void tst_MainWindowMenus::select(int itemType)
     QVERIFY2(m_session.select(itemType, m_phone), qPrintable(QStringLiteral("no row of type %1").arg(itemType)));
 }
 
+QTableView* tst_MainWindowMenus::trackTable() const
+{
+    return m_window->findChild<QTableView*>(QStringLiteral("TrackMetaTableView"));
+}
+
 void tst_MainWindowMenus::initTestCase()
 {
     QVERIFY(m_session.start("tst_MainWindowMenus"));
     ReviewShots::applySkin();
+    // As the program's start does: the tool bars run the controller's commands.
+    ToolBarCommands::installDeviceCommands(m_session.model);
     m_container = new OvMainWndContainer<MainWindow>(nullptr, true);
     m_window = m_container->m_pContent;
     m_container->show();
@@ -226,15 +247,15 @@ void tst_MainWindowMenus::fileMenu_data()
     addRuleColumns();
     // actionAdd_File_s actionAdd_Folder menuLoad_DVD menuLoad_Blu_ray actionPlay actionProperties
     // menuPlaylist menuAlbum menuRefreshDevice menuEjectDevice
-    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "- - x x - x - - - +";
-    QTest::addRow("device") << int(ItemType::ConnectedDevice) << 3 << Flags{} << "- - x x - x - - - +";
+    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "+ + x x - x + + + +";
+    QTest::addRow("device") << int(ItemType::ConnectedDevice) << 3 << Flags{} << "+ + x x - x + + + +";
     QTest::addRow("no import, no play") << int(ItemType::Music) << 3 << Flags{"import=0", "play=0"}
-                                        << "x x x x x x - - - +";
-    QTest::addRow("disc ripping") << int(ItemType::Music) << 3 << Flags{"dvdrip=1"} << "- - - - - x - - - +";
-    QTest::addRow("no playlist editing") << int(ItemType::Music) << 3 << Flags{"playlists=0"} << "- - x x - x x x - +";
-    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "- - x x - x x - - +";
-    QTest::addRow("product 8") << int(ItemType::Music) << 8 << Flags{} << "- - x x - x x - - +";
-    QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{"dvdrip=1"} << "- - - x x - x x x x";
+                                        << "x x x x x x + + + +";
+    QTest::addRow("disc ripping") << int(ItemType::Music) << 3 << Flags{"dvdrip=1"} << "+ + - - - x + + + +";
+    QTest::addRow("no playlist editing") << int(ItemType::Music) << 3 << Flags{"playlists=0"} << "+ + x x - x x x + +";
+    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "+ + x x - x x + + +";
+    QTest::addRow("product 8") << int(ItemType::Music) << 8 << Flags{} << "+ + x x - x x + + +";
+    QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{"dvdrip=1"} << "+ + - x x - x x x x";
 }
 
 void tst_MainWindowMenus::fileMenu()
@@ -261,15 +282,15 @@ void tst_MainWindowMenus::editMenu_data()
     addRuleColumns();
     // menuDelete actionCheck_All actionSelect_All actionID3_Edit actionAdd_to_Another_Playlist
     // actionAdd_to_Another_Album actionCheck_Selected actionUncheck_Selected actionRemoveRingtone
-    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "- - - - - - x x x";
+    QTest::addRow("music") << int(ItemType::Music) << 3 << Flags{} << "+ - + + + - x x x";
     QTest::addRow("camera roll") << int(ItemType::CameraRollPhotos) << 3 << Flags{} << "- - - - - - x x x";
-    QTest::addRow("product 0") << int(ItemType::Music) << 0 << Flags{} << "- - x - - - - - x";
-    QTest::addRow("product 1") << int(ItemType::Music) << 1 << Flags{} << "- - x - - - - - x";
-    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "- - - - x - x x x";
+    QTest::addRow("product 0") << int(ItemType::Music) << 0 << Flags{} << "+ - x + + - - + x";
+    QTest::addRow("product 1") << int(ItemType::Music) << 1 << Flags{} << "+ - x + + - - + x";
+    QTest::addRow("product 7") << int(ItemType::Music) << 7 << Flags{} << "+ - + + x - x x x";
     QTest::addRow("product 8, no playlist editing")
-            << int(ItemType::Music) << 8 << Flags{"playlists=0"} << "- - - - x x x x x";
+            << int(ItemType::Music) << 8 << Flags{"playlists=0"} << "+ - + + x x x x x";
     QTest::addRow("no delete, no tags") << int(ItemType::Music) << 3 << Flags{"delete=0", "id3=0"}
-                                        << "x - - x - - x x x";
+                                        << "x - + x + - x x x";
     QTest::addRow("ringtones") << int(ItemType::Music) << 6 << Flags{} << "x - x x x x x x -";
 }
 
@@ -432,6 +453,122 @@ void tst_MainWindowMenus::preferencesReappliesTheTreeContents()
     });
     action("actionPreferences")->trigger();
     QCOMPARE(display.size(), 1);
+}
+
+void tst_MainWindowMenus::editCommandsRunFromTheMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<bool>("startChecked");
+    // The counts after the command; -1 stands for every row of the list.
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<int>("selected");
+    QTest::addRow("check all") << "actionCheck_All" << 3 << false << -1 << 1;
+    QTest::addRow("uncheck all") << "actionUncheck_All" << 3 << true << 0 << 1;
+    QTest::addRow("select all") << "actionSelect_All" << 3 << true << -1 << -1;
+    QTest::addRow("check selected") << "actionCheck_Selected" << 0 << false << 1 << 1;
+    QTest::addRow("uncheck selected") << "actionUncheck_Selected" << 1 << true << -2 << 1;
+}
+
+void tst_MainWindowMenus::editCommandsRunFromTheMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, productType);
+    QFETCH(bool, startChecked);
+    QFETCH(int, checked);
+    QFETCH(int, selected);
+    select(ItemType::Music);
+    ProductType = productType;
+    AbstractTrackModel* tracks = m_session.model->mediaTrackModel();
+    const int rows = tracks->rowCount();
+    QVERIFY(rows >= 2);
+    startChecked ? tracks->checkAll() : tracks->uncheckAll();
+    trackTable()->selectRow(0);
+    QCOMPARE(m_session.model->selectedTrackCount(), 1);
+
+    // The rule enables the entry, and the entry runs its command on the device's list.
+    open("menuEdit");
+    QCOMPARE(states({entry}), QStringLiteral("+"));
+    action(entry)->trigger();
+    const auto count = [rows](int n) { return n == -1 ? rows : n == -2 ? rows - 1 : n; };
+    QCOMPARE(m_session.model->checkedTrackCount(), count(checked));
+    QCOMPARE(m_session.model->selectedTrackCount(), count(selected));
+    tracks->checkAll();
+}
+
+void tst_MainWindowMenus::deleteThroughTheMenuRemovesTheTrack()
+{
+    QVERIFY(m_session.create(QStringLiteral("Deleting"), QStringLiteral("iphone"), true));
+    AppleDevice* device = m_session.plug(QStringLiteral("Deleting"));
+    QVERIFY(device);
+    QVERIFY(m_session.select(ItemType::Music, device));
+    AbstractTrackModel* tracks = m_session.model->mediaTrackModel();
+    const int before = tracks->rowCount();
+    QVERIFY(before >= 2);
+    trackTable()->selectRow(1);
+    AbstractTrack* doomed = tracks->trackAt(1);
+    QVERIFY(doomed);
+    const QString file = doomed->filePath();
+    const QString title = doomed->name();
+    QVERIFY(QFileInfo::exists(file));
+
+    open("menuEdit");
+    QCOMPARE(states({"menuDelete", "actionDelete_selected_items", "actionDelete_checked_items"}),
+             QStringLiteral("+ + +"));
+    MessageBoxAnswerer boxes;
+    boxes.answer(QDialogButtonBox::Yes);
+    action("actionDelete_selected_items")->trigger();
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Delete File(s)")});
+
+    // The song has left the device's folder and the list read from it again.
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(tracks->rowCount(), before - 1);
+    for (int row = 0; row < tracks->rowCount(); ++row)
+        QVERIFY(tracks->trackAt(row)->name() != title);
+    QVERIFY(m_session.unplug(QStringLiteral("Deleting")));
+}
+
+void tst_MainWindowMenus::refreshThroughTheDeviceMenu()
+{
+    select(ItemType::Music);
+    open("menuFile");
+    QCOMPARE(states({"menuRefreshDevice"}), QStringLiteral("+"));
+    open("menuRefreshDevice");
+    QAction* entry = nullptr;
+    for (QAction* candidate : menu("menuRefreshDevice")->actions()) {
+        if (candidate->text() == QLatin1String("MenuPhone"))
+            entry = candidate;
+    }
+    QVERIFY(entry);
+    QSignalSpy refreshed(m_session.model, &DeviceModel::deviceRefreshed);
+    QSignalSpy ended(m_session.model, &DeviceModel::endRefreshDevice);
+    emit menu("menuRefreshDevice")->triggered(entry);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
+    QTRY_COMPARE(refreshed.size(), 1);
+    QCOMPARE(refreshed.first().first().value<AppleDevice*>(), m_phone);
+    // The loading dialog of the refresh has closed again.
+    const auto loadingShown = [this] {
+        for (QDialog* dialog : m_window->findChildren<QDialog*>()) {
+            if (dialog->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(!loadingShown());
+}
+
+void tst_MainWindowMenus::toolBarFollowsTheInstalledCommands()
+{
+    select(ItemType::Music);
+    m_session.model->mediaTrackModel()->checkAll();
+    auto* bar = m_window->findChild<QWidget*>(QStringLiteral("frmLongToolBar"));
+    QVERIFY(bar);
+    for (const char* name : {"btnAdd", "btnDelete", "btnToPC"}) {
+        auto* button = bar->findChild<QToolButton*>(QLatin1String(name));
+        QVERIFY2(button && button->isEnabled(), name);
+    }
+    // The iTunes export is not installed: its button stays disabled.
+    QVERIFY(!bar->findChild<QToolButton*>(QStringLiteral("btnToiTunes"))->isEnabled());
 }
 
 void tst_MainWindowMenus::menusOpenOverAMediaList()

@@ -278,51 +278,64 @@ void tst_TrackMetaform::menuRules_data()
     const QStringList cache = {"Play",       "ImportToDevices", "ImportToITunes", "CheckAll",
                                "UncheckAll", "SelectAll",       "Delete"};
     const QStringList basic = {"Play", "CheckSelected", "UncheckSelected", "CheckAll", "UncheckAll"};
-    // Every track starts checked, one row is selected and no preview is kept (rows marked
-    // with a preview keep the one the page's preview reader read); the commands that are
-    // not part of the program yet (import, export, delete, playlists, the editor) stay
-    // disabled.
-    const QStringList usual = {"UncheckAll", "SelectAll"};
+    // Every track starts checked, one row is selected, no preview is kept (rows marked
+    // with a preview keep the one the page's preview reader read) and a second device
+    // (the books iPad) is connected; the iTunes exports are not part of the program yet
+    // and stay disabled.
+    const auto without = [](QStringList entries, const QStringList& left) {
+        for (const QString& entry : left)
+            entries.removeAll(entry);
+        return entries;
+    };
+    const QStringList musicEnabled = without(music, {"Play", "ExportToITunes", "CheckAll"});
+    const QStringList recordingsEnabled = {"ExportToPc", "UncheckAll", "SelectAll"};
+    const QStringList cacheEnabled = {"ImportToDevices", "UncheckAll", "SelectAll", "Delete"};
 
     using T = AbstractDeviceItemData;
     QTest::addRow("type 3, music") << int(ProductTypes::CameraRoll) << int(T::Music) << false << int(Dropped) << music
-                                   << usual;
+                                   << musicEnabled;
     QTest::addRow("type 3, all tracks") << int(ProductTypes::CameraRoll) << int(T::AllTracks) << false << int(Dropped)
-                                        << music << usual;
-    QTest::addRow("type 3, user playlist")
-            << int(ProductTypes::CameraRoll) << int(T::UserPlaylist) << false << int(Dropped) << userPlaylist << usual;
-    QTest::addRow("type 3, read-only playlist") << int(ProductTypes::CameraRoll) << int(T::ReadOnlyPlaylist) << false
-                                                << int(Dropped) << readOnlyPlaylist << usual;
+                                        << music << musicEnabled;
+    // No other user playlist to add the selection to.
+    QTest::addRow("type 3, user playlist") << int(ProductTypes::CameraRoll) << int(T::UserPlaylist) << false
+                                           << int(Dropped) << userPlaylist << without(musicEnabled, {"AddToPlaylist"});
+    QTest::addRow("type 3, read-only playlist")
+            << int(ProductTypes::CameraRoll) << int(T::ReadOnlyPlaylist) << false << int(Dropped) << readOnlyPlaylist
+            << without(musicEnabled, {"AddFiles", "AddFolder", "Delete"});
     QTest::addRow("type 3, voice memos") << int(ProductTypes::CameraRoll) << int(T::VoiceRecordings) << false
-                                         << int(Dropped) << recordings << usual;
+                                         << int(Dropped) << recordings << recordingsEnabled;
     QTest::addRow("type 3, camera shots: nothing to preview")
-            << int(ProductTypes::CameraRoll) << int(T::CameraShots) << false << int(NoPreview) << recordings << usual;
+            << int(ProductTypes::CameraRoll) << int(T::CameraShots) << false << int(NoPreview) << recordings
+            << recordingsEnabled;
     QTest::addRow("type 3, My Cache") << int(ProductTypes::CameraRoll) << int(T::CachePlaylistType) << false
-                                      << int(Dropped) << cache << usual;
+                                      << int(Dropped) << cache << cacheEnabled;
     QTest::addRow("type 3, My Cache with a preview")
             << int(ProductTypes::CameraRoll) << int(T::CachePlaylistType) << false << int(Kept) << cache
-            << QStringList{"Play", "UncheckAll", "SelectAll"};
-    QTest::addRow("type 3, two devices: export to devices still not built")
-            << int(ProductTypes::CameraRoll) << int(T::Music) << true << int(Dropped) << music << usual;
+            << QStringList{"Play"} + cacheEnabled;
+    QTest::addRow("type 3, three devices")
+            << int(ProductTypes::CameraRoll) << int(T::Music) << true << int(Dropped) << music << musicEnabled;
+    QStringList playing = musicEnabled;
+    playing.insert(2, "Play");
     QTest::addRow("type 7, music with a preview: play")
-            << int(ProductTypes::NoITunesExport) << int(T::Music) << false << int(Kept) << music
-            << QStringList{"Play", "UncheckAll", "SelectAll"};
+            << int(ProductTypes::NoITunesExport) << int(T::Music) << false << int(Kept) << music << playing;
     QStringList ringtones = music;
     ringtones.removeAll("AddToPlaylist");
     ringtones.removeAll("CreatePlaylist");
     QTest::addRow("type 9, ringtones: no playlists")
-            << int(ProductTypes::CameraRoll2) << int(T::Ringtones) << false << int(Dropped) << ringtones << usual;
+            << int(ProductTypes::CameraRoll2) << int(T::Ringtones) << false << int(Dropped) << ringtones
+            << without(musicEnabled, {"AddToPlaylist", "CreatePlaylist"});
     QStringList books = music;
     for (const char* hidden : {"Play", "Id3Edit", "AddToPlaylist", "CreatePlaylist"})
         books.removeAll(QLatin1String(hidden));
+    const QStringList booksEnabled = without(musicEnabled, {"Id3Edit", "AddToPlaylist", "CreatePlaylist"});
     QTest::addRow("type 5, music: no play, editor or playlists")
-            << int(ProductTypes::Books) << int(T::Music) << false << int(Kept) << books << usual;
+            << int(ProductTypes::Books) << int(T::Music) << false << int(Kept) << books << booksEnabled;
     QTest::addRow("type 5, user playlist: no move either")
-            << int(ProductTypes::Books) << int(T::UserPlaylist) << false << int(Dropped) << books << usual;
+            << int(ProductTypes::Books) << int(T::UserPlaylist) << false << int(Dropped) << books << booksEnabled;
     QStringList lostFiles = music;
     lostFiles.removeAll("Id3Edit");
-    QTest::addRow("type 4, music: no editor")
-            << int(ProductTypes::LostFiles) << int(T::Music) << false << int(Dropped) << lostFiles << usual;
+    QTest::addRow("type 4, music: no editor") << int(ProductTypes::LostFiles) << int(T::Music) << false << int(Dropped)
+                                              << lostFiles << without(musicEnabled, {"Id3Edit"});
     const QStringList basicEnabled = {"UncheckSelected", "UncheckAll"};
     QTest::addRow("type 0, music: the five basic entries")
             << int(ProductTypes::Basic) << int(T::Music) << false << int(Dropped) << basic << basicEnabled;
@@ -359,7 +372,7 @@ void tst_TrackMetaform::menuRules()
     page->rebuildContextMenu();
     page->onContextMenuAboutToShow();
     QCOMPARE(entries(*page, false), visible);
-    QCOMPARE(entries(*page, true), enabled);
+    QCOMPARE(entries(*page, true).join(QLatin1Char(' ')), enabled.join(QLatin1Char(' ')));
     QVERIFY(!page->menuAction(Entry::SelectInvertEntry)->isVisible());
     QCOMPARE(isCacheListCurrent(), itemType == AbstractDeviceItemData::CachePlaylistType);
     if (twoDevices)

@@ -1,6 +1,9 @@
 #include "../shell/OverviewTestSession.h"
 
 #include "device/AbstractDeviceItemData.h"
+#include "device/DeviceModel.h"
+#include "device/DragImportTask.h"
+#include "shell/ProductVariants.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
 #include "tracks/TrackMetaform.h"
@@ -11,6 +14,7 @@
 
 #include <QAction>
 #include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QMimeData>
 #include <QStackedWidget>
@@ -50,13 +54,18 @@ private slots:
     void searchRanges_data();
     void searchRanges();
     void searchFiltersTheTrackList();
-    void dropsAreRefusedWithoutImport();
+    void dragsAreTakenForADevice_data();
+    void dragsAreTakenForADevice();
+    void dropsScheduleAnImportIntoTheDevice_data();
+    void dropsScheduleAnImportIntoTheDevice();
 
 private:
     QString page() const;
     // The one tool bar shown.
     QString toolBar() const;
     bool shown(const char* name) const;
+    // The phone's list of that type, or My Cache (which has its own button).
+    void showList(int itemType);
 
     OverviewTestSession m_session;
     AppleDevice* m_phone = nullptr;
@@ -313,16 +322,83 @@ void tst_TrackView::searchFiltersTheTrackList()
     QCOMPARE(rows->rowCount(), all);
 }
 
-void tst_TrackView::dropsAreRefusedWithoutImport()
+void tst_TrackView::showList(int itemType)
 {
-    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    if (itemType == ItemType::CachePlaylistType)
+        m_session.model->onCacheListSelected();
+    else
+        QVERIFY(m_session.select(itemType, m_phone));
+    QCOMPARE(m_session.model->currentItemType(), itemType);
+}
+
+void tst_TrackView::dragsAreTakenForADevice_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<bool>("withFiles");
+    QTest::addColumn<bool>("accepted");
+    QTest::addRow("files over a device's music") << int(ItemType::Music) << true << true;
+    QTest::addRow("text without files") << int(ItemType::Music) << false << false;
+    // My Cache is no device: nothing could be imported.
+    QTest::addRow("files over My Cache") << int(ItemType::CachePlaylistType) << true << false;
+}
+
+void tst_TrackView::dragsAreTakenForADevice()
+{
+    QFETCH(int, itemType);
+    QFETCH(bool, withFiles);
+    QFETCH(bool, accepted);
+    showList(itemType);
     QMimeData data;
-    data.setUrls(
-            {QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp3")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.mp3"))});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (withFiles)
+        data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp3"))});
+    else
+        data.setText(QStringLiteral("a.mp3"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     enter.setAccepted(false);
     QApplication::sendEvent(m_view, &enter);
-    QVERIFY(!enter.isAccepted());
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+}
+
+void tst_TrackView::dropsScheduleAnImportIntoTheDevice_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<int>("tasks");
+    QTest::addRow("music of the phone") << int(ItemType::Music) << int(ProductTypes::CameraRoll) << 1;
+    // These products take no drops; the drop is still taken, and nothing is imported.
+    QTest::addRow("basic product") << int(ItemType::Music) << int(ProductTypes::Basic) << 0;
+    QTest::addRow("My Cache, no device") << int(ItemType::CachePlaylistType) << int(ProductTypes::CameraRoll) << 0;
+}
+
+void tst_TrackView::dropsScheduleAnImportIntoTheDevice()
+{
+    QFETCH(int, itemType);
+    QFETCH(int, productType);
+    QFETCH(int, tasks);
+    showList(itemType);
+    ProductType = productType;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp3")), QUrl(QStringLiteral("https://example.com/b.mp3")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/c.mp3"))});
+    // As the window system delivers a drop: entered first, then dropped.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_view, &enter);
+    QCOMPARE(enter.isAccepted(), itemType != ItemType::CachePlaylistType);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    QApplication::sendEvent(m_view, &drop);
+    // A refused drag is never dropped; a dropped one is taken as a copy.
+    if (enter.isAccepted()) {
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
+    // The import itself (and its dialogs) is the drag import's: it is only looked at here,
+    // and taken away before it starts.
+    const QList<DragImportTask*> scheduled = m_session.model->findChildren<DragImportTask*>();
+    QCOMPARE(scheduled.size(), tasks);
+    qDeleteAll(scheduled);
 }
 
 int main(int argc, char** argv)
