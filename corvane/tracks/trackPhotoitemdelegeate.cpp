@@ -63,7 +63,9 @@ QRect trackPhotoitemdelegeate::checkBoxRect(const QStyleOptionViewItem& option) 
 {
     QStyleOptionViewItem box(option);
     box.features |= QStyleOptionViewItem::HasCheckIndicator;
-    return styleOf(option)->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &box, option.widget).translated(10, 0);
+    return styleOf(option)
+            ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &box, option.widget)
+            .translated(10, 0);
 }
 
 int trackPhotoitemdelegeate::checkBoxOffset(const QStyleOptionViewItem& option, const QRect& box) const
@@ -127,8 +129,7 @@ bool trackPhotoitemdelegeate::editorEvent(QEvent* event, QAbstractItemModel* mod
         const QRect box = checkBoxRect(option);
         const QRect picture = centredIn(pictureArea(option), m_pPage->cellSize());
         if (mouse->button() == Qt::LeftButton && box.contains(at)) {
-            model->setData(index, checkState.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked,
-                           Qt::CheckStateRole);
+            model->setData(index, checkState.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         } else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton
                    && picture.contains(at) && recordOf(index)) {
             OvPhotoPreviewDlg::runForPhoto(m_pPage, index);

@@ -32,7 +32,11 @@ bool isCameraRoll()
 
 QString marginsText(const QMargins& margins)
 {
-    return QStringLiteral("%1,%2,%3,%4").arg(margins.top()).arg(margins.right()).arg(margins.bottom()).arg(margins.left());
+    return QStringLiteral("%1,%2,%3,%4")
+            .arg(margins.top())
+            .arg(margins.right())
+            .arg(margins.bottom())
+            .arg(margins.left());
 }
 
 } // namespace
@@ -62,8 +66,7 @@ trackphotoform::trackphotoform(QWidget* parent)
     view->setModel(m_pPhotoModel->model());
     QItemSelectionModel* selection = view->selectionModel();
     connect(selection, &QItemSelectionModel::currentChanged, m_pPhotoModel, &AbstractTrackModel::onCurrentChanged);
-    connect(selection, &QItemSelectionModel::selectionChanged, m_pPhotoModel,
-            &AbstractTrackModel::onSelectionChanged);
+    connect(selection, &QItemSelectionModel::selectionChanged, m_pPhotoModel, &AbstractTrackModel::onSelectionChanged);
     connect(view, &QListView::customContextMenuRequested, this, &trackphotoform::onPhotoViewContextMenu);
 }
 

@@ -69,8 +69,9 @@ void tst_trackphotoform::initTestCase()
     QVERIFY(writeFile(other.first(), jpegBytes(QSize(64, 48), Qt::gray)));
     showPhotoLists();
     QVERIFY(DeviceModelFixture::startEngine(m_server));
-    m_device = photoDevice(QStringLiteral("grid"), {{QStringLiteral("Garden"), album}, {QStringLiteral("Other"), other}},
-                           {{QStringLiteral("IMG_2001.JPG"), jpegBytes(QSize(300, 200), Qt::darkCyan)}});
+    m_device =
+            photoDevice(QStringLiteral("grid"), {{QStringLiteral("Garden"), album}, {QStringLiteral("Other"), other}},
+                        {{QStringLiteral("IMG_2001.JPG"), jpegBytes(QSize(300, 200), Qt::darkCyan)}});
     QVERIFY(m_device);
     m_page = std::make_unique<trackphotoform>();
     m_page->resize(720, 520);
@@ -256,10 +257,10 @@ void tst_trackphotoform::menuByProductAndList_data()
     QTest::addColumn<QList<int>>("shown");
     using F = trackphotoform;
     QTest::addRow("album") << int(ProductTypes::CameraRoll) << int(AbstractDeviceItemData::PhotoAlbum)
-                           << QList<int>{F::AddFilesEntry,   F::AddFolderEntry,  F::PreviewEntry,  F::ExportToPcEntry,
-                                         F::ExportToDevicesEntry, F::CheckAllEntry, F::UncheckAllEntry,
-                                         F::SelectAllEntry,  F::DeleteEntry,     F::AddToAlbumEntry,
-                                         F::MoveToAlbumEntry, F::CreateAlbumEntry};
+                           << QList<int>{F::AddFilesEntry,   F::AddFolderEntry,       F::PreviewEntry,
+                                         F::ExportToPcEntry, F::ExportToDevicesEntry, F::CheckAllEntry,
+                                         F::UncheckAllEntry, F::SelectAllEntry,       F::DeleteEntry,
+                                         F::AddToAlbumEntry, F::MoveToAlbumEntry,     F::CreateAlbumEntry};
     QTest::addRow("camera roll") << int(ProductTypes::CameraRoll) << int(AbstractDeviceItemData::CameraRoll)
                                  << QList<int>{F::PreviewEntry, F::ExportToPcEntry, F::CheckAllEntry,
                                                F::UncheckAllEntry, F::SelectAllEntry};
@@ -273,7 +274,8 @@ void tst_trackphotoform::menuByProductAndList()
     QFETCH(int, product);
     QFETCH(int, list);
     QFETCH(QList<int>, shown);
-    QVERIFY(choosePhotos(m_device, list, list == AbstractDeviceItemData::PhotoAlbum ? QStringLiteral("Garden") : QString()));
+    QVERIFY(choosePhotos(m_device, list,
+                         list == AbstractDeviceItemData::PhotoAlbum ? QStringLiteral("Garden") : QString()));
     ProductType = product;
     m_page->photoView()->setCurrentIndex(m_page->photoView()->model()->index(0, 0));
     QMenu* before = m_page->contextMenu();
