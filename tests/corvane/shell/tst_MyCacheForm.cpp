@@ -75,8 +75,8 @@ void tst_MyCacheForm::cleanupTestCase()
 
 CheckBoxHeader* tst_MyCacheForm::header() const
 {
-    return qobject_cast<CheckBoxHeader*>(m_page->findChild<QTableView*>(QStringLiteral("TrackMetaTableView"))
-                                                 ->horizontalHeader());
+    return qobject_cast<CheckBoxHeader*>(
+            m_page->findChild<QTableView*>(QStringLiteral("TrackMetaTableView"))->horizontalHeader());
 }
 
 void tst_MyCacheForm::listsTheCacheFolderFiles()
