@@ -8,6 +8,7 @@
 #include "shell/ProductConfiguration.h"
 #include "shell/ProductVariants.h"
 #include "tracks/CheckBoxHeader.h"
+#include "tracks/ID3InfoDlg.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/ModelViewHelper.h"
 #include "tracks/TrackDisplayCustomStyle.h"
@@ -212,7 +213,6 @@ void TrackMetaform::onModifyArtwork() { openTrackEditor(4); }
 
 void TrackMetaform::openTrackEditor(int tab)
 {
-    Q_UNUSED(tab);
     if (DeviceModel::instance()->selectedTrackCount() > 1) {
         OvMessageBox::information(nullptr, tr("Warning"), tr("Please select one single file to edit ID3 info. "),
                                   QDialogButtonBox::Ok);
@@ -221,8 +221,13 @@ void TrackMetaform::openTrackEditor(int tab)
     auto* track = qobject_cast<MediaTrack*>(m_pModel->trackAt(m_ui->TrackMetaTableView->currentIndex()));
     if (!track)
         return;
-    // The track information editor is not part of the program yet: nothing opens, and
-    // the menu entry that leads here stays disabled.
+    // A step can follow a save of the track being left, so its row is read again first.
+    const auto step = [this](bool next) {
+        m_pModel->refreshRow(m_ui->TrackMetaTableView->currentIndex());
+        return stepEditorTrack(next);
+    };
+    if (ID3InfoDlg::runForTrack(this, track, tab, step) == QDialog::Accepted)
+        m_pModel->refreshRow(m_ui->TrackMetaTableView->currentIndex());
 }
 
 MediaTrack* TrackMetaform::stepEditorTrack(bool next)

@@ -13,6 +13,7 @@
 #include "device/SharedUtils.h"
 #include "device/TrackSelectMsgData.h"
 #include "tracks/CheckBoxHeader.h"
+#include "tracks/ID3InfoDlg.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackmetatableview.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
 
@@ -90,6 +92,38 @@ private:
     QTimer m_timer;
 };
 
+// Answers the track editor once it opens (it runs its own modal loop): notes the track and
+// the tab it shows, lets a callback act on it, and leaves it through Cancel unless the
+// callback ended it.
+class EditorAnswerer
+{
+public:
+    EditorAnswerer()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            QWidget* frame = QApplication::activeModalWidget();
+            auto* editor = frame ? frame->findChild<ID3InfoDlg*>() : nullptr;
+            if (!editor)
+                return;
+            m_timer.stop();
+            shownTrack = editor->track() ? editor->track()->name() : QString();
+            shownTab = editor->findChild<QTabWidget*>(QStringLiteral("ID3tabWidget"))->currentIndex();
+            if (onEditor)
+                onEditor(editor);
+            if (editor->isVisible())
+                editor->exitDlg();
+        });
+        m_timer.start();
+    }
+    std::function<void(ID3InfoDlg*)> onEditor;
+    QString shownTrack;
+    int shownTab = -1;
+
+private:
+    QTimer m_timer;
+};
+
 // A click and a double click, as a user's double click arrives.
 void doubleClick(QTableView* table, const QModelIndex& index)
 {
@@ -132,6 +166,7 @@ private slots:
     void doubleClickPlaysASecondLater();
     void selectionKeptAcrossAReload();
     void editorWantsOneTrack();
+    void editorSavesAndTheRowShowsIt();
     void steppingSkipsBooks();
     void tooltipForCutOffCells();
 
@@ -655,10 +690,43 @@ void tst_TrackMetaform::editorWantsOneTrack()
     page->onShowProperties();
     QCOMPARE(answerer.titles, QStringList(3, QStringLiteral("Warning")));
     QCOMPARE(answerer.texts, QStringList(3, QStringLiteral("Please select one single file to edit ID3 info. ")));
-    // One selected track: no warning.
+    // One selected track: no warning, the editor opens on it at the asked tab.
     table->selectRow(0);
-    page->onModifyID3Info();
+    const QString first = m_model->mediaTrackModel()->trackAt(0)->name();
+    for (int tab : {int(ID3InfoDlg::InfoTab), int(ID3InfoDlg::ArtworkTab)}) {
+        EditorAnswerer editor;
+        tab == ID3InfoDlg::InfoTab ? page->onModifyID3Info() : page->onModifyArtwork();
+        QCOMPARE(editor.shownTrack, first);
+        QCOMPARE(editor.shownTab, tab);
+    }
     QCOMPARE(answerer.pending(), 1);
+}
+
+void tst_TrackMetaform::editorSavesAndTheRowShowsIt()
+{
+    TrackMetaform* page = makePage(ProductTypes::CameraRoll);
+    QVERIFY(show(kMenus, AbstractDeviceItemData::Music));
+    QTableView* table = page->tableView();
+    table->selectRow(1);
+    const QString title = QStringLiteral("Edited in the editor");
+    EditorAnswerer editor;
+    editor.onEditor = [&title](ID3InfoDlg* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
+        name->selectAll();
+        QTest::keyClicks(name, title);
+        dialog->saveID3Info();
+    };
+    // Through the menu's own entry, as a user edits a track.
+    page->rebuildContextMenu();
+    page->onContextMenuAboutToShow();
+    QAction* entry = page->menuAction(Entry::Id3EditEntry);
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    QVERIFY(!editor.shownTrack.isEmpty());
+    QCOMPARE(editor.shownTab, int(ID3InfoDlg::InfoTab));
+    // The accepted edit reached the row without a reload of the list.
+    QCOMPARE(table->model()->index(1, MediaTrackModel::TitleColumn).data().toString(), title);
+    QCOMPARE(m_model->mediaTrackModel()->trackAt(1)->name(), title);
 }
 
 void tst_TrackMetaform::steppingSkipsBooks()
