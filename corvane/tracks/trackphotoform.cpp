@@ -7,6 +7,7 @@
 #include "device/DeviceModel.h"
 #include "shell/ItemTypeTests.h"
 #include "shell/ProductVariants.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/PhotoTrackModel.h"
 #include "tracks/trackPhotoitemdelegeate.h"
 
@@ -115,13 +116,16 @@ void trackphotoform::rebuildContextMenu()
         return m_actions[entry];
     };
 
-    add(AddFilesEntry, tr("Add File(s) ..."));
-    add(AddFolderEntry, tr("Add Folder ..."));
+    connect(add(AddFilesEntry, tr("Add File(s) ...")), &QAction::triggered, device, &DeviceModel::onImportFiles2Dev);
+    connect(add(AddFolderEntry, tr("Add Folder ...")), &QAction::triggered, device,
+            &DeviceModel::onImportFiles2DevByFloder);
     m_pContextMenu->addSeparator();
-    add(PreviewEntry, tr("Preview"));
+    connect(add(PreviewEntry, tr("Preview")), &QAction::triggered, this, &trackphotoform::onPreview);
     m_pContextMenu->addSeparator();
-    add(ExportToPcEntry, tr("Export to PC ..."));
-    add(ExportToDevicesEntry, tr("Export to Devices"));
+    connect(add(ExportToPcEntry, tr("Export to PC ...")), &QAction::triggered, device,
+            &DeviceModel::onExportSelected2PC);
+    connect(add(ExportToDevicesEntry, tr("Export to Devices")), &QAction::triggered, device,
+            &DeviceModel::onImportSelected2Device);
     m_pContextMenu->addSeparator();
     connect(add(CheckSelectedEntry, tr("Check Selected")), &QAction::triggered, device, &DeviceModel::onCheckSelected);
     connect(add(UncheckSelectedEntry, tr("Uncheck Selected")), &QAction::triggered, device,
@@ -132,11 +136,14 @@ void trackphotoform::rebuildContextMenu()
     connect(add(SelectAllEntry, tr("Select All")), &QAction::triggered, this, &trackphotoform::onSelectAll);
     add(SelectInvertEntry, tr("Select Invert"));
     m_pContextMenu->addSeparator();
-    add(DeleteEntry, tr("Delete"));
+    connect(add(DeleteEntry, tr("Delete")), &QAction::triggered, device, &DeviceModel::onDeleteSelected);
     m_pContextMenu->addSeparator();
-    add(AddToAlbumEntry, tr("Add to Photo Album ..."));
-    add(MoveToAlbumEntry, tr("Move to another Photo Album ..."));
-    add(CreateAlbumEntry, tr("Create a new Photo Album with selected photos"));
+    connect(add(AddToAlbumEntry, tr("Add to Photo Album ...")), &QAction::triggered, device,
+            &DeviceModel::onAddSelected2Customplaylist);
+    connect(add(MoveToAlbumEntry, tr("Move to another Photo Album ...")), &QAction::triggered, device,
+            &DeviceModel::onMoveSelected2Customplaylist);
+    connect(add(CreateAlbumEntry, tr("Create a new Photo Album with selected photos")), &QAction::triggered, device,
+            &DeviceModel::onCreatePlaylistWithSelected);
 
     m_basicActions = {m_actions[PreviewEntry], m_actions[CheckAllEntry], m_actions[UncheckAllEntry],
                       m_actions[CheckSelectedEntry], m_actions[UncheckSelectedEntry]};
@@ -144,18 +151,17 @@ void trackphotoform::rebuildContextMenu()
     onContextMenuAboutToShow();
 }
 
-bool trackphotoform::menuEntryAvailable(MenuEntry entry)
+void trackphotoform::onPreview()
 {
-    // The import, preview, export, delete and album commands are not part of the program
-    // yet: their entries are shown by the rules, but disabled.
-    switch (entry) {
-    case CheckSelectedEntry:
-    case UncheckSelectedEntry:
-    case CheckAllEntry:
-    case UncheckAllEntry:
-    case SelectAllEntry: return true;
-    default: return false;
+    // The viewer opens on the current photo when it is selected, else on the first selected one.
+    QListView* view = m_ui->PhotoListView;
+    QModelIndex index = view->currentIndex();
+    if (!view->selectionModel()->isSelected(index)) {
+        const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+        index = selected.isEmpty() ? QModelIndex() : selected.first();
     }
+    if (index.isValid())
+        OvPhotoPreviewDlg::runForPhoto(this, index);
 }
 
 bool trackphotoform::menuEntryShown(MenuEntry entry) const
@@ -221,7 +227,7 @@ void trackphotoform::onContextMenuAboutToShow()
             continue;
         const bool shown = basicProduct ? m_basicActions.contains(action) : menuEntryShown(entry);
         action->setVisible(shown);
-        action->setEnabled(shown && menuEntryAvailable(entry) && menuEntryEnabled(entry));
+        action->setEnabled(shown && menuEntryEnabled(entry));
     }
 }
 

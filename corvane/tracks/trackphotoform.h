@@ -101,6 +101,8 @@ public slots:
     void onPhotoViewContextMenu(const QPoint& position);
     void onContextMenuAboutToShow();
     void onSelectAll();
+    // Opens the photo viewer on the selected photo.
+    void onPreview();
     void onSignalProcessing(qint32 code);
     void onModelChanged();
 
@@ -110,8 +112,6 @@ protected:
 private:
     bool menuEntryShown(MenuEntry entry) const;
     bool menuEntryEnabled(MenuEntry entry) const;
-    // Whether the command behind the entry exists in this build.
-    static bool menuEntryAvailable(MenuEntry entry);
     void composeCellPictures();
     QPixmap composeCellPicture(const QPixmap& background, const QPixmap& frame) const;
 

@@ -2,6 +2,7 @@
 // geometry and margins texts, the check-all boxes, clicks in a cell, the right-click menu
 // by product and list, and every painted cell showing its own photo.
 
+#include "MessageBoxAnswerer.h"
 #include "PhotoDeviceFixture.h"
 
 #include "shell/ProductConfiguration.h"
@@ -44,6 +45,9 @@ private slots:
     void clicksInACell();
     void menuByProductAndList_data();
     void menuByProductAndList();
+    void previewOpensTheSelectedPhoto();
+    void deleteFromTheMenu_data();
+    void deleteFromTheMenu();
     void everyCellPaintsItsOwnPhoto();
 
 private:
@@ -67,11 +71,18 @@ void tst_trackphotoform::initTestCase()
     }
     const QStringList other = {m_folder.filePath(QStringLiteral("o.jpg"))};
     QVERIFY(writeFile(other.first(), jpegBytes(QSize(64, 48), Qt::gray)));
+    // The album the menu's commands change.
+    QStringList spare;
+    for (int i = 0; i < 2; ++i) {
+        spare << m_folder.filePath(QStringLiteral("s%1.jpg").arg(i));
+        QVERIFY(writeFile(spare.last(), jpegBytes(QSize(64, 48), colourOf(20 + i))));
+    }
     showPhotoLists();
     QVERIFY(DeviceModelFixture::startEngine(m_server));
-    m_device =
-            photoDevice(QStringLiteral("grid"), {{QStringLiteral("Garden"), album}, {QStringLiteral("Other"), other}},
-                        {{QStringLiteral("IMG_2001.JPG"), jpegBytes(QSize(300, 200), Qt::darkCyan)}});
+    m_device = photoDevice(
+            QStringLiteral("grid"),
+            {{QStringLiteral("Garden"), album}, {QStringLiteral("Other"), other}, {QStringLiteral("Spare"), spare}},
+            {{QStringLiteral("IMG_2001.JPG"), jpegBytes(QSize(300, 200), Qt::darkCyan)}});
     QVERIFY(m_device);
     m_page = std::make_unique<trackphotoform>();
     m_page->resize(720, 520);
@@ -296,6 +307,73 @@ void tst_trackphotoform::menuByProductAndList()
     QCOMPARE(m_page->menuAction(trackphotoform::SelectAllEntry)->isEnabled(),
              m_page->menuAction(trackphotoform::SelectAllEntry)->isVisible());
     ProductType = ProductTypes::CameraRoll;
+}
+
+void tst_trackphotoform::previewOpensTheSelectedPhoto()
+{
+    QListView* view = m_page->photoView();
+    view->setCurrentIndex(view->model()->index(4, 0));
+    m_page->rebuildContextMenu();
+    QAction* preview = m_page->menuAction(trackphotoform::PreviewEntry);
+    QVERIFY(preview->isEnabled());
+    int shownRow = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget* frame = QApplication::activeModalWidget();
+        auto* viewer = frame ? frame->findChild<OvPhotoPreviewDlg*>() : nullptr;
+        if (!viewer)
+            return;
+        watch.stop();
+        shownRow = viewer->currentIndex().row();
+        frame->close();
+    });
+    watch.start(10);
+    preview->trigger();
+    QCOMPARE(shownRow, 4);
+    // Nothing selected: nothing to preview.
+    view->clearSelection();
+    m_page->rebuildContextMenu();
+    QVERIFY(!m_page->menuAction(trackphotoform::PreviewEntry)->isEnabled());
+}
+
+void tst_trackphotoform::deleteFromTheMenu_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("left");
+    // In this order: the photo refused first stays for the second row.
+    QTest::addRow("answered No: the photo stays") << int(QDialogButtonBox::No) << QStringList{"s0", "s1"};
+    QTest::addRow("answered Yes: the photo leaves the album") << int(QDialogButtonBox::Yes) << QStringList{"s1"};
+}
+
+void tst_trackphotoform::deleteFromTheMenu()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, left);
+    QVERIFY(choosePhotos(m_device, AbstractDeviceItemData::PhotoAlbum, QStringLiteral("Spare")));
+    QListView* view = m_page->photoView();
+    QCOMPARE(view->model()->rowCount(), 2);
+    int first = -1;
+    for (int row = 0; row < 2; ++row) {
+        if (recordOfRow(row)->name.startsWith(QLatin1String("s0")))
+            first = row;
+    }
+    QVERIFY(first >= 0);
+    view->setCurrentIndex(view->model()->index(first, 0));
+    m_page->rebuildContextMenu();
+    QAction* remove = m_page->menuAction(trackphotoform::DeleteEntry);
+    QVERIFY(remove->isVisible() && remove->isEnabled());
+    MessageBoxAnswerer boxes;
+    boxes.answer(QDialogButtonBox::StandardButton(answer));
+    remove->trigger();
+    QCOMPARE(boxes.pending(), 0);
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Delete File(s)")});
+    // What the device holds, read again.
+    QVERIFY(choosePhotos(m_device, AbstractDeviceItemData::PhotoAlbum, QStringLiteral("Spare")));
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        names << recordOfRow(row)->name.left(2);
+    names.sort();
+    QCOMPARE(names, left);
 }
 
 void tst_trackphotoform::everyCellPaintsItsOwnPhoto()
