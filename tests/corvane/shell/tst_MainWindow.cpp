@@ -9,6 +9,7 @@
 #include "shell/DeviceItemModel.h"
 #include "shell/LoadingDeviceDlg.h"
 #include "shell/MainWindow.h"
+#include "shell/MyCacheForm.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/TreeRootNodeCell.h"
 #include "tracks/MediaTrackModel.h"
@@ -478,6 +479,8 @@ void tst_MainWindow::pageFollowsTheSelection()
     QCOMPARE(currentPage(), m_window->pageOf(display));
     // The My Cache list is shown on the device data page; its own page never is.
     QVERIFY(currentPage()->objectName() != QLatin1String("pgMyCache"));
+    // The window builds its My Cache page all the same.
+    QVERIFY(m_window->findChild<MyCacheForm*>(QStringLiteral("frmMyCache")));
 }
 
 void tst_MainWindow::ringtoneProductShowsOnlyItsPage()

@@ -6,9 +6,11 @@
 #include "shell/ProductVariants.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
+#include "tracks/PhotoTrackModel.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/TrackView.h"
 #include "tracks/trackmetatableview.h"
+#include "tracks/trackphotoform.h"
 
 #include <OvSettings.h>
 
@@ -16,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QListView>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QTest>
@@ -188,6 +191,11 @@ void tst_TrackView::nodesWithoutDisplayKeepThePage()
 {
     QVERIFY(m_session.select(ItemType::CameraRollPhotos, m_phone));
     QCOMPARE(page(), QStringLiteral("pageTrackPhoto"));
+    // The photo page's grid shows the controller's photo list.
+    auto* grid = m_view->findChild<trackphotoform*>(QStringLiteral("frmTrackPhoto"));
+    QVERIFY(grid);
+    QCOMPARE(grid->photoView()->model(), DeviceModel::instance()->photoTrackModel()->model());
+    QVERIFY(grid->photoView()->isVisibleTo(m_view));
     for (int header : {ItemType::PlaylistsHeader, ItemType::ConnectedDevice}) {
         QVERIFY(m_session.select(header, m_phone));
         QCOMPARE(page(), QStringLiteral("pageTrackPhoto"));
