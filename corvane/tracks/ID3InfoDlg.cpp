@@ -76,10 +76,8 @@ ID3InfoDlg::ID3InfoDlg(QWidget* parent)
     m_ui->artworklabelImage->installEventFilter(this);
     setMinimumWidth(int(530 * OvResourceMgr::getZoomDPI()));
 
-    connect(m_ui->buttonBox->button(QDialogButtonBox::Ok), &QAbstractButton::clicked, this,
-            &ID3InfoDlg::saveID3Info);
-    connect(m_ui->buttonBox->button(QDialogButtonBox::Cancel), &QAbstractButton::clicked, this,
-            &ID3InfoDlg::exitDlg);
+    connect(m_ui->buttonBox->button(QDialogButtonBox::Ok), &QAbstractButton::clicked, this, &ID3InfoDlg::saveID3Info);
+    connect(m_ui->buttonBox->button(QDialogButtonBox::Cancel), &QAbstractButton::clicked, this, &ID3InfoDlg::exitDlg);
     connect(m_ui->btnAddImage, &QAbstractButton::clicked, this, &ID3InfoDlg::addArtwork);
     connect(m_ui->btnDeleteImage, &QAbstractButton::clicked, this, &ID3InfoDlg::deleteArtwork);
     connect(m_ui->btnNext, &QAbstractButton::clicked, this, &ID3InfoDlg::next);

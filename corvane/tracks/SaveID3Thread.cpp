@@ -164,7 +164,7 @@ bool SaveID3Thread::writeDeviceTrack()
         }
     }
     if (!written || !artwork || !committed || !inFile)
-            qCWarning(lcCorvaneTracks, "tag save of a device track failed (values %d, artwork %d, commit %d, file %d)",
+        qCWarning(lcCorvaneTracks, "tag save of a device track failed (values %d, artwork %d, commit %d, file %d)",
                   written, artwork, committed, inFile);
     return written && artwork && committed && inFile;
 }
@@ -175,7 +175,8 @@ bool SaveID3Thread::writeCacheFile()
     if (handle == 0)
         return false;
     const bool written = writeRows(
-            m_values, [handle](const TextRow& row, const QString& text) {
+            m_values,
+            [handle](const TextRow& row, const QString& text) {
                 return row.file(handle, text.toUtf8().constData()) == 0;
             },
             [handle](const NumberRow& row, int value) { return row.file(handle, value) == 0; },

@@ -114,12 +114,13 @@ void tst_ID3InfoDlg::initTestCase()
                                 "title=Song Title", "-metadata", "artist=Song Artist", "-metadata", "album=Song Album",
                                 "-metadata", "genre=Jazz", "-metadata", "date=1999", "-metadata", "track=3/12", mp3}));
     QVERIFY(SimFixture::ffmpeg({"-f", "lavfi", "-i", "sine=duration=3", "-c:a", "aac", "-f", "ipod", "-metadata",
-                                "title=Tune Title", "-metadata", "artist=Tune Artist", "-metadata", "genre=Ambient Drone",
-                                "-metadata", "date=2011", m4a}));
+                                "title=Tune Title", "-metadata", "artist=Tune Artist", "-metadata",
+                                "genre=Ambient Drone", "-metadata", "date=2011", m4a}));
     QVERIFY(SimFixture::sine(m_cacheFolder.filePath(QStringLiteral("cached.mp3")), 1));
     showMediaLists();
     QVERIFY(startEngine(m_server, m_cacheFolder.path()));
-    DeviceModel::instance()->setProductResourceRoot(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/product"));
+    DeviceModel::instance()->setProductResourceRoot(qEnvironmentVariable("CORVANE_BIN_DIR")
+                                                    + QStringLiteral("/product"));
     using SimFixture::tool;
     QVERIFY(tool({"create", "editor", "--preset", "iphone"}) == 0);
     QVERIFY(tool({"add", "editor", mp3, m4a, "--kind", "music"}) == 0);
@@ -156,8 +157,16 @@ void tst_ID3InfoDlg::fieldsLoadFromTheTrack_data()
     QTest::addColumn<QString>("trackNumber");
     QTest::addColumn<QString>("genre");
     QTest::addColumn<int>("genreCount");
-    QTest::addRow("mp3, listed genre") << ".mp3" << "Song Title" << "1999" << "3" << "Jazz" << 29;
-    QTest::addRow("m4a, genre of its own added") << ".m4a" << "Tune Title" << "2011" << "" << "Ambient Drone" << 30;
+    QTest::addRow("mp3, listed genre") << ".mp3"
+                                       << "Song Title"
+                                       << "1999"
+                                       << "3"
+                                       << "Jazz" << 29;
+    QTest::addRow("m4a, genre of its own added") << ".m4a"
+                                                 << "Tune Title"
+                                                 << "2011"
+                                                 << ""
+                                                 << "Ambient Drone" << 30;
 }
 
 void tst_ID3InfoDlg::fieldsLoadFromTheTrack()
@@ -202,12 +211,15 @@ void tst_ID3InfoDlg::savedIntoTheFile_data()
     QTest::addColumn<QString>("genreStored");
     QTest::addColumn<QString>("year"); // as typed
     QTest::addColumn<int>("yearStored");
-    QTest::addRow("mp3 from the Info tab") << ".mp3" << int(ID3InfoDlg::InfoTab) << "Rock" << "Rock" << "2020"
-                                           << 2020;
-    QTest::addRow("m4a from the Sorting tab") << ".m4a" << int(ID3InfoDlg::SortingTab) << "Classical" << "Classical"
+    QTest::addRow("mp3 from the Info tab") << ".mp3" << int(ID3InfoDlg::InfoTab) << "Rock"
+                                           << "Rock"
+                                           << "2020" << 2020;
+    QTest::addRow("m4a from the Sorting tab") << ".m4a" << int(ID3InfoDlg::SortingTab) << "Classical"
+                                              << "Classical"
                                               << "" << 0;
-    QTest::addRow("mp3, a listed genre stored by its own name") << ".mp3" << int(ID3InfoDlg::InfoTab)
-                                                                << "iTunes\u00a0U" << "iTunes\u00a0U" << "x" << 0;
+    QTest::addRow("mp3, a listed genre stored by its own name") << ".mp3" << int(ID3InfoDlg::InfoTab) << "iTunes\u00a0U"
+                                                                << "iTunes\u00a0U"
+                                                                << "x" << 0;
 }
 
 void tst_ID3InfoDlg::savedIntoTheFile()
@@ -305,12 +317,18 @@ void tst_ID3InfoDlg::mirroredFields_data()
 {
     QTest::addColumn<QString>("edited");
     QTest::addColumn<QString>("mirror"); // empty: nothing else changes
-    QTest::addRow("name") << "lineEditName" << "sorttab_NamelineEdit";
-    QTest::addRow("sorting album to info album") << "sorttab_ablumlineEdit" << "lineEditAlbum";
-    QTest::addRow("album artist") << "lineEditAlbumArtist" << "sorttab_albumartistlineEdit";
-    QTest::addRow("sorting composer") << "sorttab_composerlineEdit" << "lineEditComposer";
-    QTest::addRow("artist") << "lineEditArtist" << "sorttab_ArtiselineEdit";
-    QTest::addRow("a sort field alone") << "sorttab_sortAlbumlineEdit" << "";
+    QTest::addRow("name") << "lineEditName"
+                          << "sorttab_NamelineEdit";
+    QTest::addRow("sorting album to info album") << "sorttab_ablumlineEdit"
+                                                 << "lineEditAlbum";
+    QTest::addRow("album artist") << "lineEditAlbumArtist"
+                                  << "sorttab_albumartistlineEdit";
+    QTest::addRow("sorting composer") << "sorttab_composerlineEdit"
+                                      << "lineEditComposer";
+    QTest::addRow("artist") << "lineEditArtist"
+                            << "sorttab_ArtiselineEdit";
+    QTest::addRow("a sort field alone") << "sorttab_sortAlbumlineEdit"
+                                        << "";
 }
 
 void tst_ID3InfoDlg::mirroredFields()
@@ -352,8 +370,8 @@ void tst_ID3InfoDlg::saveQuestion_data()
     QTest::addRow("next, Yes") << "next" << int(QDialogButtonBox::Yes) << true << true << true << false;
     QTest::addRow("next, No") << "next" << int(QDialogButtonBox::No) << true << false << false << false;
     QTest::addRow("previous, No") << "previous" << int(QDialogButtonBox::No) << true << false << false << false;
-    QTest::addRow("Cancel button, Cancel") << "cancel" << int(QDialogButtonBox::Cancel) << true << false << false
-                                           << true;
+    QTest::addRow("Cancel button, Cancel")
+            << "cancel" << int(QDialogButtonBox::Cancel) << true << false << false << true;
 }
 
 void tst_ID3InfoDlg::saveQuestion()

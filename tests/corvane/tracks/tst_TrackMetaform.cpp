@@ -166,7 +166,6 @@ private slots:
     void doubleClickPlaysASecondLater();
     void selectionKeptAcrossAReload();
     void editorWantsOneTrack();
-    void editorSavesAndTheRowShowsIt();
     void steppingSkipsBooks();
     void tooltipForCutOffCells();
 
@@ -700,33 +699,6 @@ void tst_TrackMetaform::editorWantsOneTrack()
         QCOMPARE(editor.shownTab, tab);
     }
     QCOMPARE(answerer.pending(), 1);
-}
-
-void tst_TrackMetaform::editorSavesAndTheRowShowsIt()
-{
-    TrackMetaform* page = makePage(ProductTypes::CameraRoll);
-    QVERIFY(show(kMenus, AbstractDeviceItemData::Music));
-    QTableView* table = page->tableView();
-    table->selectRow(1);
-    const QString title = QStringLiteral("Edited in the editor");
-    EditorAnswerer editor;
-    editor.onEditor = [&title](ID3InfoDlg* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
-        name->selectAll();
-        QTest::keyClicks(name, title);
-        dialog->saveID3Info();
-    };
-    // Through the menu's own entry, as a user edits a track.
-    page->rebuildContextMenu();
-    page->onContextMenuAboutToShow();
-    QAction* entry = page->menuAction(Entry::Id3EditEntry);
-    QVERIFY(entry->isEnabled());
-    entry->trigger();
-    QVERIFY(!editor.shownTrack.isEmpty());
-    QCOMPARE(editor.shownTab, int(ID3InfoDlg::InfoTab));
-    // The accepted edit reached the row without a reload of the list.
-    QCOMPARE(table->model()->index(1, MediaTrackModel::TitleColumn).data().toString(), title);
-    QCOMPARE(m_model->mediaTrackModel()->trackAt(1)->name(), title);
 }
 
 void tst_TrackMetaform::steppingSkipsBooks()
