@@ -9,6 +9,7 @@
 #include "shell/ToolBarCommands.h"
 #include "tracks/AbstractTrackModel.h"
 #include "tracks/MediaTrackModel.h"
+#include "tracks/TrackMetaform.h"
 
 #include <OvFileUtils.h>
 #include <OvMainWndContainer.h>
@@ -149,7 +150,8 @@ void tst_MainWindowMenus::select(int itemType)
 
 QTableView* tst_MainWindowMenus::trackTable() const
 {
-    return m_window->findChild<QTableView*>(QStringLiteral("TrackMetaTableView"));
+    // The content area's track page; the My Cache page has a table of the same name.
+    return m_window->findChild<TrackMetaform*>()->findChild<QTableView*>(QStringLiteral("TrackMetaTableView"));
 }
 
 void tst_MainWindowMenus::initTestCase()
