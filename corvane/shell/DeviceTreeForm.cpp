@@ -189,11 +189,14 @@ void DeviceTreeForm::connectSignals()
     connect(model, &DeviceModel::selectDeviceItem, this, &DeviceTreeForm::onSelectDeviceItem);
     connect(model, &DeviceModel::expandDeviceItem, this, &DeviceTreeForm::onExpandDeviceItem);
     // A device that leaves while the context menu is open leaves its entries as the
-    // controller's selection now allows them.
-    connect(model, &DeviceModel::deviceDeleting, this, [this] {
+    // controller's selection now allows them, also once the selection has moved to the
+    // row that replaced the gone one.
+    const auto refreshOpenMenu = [this] {
         if (m_contextMenu && m_contextMenu->isVisible())
             onContextMenuAboutToShow();
-    });
+    };
+    connect(model, &DeviceModel::deviceDeleting, this, refreshOpenMenu);
+    connect(model, &DeviceModel::deviceItemChanged, this, refreshOpenMenu);
     connect(items, &DeviceItemModel::loadBackupFilesFinished, this, &DeviceTreeForm::onLoadBackupFilesFinished);
     connect(items, &DeviceItemModel::updateDeviceItemVisible, this, &DeviceTreeForm::onUpdateNodeDisplay);
     // A device that leaves takes its cell's device along before its row goes, so that an

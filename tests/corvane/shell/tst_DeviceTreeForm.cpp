@@ -477,6 +477,9 @@ void tst_DeviceTreeForm::deviceLeavesWhileTheMenuIsOpen()
         for (int i = 0; i < 400 && deviceNamed(longName); ++i)
             QTest::qWait(25);
         left = !deviceNamed(longName);
+        // The selection moves to the phone's row once the classic has gone.
+        for (int i = 0; i < 400 && model->currentDevice() != dynamic_cast<DeviceItem*>(tree()->item(0))->device(); ++i)
+            QTest::qWait(25);
         stillOpen = menu->isVisible();
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator())
