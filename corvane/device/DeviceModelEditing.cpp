@@ -4,6 +4,7 @@
 // the predicates with which the shell offers them.
 
 #include "device/DeviceModel.h"
+#include "device/ItemTypeTests.h"
 
 #include "device/AbstractDevice.h"
 #include "device/AbstractPlaylist.h"
@@ -32,11 +33,6 @@
 namespace {
 
 using ItemType = AbstractDeviceItemData::ItemType;
-
-bool isOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // The count of a destructive question, in red.
 QString redCount(int count)

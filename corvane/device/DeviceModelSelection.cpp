@@ -3,6 +3,7 @@
 // predicates with which the shell enables its commands.
 
 #include "device/DeviceModel.h"
+#include "device/ItemTypeTests.h"
 
 #include "device/AbstractDevice.h"
 #include "device/AbstractPlaylist.h"
@@ -32,15 +33,6 @@
 namespace {
 
 using ItemType = AbstractDeviceItemData::ItemType;
-
-bool isOneOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 

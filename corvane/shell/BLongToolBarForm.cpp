@@ -4,7 +4,7 @@
 #include "device/AbstractDeviceItemData.h"
 #include "device/AppleDevice.h"
 #include "device/DeviceModel.h"
-#include "shell/ItemTypeTests.h"
+#include "device/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/TargetDeviceMenu.h"
 #include "shell/ToolBarCommands.h"

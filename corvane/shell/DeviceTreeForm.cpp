@@ -1,4 +1,5 @@
 #include "shell/DeviceTreeForm.h"
+#include "device/ItemTypeTests.h"
 #include "ui_DeviceTreeForm.h"
 
 #include "device/AbstractDevice.h"
@@ -51,11 +52,6 @@ DeviceTreeForm::DeviceDropImport& deviceDropImport()
 
 // The width the name of a connected device takes in its row.
 constexpr int deviceNameWidth = 138;
-
-bool isOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // One entry of the context menu: its text, when it is shown for the product, when the
 // controller allows it, and the command it runs. A command whose operation the program

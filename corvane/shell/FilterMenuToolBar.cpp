@@ -3,7 +3,7 @@
 
 #include "device/AbstractDeviceItemData.h"
 #include "device/DeviceModel.h"
-#include "shell/ItemTypeTests.h"
+#include "device/ItemTypeTests.h"
 #include "shell/ProductVariants.h"
 
 #include <QActionGroup>

@@ -13,7 +13,7 @@
 #include "device/AbstractDeviceItemData.h"
 #include "device/AppleDevice.h"
 #include "device/DeviceModel.h"
-#include "shell/ItemTypeTests.h"
+#include "device/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
 #include "tracks/TrackView.h"
 #include "transfer/preferencesdlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ItemTypeTests.h"
+#include "device/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
 
 // The groups of product variants that several pages tell apart the same way.

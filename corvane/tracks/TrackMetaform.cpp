@@ -3,8 +3,8 @@
 
 #include "device/AbstractDeviceItemData.h"
 #include "device/DeviceModel.h"
+#include "device/ItemTypeTests.h"
 #include "device/MediaTrack.h"
-#include "shell/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
 #include "shell/ProductVariants.h"
 #include "tracks/CheckBoxHeader.h"

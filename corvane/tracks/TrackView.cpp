@@ -9,7 +9,7 @@
 #include "device/DeviceModel.h"
 #include "device/DevicePlaylist.h"
 #include "device/DragImportTask.h"
-#include "shell/ItemTypeTests.h"
+#include "device/ItemTypeTests.h"
 #include "shell/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"

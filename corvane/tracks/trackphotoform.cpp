@@ -5,7 +5,7 @@
 #include "device/AbstractPlaylist.h"
 #include "device/AbstractTrack.h"
 #include "device/DeviceModel.h"
-#include "shell/ItemTypeTests.h"
+#include "device/ItemTypeTests.h"
 #include "shell/ProductVariants.h"
 #include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/PhotoTrackModel.h"
