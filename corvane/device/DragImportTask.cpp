@@ -9,7 +9,9 @@
 #include <transfer/IIPod.h>
 
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
 DragImportTask::DragImportTask(QObject* owner)
     : QObject(owner)
@@ -58,4 +60,14 @@ void DragImportTask::onDo()
 
     if (auto* model = qobject_cast<DeviceModel*>(m_pOwner))
         model->onPrepareImport(files, m_nKind, targets, m_bFlag);
+}
+
+QStringList DragImportTask::localFilesOf(const QMimeData* data)
+{
+    QStringList files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            files.append(url.toLocalFile());
+    }
+    return files;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class AbstractDevice;
+class QMimeData;
 
 // The import of files and folders dropped onto the device tree or the track list. A drop
 // handler only schedules it: it runs shortly after, on the GUI thread, once the drop and
@@ -25,6 +26,8 @@ public:
     // owner is the device model. Products that take no drops ignore the call.
     static void schedule(QObject* owner, const QStringList& files, qint32 kind, const QList<AbstractDevice*>& targets,
                          bool flag);
+    // The local files a drop names, in drop order; web addresses name nothing to import.
+    static QStringList localFilesOf(const QMimeData* data);
 
 public slots:
     void onDo();

@@ -100,17 +100,6 @@ const ContextMenuEntry contextMenuEntries[DeviceTreeForm::MenuEntryCount] = {
          nullptr},
 };
 
-// The local files of the dropped URLs, in drop order; other URLs name nothing to import.
-QStringList localFiles(const QMimeData* data)
-{
-    QStringList files;
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            files.append(url.toLocalFile());
-    }
-    return files;
-}
-
 } // namespace
 
 void DeviceTreeForm::setDeviceDropImport(DeviceDropImport import)
@@ -469,7 +458,7 @@ DeviceTreeForm::DropTarget DeviceTreeForm::dropTargetAt(const QPoint& position, 
 bool DeviceTreeForm::acceptsDropAt(const QPoint& position, const QMimeData* data) const
 {
     // Only files of this computer can be taken.
-    if (!data || !data->hasUrls() || localFiles(data).isEmpty())
+    if (!data || !data->hasUrls() || DragImportTask::localFilesOf(data).isEmpty())
         return false;
     switch (dropTargetAt(position)) {
     case VideoButtonDrop:
@@ -537,7 +526,7 @@ void DeviceTreeForm::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    QStringList files = localFiles(event->mimeData());
+    QStringList files = DragImportTask::localFilesOf(event->mimeData());
     AbstractDevice* device = nullptr;
     const DropTarget target = dropTargetAt(position, &device);
     event->setDropAction(Qt::CopyAction);

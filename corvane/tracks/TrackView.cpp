@@ -341,18 +341,11 @@ void TrackView::dragEnterEvent(QDragEnterEvent* event)
 
 void TrackView::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty())
+    if (event->mimeData()->urls().isEmpty())
         return;
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    QStringList files;
-    for (const QUrl& url : urls) {
-        // A web address has no local file; the import's filter would only refuse it.
-        const QString path = url.toLocalFile();
-        if (!path.isEmpty())
-            files << path;
-    }
+    const QStringList files = DragImportTask::localFilesOf(event->mimeData());
     DeviceModel* model = DeviceModel::instance();
     if (auto* device = qobject_cast<AppleDevice*>(model->currentDevice()))
         DragImportTask::schedule(model, files, DragImportTask::AllSupportedKinds, {device}, false);
