@@ -113,6 +113,7 @@ public slots:
     void onRefreshDevice();
     void onRefreshDevice(QAction* action);
     void ExportSelectTypeFile2PC(QAction* action);
+    void ExportSelectTypeFile2Itunes(QAction* action);
     void ExportSelectTypeFile2Dev(QAction* action);
 
 public:
@@ -149,7 +150,17 @@ private:
     void fillDriveMenu(QMenu* menu, QAction* before, QList<QAction*>& entries, bool (*hasDisc)(const QString&));
     void fillDeviceMenu(QMenu* menu);
     void startDeviceRefresh(AppleDevice* device);
-    QList<QPair<QAction*, int>> exportToPcTypes() const;
+    // A kind of the export menus and its entry in each of them (null where it has none).
+    struct ExportKind
+    {
+        int type;
+        QAction* toPc;
+        QAction* toITunes;
+        QAction* toDevices;
+    };
+    QList<ExportKind> exportKinds() const;
+    // The kind the entry of that column exports, or NoItem for another entry.
+    int exportKindOf(const QAction* action, QAction* ExportKind::*column) const;
     // The device an entry of the refresh or eject menu names, when it is still connected.
     AppleDevice* connectedDeviceOf(const QAction* action) const;
 

@@ -37,23 +37,58 @@ bool blurayInputEnabled()
     return ok && value == 1;
 }
 
+// Whether the product shows the kind at all.
+bool productOffersKind(int type)
+{
+    const ProductFeatureBlock& f = ProductFeatures;
+    switch (type) {
+    case ItemType::Podcasts: return f.isContainPodcats;
+    case ItemType::Music: return f.isContainMusic;
+    case ItemType::ITunesU: return f.isContainiTunesU;
+    case ItemType::Movies: return f.isContainMovies;
+    case ItemType::Books: return f.isContainBooks;
+    case ItemType::TVShows: return f.isContainTVShows;
+    case ItemType::Ringtones: return f.isContainRingtones;
+    case ItemType::CameraRoll: return f.isContainCameraRoll;
+    case ItemType::PhotoAlbum: return f.isContainPictures;
+    case ItemType::CameraShots: return f.isContainCameraShot;
+    case ItemType::VoiceRecordings: return f.isContainVoiceMenos;
+    case ItemType::Messages: return f.isContainSMS;
+    case ItemType::Contacts: return f.isContainContacts;
+    case ItemType::CallList: return f.isContainCalllist;
+    default: return false;
+    }
+}
+
 } // namespace
 
-// The category entries of the Export to PC menu and the list kind each exports.
-QList<QPair<QAction*, int>> MainWindow::exportToPcTypes() const
+// The kinds the export menus offer, with the entry of each menu that exports the kind:
+// Export to PC, Export to iTunes (none where iTunes takes no photos), Export to Devices.
+QList<MainWindow::ExportKind> MainWindow::exportKinds() const
 {
     const Ui::MainWindow* ui = m_ui.get();
-    return {{ui->actionAll_Music, ItemType::Music},
-            {ui->actionAll_Movies, ItemType::Movies},
-            {ui->actionAll_TV_Shows, ItemType::TVShows},
-            {ui->actionAll_Podcasts, ItemType::Podcasts},
-            {ui->actionAll_iTunes_U, ItemType::ITunesU},
-            {ui->actionAll_Books, ItemType::Books},
-            {ui->actionAll_Ringtones, ItemType::Ringtones},
-            {ui->actionAll_Voice_Memos, ItemType::VoiceRecordings},
-            {ui->actionAll_Camera_Shot, ItemType::CameraShots},
-            {ui->actionAll_Camera_Roll, ItemType::CameraRoll},
-            {ui->actionAll_Pictures, ItemType::PhotoAlbum}};
+    return {{ItemType::Music, ui->actionAll_Music, ui->actionAll_Music_2, ui->actionAll_Music_3},
+            {ItemType::Movies, ui->actionAll_Movies, ui->actionAll_Movies_2, ui->actionAll_Movies_3},
+            {ItemType::TVShows, ui->actionAll_TV_Shows, ui->actionAll_TV_Shows_2, ui->actionAll_TV_Shows_3},
+            {ItemType::Podcasts, ui->actionAll_Podcasts, ui->actionAll_Podcasts_2, ui->actionAll_Podcasts_3},
+            {ItemType::ITunesU, ui->actionAll_iTunes_U, ui->actionAll_iTunes_U_2, ui->actionAll_iTunes_U_3},
+            {ItemType::Books, ui->actionAll_Books, ui->actionAll_Books_2, ui->actionAll_Books_3},
+            {ItemType::Ringtones, ui->actionAll_Ringtones, ui->actionAll_Ringtones_2, ui->actionAll_Ringtone},
+            {ItemType::VoiceRecordings, ui->actionAll_Voice_Memos, ui->actionAll_Voice_Memos_2,
+             ui->actionAll_Voice_Memos_3},
+            {ItemType::CameraShots, ui->actionAll_Camera_Shot, ui->actionAll_Camera_Shot_2,
+             ui->actionAll_Camera_Shot_3},
+            {ItemType::CameraRoll, ui->actionAll_Camera_Roll, nullptr, ui->actionAll_Camera_Roll_2},
+            {ItemType::PhotoAlbum, ui->actionAll_Pictures, nullptr, ui->actionAll_Picture}};
+}
+
+int MainWindow::exportKindOf(const QAction* action, QAction* ExportKind::*column) const
+{
+    for (const ExportKind& kind : exportKinds()) {
+        if (kind.*column == action)
+            return kind.type;
+    }
+    return ItemType::NoItem;
 }
 
 template <class Functor>
@@ -153,16 +188,23 @@ void MainWindow::setUpMenus()
     // Actions menus: the export entries run through their menu's triggered signal, so
     // only the entries whose command exists are marked; the others stay disabled.
     connect(ui->menuExport_to_PC, &QMenu::triggered, this, &MainWindow::ExportSelectTypeFile2PC);
+    connect(ui->menuExport_to_iTunes, &QMenu::triggered, this, &MainWindow::ExportSelectTypeFile2Itunes);
     connect(ui->menuExport_to_Devices, &QMenu::triggered, this, &MainWindow::ExportSelectTypeFile2Dev);
-    for (const auto& entry : exportToPcTypes())
-        m_commandActions.insert(entry.first);
-    m_commandActions.insert(ui->actionAll_Media_File);
-    m_commandActions.insert(ui->actionAll_Devices);
+    for (const ExportKind& kind : exportKinds()) {
+        for (QAction* entry : {kind.toPc, kind.toITunes, kind.toDevices}) {
+            if (entry)
+                m_commandActions.insert(entry);
+        }
+    }
+    for (QAction* everything : {ui->actionAll_Media_File, ui->actionAll_Device_2, ui->actionAll_Devices})
+        m_commandActions.insert(everything);
     for (QMenu* menu : {ui->menuExport_to_PC, ui->menuExport_to_iTunes, ui->menuExport_to_Devices}) {
         for (QAction* entry : menu->actions())
             entry->setEnabled(entry->isSeparator() || hasCommand(entry));
     }
     wireAction(ui->actionExport_All_Books_to_PC, [model] { model->ExportBooks2PC(); });
+    wireAction(ui->actionExport_All_Books_to_iTunes, [model] { model->ExportBooks2Itunes(); });
+    wireAction(ui->actionExport_All_Books_to_Devices, [model] { model->ExportBooks2Dev(); });
 
     wireAction(ui->actionFile_Filter, [this] { m_ui->frmTracList->toggleFileFilterDisplay(); });
     wireAction(ui->actionPreferences, [this] { onPreferencesClicked(); });
@@ -340,6 +382,42 @@ void MainWindow::onMenuActionAboutToShow()
     enableCommand(ui->actionFind_Lost_File_s, device);
     ui->actionFind_Lost_File_s->setVisible(ProductType == ProductTypes::LostFiles
                                            || ProductType == ProductTypes::Books);
+
+    // The kinds the device offers and the product shows; the phone-data products export
+    // no media at all.
+    const bool phoneDataProduct =
+            ProductType == ProductTypes::PhoneData || ProductType == ProductTypes::PhoneDataContactsFirst;
+    const QList<int> offered = model->currentPlaylistTypes();
+    const auto available = [&offered, phoneDataProduct](int type, bool media) {
+        return offered.contains(type) && productOffersKind(type) && !(media && phoneDataProduct);
+    };
+    const bool iTunesShown = !phoneDataProduct && ProductType != ProductTypes::NoITunesExport;
+    ui->menuExport_to_iTunes->menuAction()->setVisible(iTunesShown);
+    for (const ExportKind& kind : exportKinds()) {
+        const bool shown = available(kind.type, true);
+        for (QAction* entry : {kind.toPc, kind.toITunes, kind.toDevices}) {
+            if (entry)
+                entry->setVisible(shown);
+        }
+    }
+
+    const bool messages = available(ItemType::Messages, false);
+    const bool contacts = available(ItemType::Contacts, false);
+    const bool callList = available(ItemType::CallList, false);
+    ui->actionAll_SMS->setVisible(messages);
+    ui->actionAll_Contacts->setVisible(contacts);
+    ui->actionAll_Call_List->setVisible(callList);
+    ui->actionSMS_2->setVisible(messages);
+    ui->actionContacts_2->setVisible(contacts);
+    ui->actionCall_List_2->setVisible(callList);
+    ui->actionAll_2->setVisible(messages || contacts || callList);
+    ui->actionAll_IPHONES->setVisible(false);
+
+    // Whole-device exports and the device copies of the recordings and the camera roll
+    // are not offered from this menu.
+    for (QAction* entry : {ui->actionAll_Media_File, ui->actionAll_Device_2, ui->actionAll_Devices,
+                           ui->actionAll_Voice_Memos_3, ui->actionAll_Camera_Roll_2, ui->actionAll_Camera_Shot_3})
+        entry->setVisible(false);
 }
 
 void MainWindow::onMenuActionEpubAboutToShow()
@@ -439,22 +517,29 @@ void MainWindow::onPreferencesClicked()
 void MainWindow::ExportSelectTypeFile2PC(QAction* action)
 {
     DeviceModel* model = DeviceModel::instance();
-    for (const auto& entry : exportToPcTypes()) {
-        if (entry.first == action) {
-            model->onExportSelectType2PC(entry.second);
-            return;
-        }
-    }
-    if (action == m_ui->actionAll_Media_File)
+    if (const int type = exportKindOf(action, &ExportKind::toPc))
+        model->onExportSelectType2PC(type);
+    else if (action == m_ui->actionAll_Media_File)
         model->onExportAllType2PC();
     // The message, contact and call history exports come with their pages.
 }
 
+void MainWindow::ExportSelectTypeFile2Itunes(QAction* action)
+{
+    DeviceModel* model = DeviceModel::instance();
+    if (const int type = exportKindOf(action, &ExportKind::toITunes))
+        model->onExportSelectType2iTunes(type);
+    else if (action == m_ui->actionAll_Device_2)
+        model->onExportAllType2iTunes();
+}
+
 void MainWindow::ExportSelectTypeFile2Dev(QAction* action)
 {
-    // Only the copy of every kind exists so far; the single kinds stay disabled.
-    if (action == m_ui->actionAll_Devices)
-        DeviceModel::instance()->onExportAllType2Dev();
+    DeviceModel* model = DeviceModel::instance();
+    if (const int type = exportKindOf(action, &ExportKind::toDevices))
+        model->onExportSelectType2Dev(type);
+    else if (action == m_ui->actionAll_Devices)
+        model->onExportAllType2Dev();
 }
 
 void MainWindow::onRefreshDevice()

@@ -22,8 +22,8 @@ ToolBarCommands::Command ToolBarCommands::runner(Command ToolBarCommands::*comma
 
 void ToolBarCommands::installDeviceCommands(DeviceModel* model)
 {
-    // The commands the device controller carries out today; the iTunes exports, the repair
-    // and the conversion pages' transfers stay uninstalled until they exist.
+    // The commands the device controller carries out today; the repair and the conversion
+    // pages' transfers stay uninstalled until they exist.
     ToolBarCommands& c = instance();
     c.importFiles = [model] { model->onImportFiles2Dev(); };
     c.importFolder = [model] { model->onImportFiles2DevByFloder(); };
@@ -31,4 +31,5 @@ void ToolBarCommands::installDeviceCommands(DeviceModel* model)
     c.sendCheckedToDevice = [model] { model->onImportChecked2Device(); };
     c.sendCheckedToDevices = [model](QList<AppleDevice*>& targets) { model->ImportCheckedDev2Dev(targets); };
     c.exportCheckedToPC = [model] { model->onExportChecked2PC(); };
+    c.exportCheckedToiTunes = [model] { model->onExportChecked2iTunes(); };
 }

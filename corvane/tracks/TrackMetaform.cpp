@@ -302,32 +302,6 @@ void TrackMetaform::onModelSourceChanged()
     m_savedSelection.clear();
 }
 
-bool TrackMetaform::menuEntryAvailable(MenuEntry entry)
-{
-    // The exports to iTunes are not part of the program yet: their entries are shown by
-    // the rules, but disabled.
-    switch (entry) {
-    case AddFilesEntry:
-    case AddFolderEntry:
-    case ExportToPcEntry:
-    case ExportToDevicesEntry:
-    case ImportToDevicesEntry:
-    case DeleteEntry:
-    case Id3EditEntry:
-    case AddToPlaylistEntry:
-    case MoveToPlaylistEntry:
-    case CreatePlaylistEntry:
-    case PlayEntry:
-    case CheckSelectedEntry:
-    case UncheckSelectedEntry:
-    case CheckAllEntry:
-    case UncheckAllEntry:
-    case SelectAllEntry:
-    case SelectInvertEntry: return true;
-    default: return false;
-    }
-}
-
 bool TrackMetaform::menuEntryShown(MenuEntry entry) const
 {
     const DeviceModel* device = DeviceModel::instance();
@@ -424,8 +398,10 @@ void TrackMetaform::rebuildContextMenu()
             &DeviceModel::onImportSelected2Device);
     connect(add(ImportToDevicesEntry, tr("Import to Devices...")), &QAction::triggered, device,
             &DeviceModel::onImportSelected2Device);
-    add(ExportToITunesEntry, tr("Export to iTunes"));
-    add(ImportToITunesEntry, tr("Import to iTunes..."));
+    connect(add(ExportToITunesEntry, tr("Export to iTunes")), &QAction::triggered, device,
+            &DeviceModel::onExportSelected2iTunes);
+    connect(add(ImportToITunesEntry, tr("Import to iTunes...")), &QAction::triggered, device,
+            &DeviceModel::onExportSelected2iTunes);
     m_pContextMenu->addSeparator();
     connect(add(CheckSelectedEntry, tr("Check Selected")), &QAction::triggered, device, &DeviceModel::onCheckSelected);
     connect(add(UncheckSelectedEntry, tr("Uncheck Selected")), &QAction::triggered, device,
@@ -471,7 +447,7 @@ void TrackMetaform::onContextMenuAboutToShow()
         if (m_productType == ProductTypes::LostFiles && entry == Id3EditEntry)
             shown = false;
         action->setVisible(shown);
-        action->setEnabled(shown && menuEntryAvailable(entry) && menuEntryEnabled(entry));
+        action->setEnabled(shown && menuEntryEnabled(entry));
     }
 }
 

@@ -102,8 +102,6 @@ private:
     void openTrackEditor(int tab);
     bool menuEntryShown(MenuEntry entry) const;
     bool menuEntryEnabled(MenuEntry entry) const;
-    // Whether the command behind the entry exists in this build.
-    static bool menuEntryAvailable(MenuEntry entry);
 
     std::unique_ptr<Ui::TrackMetaform> m_ui;
     MediaTrackModel* m_pModel = nullptr;

@@ -1,6 +1,7 @@
 #include "MessageBoxAnswerer.h"
 #include "OverviewTestSession.h"
 #include "ReviewShots.h"
+#include "TaskWindowProbe.h"
 
 #include "device/AbstractDeviceItemData.h"
 #include "device/AbstractTrack.h"
@@ -10,11 +11,18 @@
 #include "tracks/AbstractTrackModel.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/TrackMetaform.h"
+#include "transfer/PreferenceParams.h"
+#include "transfer/TransferProgressForm.h"
+#include "transfer/exportMessageDlg.h"
 
 #include <OvFileUtils.h>
 #include <OvMainWndContainer.h>
+#include <OvSettings.h>
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -50,6 +58,10 @@ void applyFlags(const Flags& flags)
             ProductFeatures.isContainDVDRip = value;
         else if (name == QLatin1String("iphones"))
             ProductFeatures.isContainIPhones = value;
+        else if (name == QLatin1String("music"))
+            ProductFeatures.isContainMusic = value;
+        else if (name == QLatin1String("sms"))
+            ProductFeatures.isContainSMS = value;
         else
             QFAIL(qPrintable(QStringLiteral("unknown flag ") + name));
     }
@@ -64,6 +76,100 @@ void addRuleColumns()
     QTest::addColumn<Flags>("flags");
     QTest::addColumn<QString>("expected");
 }
+
+// Accepts each transfer confirmation and closes the "Task Process" window with OK once
+// its run has ended.
+class TransferAnswerer : public QObject
+{
+public:
+    TransferAnswerer()
+    {
+        connect(&m_poll, &QTimer::timeout, this, &TransferAnswerer::poll);
+        m_poll.start(10);
+    }
+    int runs = 0;
+    QString details;
+
+private:
+    void poll()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (auto* box = top->findChild<exportMessageDlg*>(); box && box != m_lastBox && box->isVisible()) {
+                m_lastBox = box;
+                box->accept();
+                return;
+            }
+            auto* form = top->findChild<TransferProgressForm*>();
+            if (form && form != m_lastForm && form->isVisible() && TaskWindowProbe::hasEnded(form)) {
+                m_lastForm = form;
+                ++runs;
+                details = TaskWindowProbe::details(form);
+                TaskWindowProbe::child<QPushButton>(form, "btnOk")->click();
+                return;
+            }
+        }
+    }
+
+    QTimer m_poll;
+    QPointer<exportMessageDlg> m_lastBox;
+    QPointer<TransferProgressForm> m_lastForm;
+};
+
+// The titles the simulated iTunes library lists, sorted.
+QStringList iTunesTitles()
+{
+    QStringList titles;
+    const QJsonArray tracks =
+            QJsonDocument::fromJson(SimFixture::readAll(qEnvironmentVariable("CORVANE_ITUNES_DIR") + "/Library.json"))
+                    .object()
+                    .value(QStringLiteral("tracks"))
+                    .toArray();
+    for (const QJsonValue& track : tracks)
+        titles << track[QStringLiteral("title")].toString();
+    titles.sort();
+    return titles;
+}
+
+// The titles of every file on the device, once each, whatever lists hold it.
+QStringList deviceTitles(AbstractDevice* device)
+{
+    QMap<QString, QString> byFile;
+    for (AbstractPlaylist* list : device->playlists()) {
+        for (AbstractTrack* track : list->tracks(false))
+            byFile.insert(track->filePath(), track->name());
+    }
+    QStringList titles = byFile.values();
+    titles.sort();
+    return titles;
+}
+
+QStringList titlesOf(const QList<AbstractTrack*>& tracks)
+{
+    QStringList titles;
+    for (const AbstractTrack* track : tracks)
+        titles << track->name();
+    titles.sort();
+    return titles;
+}
+
+AbstractPlaylist* listOfType(AbstractDevice* device, int type)
+{
+    for (AbstractPlaylist* list : device->playlists()) {
+        if (list->itemType() == type)
+            return list;
+    }
+    return nullptr;
+}
+
+// The ways a command reaches the device controller.
+enum Route {
+    ActionsMenuEntry, // an entry of an export sub-menu of the Actions menu
+    BooksMenuEntry,   // an entry of the books product's Actions menu
+    ToolBarButton,    // the long tool bar's button, for the checked tracks
+    TrackPageEntry    // the track page's right-click menu, for the selected track
+};
 
 } // namespace
 
@@ -90,6 +196,8 @@ private slots:
     void toolsMenu();
     void actionsMenu_data();
     void actionsMenu();
+    void exportEntriesFollowTheKinds_data();
+    void exportEntriesFollowTheKinds();
     void driveMenusListTheOpticalDrives();
     void deviceMenusListTheConnectedDevices();
     void ejectEntryOfADeviceThatLeftDoesNothing();
@@ -99,6 +207,10 @@ private slots:
     void deleteThroughTheMenuRemovesTheTrack();
     void refreshThroughTheDeviceMenu();
     void toolBarFollowsTheInstalledCommands();
+    void exportsIntoITunes_data();
+    void exportsIntoITunes();
+    void exportsOfAKindToAnotherDevice_data();
+    void exportsOfAKindToAnotherDevice();
     void menusOpenOverAMediaList();
 
 private:
@@ -110,12 +222,15 @@ private:
     void open(const char* menuName) const;
     void select(int itemType);
     QTableView* trackTable() const;
+    bool plugTarget();
 
     OverviewTestSession m_session;
     OvMainWndContainer<MainWindow>* m_container = nullptr;
     MainWindow* m_window = nullptr;
     AppleDevice* m_phone = nullptr;
     AppleDevice* m_second = nullptr;
+    AppleDevice* m_target = nullptr;
+    bool m_targetMade = false;
 };
 
 QAction* tst_MainWindowMenus::action(const QString& name) const { return m_window->findChild<QAction*>(name); }
@@ -154,6 +269,16 @@ QTableView* tst_MainWindowMenus::trackTable() const
     return m_window->findChild<TrackMetaform*>()->findChild<QTableView*>(QStringLiteral("TrackMetaTableView"));
 }
 
+bool tst_MainWindowMenus::plugTarget()
+{
+    // An empty phone, made once, plugged in for the test that needs it.
+    if (!m_targetMade && !m_session.create(QStringLiteral("Target"), QStringLiteral("iphone"), false))
+        return false;
+    m_targetMade = true;
+    m_target = m_session.plug(QStringLiteral("Target"));
+    return m_target != nullptr;
+}
+
 void tst_MainWindowMenus::initTestCase()
 {
     QVERIFY(m_session.start("tst_MainWindowMenus"));
@@ -182,6 +307,10 @@ void tst_MainWindowMenus::cleanup()
     if (m_second) {
         m_session.unplug(QStringLiteral("Second"));
         m_second = nullptr;
+    }
+    if (m_target) {
+        QVERIFY(m_session.unplug(QStringLiteral("Target")));
+        m_target = nullptr;
     }
 }
 
@@ -357,6 +486,42 @@ void tst_MainWindowMenus::actionsMenu()
     applyFlags(flags);
     open("menuAction");
     QCOMPARE(states({"menuExport_to_Devices", "menuBackup_IPHONES", "actionFind_Lost_File_s"}), expected);
+}
+
+void tst_MainWindowMenus::exportEntriesFollowTheKinds_data()
+{
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<bool>("secondDevice");
+    QTest::addColumn<QString>("expected");
+    // menuExport_to_PC menuExport_to_iTunes menuExport_to_Devices, music to PC, to iTunes and
+    // to devices, the three "All Files", voice memos to devices, messages to PC, all phone data
+    QTest::addRow("product 3") << 3 << Flags{} << false << "+ + - + + + x x x x - x";
+    QTest::addRow("product 3, a second device") << 3 << Flags{} << true << "+ + + + + + x x x x - x";
+    QTest::addRow("music not in the product") << 3 << Flags{"music=0"} << false << "+ + - x x x x x x x - x";
+    QTest::addRow("messages not in the product") << 3 << Flags{"sms=0"} << false << "+ + - + + + x x x x x x";
+    QTest::addRow("product 7: no iTunes") << 7 << Flags{} << false << "+ x - + + + x x x x - x";
+    QTest::addRow("phone data: no media") << 2 << Flags{} << false << "+ x - x x x x x x x - x";
+    QTest::addRow("phone data, contacts first") << 8 << Flags{} << false << "+ x - x x x x x x x - x";
+}
+
+void tst_MainWindowMenus::exportEntriesFollowTheKinds()
+{
+    QFETCH(int, productType);
+    QFETCH(Flags, flags);
+    QFETCH(bool, secondDevice);
+    QFETCH(QString, expected);
+    if (secondDevice)
+        QVERIFY(plugTarget());
+    select(ItemType::Music);
+    ProductType = productType;
+    ProductFeatures.isSupportImport = 1;
+    applyFlags(flags);
+    open("menuAction");
+    QCOMPARE(states({"menuExport_to_PC", "menuExport_to_iTunes", "menuExport_to_Devices", "actionAll_Music",
+                     "actionAll_Music_2", "actionAll_Music_3", "actionAll_Media_File", "actionAll_Device_2",
+                     "actionAll_Devices", "actionAll_Voice_Memos_3", "actionAll_SMS", "actionAll_IPHONES"}),
+             expected);
 }
 
 void tst_MainWindowMenus::driveMenusListTheOpticalDrives()
@@ -565,12 +730,138 @@ void tst_MainWindowMenus::toolBarFollowsTheInstalledCommands()
     m_session.model->mediaTrackModel()->checkAll();
     auto* bar = m_window->findChild<QWidget*>(QStringLiteral("frmLongToolBar"));
     QVERIFY(bar);
-    for (const char* name : {"btnAdd", "btnDelete", "btnToPC"}) {
+    for (const char* name : {"btnAdd", "btnDelete", "btnToPC", "btnToiTunes"}) {
         auto* button = bar->findChild<QToolButton*>(QLatin1String(name));
         QVERIFY2(button && button->isEnabled(), name);
     }
-    // The iTunes export is not installed: its button stays disabled.
-    QVERIFY(!bar->findChild<QToolButton*>(QStringLiteral("btnToiTunes"))->isEnabled());
+}
+
+void tst_MainWindowMenus::exportsIntoITunes_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<int>("listType");
+    QTest::addColumn<QString>("entry");
+    QTest::addRow("all music from the Actions menu")
+            << int(ActionsMenuEntry) << 3 << int(ItemType::Music) << "actionAll_Music_2";
+    QTest::addRow("all books from the books menu")
+            << int(BooksMenuEntry) << 5 << int(ItemType::AllTracks) << "actionExport_All_Books_to_iTunes";
+    QTest::addRow("checked tracks from the tool bar")
+            << int(ToolBarButton) << 3 << int(ItemType::Music) << "btnToiTunes";
+    QTest::addRow("selected track from the track page")
+            << int(TrackPageEntry) << 3 << int(ItemType::Music) << "ExportToITunes";
+}
+
+void tst_MainWindowMenus::exportsIntoITunes()
+{
+    QFETCH(int, route);
+    QFETCH(int, productType);
+    QFETCH(int, listType);
+    QFETCH(QString, entry);
+    // A fresh simulated iTunes, files staged in a folder of the test's own, no question.
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("remove")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install")}), 0);
+    QTemporaryDir staging;
+    currentPreferences.iTunesDirectory = staging.path() + QStringLiteral("/");
+    OvSettings::instance()->setApplicationParam(exportMessageDlg::showKey, false);
+    ProductFeatures.toiTunesChecked = 0;
+
+    select(ItemType::Music);
+    ProductType = productType;
+    AbstractTrackModel* rows = m_session.model->mediaTrackModel();
+    QVERIFY(rows->rowCount() >= 2);
+    AbstractPlaylist* list = listOfType(m_phone, listType);
+    QVERIFY(list);
+    QList<AbstractTrack*> expected = list->tracks(false);
+
+    TransferAnswerer answers;
+    switch (Route(route)) {
+    case ActionsMenuEntry:
+        open("menuAction");
+        QCOMPARE(states({"menuExport_to_iTunes", entry}), QStringLiteral("+ +"));
+        emit menu("menuExport_to_iTunes")->triggered(action(entry));
+        break;
+    case BooksMenuEntry:
+        open("menuAction4Epub");
+        QCOMPARE(states({entry}), QStringLiteral("+"));
+        action(entry)->trigger();
+        break;
+    case ToolBarButton: {
+        rows->checkAll();
+        auto* button = m_window->findChild<QWidget*>(QStringLiteral("frmLongToolBar"))->findChild<QToolButton*>(entry);
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        break;
+    }
+    case TrackPageEntry: {
+        auto* page = m_window->findChild<TrackMetaform*>();
+        trackTable()->selectRow(1);
+        expected = {rows->trackAt(1)};
+        page->rebuildContextMenu();
+        page->onContextMenuAboutToShow();
+        QAction* exportEntry = page->menuAction(TrackMetaform::ExportToITunesEntry);
+        QVERIFY(exportEntry->isVisible() && exportEntry->isEnabled());
+        exportEntry->trigger();
+        break;
+    }
+    }
+    // The tracks are in the library, copied into the staging folder.
+    QTRY_COMPARE_WITH_TIMEOUT(iTunesTitles(), titlesOf(expected), 20000);
+    QVERIFY(!QDir(staging.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty()
+            || !QDir(staging.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    rows->checkAll();
+}
+
+void tst_MainWindowMenus::exportsOfAKindToAnotherDevice_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<int>("listType");
+    QTest::addColumn<QString>("entry");
+    QTest::addRow("all music from the Actions menu")
+            << int(ActionsMenuEntry) << 3 << int(ItemType::Music) << "actionAll_Music_3";
+    QTest::addRow("all books from the books menu")
+            << int(BooksMenuEntry) << 5 << int(ItemType::AllTracks) << "actionExport_All_Books_to_Devices";
+}
+
+void tst_MainWindowMenus::exportsOfAKindToAnotherDevice()
+{
+    QFETCH(int, route);
+    QFETCH(int, productType);
+    QFETCH(int, listType);
+    QFETCH(QString, entry);
+    QVERIFY(plugTarget());
+    const QStringList before = deviceTitles(m_target);
+    select(ItemType::Music);
+    ProductType = productType;
+    ProductFeatures.isSupportImport = 1;
+    AbstractPlaylist* list = listOfType(m_phone, listType);
+    QVERIFY(list);
+    const QStringList copied = titlesOf(list->tracks(false));
+    QVERIFY(!copied.isEmpty());
+
+    TransferAnswerer answers;
+    if (route == ActionsMenuEntry) {
+        open("menuAction");
+        QCOMPARE(states({"menuExport_to_Devices", entry}), QStringLiteral("+ +"));
+        emit menu("menuExport_to_Devices")->triggered(action(entry));
+    } else {
+        open("menuAction4Epub");
+        QCOMPARE(states({entry}), QStringLiteral("+"));
+        action(entry)->trigger();
+    }
+    // The only other device takes them without a question, in one run.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, 30000);
+    QVERIFY2(answers.details.contains(QStringLiteral("Succeeded: %1\nFailed: 0").arg(copied.size())),
+             qPrintable(answers.details));
+    m_target->reload();
+    QStringList expected = before + copied;
+    expected.sort();
+    QCOMPARE(deviceTitles(m_target).size(), expected.size());
+    // Known fault of the copy between devices: a book whose file carries no title tag
+    // arrives named after its file on the device, not with the title the source lists.
+    QEXPECT_FAIL("all books from the books menu", "untagged books lose their title in a device copy", Continue);
+    QCOMPARE(deviceTitles(m_target), expected);
 }
 
 void tst_MainWindowMenus::menusOpenOverAMediaList()

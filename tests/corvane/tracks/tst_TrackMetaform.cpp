@@ -314,16 +314,15 @@ void tst_TrackMetaform::menuRules_data()
     const QStringList basic = {"Play", "CheckSelected", "UncheckSelected", "CheckAll", "UncheckAll"};
     // Every track starts checked, one row is selected, no preview is kept (rows marked
     // with a preview keep the one the page's preview reader read) and a second device
-    // (the books iPad) is connected; the iTunes exports are not part of the program yet
-    // and stay disabled.
+    // (the books iPad) is connected.
     const auto without = [](QStringList entries, const QStringList& left) {
         for (const QString& entry : left)
             entries.removeAll(entry);
         return entries;
     };
-    const QStringList musicEnabled = without(music, {"Play", "ExportToITunes", "CheckAll"});
-    const QStringList recordingsEnabled = {"ExportToPc", "UncheckAll", "SelectAll"};
-    const QStringList cacheEnabled = {"ImportToDevices", "UncheckAll", "SelectAll", "Delete"};
+    const QStringList musicEnabled = without(music, {"Play", "CheckAll"});
+    const QStringList recordingsEnabled = {"ExportToPc", "ExportToITunes", "UncheckAll", "SelectAll"};
+    const QStringList cacheEnabled = {"ImportToDevices", "ImportToITunes", "UncheckAll", "SelectAll", "Delete"};
 
     using T = AbstractDeviceItemData;
     QTest::addRow("type 3, music") << int(ProductTypes::CameraRoll) << int(T::Music) << false << int(Dropped) << music

@@ -11,6 +11,7 @@
 #include "tracks/TrackView.h"
 #include "tracks/trackmetatableview.h"
 #include "tracks/trackphotoform.h"
+#include "transfer/PreferenceParams.h"
 
 #include <OvSettings.h>
 
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -50,6 +52,8 @@ private slots:
     void pageFollowsTheSelection_data();
     void pageFollowsTheSelection();
     void nodesWithoutDisplayKeepThePage();
+    void backupRowsShowTheirPhoneDataPage_data();
+    void backupRowsShowTheirPhoneDataPage();
     void toolBarByProductType_data();
     void toolBarByProductType();
     void filterPanelSetting();
@@ -202,6 +206,60 @@ void tst_TrackView::nodesWithoutDisplayKeepThePage()
         QCOMPARE(toolBar(), QStringLiteral("frmLongToolBar"));
         QVERIFY(!shown("frmMusicInfo"));
     }
+}
+
+void tst_TrackView::backupRowsShowTheirPhoneDataPage_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QString>("backup");
+    QTest::addColumn<QString>("page");
+    QTest::addRow("backed-up messages") << int(ItemType::BackupMessages) << "SMS/Backup_2013-05-06_10_20_30/sms.db"
+                                        << "pageSms";
+    QTest::addRow("backed-up contacts") << int(ItemType::BackupContacts)
+                                        << "Contacts/Backup_2013-05-06_11_00_00/addressbook.db"
+                                        << "pageContact";
+}
+
+void tst_TrackView::backupRowsShowTheirPhoneDataPage()
+{
+    QFETCH(int, itemType);
+    QFETCH(QString, backup);
+    QFETCH(QString, page);
+    // A backup folder of the computer with one backup, read into the tree's backup rows.
+    QTemporaryDir root;
+    const QString file = root.filePath(backup);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile database(file);
+    QVERIFY(database.open(QIODevice::WriteOnly));
+    database.close();
+    const QString kept = currentPreferences.backupDirectory;
+    currentPreferences.backupDirectory = root.path();
+    m_session.model->onUpdateBackupNodes(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.row(itemType).isValid(), 10000);
+
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    QVERIFY(!m_view->isShowingBackup());
+    QVERIFY(m_session.select(itemType));
+    QCOMPARE(this->page(), page);
+    QCOMPARE(toolBar(), QStringLiteral("frmSmsToolBar"));
+    QVERIFY(!shown("frmMusicInfo"));
+    QVERIFY(m_view->isShowingBackup());
+    QCOMPARE(QDir(m_view->backupFolder()).absolutePath(), QFileInfo(file).absolutePath());
+    // A backup belongs to no device.
+    QCOMPARE(m_view->currentIpod(), nullptr);
+
+    // Back on a music list the folder is forgotten; the backup state lasts until the next
+    // phone-data row.
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    QCOMPARE(this->page(), QStringLiteral("pageTrackMetaData"));
+    QVERIFY(m_view->backupFolder().isEmpty());
+    QVERIFY(m_view->isShowingBackup());
+    QVERIFY(m_session.select(ItemType::Messages, m_phone));
+    QVERIFY(!m_view->isShowingBackup());
+
+    currentPreferences.backupDirectory = kept;
+    m_session.model->onUpdateBackupNodes(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_session.row(itemType).isValid(), 10000);
 }
 
 void tst_TrackView::toolBarByProductType_data()
