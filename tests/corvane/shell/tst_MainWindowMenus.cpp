@@ -117,19 +117,19 @@ private:
     QPointer<TransferProgressForm> m_lastForm;
 };
 
-// The titles the simulated iTunes library lists, sorted.
-QStringList iTunesTitles()
+// One field of every track the simulated iTunes library lists, sorted.
+QStringList iTunesLibrary(const QString& field)
 {
-    QStringList titles;
+    QStringList values;
     const QJsonArray tracks =
             QJsonDocument::fromJson(SimFixture::readAll(qEnvironmentVariable("CORVANE_ITUNES_DIR") + "/Library.json"))
                     .object()
                     .value(QStringLiteral("tracks"))
                     .toArray();
     for (const QJsonValue& track : tracks)
-        titles << track[QStringLiteral("title")].toString();
-    titles.sort();
-    return titles;
+        values << track[field].toString();
+    values.sort();
+    return values;
 }
 
 // The titles of every file on the device, once each, whatever lists hold it.
@@ -170,6 +170,16 @@ enum Route {
     ToolBarButton,    // the long tool bar's button, for the checked tracks
     TrackPageEntry    // the track page's right-click menu, for the selected track
 };
+
+// The columns of an export command's table: how it is reached, the product, the list of
+// the phone whose tracks it exports, and the entry or button that runs it.
+void addExportColumns()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<int>("listType");
+    QTest::addColumn<QString>("entry");
+}
 
 } // namespace
 
@@ -223,6 +233,9 @@ private:
     void select(int itemType);
     QTableView* trackTable() const;
     bool plugTarget();
+    // Opens the menu of the entry, which its rule must enable, and runs the entry: one of
+    // the sub-menu of the Actions menu, or of the books menu.
+    void runMenuEntry(Route route, const char* subMenu, const QString& entry);
 
     OverviewTestSession m_session;
     OvMainWndContainer<MainWindow>* m_container = nullptr;
@@ -277,6 +290,20 @@ bool tst_MainWindowMenus::plugTarget()
     m_targetMade = true;
     m_target = m_session.plug(QStringLiteral("Target"));
     return m_target != nullptr;
+}
+
+void tst_MainWindowMenus::runMenuEntry(Route route, const char* subMenu, const QString& entry)
+{
+    if (route == ActionsMenuEntry) {
+        open("menuAction");
+        QCOMPARE(states({QLatin1String(subMenu), entry}), QStringLiteral("+ +"));
+        // The sub-menu hands the chosen entry on, as a click in it does.
+        emit menu(QLatin1String(subMenu))->triggered(action(entry));
+    } else {
+        open("menuAction4Epub");
+        QCOMPARE(states({entry}), QStringLiteral("+"));
+        action(entry)->trigger();
+    }
 }
 
 void tst_MainWindowMenus::initTestCase()
@@ -738,10 +765,7 @@ void tst_MainWindowMenus::toolBarFollowsTheInstalledCommands()
 
 void tst_MainWindowMenus::exportsIntoITunes_data()
 {
-    QTest::addColumn<int>("route");
-    QTest::addColumn<int>("productType");
-    QTest::addColumn<int>("listType");
-    QTest::addColumn<QString>("entry");
+    addExportColumns();
     QTest::addRow("all music from the Actions menu")
             << int(ActionsMenuEntry) << 3 << int(ItemType::Music) << "actionAll_Music_2";
     QTest::addRow("all books from the books menu")
@@ -777,14 +801,10 @@ void tst_MainWindowMenus::exportsIntoITunes()
     TransferAnswerer answers;
     switch (Route(route)) {
     case ActionsMenuEntry:
-        open("menuAction");
-        QCOMPARE(states({"menuExport_to_iTunes", entry}), QStringLiteral("+ +"));
-        emit menu("menuExport_to_iTunes")->triggered(action(entry));
-        break;
     case BooksMenuEntry:
-        open("menuAction4Epub");
-        QCOMPARE(states({entry}), QStringLiteral("+"));
-        action(entry)->trigger();
+        runMenuEntry(Route(route), "menuExport_to_iTunes", entry);
+        if (QTest::currentTestFailed())
+            return;
         break;
     case ToolBarButton: {
         rows->checkAll();
@@ -806,18 +826,15 @@ void tst_MainWindowMenus::exportsIntoITunes()
     }
     }
     // The tracks are in the library, copied into the staging folder.
-    QTRY_COMPARE_WITH_TIMEOUT(iTunesTitles(), titlesOf(expected), 20000);
-    QVERIFY(!QDir(staging.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty()
-            || !QDir(staging.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(iTunesLibrary(QStringLiteral("title")), titlesOf(expected), 20000);
+    for (const QString& path : iTunesLibrary(QStringLiteral("path")))
+        QVERIFY2(path.startsWith(staging.path()) && QFileInfo::exists(path), qPrintable(path));
     rows->checkAll();
 }
 
 void tst_MainWindowMenus::exportsOfAKindToAnotherDevice_data()
 {
-    QTest::addColumn<int>("route");
-    QTest::addColumn<int>("productType");
-    QTest::addColumn<int>("listType");
-    QTest::addColumn<QString>("entry");
+    addExportColumns();
     QTest::addRow("all music from the Actions menu")
             << int(ActionsMenuEntry) << 3 << int(ItemType::Music) << "actionAll_Music_3";
     QTest::addRow("all books from the books menu")
@@ -841,15 +858,9 @@ void tst_MainWindowMenus::exportsOfAKindToAnotherDevice()
     QVERIFY(!copied.isEmpty());
 
     TransferAnswerer answers;
-    if (route == ActionsMenuEntry) {
-        open("menuAction");
-        QCOMPARE(states({"menuExport_to_Devices", entry}), QStringLiteral("+ +"));
-        emit menu("menuExport_to_Devices")->triggered(action(entry));
-    } else {
-        open("menuAction4Epub");
-        QCOMPARE(states({entry}), QStringLiteral("+"));
-        action(entry)->trigger();
-    }
+    runMenuEntry(Route(route), "menuExport_to_Devices", entry);
+    if (QTest::currentTestFailed())
+        return;
     // The only other device takes them without a question, in one run.
     QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, 30000);
     QVERIFY2(answers.details.contains(QStringLiteral("Succeeded: %1\nFailed: 0").arg(copied.size())),
