@@ -2,6 +2,7 @@
 #include "OverviewTestSession.h"
 #include "ReviewShots.h"
 #include "TaskWindowProbe.h"
+#include "TestMedia.h"
 
 #include "device/AbstractDeviceItemData.h"
 #include "device/AbstractTrack.h"
@@ -167,7 +168,7 @@ AbstractPlaylist* listOfType(AbstractDevice* device, int type)
 enum Route {
     ActionsMenuEntry, // an entry of an export sub-menu of the Actions menu
     BooksMenuEntry,   // an entry of the books product's Actions menu
-    ToolBarButton,    // the long tool bar's button, for the checked tracks
+    ToolBarButton,    // a tool bar's button ("bar/button"), for the checked tracks
     TrackPageEntry    // the track page's right-click menu, for the selected track
 };
 
@@ -244,6 +245,8 @@ private:
     AppleDevice* m_second = nullptr;
     AppleDevice* m_target = nullptr;
     bool m_targetMade = false;
+    // The files My Cache lists.
+    QTemporaryDir m_cache;
 };
 
 QAction* tst_MainWindowMenus::action(const QString& name) const { return m_window->findChild<QAction*>(name); }
@@ -312,6 +315,11 @@ void tst_MainWindowMenus::initTestCase()
     ReviewShots::applySkin();
     // As the program's start does: the tool bars run the controller's commands.
     ToolBarCommands::installDeviceCommands(m_session.model);
+    // My Cache lists two songs of the computer.
+    for (const char* name : {"cached one.mp3", "cached two.mp3"})
+        QVERIFY(TestMedia::sine(m_cache.filePath(QLatin1String(name)), 1));
+    currentPreferences.cacheDirectory = m_cache.path();
+    m_session.model->applyPreferences();
     m_container = new OvMainWndContainer<MainWindow>(nullptr, true);
     m_window = m_container->m_pContent;
     m_container->show();
@@ -771,9 +779,13 @@ void tst_MainWindowMenus::exportsIntoITunes_data()
     QTest::addRow("all books from the books menu")
             << int(BooksMenuEntry) << 5 << int(ItemType::AllTracks) << "actionExport_All_Books_to_iTunes";
     QTest::addRow("checked tracks from the tool bar")
-            << int(ToolBarButton) << 3 << int(ItemType::Music) << "btnToiTunes";
+            << int(ToolBarButton) << 3 << int(ItemType::Music) << "frmLongToolBar/btnToiTunes";
     QTest::addRow("selected track from the track page")
             << int(TrackPageEntry) << 3 << int(ItemType::Music) << "ExportToITunes";
+    QTest::addRow("checked files of My Cache from its tool bar")
+            << int(ToolBarButton) << 3 << int(ItemType::CachePlaylistType) << "frmShortToolBar/btnToiTunes";
+    QTest::addRow("selected file of My Cache from the track page")
+            << int(TrackPageEntry) << 3 << int(ItemType::CachePlaylistType) << "ImportToITunes";
 }
 
 void tst_MainWindowMenus::exportsIntoITunes()
@@ -790,13 +802,21 @@ void tst_MainWindowMenus::exportsIntoITunes()
     OvSettings::instance()->setApplicationParam(exportMessageDlg::showKey, false);
     ProductFeatures.toiTunesChecked = 0;
 
-    select(ItemType::Music);
-    ProductType = productType;
     AbstractTrackModel* rows = m_session.model->mediaTrackModel();
-    QVERIFY(rows->rowCount() >= 2);
-    AbstractPlaylist* list = listOfType(m_phone, listType);
-    QVERIFY(list);
-    QList<AbstractTrack*> expected = list->tracks(false);
+    QList<AbstractTrack*> expected;
+    if (listType == ItemType::CachePlaylistType) {
+        m_session.model->onCacheListSelected();
+        QCOMPARE(m_session.model->currentItemType(), listType);
+        QTRY_VERIFY_WITH_TIMEOUT(rows->rowCount() >= 2, 10000);
+        expected = m_session.model->currentPlaylist()->tracks(false);
+    } else {
+        select(ItemType::Music);
+        QVERIFY(rows->rowCount() >= 2);
+        AbstractPlaylist* list = listOfType(m_phone, listType);
+        QVERIFY(list);
+        expected = list->tracks(false);
+    }
+    ProductType = productType;
 
     TransferAnswerer answers;
     switch (Route(route)) {
@@ -808,7 +828,9 @@ void tst_MainWindowMenus::exportsIntoITunes()
         break;
     case ToolBarButton: {
         rows->checkAll();
-        auto* button = m_window->findChild<QWidget*>(QStringLiteral("frmLongToolBar"))->findChild<QToolButton*>(entry);
+        auto* bar = m_window->findChild<QWidget*>(entry.section(QLatin1Char('/'), 0, 0));
+        QVERIFY(bar && bar->isVisible());
+        auto* button = bar->findChild<QToolButton*>(entry.section(QLatin1Char('/'), 1));
         QVERIFY(button && button->isEnabled());
         button->click();
         break;
@@ -819,7 +841,9 @@ void tst_MainWindowMenus::exportsIntoITunes()
         expected = {rows->trackAt(1)};
         page->rebuildContextMenu();
         page->onContextMenuAboutToShow();
-        QAction* exportEntry = page->menuAction(TrackMetaform::ExportToITunesEntry);
+        QAction* exportEntry =
+                page->menuAction(entry == QLatin1String("ImportToITunes") ? TrackMetaform::ImportToITunesEntry
+                                                                          : TrackMetaform::ExportToITunesEntry);
         QVERIFY(exportEntry->isVisible() && exportEntry->isEnabled());
         exportEntry->trigger();
         break;
