@@ -19,6 +19,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QListView>
 #include <QMimeData>
 #include <QStackedWidget>
@@ -243,6 +244,11 @@ void tst_TrackView::backupRowsShowTheirPhoneDataPage()
     QCOMPARE(this->page(), page);
     QCOMPARE(toolBar(), QStringLiteral("frmSmsToolBar"));
     QVERIFY(!shown("frmMusicInfo"));
+    // The page says what it cannot show instead of standing empty.
+    const auto* notice =
+            m_view->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->findChild<QLabel*>();
+    QVERIFY(notice);
+    QVERIFY(!notice->text().isEmpty());
     QVERIFY(m_view->isShowingBackup());
     QCOMPARE(QDir(m_view->backupFolder()).absolutePath(), QFileInfo(file).absolutePath());
     // A backup belongs to no device.
