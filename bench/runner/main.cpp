@@ -6,7 +6,9 @@
 //   files in:  one video of about M MB (default 500), and N songs of about K KB (default
 //              2,000 of 32 KB), from the computer onto a simulated device;
 //   files out: the same files from the device back to the computer.
-// The goal is at least 90 % of cp's throughput for both kinds of file.
+// The goal is at least 90 % of cp's throughput for both kinds of file. An import also reads
+// every file's tags and stream facts, which cp does not: a second yardstick, cp followed by
+// a plain TagLib read of the copied files, shows what share of the time that read takes.
 
 #include "device/SharedUtils.h"
 #include "transfer/ComputerToDeviceList.h"
@@ -28,6 +30,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+
+#include <taglib/audioproperties.h>
+#include <taglib/fileref.h>
+#include <taglib/tpropertymap.h>
 
 #include <algorithm>
 #include <atomic>
@@ -108,6 +114,30 @@ double copyWithCp(const QStringList& files, const QString& folder)
     return seconds;
 }
 
+// Seconds that a plain TagLib loop takes to read the tags and audio properties of the
+// files in the folder, as an import reads them.
+double readWithTagLib(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    qint64 sum = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& name : names) {
+        TagLib::FileRef ref(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), true,
+                            TagLib::AudioProperties::Average);
+        if (ref.isNull())
+            continue;
+        const TagLib::PropertyMap map = ref.file()->properties();
+        sum += qint64(map.size());
+        if (const TagLib::AudioProperties* a = ref.audioProperties())
+            sum += a->lengthInMilliseconds() + a->bitrate() + a->sampleRate() + a->channels();
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (sum == 0 && !names.isEmpty())
+        out << "  warning: TagLib read nothing in " << folder << Qt::endl;
+    return seconds;
+}
+
 // Seconds from handing the work to a shown runner until its window reports the end;
 // start builds and starts the list. Failed items are counted into failures.
 template <class Start>
@@ -181,12 +211,13 @@ tasklist_st* exportList(IIPod* device, const QSet<QString>& titles, const QStrin
 
 struct Figures
 {
-    double cp = 1e9, runner = 1e9, engine = 1e9;
-    void keep(double c, double r, double e)
+    double cp = 1e9, runner = 1e9, engine = 1e9, cpAndTags = 1e9;
+    void keep(double c, double r, double e, double t = 1e9)
     {
         cp = qMin(cp, c);
         runner = qMin(runner, r);
         engine = qMin(engine, e);
+        cpAndTags = qMin(cpAndTags, t);
     }
 };
 
@@ -200,6 +231,14 @@ void printLine(const char* what, double megabytes, const Figures& f)
                     .arg(100.0 * f.cp / f.runner, 0, 'f', 0)
                     .arg(megabytes / f.engine, 0, 'f', 0)
         << Qt::endl;
+    if (f.cpAndTags < 1e9)
+        out << QStringLiteral(
+                       "  %1 cp + plain TagLib read of the same files %2 MB/s; runner = %3 %, engine = %4 % of it")
+                        .arg(QString(), -10)
+                        .arg(megabytes / f.cpAndTags, 0, 'f', 0)
+                        .arg(100.0 * f.cpAndTags / f.runner, 0, 'f', 0)
+                        .arg(100.0 * f.cpAndTags / f.engine, 0, 'f', 0)
+            << Qt::endl;
 }
 
 } // namespace
@@ -279,7 +318,14 @@ int main(int argc, char** argv)
             // Files in: cp into a folder beside the devices, the runner onto one device,
             // the engine alone onto the other.
             double cpIn = 0, runnerIn = 0;
-            auto importCp = [&] { cpIn = copyWithCp(set.files, folder + QStringLiteral("/cp-in")); };
+            // TagLib reads the songs; the video is probed by FFmpeg, so it has no such yardstick.
+            const bool songs = &set != sets;
+            double tagsIn = 0;
+            auto importCp = [&] {
+                cpIn = copyWithCp(set.files, folder + QStringLiteral("/cp-in"));
+                if (songs)
+                    tagsIn = readWithTagLib(folder + QStringLiteral("/cp-in"));
+            };
             auto importRunner = [&] {
                 runnerIn = runThroughRunner(
                         [&](TransferProgressForm* form) {
@@ -291,7 +337,7 @@ int main(int argc, char** argv)
             cpFirst ? (importCp(), importRunner()) : (importRunner(), importCp());
             const QList<IIPod*> engineTargets{engineDevice};
             tasklist_st* imported = buildComputerToDeviceTaskList(set.files, &engineTargets, 0, QString(), false);
-            set.in.keep(cpIn, runnerIn, runEngineAlone(imported));
+            set.in.keep(cpIn, runnerIn, runEngineAlone(imported), songs ? cpIn + tagsIn : 1e9);
             freeTaskList(imported);
 
             // Files out: the device's own files, by cp and as exports.

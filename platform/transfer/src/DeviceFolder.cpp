@@ -65,13 +65,14 @@ DeviceFolder::DeviceFolder(const QString& folder)
 
 void DeviceFolder::release() const { std::atomic_store(&m_root, std::shared_ptr<const UniqueFd>()); }
 
-int DeviceFolder::openBeneath(int root, const QString& rel, int flags)
+int DeviceFolder::openBeneath(int root, const QString& rel, int flags, unsigned mode)
 {
     if (s_noOpenat2.load(std::memory_order_relaxed))
         return -2;
     struct open_how how
     {};
     how.flags = quint64(flags);
+    how.mode = mode;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
     const int fd = int(::syscall(SYS_openat2, root, encoded(rel).constData(), &how, sizeof how));
     if (fd < 0 && errno == ENOSYS)
@@ -253,14 +254,20 @@ bool DeviceFolder::writeFile(const QString& rel, const QByteArray& data) const
     return true;
 }
 
-bool DeviceFolder::createNewFile(const QString& rel) const
+UniqueFd DeviceFolder::createNewFile(const QString& rel) const
 {
+    constexpr int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    // Folders are made only when the file cannot be created without them: an import of many
+    // files into a few folders makes each folder once, not once a file.
+    const auto root = this->root();
+    if (!root || !SafePath::isPlainRelative(rel))
+        return UniqueFd();
+    const int direct = openBeneath(root->get(), rel, flags, 0644);
+    if (direct >= 0 || (direct == -1 && errno != ENOENT))
+        return UniqueFd(direct);
     QByteArray leaf;
     const UniqueFd dir = openParent(rel, &leaf, true);
-    const UniqueFd fd(dir.isValid() ? ::openat(dir.get(), leaf.constData(),
-                                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
-                                    : -1);
-    return fd.isValid();
+    return UniqueFd(dir.isValid() ? ::openat(dir.get(), leaf.constData(), flags, 0644) : -1);
 }
 
 bool DeviceFolder::removeFile(const QString& rel) const { return unlinkBelow(rel, true); }

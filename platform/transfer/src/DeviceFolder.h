@@ -64,8 +64,9 @@ public:
     // Puts data in rel's place through a temporary file beside it, renamed over it: a
     // link there is replaced, never written through. Missing folders are made.
     bool writeFile(const QString& rel, const QByteArray& data) const;
-    // Creates an empty file that did not exist (folders made); false when rel exists.
-    bool createNewFile(const QString& rel) const;
+    // Creates an empty file that did not exist (folders made) and returns it open for
+    // reading and writing; invalid when rel exists or cannot be made.
+    UniqueFd createNewFile(const QString& rel) const;
     // Removes a regular file (a link or anything else is left alone).
     bool removeFile(const QString& rel) const;
     // Removes whatever entry rel names (never what a link points to), for temporary names.
@@ -89,7 +90,7 @@ private:
     // Opens rel below the folder open at root with flags, no link anywhere on the way: -1
     // with errno set on failure, -2 when the system cannot open it that way (then the
     // caller walks).
-    static int openBeneath(int root, const QString& rel, int flags);
+    static int openBeneath(int root, const QString& rel, int flags, unsigned mode = 0);
     // The opened folder, held for one access (null once released).
     std::shared_ptr<const UniqueFd> root() const { return std::atomic_load(&m_root); }
 

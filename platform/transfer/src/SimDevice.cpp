@@ -960,23 +960,26 @@ bool SimDevice::commitAll()
 // ---------------------------------------------------------------------------------------
 // Import and delete
 
-QString SimDevice::reserveUniquePath(const std::function<QString()>& makeRelPath, QString* relPath)
+QString SimDevice::reserveUniquePath(const std::function<QString()>& makeRelPath, QString* relPath, UniqueFd* opened)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString rel = makeRelPath();
         // Folders are made and the file created without following any link.
-        if (!m_dir.createNewFile(rel)) {
+        UniqueFd created = m_dir.createNewFile(rel);
+        if (!created.isValid()) {
             if (m_dir.kindOf(rel) == DeviceFolder::Missing)
                 return QString(); // not a name taken: the folder cannot hold it
             continue;
         }
+        if (opened)
+            *opened = std::move(created);
         *relPath = rel;
         return m_dir.absolute(rel);
     }
     return QString();
 }
 
-QString SimDevice::reserveMediaPath(const QString& sourcePath, QString* relPath)
+QString SimDevice::reserveMediaPath(const QString& sourcePath, QString* relPath, UniqueFd* opened)
 {
     const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
     return reserveUniquePath(
@@ -985,10 +988,10 @@ QString SimDevice::reserveMediaPath(const QString& sourcePath, QString* relPath)
                         .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
                         .arg(randomName(4), ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
             },
-            relPath);
+            relPath, opened);
 }
 
-QString SimDevice::reservePhotoPath(const QString& sourcePath, QString* relPath)
+QString SimDevice::reservePhotoPath(const QString& sourcePath, QString* relPath, UniqueFd* opened)
 {
     const QString ext = SafePath::safeExtension(QFileInfo(sourcePath).fileName());
     return reserveUniquePath(
@@ -997,7 +1000,7 @@ QString SimDevice::reservePhotoPath(const QString& sourcePath, QString* relPath)
                         .arg(QRandomGenerator::global()->bounded(20), 2, 10, QLatin1Char('0'))
                         .arg(randomName(6), ext.isEmpty() ? QStringLiteral(".jpg") : QLatin1Char('.') + ext);
             },
-            relPath);
+            relPath, opened);
 }
 
 int SimDevice::mediaKindForFile(const QString& path, const StreamFacts& facts, int itemKind, int typeBits)
@@ -1030,7 +1033,9 @@ int SimDevice::mediaKindForFile(const QString& path, const StreamFacts& facts, i
 qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName,
                                const StreamFacts* knownFacts)
 {
-    const UniqueFd file = m_dir.openFile(relPath, O_RDONLY);
+    struct stat st
+    {};
+    const UniqueFd file = m_dir.openFile(relPath, O_RDONLY, &st);
     if (!file.isValid())
         return 0;
     // Tags and facts in one reading, unless the facts were read already.
@@ -1040,6 +1045,17 @@ qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 pla
             knownFacts ? TagFile::read(file.get(), relPath, &tags) : TagFile::read(file.get(), relPath, &tags, &facts);
     if (knownFacts)
         facts = *knownFacts;
+    return addReadMediaFile(relPath, mediaKind, playlistId, originalName, tagged ? &tags : nullptr, facts,
+                            qint64(st.st_size));
+}
+
+qint64 SimDevice::addReadMediaFile(const QString& relPath, int mediaKind, qint64 playlistId,
+                                   const QString& originalName, const TagData* read, const StreamFacts& facts,
+                                   qint64 fileSize)
+{
+    static const TagData untagged;
+    const bool tagged = read != nullptr;
+    const TagData& tags = tagged ? *read : untagged;
     QString texts[TrackTexts::Count];
     const auto text = [&texts](TrackText which) -> QString& { return texts[int(which)]; };
     text(TrackText::Path) = relPath;
@@ -1070,7 +1086,7 @@ qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 pla
         t.compilation = tags.compilation ? 1 : 0;
     }
     t.durationMs = facts.durationMs;
-    t.fileSize = m_dir.regularFileSize(relPath);
+    t.fileSize = fileSize;
     t.dateModified = QDateTime::currentSecsSinceEpoch();
     t.sampleRate = facts.sampleRate;
     t.audioBitRate = facts.audioBitRate;

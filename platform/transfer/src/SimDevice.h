@@ -23,6 +23,7 @@ class SimPhoto;
 class SimCameraItem;
 class SimPlaylist;
 struct StreamFacts;
+struct TagData;
 
 // Ids of the built-in category lists.
 constexpr qint64 kCategoryIdBase = 0x7F000000LL;
@@ -120,12 +121,17 @@ public:
     int categoryCount() const;
 
     // Import of a local file: reserve a destination, then register the copied file.
-    QString reserveMediaPath(const QString& sourcePath, QString* relPath);
-    QString reservePhotoPath(const QString& sourcePath, QString* relPath);
+    // opened, when given, receives the new empty file open for reading and writing.
+    QString reserveMediaPath(const QString& sourcePath, QString* relPath, UniqueFd* opened = nullptr);
+    QString reservePhotoPath(const QString& sourcePath, QString* relPath, UniqueFd* opened = nullptr);
     // Registers a copied media file; returns the new id or 0.
     // facts: the file's stream facts when the caller has probed it already, else null.
     qint64 addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName,
                         const StreamFacts* facts = nullptr);
+    // Registers a copied media file whose tags (null: TagLib could not read it), stream facts
+    // and size the caller has read from the file it wrote; returns the new id or 0.
+    qint64 addReadMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName,
+                            const TagData* tags, const StreamFacts& facts, qint64 fileSize);
     qint64 addPhotoFile(const QString& relPath, const QString& albumName, const QString& originalName);
     bool deleteTrack(qint64 id);
     bool deletePhoto(qint64 id, qint64 albumId);
@@ -156,7 +162,7 @@ private:
     QList<SimPlaylist*> playlistsFromNodes(ObjectNode* nodes, int kind);
     QHash<QString, qint64> catalogue() const;
     // Creates an empty file at a fresh relative path drawn by makeRelPath; returns its absolute path.
-    QString reserveUniquePath(const std::function<QString()>& makeRelPath, QString* relPath);
+    QString reserveUniquePath(const std::function<QString()>& makeRelPath, QString* relPath, UniqueFd* opened);
     // Adds items to the target lists (photos to albums).
     int addToLists(ObjectNode* items, ObjectNode* targets, bool photos);
     // Moves items out of a user list into the target lists (photos into albums).

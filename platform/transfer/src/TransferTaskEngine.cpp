@@ -265,37 +265,47 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
     case TaskFileToDevice:
     case TaskPictureToDeviceAlbum: {
         SimDevice* device = Library::findDevice(item->device);
+        if (!device || !device->isAlive())
+            return false;
+        // The source is opened once; its size and its being a regular file come from the
+        // opened file.
         const QString from = TextUtil::fromUtf8(item->sourcePath);
-        if (!device || !device->isAlive() || !QFileInfo(from).isFile())
-            return false;
-        m_throttleKBps = device->config().transferKBps;
-        const qint64 size = QFileInfo(from).size();
-        if (double(size) / 1024.0 > device->freeSpaceKB()) {
-            device->setTransferError(4);
-            return false;
-        }
-        QString rel;
-        const QString to =
-                type == TaskFileToDevice ? device->reserveMediaPath(from, &rel) : device->reservePhotoPath(from, &rel);
-        if (to.isEmpty())
-            return false;
         struct stat st
         {};
         const UniqueFd in(SafePath::openLocalFile(from, O_RDONLY, &st));
-        UniqueFd out = device->dir().openFile(rel, O_WRONLY);
-        const bool copied =
-                in.isValid() && out.isValid() && copyData(in.get(), out.get(), qint64(st.st_size), item, index, count);
-        if (!out.close() || !copied || !device->isAlive()) {
+        if (!in.isValid())
+            return false;
+        m_throttleKBps = device->transferKBps();
+        if (double(st.st_size) / 1024.0 > device->freeSpaceKB()) {
+            device->setTransferError(4);
+            return false;
+        }
+        // The target is made new inside the device (no link followed, no file replaced) and
+        // stays open: the copy is written into it and its tags are read back from it.
+        QString rel;
+        UniqueFd out;
+        const QString to = type == TaskFileToDevice ? device->reserveMediaPath(from, &rel, &out)
+                                                    : device->reservePhotoPath(from, &rel, &out);
+        if (to.isEmpty() || !out.isValid())
+            return false;
+        bool ok = copyData(in.get(), out.get(), qint64(st.st_size), item, index, count);
+        struct stat written
+        {};
+        ok = ok && ::fstat(out.get(), &written) == 0;
+        TagData tags;
+        StreamFacts facts;
+        // Read once: the tags, the kind and the database's stream facts come from one look
+        // at the copied file, made as a tag handle makes it.
+        const bool tagged = ok && type == TaskFileToDevice && TagFile::read(out.get(), rel, &tags, &facts);
+        if (!out.close() || !ok || !device->isAlive()) {
             device->dir().removeFile(rel);
             return false;
         }
         qint64 id = 0;
         if (type == TaskFileToDevice) {
-            // Read once: the kind and the database's stream facts come from the same look,
-            // made as a tag handle makes it.
-            const StreamFacts facts = TagFile::streamFacts(to);
             const int kind = SimDevice::mediaKindForFile(from, facts, item->mediaKind, item->mediaTypeBits);
-            id = device->addMediaFile(rel, kind, item->targetPlaylistId, QFileInfo(from).fileName(), &facts);
+            id = device->addReadMediaFile(rel, kind, item->targetPlaylistId, QFileInfo(from).fileName(),
+                                          tagged ? &tags : nullptr, facts, qint64(written.st_size));
         } else {
             id = device->addPhotoFile(rel, TextUtil::fromUtf8(item->albumName), QFileInfo(from).fileName());
         }

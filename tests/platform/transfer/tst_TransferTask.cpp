@@ -2,9 +2,11 @@
 #include "SimDeviceFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSemaphore>
+#include <QSet>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -130,6 +132,8 @@ private slots:
     void nullListReportsNothing();
     void importAndDeleteChangeTheDevice();
     void importRefusedWhenTheDeviceIsFull();
+    void batchImportEndedMidwayKeepsFilesAndRecordsTogether_data();
+    void batchImportEndedMidwayKeepsFilesAndRecordsTogether();
     void exportsReachTheSimulatedITunes();
     void cacheFileInPlaceIsNotCopied();
     void libraryLogFollowsItsFile();
@@ -384,6 +388,156 @@ void tst_TransferTask::importRefusedWhenTheDeviceIsFull()
     QCOMPARE(tiny->transferError(), 4);
     QCOMPARE(recorder.events().last(), int(TaskEventListEnded));
     QVERIFY(!tiny->allTracks());
+}
+
+namespace {
+
+// Stops the task from its own thread once the item of the given index reports progress
+// beyond its start, i.e. while that item's file is being copied.
+struct StopWhileCopying
+{
+    TransferTask* task = nullptr;
+    taskitem_st* item = nullptr;
+    std::atomic<bool> stopped{false};
+};
+
+int stopOnCopyProgress(callback_st* info)
+{
+    auto* stop = static_cast<StopWhileCopying*>(info->user);
+    if (stop->item && info->currentItem == stop->item && info->event == TaskEventProgress
+        && info->currentItem->progress > 0.0 && !stop->stopped.exchange(true))
+        stop->task->StopTask();
+    return 0;
+}
+
+// The relative paths of every file in the device's media folders (those below "Media";
+// the catalogue beside them is no media file).
+QSet<QString> mediaFilesOf(const QString& deviceFolder)
+{
+    QSet<QString> files;
+    QDirIterator it(deviceFolder + QStringLiteral("/Media"), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString rel = QDir(deviceFolder).relativeFilePath(it.next());
+        if (rel.count(QLatin1Char('/')) > 1)
+            files.insert(rel);
+    }
+    return files;
+}
+
+} // namespace
+
+void tst_TransferTask::batchImportEndedMidwayKeepsFilesAndRecordsTogether_data()
+{
+    // Items: "song" a short MP3, "big" a 3 MB file, "missing" a source that does not exist,
+    // "folder" a source that is a folder.
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<double>("roomInSongs");   // free space beyond the stored tracks; 0: plenty
+    QTest::addColumn<int>("transferKBps");     // 0: unthrottled
+    QTest::addColumn<int>("stopWhileCopying"); // index of the item stopped in its copy, or -1
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<int>("transferError");
+
+    QTest::addRow("sources failing between songs")
+            << QStringList{"song", "missing", "song", "folder", "song"} << 0.0 << 0 << -1
+            << QList<int>{ItemDone, ItemFailed, ItemDone, ItemFailed, ItemDone} << 0;
+    QTest::addRow("device full after two songs") << QStringList{"song", "song", "song", "song"} << 2.5 << 0 << -1
+                                                 << QList<int>{ItemDone, ItemDone, ItemFailed, ItemFailed} << 4;
+    QTest::addRow("stopped while a file is copied") << QStringList{"song", "song", "big", "song"} << 0.0 << 2048 << 2
+                                                    << QList<int>{ItemDone, ItemDone, ItemFailed, ItemPending} << 0;
+}
+
+// However a list of imports ends, what the device stores agrees with its files: every
+// stored track has its file, no file is left without its track, and each song that was
+// reported done is among the stored tracks.
+void tst_TransferTask::batchImportEndedMidwayKeepsFilesAndRecordsTogether()
+{
+    QFETCH(QStringList, items);
+    QFETCH(double, roomInSongs);
+    QFETCH(int, transferKBps);
+    QFETCH(int, stopWhileCopying);
+    QFETCH(QList<int>, statuses);
+    QFETCH(int, transferError);
+
+    const QString song = m_out->filePath(QStringLiteral("song.mp3"));
+    QVERIFY(sine(song));
+    static int devices = 0;
+    const QString name = QStringLiteral("batch%1").arg(++devices);
+    const QString folder = m_root->filePath(name);
+    QCOMPARE(tool({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")}), 0);
+    QCOMPARE(tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("3")}), 0);
+    IIPod* device = plugDevice(&m_listener, name);
+    QVERIFY(device);
+    QStringList setup;
+    if (roomInSongs > 0) {
+        // The space the device's own items take, as the library counts it, plus the room.
+        const double usedKB = device->totalCapacity() - device->freeSpace();
+        setup << QStringLiteral("CapacityKB=%1")
+                         .arg(qint64(usedKB + roomInSongs * double(QFileInfo(song).size()) / 1024.0));
+    }
+    if (transferKBps > 0)
+        setup << QStringLiteral("TransferKBps=%1").arg(transferKBps);
+    if (!setup.isEmpty()) {
+        const int removed = int(m_listener.codes().count(DeviceEventRemoved));
+        QCOMPARE(tool({QStringLiteral("unplug"), name}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_listener.codes().count(DeviceEventRemoved)), removed + 1, 10000);
+        QCOMPARE(tool(QStringList{QStringLiteral("set"), name} + setup), 0);
+        device = plugDevice(&m_listener, name);
+        QVERIFY(device);
+    }
+    const int before = int(objects<ITrackMetadata>(device->allTracks()).size());
+    QVERIFY(before > 0); // the device's own tracks, which must stay as they are
+    TaskList list;
+    QStringList titles;
+    for (int i = 0; i < items.size(); ++i) {
+        QString source = m_out->filePath(QStringLiteral("Batch %1.mp3").arg(i));
+        if (items[i] == QLatin1String("song"))
+            QVERIFY(QFile::copy(song, source));
+        else if (items[i] == QLatin1String("big"))
+            source = m_root->filePath(QStringLiteral("big.mp3"));
+        else if (items[i] == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(source));
+        taskitem_st* item = list.append(TaskFileToDevice);
+        item->device = device;
+        item->sourcePath = utf8Dup(source);
+        item->mediaTypeBits = MediaBitAudio;
+        if (statuses[i] == ItemDone)
+            titles << QFileInfo(source).completeBaseName();
+    }
+
+    StopWhileCopying stop;
+    TransferTask task;
+    stop.task = &task;
+    if (stopWhileCopying >= 0) {
+        tasklist_st* n = list.head();
+        for (int i = 0; i < stopWhileCopying; ++i)
+            n = n->next;
+        stop.item = n->item;
+    }
+    task.StartTask(list.head(), stopOnCopyProgress, &stop);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(list.statuses(), statuses);
+    QCOMPARE(stop.stopped.load(), stopWhileCopying >= 0);
+    QCOMPARE(device->transferError(), transferError);
+
+    // What is stored, read back from the device folder.
+    int counts[3] = {};
+    QCOMPARE(device->reload(counts), 0);
+    QCOMPARE(counts[0], before + int(titles.size()));
+    QSet<QString> stored;
+    QStringList storedTitles;
+    for (ITrackMetadata* track : objects<ITrackMetadata>(device->allTracks())) {
+        const QString path = trackPath(track);
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        stored.insert(QDir(folder).relativeFilePath(path));
+        wchar_t title[256] = {};
+        QVERIFY(track->title(title, 256));
+        storedTitles << QString::fromWCharArray(title);
+    }
+    QCOMPARE(mediaFilesOf(folder), stored);
+    for (const QString& title : std::as_const(titles))
+        QVERIFY2(storedTitles.contains(title), qPrintable(title));
+    QCOMPARE(tool({QStringLiteral("unplug"), name}), 0);
 }
 
 void tst_TransferTask::exportsReachTheSimulatedITunes()
