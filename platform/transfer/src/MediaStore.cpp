@@ -34,20 +34,20 @@ static const char* const kTrackColumns =
         "compilation, duration_ms, file_size, play_count, last_played, date_modified, sample_rate, "
         "audio_bitrate, video_bitrate, width, height, media_class";
 
-static void bindTrack(QSqlQuery& q, const TrackRecord& t)
+static void bindTrack(SqliteStatement& q, const TrackRecord& t)
 {
     int i = 0;
-    q.bindValue(i++, t.id);
-    q.bindValue(i++, t.text(TrackText::Path));
-    q.bindValue(i++, t.mediaKind);
+    q.bind(i++, t.id);
+    q.bind(i++, t.text(TrackText::Path));
+    q.bind(i++, t.mediaKind);
     for (int text = int(TrackText::Title); text <= int(TrackText::EncodedWith); ++text)
-        q.bindValue(i++, t.text(TrackText(text)));
-    for (const QVariant& v : {QVariant(t.year), QVariant(t.trackNumber), QVariant(t.trackCount), QVariant(t.discNumber),
-                              QVariant(t.discCount), QVariant(t.bpm), QVariant(t.compilation), QVariant(t.durationMs),
-                              QVariant(t.fileSize), QVariant(t.playCount), QVariant(t.lastPlayed),
-                              QVariant(t.dateModified), QVariant(t.sampleRate), QVariant(t.audioBitRate),
-                              QVariant(t.videoBitRate), QVariant(t.width), QVariant(t.height), QVariant(t.mediaClass)})
-        q.bindValue(i++, v);
+        q.bind(i++, t.text(TrackText(text)));
+    for (const qint64 v :
+         {qint64(t.year), qint64(t.trackNumber), qint64(t.trackCount), qint64(t.discNumber), qint64(t.discCount),
+          qint64(t.bpm), qint64(t.compilation), qint64(t.durationMs), t.fileSize, qint64(t.playCount),
+          qint64(t.lastPlayed), t.dateModified, qint64(t.sampleRate), qint64(t.audioBitRate), qint64(t.videoBitRate),
+          qint64(t.width), qint64(t.height), qint64(t.mediaClass)})
+        q.bind(i++, v);
 }
 
 // A stored number as an int of at least 0: counts, years and rates are never negative, and
@@ -328,14 +328,21 @@ bool writeDeviceDatabase(const DeviceFolder& folder, const MediaLibraryData& dat
                 return false;
         }
         db.transaction();
-        ok = q.prepare(QStringLiteral("INSERT INTO tracks (%1) VALUES (%2)")
-                               .arg(QLatin1String(kTrackColumns),
-                                    QStringList(40, QStringLiteral("?")).join(QLatin1Char(','))));
-        for (const TrackRecord& t : data.tracks) {
-            if (!ok)
-                break;
-            bindTrack(q, t);
-            ok = q.exec();
+        {
+            // One statement for every track, its values bound straight: every commit writes all
+            // of a device's tracks, which may be many.
+            const QByteArray insert = QStringLiteral("INSERT INTO tracks (%1) VALUES (%2)")
+                                              .arg(QLatin1String(kTrackColumns),
+                                                   QStringList(40, QStringLiteral("?")).join(QLatin1Char(',')))
+                                              .toUtf8();
+            SqliteStatement tracks(c.handle(), insert.constData());
+            ok = tracks.isValid();
+            for (const TrackRecord& t : data.tracks) {
+                if (!ok)
+                    break;
+                bindTrack(tracks, t);
+                ok = tracks.execute();
+            }
         }
         ok = ok
              && q.prepare(

@@ -2,8 +2,6 @@
 
 #include "TrackTexts.h"
 
-#include <QString>
-
 #include <sqlite3.h>
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql)
@@ -26,6 +24,34 @@ bool SqliteStatement::next()
         return true;
     m_failed = result != SQLITE_DONE;
     return false;
+}
+
+void SqliteStatement::bind(int index, qint64 value)
+{
+    if (m_statement && sqlite3_bind_int64(m_statement, index + 1, value) != SQLITE_OK)
+        m_failed = true;
+}
+
+void SqliteStatement::bind(int index, const QString& text)
+{
+    if (!m_statement)
+        return;
+    const int result = text.isNull()
+                               ? sqlite3_bind_null(m_statement, index + 1)
+                               : sqlite3_bind_text16(m_statement, index + 1, text.utf16(),
+                                                     int(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
+    if (result != SQLITE_OK)
+        m_failed = true;
+}
+
+bool SqliteStatement::execute()
+{
+    if (!m_statement || m_failed)
+        return false;
+    const int result = sqlite3_step(m_statement);
+    sqlite3_reset(m_statement);
+    m_failed = result != SQLITE_DONE;
+    return !m_failed;
 }
 
 QVariant SqliteStatement::variant(int column) const

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <QVariant>
 
 struct sqlite3;
@@ -13,7 +14,8 @@ struct sqlite3_stmt;
 // Every value reads as Qt's SQLite driver and QVariant's conversions give it, so the two
 // ways of reading a database never read it differently: an integer column holding an
 // integer, a text column holding text and NULL take the direct path, anything else goes
-// through the same QVariant.
+// through the same QVariant. For the large writes, values are bound as the driver binds
+// them (a null text as NULL, any other text as UTF-16) without a QVariant each.
 class SqliteStatement
 {
 public:
@@ -35,6 +37,13 @@ public:
     QByteArrayView utf8(int column, QByteArray* scratch) const;
     // The value as the driver hands it out.
     QVariant variant(int column) const;
+
+    // Binds the value of the parameter at index (from 0) for the next execute().
+    void bind(int index, qint64 value);
+    void bind(int index, const QString& text);
+    // Runs a statement that returns no rows with the values bound, then readies it for the
+    // next values; false on an error (then failed() is true).
+    bool execute();
 
 private:
     sqlite3_stmt* m_statement = nullptr;
