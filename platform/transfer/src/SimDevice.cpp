@@ -951,10 +951,29 @@ int SimDevice::commitStep3()
 
 bool SimDevice::commitAll()
 {
-    const int a = commitStep2();
-    const int b = commitStep1();
-    const int c = commitStep3();
-    return a == 0 && b == 0 && c == 0;
+    QMutexLocker lock(&m_mutex);
+    if (!isAlive())
+        return false;
+    // The stores that changed are written side by side from one snapshot. Each is put in
+    // place whole (written beside it and renamed over it), so whatever ends the writing,
+    // every store is either as it was or as it is now, as when they were written in turn.
+    const bool itdb = m_dirtyItdb, sqdb = m_dirtySqdb, files = m_dirtyCatalogue;
+    const MediaLibraryData data = itdb || sqdb ? snapshot(m_tracks, m_photos, m_userLists) : MediaLibraryData();
+    const DeviceFolder& dir = m_dir;
+    std::future<bool> itunesWritten, catalogueWritten;
+    if (itdb)
+        itunesWritten = std::async(std::launch::async, [&] { return MediaStore::writeITunesDatabase(dir, data); });
+    if (files)
+        catalogueWritten = std::async(std::launch::async, [&dir, catalogue = catalogue()] {
+            return MediaStore::writeCatalogue(dir, catalogue);
+        });
+    const bool deviceOk = !sqdb || MediaStore::writeDeviceDatabase(dir, data);
+    const bool itunesOk = !itdb || itunesWritten.get();
+    const bool catalogueOk = !files || catalogueWritten.get();
+    m_dirtyItdb = itdb && !itunesOk;
+    m_dirtySqdb = sqdb && !deviceOk;
+    m_dirtyCatalogue = files && !catalogueOk;
+    return deviceOk && itunesOk && catalogueOk && isAlive();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -119,6 +119,7 @@ void TransferTaskEngine::report(int event, taskitem_st* item, double overall)
     info.currentItem = item;
     info.head = m_head.load();
     info.overallPercent = qBound(0.0, overall, 100.0);
+    m_lastOverall = info.overallPercent;
     info.user = m_user;
     m_callback(&info);
 }
@@ -276,7 +277,7 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
         if (!in.isValid())
             return false;
         m_throttleKBps = device->transferKBps();
-        if (double(st.st_size) / 1024.0 > device->freeSpaceKB()) {
+        if (double(st.st_size + pendingBytesOn(device)) / 1024.0 > device->freeSpaceKB()) {
             device->setTransferError(4);
             return false;
         }
@@ -292,24 +293,34 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
         struct stat written
         {};
         ok = ok && ::fstat(out.get(), &written) == 0;
-        TagData tags;
-        StreamFacts facts;
-        // Read once: the tags, the kind and the database's stream facts come from one look
-        // at the copied file, made as a tag handle makes it.
-        const bool tagged = ok && type == TaskFileToDevice && TagFile::read(out.get(), rel, &tags, &facts);
+        if (type == TaskFileToDevice) {
+            // The file is closed (where a failed write shows) and read through a second
+            // descriptor of it: its tags, kind and stream facts come from one look at the
+            // copied file, made as a tag handle makes it, while the next item is copied.
+            UniqueFd reading(ok ? ::fcntl(out.get(), F_DUPFD_CLOEXEC, 0) : -1);
+            if (!out.close() || !reading.isValid() || !device->isAlive()) {
+                reading.reset();
+                device->dir().removeFile(rel);
+                return false;
+            }
+            if (m_pending.item)
+                finishPendingImport(count);
+            m_pending.item = item;
+            m_pending.type = type;
+            m_pending.index = index;
+            m_pending.device = device;
+            m_pending.relPath = rel;
+            m_pending.sourcePath = from;
+            m_pending.size = qint64(written.st_size);
+            m_pending.file = std::move(reading);
+            m_tagRead.start(m_pending.file.get(), rel);
+            return true;
+        }
         if (!out.close() || !ok || !device->isAlive()) {
             device->dir().removeFile(rel);
             return false;
         }
-        qint64 id = 0;
-        if (type == TaskFileToDevice) {
-            const int kind = SimDevice::mediaKindForFile(from, facts, item->mediaKind, item->mediaTypeBits);
-            id = device->addReadMediaFile(rel, kind, item->targetPlaylistId, QFileInfo(from).fileName(),
-                                          tagged ? &tags : nullptr, facts, qint64(written.st_size));
-        } else {
-            id = device->addPhotoFile(rel, TextUtil::fromUtf8(item->albumName), QFileInfo(from).fileName());
-        }
-        if (!id) {
+        if (!device->addPhotoFile(rel, TextUtil::fromUtf8(item->albumName), QFileInfo(from).fileName())) {
             device->dir().removeFile(rel);
             return false;
         }
@@ -359,6 +370,40 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
     }
 }
 
+qint64 TransferTaskEngine::pendingBytesOn(const SimDevice* device) const
+{
+    return m_pending.item && m_pending.device == device ? m_pending.size : 0;
+}
+
+void TransferTaskEngine::finishPendingImport(int count)
+{
+    PendingImport job = std::move(m_pending);
+    m_pending = PendingImport();
+    TagData tags;
+    StreamFacts facts;
+    const bool tagged = m_tagRead.wait(&tags, &facts);
+    job.file.reset();
+    taskitem_st* item = job.item;
+    qint64 id = 0;
+    if (job.device->isAlive()) {
+        const int kind = SimDevice::mediaKindForFile(job.sourcePath, facts, item->mediaKind, item->mediaTypeBits);
+        id = job.device->addReadMediaFile(job.relPath, kind, item->targetPlaylistId,
+                                          QFileInfo(job.sourcePath).fileName(), tagged ? &tags : nullptr, facts,
+                                          job.size);
+    }
+    const bool ok = id != 0;
+    if (ok) {
+        m_touched.insert(job.device);
+        storeProgress(item, 100.0);
+    } else {
+        job.device->dir().removeFile(job.relPath);
+    }
+    storeStatus(item, ok ? ItemDone : ItemFailed);
+    SimEnvironment::log(
+            QStringLiteral("task item %1 of type %2: %3").arg(job.index).arg(job.type).arg(ok ? "done" : "failed"));
+    report(TaskEventItemEnded, item, qMax(m_lastOverall, (job.index + 1) * 100.0 / qMax(1, count)));
+}
+
 void TransferTaskEngine::run()
 {
     tasklist_st* head = m_head.load();
@@ -378,22 +423,32 @@ void TransferTaskEngine::run()
     }
 
     int index = 0;
+    m_lastOverall = 0.0;
     for (tasklist_st* n = head; n && !m_stop.load(); n = n->next, ++index) {
         taskitem_st* item = n->item;
         if (!item)
             continue;
+        // An import waiting for its tags is ended before a pause and before any other kind
+        // of item (which may work on what it imported).
+        if (m_pending.item && (m_paused.load() || n->type != TaskFileToDevice))
+            finishPendingImport(count);
         if (!waitWhilePaused())
             break;
         storeStatus(item, ItemRunning);
         setProgress(item, 0.0, index, count, true);
         const bool ok = runItem(n->type, item, index, count);
+        const bool pending = m_pending.item == item;
+        if (m_pending.item && !pending)
+            finishPendingImport(count);
         if (m_stop.load()) {
-            if (!ok)
-                storeStatus(item, ItemFailed);
+            if (pending)
+                finishPendingImport(count);
             else
-                storeStatus(item, ItemDone);
+                storeStatus(item, ok ? ItemDone : ItemFailed);
             break;
         }
+        if (pending)
+            continue; // reported once its record is made
         if (ok)
             storeProgress(item, 100.0);
         storeStatus(item, ok ? ItemDone : ItemFailed);
@@ -401,6 +456,8 @@ void TransferTaskEngine::run()
                 QStringLiteral("task item %1 of type %2: %3").arg(index).arg(n->type).arg(ok ? "done" : "failed"));
         report(TaskEventItemEnded, item, (index + 1) * 100.0 / qMax(1, count));
     }
+    if (m_pending.item)
+        finishPendingImport(count);
     for (SimDevice* device : std::as_const(m_touched))
         device->commitAll();
     m_touched.clear();

@@ -1,6 +1,9 @@
 #ifndef TRANSFER_TRANSFERTASKENGINE_H
 #define TRANSFER_TRANSFERTASKENGINE_H
 
+#include "BackgroundTagRead.h"
+#include "UniqueFd.h"
+
 #include <transfer/TransferTask.h>
 
 #include <QSet>
@@ -40,6 +43,24 @@ private:
     bool waitWhilePaused();
     void report(int event, taskitem_st* item, double overall);
     void setProgress(taskitem_st* item, double percent, int index, int count, bool force);
+    // Ends the import whose file is copied and whose tags are being read: its record is
+    // made (or its file removed) and the item reported.
+    void finishPendingImport(int count);
+    // Bytes of the device taken by the pending import's file, which has no record yet.
+    qint64 pendingBytesOn(const SimDevice* device) const;
+
+    // An import copied onto its device whose tags are read beside the next item's copy.
+    struct PendingImport
+    {
+        taskitem_st* item = nullptr;
+        int type = 0;
+        int index = 0;
+        SimDevice* device = nullptr;
+        QString relPath;
+        QString sourcePath;
+        qint64 size = 0;
+        UniqueFd file; // the copied file, open for the read
+    };
 
     std::thread m_thread;
     std::atomic<bool> m_running{false};
@@ -54,6 +75,9 @@ private:
     qint64 m_lastReportMs = 0;
     QSet<SimDevice*> m_touched;
     int m_throttleKBps = 0;
+    PendingImport m_pending;
+    BackgroundTagRead m_tagRead;
+    double m_lastOverall = 0.0;
 };
 
 #endif
