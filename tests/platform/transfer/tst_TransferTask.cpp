@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSet>
@@ -132,6 +133,7 @@ private slots:
     void nullListReportsNothing();
     void importAndDeleteChangeTheDevice();
     void importRefusedWhenTheDeviceIsFull();
+    void importedSongsKeepTheirOwnTags();
     void batchImportEndedMidwayKeepsFilesAndRecordsTogether_data();
     void batchImportEndedMidwayKeepsFilesAndRecordsTogether();
     void exportsReachTheSimulatedITunes();
@@ -426,6 +428,68 @@ QSet<QString> mediaFilesOf(const QString& deviceFolder)
 }
 
 } // namespace
+
+// A list of songs, each with its own tags and length, mixed with a picture: every stored
+// track has the tags and facts of its own file, and the picture lands in its album.
+void tst_TransferTask::importedSongsKeepTheirOwnTags()
+{
+    TaskList list;
+    QHash<QString, QPair<QString, int>> expected; // title -> artist, seconds
+    for (int i = 0; i < 6; ++i) {
+        const QString song = m_out->filePath(QStringLiteral("tagged%1.mp3").arg(i));
+        const QString title = QStringLiteral("Song %1").arg(QChar(u'A' + i));
+        const QString artist = QStringLiteral("Artist %1").arg(i);
+        const int seconds = 1 + i % 3;
+        QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("sine=frequency=%1:duration=%2").arg(300 + 100 * i).arg(seconds),
+                        QStringLiteral("-metadata"), QStringLiteral("title=") + title, QStringLiteral("-metadata"),
+                        QStringLiteral("artist=") + artist, song}));
+        expected.insert(title, {artist, seconds});
+        taskitem_st* item = list.append(TaskFileToDevice);
+        item->device = m_device;
+        item->sourcePath = utf8Dup(song);
+        item->mediaTypeBits = MediaBitAudio;
+        if (i == 3) {
+            const QString photo = m_out->filePath(QStringLiteral("Between.jpg"));
+            QVERIFY(picture(photo));
+            taskitem_st* picture = list.append(TaskPictureToDeviceAlbum);
+            picture->device = m_device;
+            picture->sourcePath = utf8Dup(photo);
+            picture->albumName = utf8Dup(QStringLiteral("Between songs"));
+        }
+    }
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(list.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(list.statuses(), QList<int>(7, ItemDone));
+    QCOMPARE(recorder.events().count(TaskEventItemEnded), 7);
+    QCOMPARE(recorder.events().last(), int(TaskEventListEnded));
+
+    int counts[3] = {};
+    QCOMPARE(m_device->reload(counts), 0);
+    int found = 0;
+    for (ITrackMetadata* track : tracks()) {
+        wchar_t title[256] = {}, artist[256] = {};
+        QVERIFY(track->title(title, 256));
+        const auto it = expected.constFind(QString::fromWCharArray(title));
+        if (it == expected.cend())
+            continue;
+        ++found;
+        QVERIFY(track->artist(artist, 256));
+        QCOMPARE(QString::fromWCharArray(artist), it->first);
+        QVERIFY2(qAbs(track->duration() - it->second * 1000) < 200, qPrintable(it.key()));
+    }
+    QCOMPARE(found, int(expected.size()));
+    bool albumFound = false;
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_device->playlists())) {
+        wchar_t name[256] = {};
+        if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256)
+            && QString::fromWCharArray(name) == QLatin1String("Between songs"))
+            albumFound = p->itemCount() == 1;
+    }
+    QVERIFY(albumFound);
+}
 
 void tst_TransferTask::batchImportEndedMidwayKeepsFilesAndRecordsTogether_data()
 {
