@@ -6,49 +6,62 @@
 
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-// Reads the tags and stream facts of one file at a time on a thread of its own, so that an
-// import of many songs reads one song while it copies the next. Used by one thread.
+// Reads the tags and stream facts of copied files on threads of their own, a few files at
+// once, so that an import of many songs reads the songs copied last while it copies the
+// next. Used by one thread, which waits for the reads in the order it started them.
 class BackgroundTagRead
 {
 public:
+    // Reads under way at most.
+    static constexpr int kReads = 2;
+
     BackgroundTagRead() = default;
     ~BackgroundTagRead();
     BackgroundTagRead(const BackgroundTagRead&) = delete;
     BackgroundTagRead& operator=(const BackgroundTagRead&) = delete;
 
     // Starts reading the file open at fd, whose format typeName's extension tells, as
-    // TagFile::read with facts reads it. The caller keeps fd open until wait() returns;
-    // a read started before must have been waited for.
-    void start(int fd, const QString& typeName);
-    // Waits for the read started last: its tags (false when TagLib could not read them)
+    // TagFile::read with facts reads it; returns the read's number for wait(). The caller
+    // keeps fd open until wait() returns, and has fewer than kReads reads not waited for.
+    int start(int fd, const QString& typeName);
+    // Waits for the read of that number: its tags (false when TagLib could not read them)
     // and facts.
-    bool wait(TagData* tags, StreamFacts* facts);
+    bool wait(int read, TagData* tags, StreamFacts* facts);
 
 private:
-    void work();
-
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
     enum State {
         Idle,
         Asked,
+        Reading,
         Done
     };
-    std::atomic<int> m_state{Idle}; // changed under the mutex, looked at without it
+    struct Slot
+    {
+        std::atomic<int> state{Idle}; // changed under the mutex, looked at without it
+        int fd = -1;
+        QString typeName;
+        bool tagged = false;
+        TagData tags;
+        StreamFacts facts;
+    };
+
+    void work();
+    bool anyAsked() const;
+
+    std::array<Slot, kReads> m_slots;
+    std::array<std::thread, kReads> m_threads;
+    int m_next = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
     bool m_quit = false;
-    bool m_readerSleeps = false; // the thread waits on m_changed
+    int m_readersAsleep = 0;     // threads waiting on m_changed
     bool m_callerSleeps = false; // the caller waits on m_changed
-    int m_fd = -1;
-    QString m_typeName;
-    bool m_tagged = false;
-    TagData m_tags;
-    StreamFacts m_facts;
 };
 
 #endif

@@ -303,17 +303,19 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
                 device->dir().removeFile(rel);
                 return false;
             }
-            if (m_pending.item)
+            while (m_pending.size() >= size_t(BackgroundTagRead::kReads))
                 finishPendingImport(count);
-            m_pending.item = item;
-            m_pending.type = type;
-            m_pending.index = index;
-            m_pending.device = device;
-            m_pending.relPath = rel;
-            m_pending.sourcePath = from;
-            m_pending.size = qint64(written.st_size);
-            m_pending.file = std::move(reading);
-            m_tagRead.start(m_pending.file.get(), rel);
+            PendingImport job;
+            job.item = item;
+            job.type = type;
+            job.index = index;
+            job.device = device;
+            job.relPath = rel;
+            job.sourcePath = from;
+            job.size = qint64(written.st_size);
+            job.file = std::move(reading);
+            job.read = m_tagRead.start(job.file.get(), rel);
+            m_pending.push_back(std::move(job));
             return true;
         }
         if (!out.close() || !ok || !device->isAlive()) {
@@ -372,16 +374,36 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
 
 qint64 TransferTaskEngine::pendingBytesOn(const SimDevice* device) const
 {
-    return m_pending.item && m_pending.device == device ? m_pending.size : 0;
+    qint64 bytes = 0;
+    for (const PendingImport& job : m_pending) {
+        if (job.device == device)
+            bytes += job.size;
+    }
+    return bytes;
+}
+
+bool TransferTaskEngine::isPending(const taskitem_st* item) const
+{
+    for (const PendingImport& job : m_pending) {
+        if (job.item == item)
+            return true;
+    }
+    return false;
+}
+
+void TransferTaskEngine::finishPendingImports(int count)
+{
+    while (!m_pending.empty())
+        finishPendingImport(count);
 }
 
 void TransferTaskEngine::finishPendingImport(int count)
 {
-    PendingImport job = std::move(m_pending);
-    m_pending = PendingImport();
+    PendingImport job = std::move(m_pending.front());
+    m_pending.pop_front();
     TagData tags;
     StreamFacts facts;
-    const bool tagged = m_tagRead.wait(&tags, &facts);
+    const bool tagged = m_tagRead.wait(job.read, &tags, &facts);
     job.file.reset();
     taskitem_st* item = job.item;
     qint64 id = 0;
@@ -428,22 +450,21 @@ void TransferTaskEngine::run()
         taskitem_st* item = n->item;
         if (!item)
             continue;
-        // An import waiting for its tags is ended before a pause and before any other kind
-        // of item (which may work on what it imported).
-        if (m_pending.item && (m_paused.load() || n->type != TaskFileToDevice))
-            finishPendingImport(count);
+        // The imports waiting for their tags are ended before a pause and before any other
+        // kind of item (which may work on what they imported).
+        if (!m_pending.empty() && (m_paused.load() || n->type != TaskFileToDevice))
+            finishPendingImports(count);
         if (!waitWhilePaused())
             break;
         storeStatus(item, ItemRunning);
         setProgress(item, 0.0, index, count, true);
         const bool ok = runItem(n->type, item, index, count);
-        const bool pending = m_pending.item == item;
-        if (m_pending.item && !pending)
-            finishPendingImport(count);
+        const bool pending = isPending(item);
+        // Items end in their order: those before one that ended at once end first.
+        if (!pending || m_stop.load())
+            finishPendingImports(count);
         if (m_stop.load()) {
-            if (pending)
-                finishPendingImport(count);
-            else
+            if (!pending)
                 storeStatus(item, ok ? ItemDone : ItemFailed);
             break;
         }
@@ -456,8 +477,7 @@ void TransferTaskEngine::run()
                 QStringLiteral("task item %1 of type %2: %3").arg(index).arg(n->type).arg(ok ? "done" : "failed"));
         report(TaskEventItemEnded, item, (index + 1) * 100.0 / qMax(1, count));
     }
-    if (m_pending.item)
-        finishPendingImport(count);
+    finishPendingImports(count);
     for (SimDevice* device : std::as_const(m_touched))
         device->commitAll();
     m_touched.clear();

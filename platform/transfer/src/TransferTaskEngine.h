@@ -10,6 +10,7 @@
 #include <QString>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -43,10 +44,13 @@ private:
     bool waitWhilePaused();
     void report(int event, taskitem_st* item, double overall);
     void setProgress(taskitem_st* item, double percent, int index, int count, bool force);
-    // Ends the import whose file is copied and whose tags are being read: its record is
-    // made (or its file removed) and the item reported.
+    // Ends the oldest import whose file is copied and whose tags are being read: its
+    // record is made (or its file removed) and the item reported.
     void finishPendingImport(int count);
-    // Bytes of the device taken by the pending import's file, which has no record yet.
+    // Ends every such import, oldest first.
+    void finishPendingImports(int count);
+    bool isPending(const taskitem_st* item) const;
+    // Bytes of the device taken by the pending imports' files, which have no record yet.
     qint64 pendingBytesOn(const SimDevice* device) const;
 
     // An import copied onto its device whose tags are read beside the next item's copy.
@@ -60,6 +64,7 @@ private:
         QString sourcePath;
         qint64 size = 0;
         UniqueFd file; // the copied file, open for the read
+        int read = 0;  // its number in m_tagRead
     };
 
     std::thread m_thread;
@@ -75,7 +80,7 @@ private:
     qint64 m_lastReportMs = 0;
     QSet<SimDevice*> m_touched;
     int m_throttleKBps = 0;
-    PendingImport m_pending;
+    std::deque<PendingImport> m_pending; // oldest first
     BackgroundTagRead m_tagRead;
     double m_lastOverall = 0.0;
 };
