@@ -30,6 +30,8 @@ public:
     // TagFile::read with facts reads it; returns the read's number for wait(). The caller
     // keeps fd open until wait() returns, and has fewer than kReads reads not waited for.
     int start(int fd, const QString& typeName);
+    // True when the read of that number has ended (wait() then returns at once).
+    bool isDone(int read) const { return m_slots[size_t(read)].state.load() == Done; }
     // Waits for the read of that number: its tags (false when TagLib could not read them)
     // and facts.
     bool wait(int read, TagData* tags, StreamFacts* facts);

@@ -202,6 +202,7 @@ bool TransferTaskEngine::copyData(int in, int out, qint64 size, taskitem_st* ite
         }
         done += n;
         setProgress(item, total > 0 ? 100.0 * double(done) / double(total) : 100.0, index, count, false);
+        finishReadImports(count);
         if (m_throttleKBps > 0) {
             const qint64 dueMs = done * 1000 / (qint64(m_throttleKBps) * 1024);
             const qint64 waitMs = dueMs - timer.elapsed();
@@ -394,6 +395,12 @@ bool TransferTaskEngine::isPending(const taskitem_st* item) const
 void TransferTaskEngine::finishPendingImports(int count)
 {
     while (!m_pending.empty())
+        finishPendingImport(count);
+}
+
+void TransferTaskEngine::finishReadImports(int count)
+{
+    while (!m_pending.empty() && m_tagRead.isDone(m_pending.front().read))
         finishPendingImport(count);
 }
 

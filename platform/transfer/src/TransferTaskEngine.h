@@ -49,6 +49,9 @@ private:
     void finishPendingImport(int count);
     // Ends every such import, oldest first.
     void finishPendingImports(int count);
+    // Ends, oldest first, those whose tags are read already, so that an item shows as done
+    // while the next one is copied.
+    void finishReadImports(int count);
     bool isPending(const taskitem_st* item) const;
     // Bytes of the device taken by the pending imports' files, which have no record yet.
     qint64 pendingBytesOn(const SimDevice* device) const;
