@@ -144,6 +144,16 @@ private:
     void copyFirstTrack(const QString& target);
 
     QList<ITrackMetadata*> tracks() { return objects<ITrackMetadata>(m_device->allTracks()); }
+    // The number of pictures in the device's photo album of that name, -1 without one.
+    int photoAlbumSize(const QString& album)
+    {
+        for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_device->playlists())) {
+            wchar_t name[256] = {};
+            if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256) && QString::fromWCharArray(name) == album)
+                return p->itemCount();
+        }
+        return -1;
+    }
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<QTemporaryDir> m_out;
@@ -337,14 +347,7 @@ void tst_TransferTask::importAndDeleteChangeTheDevice()
     const QString stored = trackPath(added);
     QVERIFY(stored.startsWith(m_root->path() + QStringLiteral("/phone/Media/")));
     QCOMPARE(readAll(stored), readAll(song));
-    bool albumFound = false;
-    for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_device->playlists())) {
-        wchar_t name[256] = {};
-        if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256)
-            && QString::fromWCharArray(name) == QLatin1String("Trip"))
-            albumFound = p->itemCount() == 1;
-    }
-    QVERIFY(albumFound);
+    QCOMPARE(photoAlbumSize(QStringLiteral("Trip")), 1);
 
     TaskList deletes;
     taskitem_st* d = deletes.append(TaskDeleteMedia);
@@ -481,14 +484,7 @@ void tst_TransferTask::importedSongsKeepTheirOwnTags()
         QVERIFY2(qAbs(track->duration() - it->second * 1000) < 200, qPrintable(it.key()));
     }
     QCOMPARE(found, int(expected.size()));
-    bool albumFound = false;
-    for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_device->playlists())) {
-        wchar_t name[256] = {};
-        if (p->kind() == PlaylistKindPhotoAlbum && p->name(name, 256)
-            && QString::fromWCharArray(name) == QLatin1String("Between songs"))
-            albumFound = p->itemCount() == 1;
-    }
-    QVERIFY(albumFound);
+    QCOMPARE(photoAlbumSize(QStringLiteral("Between songs")), 1);
 }
 
 void tst_TransferTask::batchImportEndedMidwayKeepsFilesAndRecordsTogether_data()
