@@ -106,7 +106,9 @@ double copyWithCp(const QStringList& files, const QString& folder)
     QElapsedTimer timer;
     timer.start();
     QProcess cp;
-    cp.start(QStringLiteral("cp"), files + QStringList{folder});
+    // A device's files lie in several folders, where two may have the same name: the
+    // later one is kept beside the earlier instead of being refused.
+    cp.start(QStringLiteral("cp"), QStringList{QStringLiteral("--backup=numbered")} + files + QStringList{folder});
     cp.waitForFinished(-1);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (cp.exitCode() != 0)
