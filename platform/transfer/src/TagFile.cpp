@@ -223,16 +223,6 @@ bool read(const QString& path, TagData* out)
     return fd.isValid() && read(fd.get(), path, out);
 }
 
-StreamFacts streamFacts(const QString& path)
-{
-    StreamFacts facts;
-    TagData tags;
-    const UniqueFd fd(SafePath::openLocalFile(path, O_RDONLY));
-    if (fd.isValid())
-        read(fd.get(), path, &tags, &facts);
-    return facts;
-}
-
 static bool readRef(TagLib::FileRef& ref, TagData* out)
 {
     if (ref.isNull() || !ref.file()->isValid())

@@ -31,8 +31,6 @@ bool read(int fd, const QString& typeName, TagData* out);
 bool read(int fd, const QString& typeName, TagData* out, StreamFacts* facts);
 // Same for a local file by path (links followed, anything but a regular file refused).
 bool read(const QString& path, TagData* out);
-// The stream facts of a local file by path as the read with facts gives them.
-StreamFacts streamFacts(const QString& path);
 
 enum ArtworkChange {
     KeepArtwork,
