@@ -354,6 +354,7 @@ int freeTaskList(tasklist_st* head)
             std::free(item->importFilePath);
             // Contact export lists own this text as well; leaving it would leak.
             std::free(item->contactSourcePath);
+            std::free(item->trackTitle);
             std::free(item);
         }
         std::free(head);

@@ -51,7 +51,8 @@ char* utf8Dup(const QString& text) { return strdup(text.toUtf8().constData()); }
 } // namespace
 
 tasklist_st* buildComputerToDeviceTaskList(const QStringList& files, const QList<IIPod*>* devices, qint64 playlistId,
-                                           const QString& albumName, bool deviceOnly)
+                                           const QString& albumName, bool deviceOnly,
+                                           const QMap<QString, QString>& trackNames)
 {
     tasklist_st* head = nullptr;
     if (!devices)
@@ -87,6 +88,9 @@ tasklist_st* buildComputerToDeviceTaskList(const QStringList& files, const QList
                     item->mediaKind = suffixClass->mediaKind;
                 }
                 item->targetPlaylistId = playlistId;
+                const auto named = trackNames.constFind(file);
+                if (named != trackNames.cend() && !named->isEmpty())
+                    item->trackTitle = toWCharDup(*named);
             }
             item->sourcePath = utf8Dup(path);
             item->reserved54 = 0;

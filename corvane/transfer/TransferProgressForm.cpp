@@ -734,7 +734,8 @@ void TransferProgressForm::setJustTransferFiles(const QStringList& files) { m_ju
 
 void TransferProgressForm::buildComputerToDeviceList(QStringList files, QList<IIPod*>* devices, qint64 playlistId)
 {
-    tasklist_st* list = buildComputerToDeviceTaskList(files, devices, playlistId, m_albumName, m_bDeviceOnly);
+    tasklist_st* list =
+            buildComputerToDeviceTaskList(files, devices, playlistId, m_albumName, m_bDeviceOnly, m_trackNames);
     // Kept before the start, so that however quickly the run ends, the list is there to
     // be handed over.
     m_pBuiltList = list;

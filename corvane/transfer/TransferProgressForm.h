@@ -256,6 +256,8 @@ private:
     // No file was at the current part's output path when the part began.
     bool m_bOutputIsThePartsOwn = false;
     QMap<QString, QString>* m_pOutputNameMap = nullptr;
+    // The names of the tracks behind the source files (copies from another device).
+    QMap<QString, QString> m_trackNames;
     // Listed files that will not be converted, as "name: reason".
     QStringList m_refusedFiles;
     bool m_bConversionStarted = false;

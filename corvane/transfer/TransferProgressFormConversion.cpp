@@ -126,7 +126,13 @@ int TransferProgressForm::setConvertItems(FfVideoModel* model, const QModelIndex
     return int(m_convertItems.size());
 }
 
-void TransferProgressForm::setOutputNameMap(QMap<QString, QString>* map) { m_pOutputNameMap = map; }
+void TransferProgressForm::setOutputNameMap(QMap<QString, QString>* map)
+{
+    m_pOutputNameMap = map;
+    // Files copied as they are keep their names too; the map itself is consumed by the
+    // conversion.
+    m_trackNames = map ? *map : QMap<QString, QString>();
+}
 
 QStringList TransferProgressForm::refusedEntries(const QModelIndexList& taken) const
 {

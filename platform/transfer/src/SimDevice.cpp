@@ -1070,7 +1070,7 @@ qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 pla
 
 qint64 SimDevice::addReadMediaFile(const QString& relPath, int mediaKind, qint64 playlistId,
                                    const QString& originalName, const TagData* read, const StreamFacts& facts,
-                                   qint64 fileSize)
+                                   qint64 fileSize, const QString& givenTitle)
 {
     static const TagData untagged;
     const bool tagged = read != nullptr;
@@ -1078,7 +1078,9 @@ qint64 SimDevice::addReadMediaFile(const QString& relPath, int mediaKind, qint64
     QString texts[TrackTexts::Count];
     const auto text = [&texts](TrackText which) -> QString& { return texts[int(which)]; };
     text(TrackText::Path) = relPath;
-    text(TrackText::Title) = tagged && !tags.title.isEmpty() ? tags.title : QFileInfo(originalName).completeBaseName();
+    text(TrackText::Title) = !givenTitle.isEmpty()             ? givenTitle
+                             : tagged && !tags.title.isEmpty() ? tags.title
+                                                               : QFileInfo(originalName).completeBaseName();
     TrackRecord t;
     if (tagged) {
         text(TrackText::Artist) = tags.artist;

@@ -129,9 +129,11 @@ public:
     qint64 addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName,
                         const StreamFacts* facts = nullptr);
     // Registers a copied media file whose tags (null: TagLib could not read it), stream facts
-    // and size the caller has read from the file it wrote; returns the new id or 0.
+    // and size the caller has read from the file it wrote; returns the new id or 0. A given
+    // title wins over the tags' and the original name's.
     qint64 addReadMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName,
-                            const TagData* tags, const StreamFacts& facts, qint64 fileSize);
+                            const TagData* tags, const StreamFacts& facts, qint64 fileSize,
+                            const QString& givenTitle = QString());
     qint64 addPhotoFile(const QString& relPath, const QString& albumName, const QString& originalName);
     bool deleteTrack(qint64 id);
     bool deletePhoto(qint64 id, qint64 albumId);

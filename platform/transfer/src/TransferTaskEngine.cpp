@@ -418,7 +418,7 @@ void TransferTaskEngine::finishPendingImport(int count)
         const int kind = SimDevice::mediaKindForFile(job.sourcePath, facts, item->mediaKind, item->mediaTypeBits);
         id = job.device->addReadMediaFile(job.relPath, kind, item->targetPlaylistId,
                                           QFileInfo(job.sourcePath).fileName(), tagged ? &tags : nullptr, facts,
-                                          job.size);
+                                          job.size, wide(item->trackTitle));
     }
     const bool ok = id != 0;
     if (ok) {

@@ -893,9 +893,8 @@ void tst_MainWindowMenus::exportsOfAKindToAnotherDevice()
     QStringList expected = before + copied;
     expected.sort();
     QCOMPARE(deviceTitles(m_target).size(), expected.size());
-    // Known fault of the copy between devices: a book whose file carries no title tag
-    // arrives named after its file on the device, not with the title the source lists.
-    QEXPECT_FAIL("all books from the books menu", "untagged books lose their title in a device copy", Continue);
+    // The copies carry the names the source lists, also for books whose files carry no
+    // title tag (on the source they are named after the file they were imported from).
     QCOMPARE(deviceTitles(m_target), expected);
 }
 

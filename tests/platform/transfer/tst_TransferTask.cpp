@@ -76,6 +76,7 @@ public:
                 std::free(item->targetPath);
                 std::free(item->albumName);
                 std::free(item->sourcePath);
+                std::free(item->trackTitle);
                 std::free(item);
             }
             std::free(m_head);
@@ -134,6 +135,8 @@ private slots:
     void importAndDeleteChangeTheDevice();
     void importRefusedWhenTheDeviceIsFull();
     void importedSongsKeepTheirOwnTags();
+    void importTakesTheGivenTitle_data();
+    void importTakesTheGivenTitle();
     void batchImportEndedMidwayKeepsFilesAndRecordsTogether_data();
     void batchImportEndedMidwayKeepsFilesAndRecordsTogether();
     void exportsReachTheSimulatedITunes();
@@ -485,6 +488,66 @@ void tst_TransferTask::importedSongsKeepTheirOwnTags()
     }
     QCOMPARE(found, int(expected.size()));
     QCOMPARE(photoAlbumSize(QStringLiteral("Between songs")), 1);
+}
+
+void tst_TransferTask::importTakesTheGivenTitle_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("tagTitle");
+    QTest::addColumn<QString>("givenTitle");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("tagged, no title given") << "EWNS.mp3"
+                                            << "Tag Title"
+                                            << ""
+                                            << "Tag Title";
+    QTest::addRow("tagged, a title given") << "EWNS.mp3"
+                                           << "Tag Title"
+                                           << "Renamed On The Source"
+                                           << "Renamed On The Source";
+    QTest::addRow("untagged, no title given") << "HLEO.mp3"
+                                              << ""
+                                              << ""
+                                              << "HLEO";
+    QTest::addRow("untagged, a title given") << "HLEO.mp3"
+                                             << ""
+                                             << "A Generated Story"
+                                             << "A Generated Story";
+}
+
+void tst_TransferTask::importTakesTheGivenTitle()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, tagTitle);
+    QFETCH(QString, givenTitle);
+    QFETCH(QString, expected);
+    const QString song = m_out->filePath(fileName);
+    QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=500:duration=1")};
+    if (!tagTitle.isEmpty())
+        args << QStringLiteral("-metadata") << QStringLiteral("title=") + tagTitle;
+    QVERIFY(ffmpeg(args << song));
+    TaskList list;
+    taskitem_st* item = list.append(TaskFileToDevice);
+    item->device = m_device;
+    item->sourcePath = utf8Dup(song);
+    item->mediaTypeBits = MediaBitAudio;
+    if (!givenTitle.isEmpty())
+        item->trackTitle = wideDup(givenTitle);
+    Recorder recorder;
+    TransferTask task;
+    task.StartTask(list.head(), taskCallback, &recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QCOMPARE(list.statuses(), QList<int>{ItemDone});
+
+    int counts[3] = {};
+    QCOMPARE(m_device->reload(counts), 0);
+    QStringList titles;
+    for (ITrackMetadata* track : tracks()) {
+        wchar_t title[256] = {};
+        QVERIFY(track->title(title, 256));
+        titles << QString::fromWCharArray(title);
+    }
+    QVERIFY2(titles.contains(expected), qPrintable(titles.join(QLatin1String(", "))));
 }
 
 void tst_TransferTask::batchImportEndedMidwayKeepsFilesAndRecordsTogether_data()

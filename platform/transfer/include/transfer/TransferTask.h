@@ -99,6 +99,7 @@ struct taskitem_st
         ContactPropertyNode* firstProperty;
     } contactNodeCopy;       // 15
     char* contactSourcePath; // 15
+    wchar_t* trackTitle;     // 5: the title the new track takes over its tags (a copy from another device)
 };
 
 // One node of a task list (malloc(sizeof(tasklist_st)), zero-filled).
