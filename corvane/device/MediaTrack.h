@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 // Common base of music, video, book and camera-video tracks: the texts and numbers
 // the track table shows, their display texts, and the composition of export names.
 class MediaTrack : public AbstractTrack
@@ -45,6 +47,8 @@ public:
     static QString formatSize(qint64 bytes);
 
 protected:
+    // From now on the size and length texts show the track's numbers (a track whose
+    // facts were never read shows neither).
     void updateDisplayTexts();
     // folder + "/" + cleaned name (or "Unknown") + "." + the last part of extensionSource
     // split at "." (".Unknown" when that part is empty).
@@ -53,19 +57,27 @@ protected:
     static QImage artworkFromPixels(int mediaKind, const unsigned char* pixels, int width, int height);
     // A preview of the track at path, with its kind and the artwork as the track keeps it.
     TrackSelectMsgData* newPreviewData(int kind, const QString& path) const;
+    // Keeps an artwork with its stored size; only a previewed track keeps one.
+    void setArtwork(const QImage& image, int width, int height);
 
     qint64 m_id = 0;
     int m_mediaKind = 0;
+    bool m_displayTextsReady = false;
     QString m_name;
     QString m_artist;
     QString m_album;
     QString m_genre;
     qint64 m_fileSize = 0;
-    QString m_sizeText;
     qint64 m_duration = 0;
-    QString m_durationText;
-    bool m_artworkValid = false;
-    QImage m_artwork;
-    int m_artworkWidth = 0;
-    int m_artworkHeight = 0;
+
+private:
+    struct Artwork
+    {
+        QImage image;
+        int width = 0;
+        int height = 0;
+    };
+    // Made when a preview first brings an artwork: a device keeps many thousands of
+    // tracks, few of them ever previewed.
+    std::unique_ptr<Artwork> m_artwork;
 };

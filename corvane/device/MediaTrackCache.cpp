@@ -91,8 +91,10 @@ void MediaTrackCache::loadArtwork()
 {
     if (m_artworkLoaded)
         return;
-    m_artwork = fileArtwork(m_filePath, m_mediaKind, &m_artworkWidth, &m_artworkHeight);
-    m_artworkValid = !m_artwork.isNull();
+    int width = 0;
+    int height = 0;
+    const QImage image = fileArtwork(m_filePath, m_mediaKind, &width, &height);
+    setArtwork(image, width, height);
     m_artworkLoaded = true;
 }
 
