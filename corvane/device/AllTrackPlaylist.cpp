@@ -42,10 +42,7 @@ void AllTrackPlaylist::loadTracks()
     if (!device)
         return;
     ObjectNode* const first = device->allTracks();
-    qsizetype count = 0;
-    for (ObjectNode* node = first; node; node = node->next)
-        ++count;
-    m_tracks.reserve(m_tracks.size() + count);
+    m_tracks.reserve(m_tracks.size() + objectNodeCount(first));
     TrackTextPool pool;
     for (ObjectNode* node = first; node; node = node->next) {
         if (auto* track = static_cast<ITrackMetadata*>(node->object))

@@ -121,12 +121,8 @@ void MediaPlaylist::loadTracks()
     }
     const int wanted = splitKind(m_split);
     ObjectNode* const first = m_pHandle->tracks();
-    if (wanted == 0) {
-        qsizetype count = 0;
-        for (ObjectNode* node = first; node; node = node->next)
-            ++count;
-        m_tracks.reserve(m_tracks.size() + count);
-    }
+    if (wanted == 0)
+        m_tracks.reserve(m_tracks.size() + objectNodeCount(first));
     TrackTextPool pool;
     for (ObjectNode* node = first; node; node = node->next) {
         auto* track = static_cast<ITrackMetadata*>(node->object);

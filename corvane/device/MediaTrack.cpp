@@ -83,9 +83,9 @@ const QString& MediaTrack::genre() const { return m_genre; }
 
 // Made when asked for, not kept: a table shows them once a load, and a device's
 // thousands of tracks would otherwise each hold two more strings.
-QString MediaTrack::sizeText() const { return m_displayTextsReady ? formatSize(m_fileSize) : QString(); }
+QString MediaTrack::sizeText() const { return factsRead() ? formatSize(m_fileSize) : QString(); }
 
-QString MediaTrack::durationText() const { return m_displayTextsReady ? formatDuration(m_duration) : QString(); }
+QString MediaTrack::durationText() const { return factsRead() ? formatDuration(m_duration) : QString(); }
 
 QString MediaTrack::mediaKindIconPath() const
 {
@@ -150,7 +150,7 @@ QString MediaTrack::formatSize(qint64 bytes)
     return QString::number(double(bytes) / 1048576.0, 'f', 2) + QLatin1Char('M');
 }
 
-void MediaTrack::updateDisplayTexts() { m_displayTextsReady = true; }
+bool MediaTrack::factsRead() const { return false; }
 
 QString MediaTrack::composeExportName(QString folder, const QString& extensionSource) const
 {
@@ -194,6 +194,15 @@ void MediaTrack::setArtwork(const QImage& image, int width, int height)
     m_artwork->image = image;
     m_artwork->width = width;
     m_artwork->height = height;
+}
+
+bool MediaTrack::artworkAsked() const { return m_artwork && m_artwork->asked; }
+
+void MediaTrack::markArtworkAsked()
+{
+    if (!m_artwork)
+        m_artwork = std::make_unique<Artwork>();
+    m_artwork->asked = true;
 }
 
 TrackSelectMsgData* MediaTrack::newPreviewData(int kind, const QString& path) const

@@ -47,9 +47,8 @@ public:
     static QString formatSize(qint64 bytes);
 
 protected:
-    // From now on the size and length texts show the track's numbers (a track whose
-    // facts were never read shows neither).
-    void updateDisplayTexts();
+    // Whether the track's size and length were read: until then their texts are empty.
+    virtual bool factsRead() const;
     // folder + "/" + cleaned name (or "Unknown") + "." + the last part of extensionSource
     // split at "." (".Unknown" when that part is empty).
     QString composeExportName(QString folder, const QString& extensionSource) const;
@@ -59,10 +58,14 @@ protected:
     TrackSelectMsgData* newPreviewData(int kind, const QString& path) const;
     // Keeps an artwork with its stored size; only a previewed track keeps one.
     void setArtwork(const QImage& image, int width, int height);
+    // Whether the device was asked for the artwork (also when it had none).
+    bool artworkAsked() const;
+    void markArtworkAsked();
 
-    qint64 m_id = 0;
+    // First, so that it takes the room the base class leaves after its last member: a
+    // device keeps many thousands of these objects.
     int m_mediaKind = 0;
-    bool m_displayTextsReady = false;
+    qint64 m_id = 0;
     QString m_name;
     QString m_artist;
     QString m_album;
@@ -76,6 +79,7 @@ private:
         QImage image;
         int width = 0;
         int height = 0;
+        bool asked = false;
     };
     // Made when a preview first brings an artwork: a device keeps many thousands of
     // tracks, few of them ever previewed.

@@ -63,8 +63,10 @@ void MediaTrackCache::readFileInfo()
     m_mediaKind = hasVideo ? 2 : 1;
     if (!hasVideo && file.suffix() == QLatin1String("m4r"))
         m_mediaKind = 3;
-    updateDisplayTexts();
+    m_factsRead = true;
 }
+
+bool MediaTrackCache::factsRead() const { return m_factsRead; }
 
 QImage MediaTrackCache::fileArtwork(const QString& filePath, int mediaKind, int* width, int* height)
 {

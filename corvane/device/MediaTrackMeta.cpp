@@ -59,12 +59,14 @@ void MediaTrackMeta::readInfo(TrackTextPool* pool)
         std::minstd_rand generator(std::minstd_rand::result_type(reinterpret_cast<quintptr>(track)));
         m_id = qint64(generator());
     }
-    updateDisplayTexts();
 }
+
+// The constructor reads them whenever there is a library track.
+bool MediaTrackMeta::factsRead() const { return m_pTrack != nullptr; }
 
 void MediaTrackMeta::loadArtwork()
 {
-    if (m_artworkLoaded || !m_pTrack)
+    if (artworkAsked() || !m_pTrack)
         return;
     unsigned char* pixels = nullptr;
     int width = 0;
@@ -74,7 +76,7 @@ void MediaTrackMeta::loadArtwork()
     m_pTrack->freeArtwork(pixels);
     setArtwork(image, image.isNull() ? 0 : width, image.isNull() ? 0 : height);
     // Asked once, also when the track has no artwork.
-    m_artworkLoaded = true;
+    markArtworkAsked();
 }
 
 void MediaTrackMeta::onUpdatePreviewData(TrackSelectMsgData* data)

@@ -31,10 +31,12 @@ public slots:
     // Takes the artwork a preview reader found for this track.
     void onUpdatePreviewData(TrackSelectMsgData* data);
 
+protected:
+    bool factsRead() const override;
+
 private:
     void readInfo(TrackTextPool* pool);
     void loadArtwork();
 
     ITrackMetadata* m_pTrack = nullptr;
-    bool m_artworkLoaded = false;
 };

@@ -5,13 +5,11 @@
 // title change; the tracks of a list that share a text keep one copy of it.
 
 #include "DeviceModelFixture.h"
+#include "SimDeviceFolder.h"
 
 #include "device/AbstractPlaylist.h"
 #include "device/MediaTrack.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,16 +49,7 @@ QList<Song> songs()
     };
 }
 
-struct StoredRow
-{
-    qint64 id = 0;
-    QString title;
-    QString artist;
-    QString album;
-    QString genre;
-    qint64 size = 0;
-    qint64 duration = 0;
-};
+using StoredRow = SimDeviceFolder::Track;
 
 } // namespace
 
@@ -89,7 +78,6 @@ private:
     StubHttpServer m_server;
     QTemporaryDir m_media;
     AppleDevice* m_device = nullptr;
-    QString m_database;
 };
 
 void tst_TrackTextsOnDevice::initTestCase()
@@ -98,9 +86,9 @@ void tst_TrackTextsOnDevice::initTestCase()
     QStringList files;
     for (const Song& song : songs()) {
         const QString path = m_media.filePath(QLatin1String(song.file) + QStringLiteral(".mp3"));
-        QStringList args = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                            QStringLiteral("sine=duration=%1").arg(song.seconds), QStringLiteral("-c:a"),
-                            QStringLiteral("libmp3lame")};
+        QStringList args = {QStringLiteral("-f"),   QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),   QStringLiteral("sine=duration=%1").arg(song.seconds),
+                            QStringLiteral("-c:a"), QStringLiteral("libmp3lame")};
         const QPair<const char*, QString> tags[] = {
                 {"title", song.title}, {"artist", song.artist}, {"album", song.album}, {"genre", song.genre}};
         for (const auto& tag : tags) {
@@ -117,19 +105,16 @@ void tst_TrackTextsOnDevice::initTestCase()
                    QStringLiteral("iphone")}),
              0);
     QCOMPARE(tool(QStringList{QStringLiteral("add"), QStringLiteral("texts")} << files << QStringLiteral("--kind")
-                                                                               << QStringLiteral("music")),
+                                                                              << QStringLiteral("music")),
              0);
     m_device = plugAndWait(QStringLiteral("texts"));
     QVERIFY(m_device);
-    m_database = qEnvironmentVariable("CORVANE_SIMDEVICE_ROOT") + QStringLiteral("/texts/Databases/Library.sqlite");
-    QVERIFY(QFile::exists(m_database));
 }
 
 void tst_TrackTextsOnDevice::cleanupTestCase()
 {
     unplug(QStringLiteral("texts"));
     DeviceModel::destroyInstance();
-    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
 }
 
 void tst_TrackTextsOnDevice::songRows()
@@ -142,33 +127,8 @@ void tst_TrackTextsOnDevice::songRows()
 
 StoredRow tst_TrackTextsOnDevice::storedRow(int index) const
 {
-    QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("plain"))
-            ? QSqlDatabase::database(QStringLiteral("plain"))
-            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-    db.setDatabaseName(m_database);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    StoredRow row;
-    if (!db.open())
-        return row;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id, title, artist, album, genre, file_size, duration_ms FROM tracks ORDER BY id"));
-    if (!q.exec())
-        return row;
-    while (q.next()) {
-        // The songs were added in their order, and ids follow it.
-        if (index-- > 0)
-            continue;
-        row.id = q.value(0).toLongLong();
-        row.title = q.value(1).toString();
-        row.artist = q.value(2).toString();
-        row.album = q.value(3).toString();
-        row.genre = q.value(4).toString();
-        row.size = q.value(5).toLongLong();
-        row.duration = q.value(6).toLongLong();
-        break;
-    }
-    db.close();
-    return row;
+    // The songs were added in their order, and ids follow it.
+    return SimDeviceFolder::tracks(QStringLiteral("texts")).values().value(index);
 }
 
 MediaTrack* tst_TrackTextsOnDevice::trackOf(int listType, qint64 id) const
@@ -191,10 +151,10 @@ void tst_TrackTextsOnDevice::compareWithRow(MediaTrack* track, const StoredRow& 
     QCOMPARE(track->artist(), row.artist);
     QCOMPARE(track->album(), row.album);
     QCOMPARE(track->genre(), row.genre);
-    QCOMPARE(track->fileSize(), row.size);
-    QCOMPARE(track->duration(), row.duration);
-    QCOMPARE(track->sizeText(), MediaTrack::formatSize(row.size));
-    QCOMPARE(track->durationText(), MediaTrack::formatDuration(row.duration));
+    QCOMPARE(track->fileSize(), row.fileSize);
+    QCOMPARE(track->duration(), row.durationMs);
+    QCOMPARE(track->sizeText(), MediaTrack::formatSize(row.fileSize));
+    QCOMPARE(track->durationText(), MediaTrack::formatDuration(row.durationMs));
     // A kept text takes the room of its characters, not twice that.
     for (const QString* text : {&track->name(), &track->artist(), &track->album(), &track->genre()})
         QVERIFY2(text->capacity() <= text->size() + 1, qPrintable(*text));
@@ -207,7 +167,7 @@ void tst_TrackTextsOnDevice::tracksReadAsTheDatabase()
     QFETCH(int, index);
     const StoredRow row = storedRow(index);
     QVERIFY(row.id != 0);
-    QVERIFY(row.size > 0 && row.duration > 0);
+    QVERIFY(row.fileSize > 0 && row.durationMs > 0);
     QVERIFY(!row.title.isEmpty());
 
     compareWithRow(trackOf(AbstractDeviceItemData::AllTracks, row.id), row);
@@ -231,8 +191,8 @@ void tst_TrackTextsOnDevice::tracksReadAsTheDatabase()
                                   row.artist,
                                   row.album,
                                   row.genre,
-                                  MediaTrack::formatSize(row.size),
-                                  MediaTrack::formatDuration(row.duration)};
+                                  MediaTrack::formatSize(row.fileSize),
+                                  MediaTrack::formatDuration(row.durationMs)};
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(table->index(shown, MediaTrackModel::TitleColumn + i).data().toString(), expected.at(i));
 }
