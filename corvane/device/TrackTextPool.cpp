@@ -1,14 +1,12 @@
 #include "device/TrackTextPool.h"
 
+#include <QHashFunctions>
+
 QString TrackTextPool::shared(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    const auto found = m_texts.constFind(text);
-    if (found != m_texts.constEnd())
-        return *found;
-    m_texts.insert(text);
-    return text;
+    // The process's random seed keeps texts from a device from being made to collide.
+    const auto found = m_texts.insert(Entry{qHash(text, QHashSeed::globalSeed()), text});
+    return found->text;
 }
-
-qsizetype TrackTextPool::size() const { return m_texts.size(); }

@@ -12,8 +12,17 @@ class TrackTextPool
 public:
     // The pooled equal of text; text itself is pooled when no equal is yet.
     QString shared(const QString& text);
-    qsizetype size() const;
 
 private:
-    QSet<QString> m_texts;
+    // A text with its hash: probing a bucket compares the hashes first, so a lookup
+    // seldom reads another string's characters.
+    struct Entry
+    {
+        size_t hash;
+        QString text;
+        friend bool operator==(const Entry& a, const Entry& b) { return a.hash == b.hash && a.text == b.text; }
+        friend size_t qHash(const Entry& entry, size_t seed) { return entry.hash ^ seed; }
+    };
+
+    QSet<Entry> m_texts;
 };
