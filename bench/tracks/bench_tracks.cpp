@@ -47,8 +47,8 @@ public:
         m_fileSize = size;
         m_duration = duration;
         m_mediaKind = 1;
-        updateDisplayTexts();
     }
+    bool factsRead() const override { return true; }
     int sourceKind() const override { return DeviceMediaItem; }
     QString exportFileName() override { return m_name; }
     QString filePath() override { return QString(); }

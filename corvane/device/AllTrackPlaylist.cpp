@@ -4,6 +4,7 @@
 #include "device/MediaPlaylist.h"
 #include "device/MediaTrackMeta.h"
 #include "device/SharedUtils.h"
+#include "device/TrackTextPool.h"
 
 #include <QCoreApplication>
 
@@ -40,9 +41,12 @@ void AllTrackPlaylist::loadTracks()
     IIPod* device = m_pAppleDevice ? m_pAppleDevice->iPod() : nullptr;
     if (!device)
         return;
-    for (ObjectNode* node = device->allTracks(); node; node = node->next) {
+    ObjectNode* const first = device->allTracks();
+    m_tracks.reserve(m_tracks.size() + objectNodeCount(first));
+    TrackTextPool pool;
+    for (ObjectNode* node = first; node; node = node->next) {
         if (auto* track = static_cast<ITrackMetadata*>(node->object))
-            m_tracks.append(new MediaTrackMeta(this, track, nullptr));
+            m_tracks.append(new MediaTrackMeta(this, track, nullptr, &pool));
     }
 }
 

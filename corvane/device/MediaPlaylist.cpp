@@ -4,6 +4,7 @@
 #include "device/MediaTrackCamera.h"
 #include "device/MediaTrackMeta.h"
 #include "device/SharedUtils.h"
+#include "device/TrackTextPool.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -119,11 +120,15 @@ void MediaPlaylist::loadTracks()
         return;
     }
     const int wanted = splitKind(m_split);
-    for (ObjectNode* node = m_pHandle->tracks(); node; node = node->next) {
+    ObjectNode* const first = m_pHandle->tracks();
+    if (wanted == 0)
+        m_tracks.reserve(m_tracks.size() + objectNodeCount(first));
+    TrackTextPool pool;
+    for (ObjectNode* node = first; node; node = node->next) {
         auto* track = static_cast<ITrackMetadata*>(node->object);
         if (!track || (wanted != 0 && track->mediaKind() != wanted))
             continue;
-        m_tracks.append(new MediaTrackMeta(this, track, nullptr));
+        m_tracks.append(new MediaTrackMeta(this, track, nullptr, &pool));
     }
 }
 

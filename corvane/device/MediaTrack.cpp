@@ -81,9 +81,11 @@ const QString& MediaTrack::album() const { return m_album; }
 
 const QString& MediaTrack::genre() const { return m_genre; }
 
-QString MediaTrack::sizeText() const { return m_sizeText; }
+// Made when asked for, not kept: a table shows them once a load, and a device's
+// thousands of tracks would otherwise each hold two more strings.
+QString MediaTrack::sizeText() const { return factsRead() ? formatSize(m_fileSize) : QString(); }
 
-QString MediaTrack::durationText() const { return m_durationText; }
+QString MediaTrack::durationText() const { return factsRead() ? formatDuration(m_duration) : QString(); }
 
 QString MediaTrack::mediaKindIconPath() const
 {
@@ -124,10 +126,23 @@ QString MediaTrack::formatDuration(qint64 milliseconds)
     // Rounded to the nearest second; hours keep counting past a day, so long audio
     // books do not wrap to a short time.
     const qint64 seconds = milliseconds / 1000 + (milliseconds % 1000 >= 500 ? 1 : 0);
-    return QStringLiteral("%1:%2:%3")
-            .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-            .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
-            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    // Written digit by digit: a table of many thousands of rows asks for one a row.
+    char text[32];
+    char* end = text + sizeof(text);
+    char* start = end;
+    const auto twoDigits = [&start](qint64 value) {
+        *--start = char('0' + value % 10);
+        *--start = char('0' + value / 10 % 10);
+    };
+    twoDigits(seconds % 60);
+    *--start = ':';
+    twoDigits((seconds / 60) % 60);
+    *--start = ':';
+    qint64 hours = seconds / 3600;
+    twoDigits(hours % 100);
+    for (hours /= 100; hours > 0; hours /= 10)
+        *--start = char('0' + hours % 10);
+    return QString::fromLatin1(start, qsizetype(end - start));
 }
 
 QString MediaTrack::formatSize(qint64 bytes)
@@ -135,12 +150,7 @@ QString MediaTrack::formatSize(qint64 bytes)
     return QString::number(double(bytes) / 1048576.0, 'f', 2) + QLatin1Char('M');
 }
 
-void MediaTrack::updateDisplayTexts()
-{
-    if (m_duration > 0)
-        m_durationText = formatDuration(m_duration);
-    m_sizeText = formatSize(m_fileSize);
-}
+bool MediaTrack::factsRead() const { return false; }
 
 QString MediaTrack::composeExportName(QString folder, const QString& extensionSource) const
 {
@@ -165,22 +175,45 @@ QImage MediaTrack::artworkFromPixels(int mediaKind, const unsigned char* pixels,
 
 QImage MediaTrack::artwork(int* width, int* height) const
 {
-    if (m_artwork.isNull() || !m_artworkValid)
+    if (!m_artwork || m_artwork->image.isNull())
         return QImage();
     if (width)
-        *width = m_artworkWidth;
+        *width = m_artwork->width;
     if (height)
-        *height = m_artworkHeight;
-    return m_artwork;
+        *height = m_artwork->height;
+    return m_artwork->image;
+}
+
+void MediaTrack::setArtwork(const QImage& image, int width, int height)
+{
+    if (!m_artwork) {
+        if (image.isNull() && width == 0 && height == 0)
+            return;
+        m_artwork = std::make_unique<Artwork>();
+    }
+    m_artwork->image = image;
+    m_artwork->width = width;
+    m_artwork->height = height;
+}
+
+bool MediaTrack::artworkAsked() const { return m_artwork && m_artwork->asked; }
+
+void MediaTrack::markArtworkAsked()
+{
+    if (!m_artwork)
+        m_artwork = std::make_unique<Artwork>();
+    m_artwork->asked = true;
 }
 
 TrackSelectMsgData* MediaTrack::newPreviewData(int kind, const QString& path) const
 {
     auto* data = new TrackSelectMsgData;
     data->mediaKind = kind;
-    data->artwork = m_artwork;
-    data->artworkWidth = m_artworkWidth;
-    data->artworkHeight = m_artworkHeight;
+    if (m_artwork) {
+        data->artwork = m_artwork->image;
+        data->artworkWidth = m_artwork->width;
+        data->artworkHeight = m_artwork->height;
+    }
     data->path = path;
     return data;
 }

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 // Common base of music, video, book and camera-video tracks: the texts and numbers
 // the track table shows, their display texts, and the composition of export names.
 class MediaTrack : public AbstractTrack
@@ -45,7 +47,8 @@ public:
     static QString formatSize(qint64 bytes);
 
 protected:
-    void updateDisplayTexts();
+    // Whether the track's size and length were read: until then their texts are empty.
+    virtual bool factsRead() const;
     // folder + "/" + cleaned name (or "Unknown") + "." + the last part of extensionSource
     // split at "." (".Unknown" when that part is empty).
     QString composeExportName(QString folder, const QString& extensionSource) const;
@@ -53,19 +56,32 @@ protected:
     static QImage artworkFromPixels(int mediaKind, const unsigned char* pixels, int width, int height);
     // A preview of the track at path, with its kind and the artwork as the track keeps it.
     TrackSelectMsgData* newPreviewData(int kind, const QString& path) const;
+    // Keeps an artwork with its stored size; only a previewed track keeps one.
+    void setArtwork(const QImage& image, int width, int height);
+    // Whether the device was asked for the artwork (also when it had none).
+    bool artworkAsked() const;
+    void markArtworkAsked();
 
-    qint64 m_id = 0;
+    // First, so that it takes the room the base class leaves after its last member: a
+    // device keeps many thousands of these objects.
     int m_mediaKind = 0;
+    qint64 m_id = 0;
     QString m_name;
     QString m_artist;
     QString m_album;
     QString m_genre;
     qint64 m_fileSize = 0;
-    QString m_sizeText;
     qint64 m_duration = 0;
-    QString m_durationText;
-    bool m_artworkValid = false;
-    QImage m_artwork;
-    int m_artworkWidth = 0;
-    int m_artworkHeight = 0;
+
+private:
+    struct Artwork
+    {
+        QImage image;
+        int width = 0;
+        int height = 0;
+        bool asked = false;
+    };
+    // Made when a preview first brings an artwork: a device keeps many thousands of
+    // tracks, few of them ever previewed.
+    std::unique_ptr<Artwork> m_artwork;
 };

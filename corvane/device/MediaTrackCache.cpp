@@ -63,8 +63,10 @@ void MediaTrackCache::readFileInfo()
     m_mediaKind = hasVideo ? 2 : 1;
     if (!hasVideo && file.suffix() == QLatin1String("m4r"))
         m_mediaKind = 3;
-    updateDisplayTexts();
+    m_factsRead = true;
 }
+
+bool MediaTrackCache::factsRead() const { return m_factsRead; }
 
 QImage MediaTrackCache::fileArtwork(const QString& filePath, int mediaKind, int* width, int* height)
 {
@@ -91,8 +93,10 @@ void MediaTrackCache::loadArtwork()
 {
     if (m_artworkLoaded)
         return;
-    m_artwork = fileArtwork(m_filePath, m_mediaKind, &m_artworkWidth, &m_artworkHeight);
-    m_artworkValid = !m_artwork.isNull();
+    int width = 0;
+    int height = 0;
+    const QImage image = fileArtwork(m_filePath, m_mediaKind, &width, &height);
+    setArtwork(image, width, height);
     m_artworkLoaded = true;
 }
 

@@ -34,11 +34,15 @@ public:
     // any thread may make one without the track.
     static TrackSelectMsgData* previewDataOf(const QString& filePath, int mediaKind);
 
+protected:
+    bool factsRead() const override;
+
 private:
     void readFileInfo();
     void loadArtwork();
 
     bool m_infoLoaded = false;
+    bool m_factsRead = false;
     QString m_filePath;
     bool m_artworkLoaded = false;
 };

@@ -23,8 +23,10 @@ MediaTrackCamera::MediaTrackCamera(MediaPlaylist* owner, IIPodCameraItem* item, 
     m_duration = item->duration();
     m_fileSize = item->fileSize();
     m_mediaKind = 2;
-    updateDisplayTexts();
 }
+
+// The constructor reads them whenever there is a library item.
+bool MediaTrackCamera::factsRead() const { return m_pItem != nullptr; }
 
 MediaTrackCamera::~MediaTrackCamera() = default;
 

@@ -24,6 +24,9 @@ public:
     IIPodCameraItem* cameraItem() const;
     // A camera video shows no artwork: nothing fills the base class's artwork.
 
+protected:
+    bool factsRead() const override;
+
 private:
     IIPodCameraItem* m_pItem = nullptr;
 };

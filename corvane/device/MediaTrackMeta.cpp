@@ -6,6 +6,7 @@
 #include "device/Logging.h"
 #include "device/SharedUtils.h"
 #include "device/TrackSelectMsgData.h"
+#include "device/TrackTextPool.h"
 #include "device/UpdateID3Thread.h"
 #include "device/UpdateTitle.h"
 #include "device/WideText.h"
@@ -20,18 +21,20 @@
 #include <cstring>
 #include <random>
 
-MediaTrackMeta::MediaTrackMeta(AbstractPlaylist* owner, ITrackMetadata* track, QObject* parent)
+MediaTrackMeta::MediaTrackMeta(AbstractPlaylist* owner, ITrackMetadata* track, QObject* parent, TrackTextPool* pool)
     : MediaTrack(owner, parent)
     , m_pTrack(track)
 {
-    reloadInfo();
+    readInfo(pool);
 }
 
 MediaTrackMeta::~MediaTrackMeta() = default;
 
 int MediaTrackMeta::sourceKind() const { return DeviceMediaItem; }
 
-void MediaTrackMeta::reloadInfo()
+void MediaTrackMeta::reloadInfo() { readInfo(nullptr); }
+
+void MediaTrackMeta::readInfo(TrackTextPool* pool)
 {
     if (!m_pTrack)
         return;
@@ -41,6 +44,11 @@ void MediaTrackMeta::reloadInfo()
     m_genre = readWideText<500>([track](wchar_t* b, int n) { return track->genre(b, n); });
     m_artist = readWideText<500>([track](wchar_t* b, int n) { return track->artist(b, n); });
     m_album = readWideText<500>([track](wchar_t* b, int n) { return track->album(b, n); });
+    if (pool) {
+        m_genre = pool->shared(m_genre);
+        m_artist = pool->shared(m_artist);
+        m_album = pool->shared(m_album);
+    }
     m_duration = qint64(track->duration());
     m_fileSize = track->fileSize();
     m_mediaKind = track->mediaKind();
@@ -51,39 +59,31 @@ void MediaTrackMeta::reloadInfo()
         std::minstd_rand generator(std::minstd_rand::result_type(reinterpret_cast<quintptr>(track)));
         m_id = qint64(generator());
     }
-    updateDisplayTexts();
 }
+
+// The constructor reads them whenever there is a library track.
+bool MediaTrackMeta::factsRead() const { return m_pTrack != nullptr; }
 
 void MediaTrackMeta::loadArtwork()
 {
-    if (m_artworkLoaded || !m_pTrack)
+    if (artworkAsked() || !m_pTrack)
         return;
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
     m_pTrack->artwork(&pixels, &width, &height);
-    QImage image;
-    if (pixels) {
-        image = artworkFromPixels(m_mediaKind, pixels, width, height);
-        m_artworkValid = !image.isNull();
-    }
+    const QImage image = pixels ? artworkFromPixels(m_mediaKind, pixels, width, height) : QImage();
     m_pTrack->freeArtwork(pixels);
-    m_artwork = image;
-    m_artworkWidth = image.isNull() ? 0 : width;
-    m_artworkHeight = image.isNull() ? 0 : height;
+    setArtwork(image, image.isNull() ? 0 : width, image.isNull() ? 0 : height);
     // Asked once, also when the track has no artwork.
-    m_artworkLoaded = true;
+    markArtworkAsked();
 }
 
 void MediaTrackMeta::onUpdatePreviewData(TrackSelectMsgData* data)
 {
     if (!data)
         return;
-    m_artwork = data->artwork;
-    m_artworkWidth = data->artworkWidth;
-    m_artworkHeight = data->artworkHeight;
-    if (!m_artwork.isNull())
-        m_artworkValid = true;
+    setArtwork(data->artwork, data->artworkWidth, data->artworkHeight);
 }
 
 TrackSelectMsgData* MediaTrackMeta::previewData()

@@ -3,6 +3,7 @@
 #include "device/MediaTrack.h"
 
 class ITrackMetadata;
+class TrackTextPool;
 
 // A media item of a connected device, read from the library's track object. The only
 // track whose title can be changed on the device.
@@ -10,7 +11,8 @@ class MediaTrackMeta : public MediaTrack
 {
     Q_OBJECT
 public:
-    MediaTrackMeta(AbstractPlaylist* owner, ITrackMetadata* track, QObject* parent);
+    // pool, when given, lends the texts that the tracks of one list repeat.
+    MediaTrackMeta(AbstractPlaylist* owner, ITrackMetadata* track, QObject* parent, TrackTextPool* pool = nullptr);
     ~MediaTrackMeta() override;
 
     int sourceKind() const override;
@@ -29,9 +31,12 @@ public slots:
     // Takes the artwork a preview reader found for this track.
     void onUpdatePreviewData(TrackSelectMsgData* data);
 
+protected:
+    bool factsRead() const override;
+
 private:
+    void readInfo(TrackTextPool* pool);
     void loadArtwork();
 
     ITrackMetadata* m_pTrack = nullptr;
-    bool m_artworkLoaded = false;
 };

@@ -407,6 +407,14 @@ ObjectNode* freeObjectNodes(ObjectNode* head)
     return nullptr;
 }
 
+qsizetype objectNodeCount(const ObjectNode* head)
+{
+    qsizetype count = 0;
+    for (; head; head = head->next)
+        ++count;
+    return count;
+}
+
 bool callWithObjectNodes(ObjectNode* items, ObjectNode* targets,
                          const std::function<bool(ObjectNode* items, ObjectNode* targets)>& call)
 {

@@ -65,6 +65,8 @@ void runTaskListUntilEnded(tasklist_st* head);
 ObjectNode* appendObjectNode(ObjectNode** head);
 // Frees the nodes (never the objects). Returns null.
 ObjectNode* freeObjectNodes(ObjectNode* head);
+// The number of nodes of a list.
+qsizetype objectNodeCount(const ObjectNode* head);
 // Hands a list of item nodes and a list of target nodes to one library call, then frees
 // both lists; returns what the call returned.
 bool callWithObjectNodes(ObjectNode* items, ObjectNode* targets,

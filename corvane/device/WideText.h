@@ -2,7 +2,30 @@
 
 #include <QString>
 
+#include <cwchar>
 #include <memory>
+
+// A QString of exactly the text's length. Qt's general conversion reserves room for a
+// surrogate pair per character and keeps it, which doubles what a kept text costs; a
+// text of characters below the surrogate range (nearly all) is copied straight.
+inline QString wideTextToString(const wchar_t* text)
+{
+    const size_t length = std::wcslen(text);
+    if (length == 0 || sizeof(wchar_t) != 4)
+        return QString::fromWCharArray(text, qsizetype(length));
+    QString result(qsizetype(length), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (size_t i = 0; i < length; ++i) {
+        const auto code = quint32(text[i]);
+        if (code >= 0xD800) {
+            QString general = QString::fromWCharArray(text, qsizetype(length));
+            general.squeeze();
+            return general;
+        }
+        out[i] = QChar(char16_t(code));
+    }
+    return result;
+}
 
 // Reads a text the device library writes into a caller buffer. The getter is first
 // given a zeroed buffer of Length + 1 wide characters with Length passed as its size;
@@ -18,7 +41,7 @@ inline QString readWideText(Getter&& getter)
     wchar_t first[Length + 1] = {};
     if (getter(first, Length)) {
         first[Length] = 0;
-        return QString::fromWCharArray(first);
+        return wideTextToString(first);
     }
     for (int length = Length * 2; length <= maxWideTextLength * 2; length *= 2) {
         const int size = length < maxWideTextLength ? length : maxWideTextLength;
@@ -28,7 +51,7 @@ inline QString readWideText(Getter&& getter)
         buffer[size_t(size)] = 0;
         if (getter(buffer.get(), size)) {
             buffer[size_t(size)] = 0;
-            return QString::fromWCharArray(buffer.get());
+            return wideTextToString(buffer.get());
         }
         if (size == maxWideTextLength)
             break;

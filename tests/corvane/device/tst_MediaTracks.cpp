@@ -96,6 +96,10 @@ void tst_MediaTracks::displayTexts_data()
                            << "5.00M";
     QTest::addRow("longer than a day") << 25 * 3600 * 1000 << qint64(1) << "25:00:00"
                                        << "0.00M";
+    QTest::addRow("a minute by rounding") << 59500 << qint64(1048575) << "00:01:00"
+                                          << "1.00M";
+    QTest::addRow("hundreds of hours") << 2147483647 << qint64(1073741824) << "596:31:24"
+                                       << "1024.00M";
 }
 
 void tst_MediaTracks::displayTexts()
