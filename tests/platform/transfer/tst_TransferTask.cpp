@@ -118,6 +118,14 @@ wchar_t* wideDup(const QString& text)
 
 char* utf8Dup(const QString& text) { return strdup(text.toUtf8().constData()); }
 
+// Runs the list through the library's task, recording its events, until the task ends.
+bool runToTheEnd(tasklist_st* head, Recorder* recorder)
+{
+    TransferTask task;
+    task.StartTask(head, taskCallback, recorder);
+    return QTest::qWaitFor([&task] { return !task.isRunning(); }, 20000);
+}
+
 } // namespace
 
 class tst_TransferTask : public QObject
@@ -334,9 +342,7 @@ void tst_TransferTask::importAndDeleteChangeTheDevice()
     b->sourcePath = utf8Dup(photo);
     b->albumName = utf8Dup(QStringLiteral("Trip"));
     Recorder recorder;
-    TransferTask task;
-    task.StartTask(imports.head(), taskCallback, &recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QVERIFY(runToTheEnd(imports.head(), &recorder));
     QCOMPARE(imports.statuses(), (QList<int>{ItemDone, ItemDone}));
 
     QCOMPARE(int(tracks().size()), before + 1);
@@ -389,9 +395,7 @@ void tst_TransferTask::importRefusedWhenTheDeviceIsFull()
     item->device = tiny;
     item->sourcePath = utf8Dup(song);
     Recorder recorder;
-    TransferTask task;
-    task.StartTask(list.head(), taskCallback, &recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QVERIFY(runToTheEnd(list.head(), &recorder));
     QCOMPARE(list.statuses(), QList<int>{ItemFailed});
     QCOMPARE(tiny->transferError(), 4);
     QCOMPARE(recorder.events().last(), int(TaskEventListEnded));
@@ -465,9 +469,7 @@ void tst_TransferTask::importedSongsKeepTheirOwnTags()
         }
     }
     Recorder recorder;
-    TransferTask task;
-    task.StartTask(list.head(), taskCallback, &recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QVERIFY(runToTheEnd(list.head(), &recorder));
     QCOMPARE(list.statuses(), QList<int>(7, ItemDone));
     QCOMPARE(recorder.events().count(TaskEventItemEnded), 7);
     QCOMPARE(recorder.events().last(), int(TaskEventListEnded));
@@ -534,9 +536,7 @@ void tst_TransferTask::importTakesTheGivenTitle()
     if (!givenTitle.isEmpty())
         item->trackTitle = wideDup(givenTitle);
     Recorder recorder;
-    TransferTask task;
-    task.StartTask(list.head(), taskCallback, &recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QVERIFY(runToTheEnd(list.head(), &recorder));
     QCOMPARE(list.statuses(), QList<int>{ItemDone});
 
     int counts[3] = {};
@@ -693,9 +693,7 @@ void tst_TransferTask::exportsReachTheSimulatedITunes()
     cached->cacheTitle = wideDup(QStringLiteral("Cached Song"));
     cached->iTunesKind = 4;
     Recorder recorder;
-    TransferTask task;
-    task.StartTask(list.head(), taskCallback, &recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QVERIFY(runToTheEnd(list.head(), &recorder));
     QCOMPARE(list.statuses(), (QList<int>{ItemDone, ItemDone}));
     const QStringList media = QDir(itunes + QStringLiteral("/iTunes Media")).entryList(QDir::Files);
     QCOMPARE(media.size(), 2);
@@ -728,9 +726,7 @@ void tst_TransferTask::cacheFileInPlaceIsNotCopied()
     item->cacheTitle = wideDup(QStringLiteral("Already In Place"));
     item->iTunesKind = 4;
     Recorder recorder;
-    TransferTask task;
-    task.StartTask(list.head(), taskCallback, &recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QVERIFY(runToTheEnd(list.head(), &recorder));
     QCOMPARE(list.statuses(), (QList<int>{ItemDone}));
     QCOMPARE(readAll(folder + QStringLiteral("/song.mp3")), before);
     QVERIFY(readAll(m_root->filePath(QStringLiteral("itunes/Library.json"))).contains("Already In Place"));
@@ -747,9 +743,7 @@ void tst_TransferTask::copyFirstTrack(const QString& target)
     item->source = tracks().first();
     item->targetPath = utf8Dup(target);
     Recorder recorder;
-    TransferTask task;
-    task.StartTask(list.head(), taskCallback, &recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(!task.isRunning(), 20000);
+    QVERIFY(runToTheEnd(list.head(), &recorder));
     QCOMPARE(list.statuses(), (QList<int>{ItemDone}));
 }
 
