@@ -91,13 +91,14 @@ QImage MediaTrackCache::fileArtwork(const QString& filePath, int mediaKind, int*
 
 void MediaTrackCache::loadArtwork()
 {
-    if (m_artworkLoaded)
+    if (artworkAsked())
         return;
     int width = 0;
     int height = 0;
     const QImage image = fileArtwork(m_filePath, m_mediaKind, &width, &height);
     setArtwork(image, width, height);
-    m_artworkLoaded = true;
+    // Asked once, also when the file has no artwork.
+    markArtworkAsked();
 }
 
 TrackSelectMsgData* MediaTrackCache::previewDataOf(const QString& filePath, int mediaKind)

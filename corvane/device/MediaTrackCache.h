@@ -44,5 +44,4 @@ private:
     bool m_infoLoaded = false;
     bool m_factsRead = false;
     QString m_filePath;
-    bool m_artworkLoaded = false;
 };

@@ -421,16 +421,21 @@ void TransferTaskEngine::finishPendingImport(int count)
                                           job.size, wide(item->trackTitle));
     }
     const bool ok = id != 0;
-    if (ok) {
+    if (ok)
         m_touched.insert(job.device);
-        storeProgress(item, 100.0);
-    } else {
+    else
         job.device->dir().removeFile(job.relPath);
-    }
+    endItem(item, job.type, job.index, count, ok);
+}
+
+void TransferTaskEngine::endItem(taskitem_st* item, int type, int index, int count, bool ok)
+{
+    if (ok)
+        storeProgress(item, 100.0);
     storeStatus(item, ok ? ItemDone : ItemFailed);
-    SimEnvironment::log(
-            QStringLiteral("task item %1 of type %2: %3").arg(job.index).arg(job.type).arg(ok ? "done" : "failed"));
-    report(TaskEventItemEnded, item, qMax(m_lastOverall, (job.index + 1) * 100.0 / qMax(1, count)));
+    SimEnvironment::log(QStringLiteral("task item %1 of type %2: %3").arg(index).arg(type).arg(ok ? "done" : "failed"));
+    // An import that ends after the next item's copy began never takes the overall back.
+    report(TaskEventItemEnded, item, qMax(m_lastOverall, (index + 1) * 100.0 / qMax(1, count)));
 }
 
 void TransferTaskEngine::run()
@@ -477,12 +482,7 @@ void TransferTaskEngine::run()
         }
         if (pending)
             continue; // reported once its record is made
-        if (ok)
-            storeProgress(item, 100.0);
-        storeStatus(item, ok ? ItemDone : ItemFailed);
-        SimEnvironment::log(
-                QStringLiteral("task item %1 of type %2: %3").arg(index).arg(n->type).arg(ok ? "done" : "failed"));
-        report(TaskEventItemEnded, item, (index + 1) * 100.0 / qMax(1, count));
+        endItem(item, n->type, index, count, ok);
     }
     finishPendingImports(count);
     for (SimDevice* device : std::as_const(m_touched))

@@ -53,6 +53,8 @@ private:
     // while the next one is copied.
     void finishReadImports(int count);
     bool isPending(const taskitem_st* item) const;
+    // Stores an item's end, logs it and reports it.
+    void endItem(taskitem_st* item, int type, int index, int count, bool ok);
     // Bytes of the device taken by the pending imports' files, which have no record yet.
     qint64 pendingBytesOn(const SimDevice* device) const;
 
