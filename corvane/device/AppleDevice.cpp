@@ -93,15 +93,8 @@ QList<AbstractPlaylist*> AppleDevice::playlists() const { return m_playlists; }
 
 bool AppleDevice::deletePlaylist(AbstractPlaylist* playlist, bool withItems)
 {
-    if (!m_pIPod || !playlist)
-        return false;
-    const int type = playlist->itemType();
-    if (type != ReadOnlyPlaylist && type != UserPlaylist && type != PhotoAlbum)
-        return false;
-    IIPodPlaylist* handle = handleOf(playlist);
-    if (!handle)
-        return false;
-    return m_pIPod->deletePlaylist(handle, withItems) == 0;
+    const std::function<bool()> call = deletePlaylistCall(playlist, withItems);
+    return call && call();
 }
 
 bool AppleDevice::renamePlaylist(AbstractPlaylist* playlist, const QString& name)

@@ -7,6 +7,7 @@
 #include "device/CacheDevice.h"
 #include "device/CachePlaylist.h"
 #include "device/DRVersionCheckerThread.h"
+#include "device/ItemTypeTests.h"
 #include "device/Logging.h"
 #include "device/NetworkManager.h"
 #include "device/TipDevice.h"
@@ -346,7 +347,7 @@ void DeviceModel::onGetCurStatusInfo()
     if (m_pCurrentPlaylist) {
         if (AbstractTrackModel* model = m_pCurrentPlaylist->trackModel()) {
             const int type = m_pCurrentPlaylist->itemType();
-            if (type == ItemType::CameraRoll || type == ItemType::PhotoAlbum || type == ItemType::CameraRollPhotos) {
+            if (isPhotoListType(type)) {
                 numbers[0] = model->rowCount();
                 numbers[3] = checkedTrackCount();
             } else if (type != ItemType::Messages && type != ItemType::Contacts && type != ItemType::CallList

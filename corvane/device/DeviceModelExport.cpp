@@ -9,6 +9,7 @@
 #include "device/AbstractPlaylist.h"
 #include "device/AbstractTrack.h"
 #include "device/FileNameConflictResolver.h"
+#include "device/ItemTypeTests.h"
 #include "device/LogHelper.h"
 #include "device/Logging.h"
 #include "device/ProcessControl.h"
@@ -52,11 +53,6 @@ const int kAllMediaTypes[] = {ItemType::Music,           ItemType::Movies,      
                               ItemType::VoiceRecordings, ItemType::CameraShots, ItemType::Books,
                               ItemType::PhotoAlbum,      ItemType::CameraRoll,  ItemType::CameraRollPhotos};
 
-bool isPhotoListType(int type)
-{
-    return type == ItemType::PhotoAlbum || type == ItemType::CameraRoll || type == ItemType::CameraRollPhotos;
-}
-
 // Whether the products of this type export into the tool bar's folder without asking.
 bool exportsIntoToolBarFolder()
 {
@@ -86,14 +82,7 @@ bool liesInside(const QString& path, const QString& folder)
 
 AbstractPlaylist* DeviceModel::findPlaylistOfType(AbstractDevice* device, int type)
 {
-    if (!device)
-        return nullptr;
-    const QList<AbstractPlaylist*> lists = device->playlists();
-    for (AbstractPlaylist* list : lists) {
-        if (list && list->itemType() == type)
-            return list;
-    }
-    return nullptr;
+    return device ? device->playlistsOfType(type).value(0) : nullptr;
 }
 
 QString DeviceModel::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesStaging)

@@ -11,6 +11,7 @@
 #include "device/CachePlaylist.h"
 #include "device/DragImportTask.h"
 #include "device/ImportRequest.h"
+#include "device/ItemTypeTests.h"
 #include "device/Logging.h"
 #include "device/MediaTrackCache.h"
 #include "device/SharedUtils.h"
@@ -34,12 +35,6 @@
 namespace {
 
 using ItemType = AbstractDeviceItemData::ItemType;
-
-bool isPhotoList(int itemType)
-{
-    return itemType == ItemType::CameraRoll || itemType == ItemType::PhotoAlbum
-           || itemType == ItemType::CameraRollPhotos;
-}
 
 // A device takes files when the support check granted it input; a photo album always.
 bool acceptsInput(AbstractDevice* device, int itemType)
@@ -183,7 +178,7 @@ void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>&
     QString albumName;
     qint64 playlistId = 0;
     if (playlist && !namedSources && playlist->itemType() != ItemType::AllTracks) {
-        if (isPhotoList(playlist->itemType()))
+        if (isPhotoListType(playlist->itemType()))
             albumName = playlist->name();
         playlistId = playlist->id();
     }
@@ -284,7 +279,7 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
         return;
 
     // Files that need conversion are not imported into photo lists.
-    if (isPhotoList(itemType))
+    if (isPhotoListType(itemType))
         needConvert.clear();
 
     // The whole import must fit, on every target: a converted copy is taken to need

@@ -246,7 +246,7 @@ void DeviceModel::dispatchMenuCommand(int code)
                        ItemType::CachePlaylistType})) {
         emit ferrySignal2TrackMetaform(code);
         runDeviceCommand(code);
-    } else if (isOneOf(type, {ItemType::CameraRoll, ItemType::PhotoAlbum, ItemType::CameraRollPhotos})) {
+    } else if (isPhotoListType(type)) {
         emit ferrySignal2trackphotoform(code);
         runDeviceCommand(code);
     } else if (type == ItemType::ConnectedDevice) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/AbstractDeviceItemData.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -7,4 +9,11 @@
 inline bool isOneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Whether a list of that item type holds photos: the camera roll, its photos, or an album.
+inline bool isPhotoListType(int itemType)
+{
+    using ItemType = AbstractDeviceItemData::ItemType;
+    return isOneOf(itemType, {ItemType::CameraRoll, ItemType::PhotoAlbum, ItemType::CameraRollPhotos});
 }

@@ -415,15 +415,6 @@ qsizetype objectNodeCount(const ObjectNode* head)
     return count;
 }
 
-bool callWithObjectNodes(ObjectNode* items, ObjectNode* targets,
-                         const std::function<bool(ObjectNode* items, ObjectNode* targets)>& call)
-{
-    const bool result = call(items, targets);
-    freeObjectNodes(items);
-    freeObjectNodes(targets);
-    return result;
-}
-
 std::function<bool()> deferWithObjectNodes(ObjectNode* items, ObjectNode* targets,
                                            std::function<bool(ObjectNode* items, ObjectNode* targets)> call)
 {

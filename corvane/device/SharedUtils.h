@@ -67,11 +67,8 @@ ObjectNode* appendObjectNode(ObjectNode** head);
 ObjectNode* freeObjectNodes(ObjectNode* head);
 // The number of nodes of a list.
 qsizetype objectNodeCount(const ObjectNode* head);
-// Hands a list of item nodes and a list of target nodes to one library call, then frees
-// both lists; returns what the call returned.
-bool callWithObjectNodes(ObjectNode* items, ObjectNode* targets,
-                         const std::function<bool(ObjectNode* items, ObjectNode* targets)>& call);
-// The same call kept for later: the returned call makes it, and both lists are freed
+// Hands a list of item nodes and a list of target nodes to one library call kept for
+// later: the returned call makes it, and both lists are freed
 // once the returned call (and every copy of it) is gone, whether it ran or not.
 std::function<bool()> deferWithObjectNodes(ObjectNode* items, ObjectNode* targets,
                                            std::function<bool(ObjectNode* items, ObjectNode* targets)> call);

@@ -98,7 +98,7 @@ void BLongToolBarForm::updateButtonState()
                                                   ItemType::VoiceRecordings, ItemType::CameraRollPhotos}));
     m_ui->btnToDevice->setEnabled(devices >= 2 && checked > 0 && commands.sendCheckedToDevice);
 
-    const bool photos = isOneOf(type, {ItemType::CameraRoll, ItemType::PhotoAlbum, ItemType::CameraRollPhotos});
+    const bool photos = isPhotoListType(type);
     const bool iTunesShown = !(devices > 0 && photos) && ProductType != ProductTypes::NoITunesExport;
     m_ui->btnToiTunes->setVisible(iTunesShown);
     if (iTunesShown)

@@ -69,7 +69,7 @@ void BOptionToolBarForm::updateButtonState()
         m_savedToiTunes = ProductFeatures.toiTunesChecked != 0;
 
     bool phoneTransferUsable = true;
-    if (isOneOf(type, {ItemType::CameraRoll, ItemType::PhotoAlbum, ItemType::CameraRollPhotos})) {
+    if (isPhotoListType(type)) {
         m_ui->cbToiTunes->setEnabled(false);
         m_ui->cbToiTunes->setChecked(false);
         m_restorePending = true;

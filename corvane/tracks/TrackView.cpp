@@ -143,7 +143,7 @@ int TrackView::displayDataTypeOf(int itemType)
         return MediaTracks;
     if (isOneOf(itemType, {ItemType::CameraShots, ItemType::VoiceRecordings}))
         return TracksWithoutFilters;
-    if (isOneOf(itemType, {ItemType::CameraRoll, ItemType::PhotoAlbum, ItemType::CameraRollPhotos}))
+    if (isPhotoListType(itemType))
         return Photos;
     if (isOneOf(itemType, {ItemType::Messages, ItemType::BackupMessages}))
         return Messages;
