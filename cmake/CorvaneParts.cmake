@@ -14,7 +14,8 @@ function(corvane_add_part folder description)
 endfunction()
 
 # corvane_glob_folder(<out-var> <folder> <patterns...>)
-# Collects the files matching the patterns in one source folder; a missing folder or one
+# Collects the files matching the patterns in one source folder and its sub-folders
+# (a folder is sorted into sub-folders by job); a missing folder or one
 # that yields no file is an error, so a required folder is never skipped silently.
 function(corvane_glob_folder out folder)
   if(NOT IS_DIRECTORY "${folder}")
@@ -24,7 +25,7 @@ function(corvane_glob_folder out folder)
   foreach(pattern ${ARGN})
     list(APPEND globs "${folder}/${pattern}")
   endforeach()
-  file(GLOB found CONFIGURE_DEPENDS ${globs})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${globs})
   if(NOT found)
     message(FATAL_ERROR "Required source folder has no sources: ${folder}")
   endif()

@@ -6,6 +6,8 @@ function(corvane_add_qtest name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   # Support headers shared by the tests of several folders.
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
+  # Helpers of one test folder, shared by the tests in its sub-folders.
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CORVANE_TEST_BIN_DIR}"
     AUTOMOC ON)
@@ -20,11 +22,12 @@ function(corvane_add_qtest name)
   endif()
 endfunction()
 
-# Adds one test per tst_*.cpp file in the current source folder, each linked with LIBS.
+# Adds one test per tst_*.cpp file in the current source folder and its sub-folders, each
+# linked with LIBS.
 # Tests that need more than that are added with corvane_add_qtest beside the call.
 function(corvane_add_qtests_in_folder)
   cmake_parse_arguments(T "" "" "LIBS;EXCLUDE" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
   foreach(src ${tests})
     get_filename_component(base "${src}" NAME_WE)
     if(base IN_LIST T_EXCLUDE)

@@ -6,7 +6,7 @@
 #include "DeviceConfig.h"
 #include "DeviceFolder.h"
 #include "SimDevice.h"
-#include "device/DRVersionChecker.h"
+#include "device/online/DRVersionChecker.h"
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "FuzzSupport.h"
 
 #include "PlistReader.h"
-#include "device/DRVersionChecker.h"
-#include "device/NetworkManager.h"
+#include "device/online/DRVersionChecker.h"
+#include "device/online/NetworkManager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -16,9 +16,9 @@
 
 #include "BenchSupport.h"
 
-#include "device/AllTrackPlaylist.h"
-#include "device/AppleDevice.h"
-#include "device/DeviceNodeHooks.h"
+#include "device/nodes/AllTrackPlaylist.h"
+#include "device/nodes/AppleDevice.h"
+#include "device/nodes/DeviceNodeHooks.h"
 
 #include <transfer/transfer.h>
 

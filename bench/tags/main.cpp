@@ -12,7 +12,7 @@
 
 #include "BenchSupport.h"
 
-#include "device/MediaTrackCache.h"
+#include "device/nodes/MediaTrackCache.h"
 
 #include <transfer/TagInfo.h>
 

@@ -8,9 +8,9 @@
 // QSortFilterProxyModel over the same rows, shown in a table, filtered the same way.
 // The goal is under 50 ms a keystroke.
 
-#include "device/AbstractDevice.h"
-#include "device/AbstractPlaylist.h"
-#include "device/MediaTrack.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/MediaTrack.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
 

@@ -1,7 +1,7 @@
 #include "tracks/AbstractTrackItem.h"
 
-#include "device/AbstractTrack.h"
-#include "device/MediaTrack.h"
+#include "device/nodes/AbstractTrack.h"
+#include "device/nodes/MediaTrack.h"
 
 #include <QSet>
 

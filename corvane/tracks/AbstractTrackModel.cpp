@@ -1,6 +1,6 @@
 #include "tracks/AbstractTrackModel.h"
 
-#include "device/AbstractTrack.h"
+#include "device/nodes/AbstractTrack.h"
 #include "tracks/AbstractTrackItem.h"
 
 #include <QHash>

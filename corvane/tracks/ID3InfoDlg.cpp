@@ -1,13 +1,13 @@
 #include "tracks/ID3InfoDlg.h"
 #include "ui_ID3InfoDlg.h"
 
-#include "device/AbstractPlaylist.h"
-#include "device/AppleDevice.h"
-#include "device/DeviceModel.h"
-#include "device/MediaTrack.h"
-#include "device/MediaTrackCache.h"
-#include "device/MediaTrackMeta.h"
-#include "shell/ID3SaveProcessDialog.h"
+#include "device/controller/DeviceModel.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/AppleDevice.h"
+#include "device/nodes/MediaTrack.h"
+#include "device/nodes/MediaTrackCache.h"
+#include "device/nodes/MediaTrackMeta.h"
+#include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "transfer/OptionDialog.h"
 
 #include <transfer/ITrackMetadata.h>

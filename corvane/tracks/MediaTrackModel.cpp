@@ -1,8 +1,8 @@
 #include "tracks/MediaTrackModel.h"
 
-#include "device/AbstractDevice.h"
-#include "device/AbstractPlaylist.h"
-#include "device/MediaTrack.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/MediaTrack.h"
 #include "tracks/MediaTrackFilterItem.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackFilterModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/AbstractPlaylist.h"
+#include "device/nodes/AbstractPlaylist.h"
 #include "tracks/AbstractTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
 

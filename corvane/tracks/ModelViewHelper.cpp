@@ -1,9 +1,9 @@
 #include "tracks/ModelViewHelper.h"
 
-#include "device/AbstractTrack.h"
-#include "device/DeviceModel.h"
-#include "device/MediaTrackMeta.h"
-#include "device/TrackSelectMsgData.h"
+#include "device/controller/DeviceModel.h"
+#include "device/nodes/AbstractTrack.h"
+#include "device/nodes/MediaTrackMeta.h"
+#include "device/nodes/TrackSelectMsgData.h"
 #include "tracks/AbstractTrackModel.h"
 #include "tracks/TrackPreviewDataThread.h"
 

@@ -1,8 +1,8 @@
 #include "tracks/OvPhotoPreviewDlg.h"
 #include "ui_OvPhotoPreviewDlg.h"
 
-#include "device/DeviceModel.h"
-#include "pim/SmsChartModel.h"
+#include "device/controller/DeviceModel.h"
+#include "pim/messages/SmsChartModel.h"
 #include "tracks/AbstractTrackItem.h"
 #include "tracks/ItemEditData.h"
 #include "tracks/PhotoPreviewThread.h"

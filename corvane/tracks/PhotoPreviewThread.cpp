@@ -1,7 +1,7 @@
 #include "tracks/PhotoPreviewThread.h"
 
-#include "device/Logging.h"
-#include "device/PhotoTrack.h"
+#include "device/log/Logging.h"
+#include "device/nodes/PhotoTrack.h"
 #include "tracks/ItemEditData.h"
 #include "tracks/OvPhotoPreviewDlg.h"
 

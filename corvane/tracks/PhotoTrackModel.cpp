@@ -1,7 +1,7 @@
 #include "tracks/PhotoTrackModel.h"
 
-#include "device/AbstractDevice.h"
-#include "device/AbstractPlaylist.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractPlaylist.h"
 #include "tracks/ItemEditData.h"
 #include "tracks/PhotoPreviewThread.h"
 #include "tracks/PhotoTrackItem.h"

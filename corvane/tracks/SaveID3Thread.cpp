@@ -1,6 +1,6 @@
 #include "tracks/SaveID3Thread.h"
 
-#include "device/Logging.h"
+#include "device/log/Logging.h"
 
 #include <transfer/IIPod.h>
 #include <transfer/ITrackMetadata.h>

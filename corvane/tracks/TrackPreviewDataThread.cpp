@@ -1,11 +1,11 @@
 #include "tracks/TrackPreviewDataThread.h"
 
-#include "device/AbstractTrack.h"
-#include "device/Logging.h"
-#include "device/MediaTrackCache.h"
-#include "device/SharedUtils.h"
-#include "device/TrackSelectMsgData.h"
-#include "device/WideText.h"
+#include "device/log/Logging.h"
+#include "device/nodes/AbstractTrack.h"
+#include "device/nodes/MediaTrackCache.h"
+#include "device/nodes/TrackSelectMsgData.h"
+#include "device/utils/SharedUtils.h"
+#include "device/utils/WideText.h"
 #include "tracks/AbstractTrackModel.h"
 
 #include <transfer/ITrackMetadata.h>

@@ -1,7 +1,7 @@
 #include "tracks/TrackSummaryTab.h"
 #include "ui_TrackSummaryTab.h"
 
-#include "device/WideText.h"
+#include "device/utils/WideText.h"
 
 #include <transfer/ITrackMetadata.h>
 #include <transfer/TagInfo.h>

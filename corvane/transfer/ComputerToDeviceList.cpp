@@ -1,6 +1,6 @@
 #include "transfer/ComputerToDeviceList.h"
 
-#include "device/SharedUtils.h"
+#include "device/utils/SharedUtils.h"
 
 #include <OvFileUtils.h>
 

@@ -1,7 +1,7 @@
 #include "transfer/IMFileInputFilter.h"
 
-#include "device/AbstractDeviceItemData.h"
-#include "shell/ProductConfiguration.h"
+#include "device/nodes/AbstractDeviceItemData.h"
+#include "shell/window/ProductConfiguration.h"
 
 namespace {
 

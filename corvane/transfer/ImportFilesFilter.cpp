@@ -1,7 +1,7 @@
 #include "transfer/ImportFilesFilter.h"
 
-#include "device/AppleDevice.h"
-#include "device/DeviceModel.h"
+#include "device/controller/DeviceModel.h"
+#include "device/nodes/AppleDevice.h"
 #include "transfer/AddFileProcessingDlg.h"
 
 #include <OvDialogContainer.h>

@@ -1,6 +1,6 @@
 #include "transfer/OptionDialog.h"
 
-#include "convert/ConverterOptionHolder.h"
+#include "convert/options/ConverterOptionHolder.h"
 #include "ui_OptionDialog.h"
 
 #include <OvFileUtils.h>

@@ -1,7 +1,7 @@
 #include "transfer/PreferenceParams.h"
 
-#include "device/AbstractDeviceItemData.h"
-#include "shell/ProductConfiguration.h"
+#include "device/nodes/AbstractDeviceItemData.h"
+#include "shell/window/ProductConfiguration.h"
 
 #include <OvFileUtils.h>
 #include <OvProductInfo.h>

@@ -1,6 +1,6 @@
 #include "transfer/ScanFilesThread.h"
 
-#include "device/AppleDevice.h"
+#include "device/nodes/AppleDevice.h"
 #include "transfer/IMFileInputFilter.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "transfer/SingleSelectListDlg.h"
 
-#include "shell/SingleTickTable.h"
+#include "shell/overview/SingleTickTable.h"
 
 #include "ui_SingleSelectListDlg.h"
 

@@ -3,11 +3,11 @@
 // progress, failures named in the details, and cancel and close questions that hold the
 // conversion while they are open.
 
-#include "convert/ConverterOptionHolder.h"
-#include "device/DeviceModel.h"
-#include "device/LogHelper.h"
-#include "device/Logging.h"
-#include "device/SharedUtils.h"
+#include "convert/options/ConverterOptionHolder.h"
+#include "device/controller/DeviceModel.h"
+#include "device/log/LogHelper.h"
+#include "device/log/Logging.h"
+#include "device/utils/SharedUtils.h"
 #include "transfer/OptionDialog.h"
 #include "transfer/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"

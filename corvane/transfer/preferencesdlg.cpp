@@ -1,11 +1,11 @@
 #include "transfer/preferencesdlg.h"
 #include "ui_preferencesdlg.h"
 
-#include "convert/ConverterOptionHolder.h"
-#include "device/DeviceModel.h"
-#include "device/LogHelperThread.h"
-#include "device/SharedUtils.h"
-#include "shell/ProductConfiguration.h"
+#include "convert/options/ConverterOptionHolder.h"
+#include "device/controller/DeviceModel.h"
+#include "device/log/LogHelperThread.h"
+#include "device/utils/SharedUtils.h"
+#include "shell/window/ProductConfiguration.h"
 #include "transfer/PreferenceParams.h"
 
 #include <OvDialogContainer.h>

@@ -1,6 +1,6 @@
 #include "BellwickTestEnvironment.h"
 
-#include "shell/PromotionCache.h"
+#include "shell/promotion/PromotionCache.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "MainWindow.h"
 #include "PopupCommandLine.h"
 #include "PopupPlacement.h"
-#include "shell/PromotionCache.h"
+#include "shell/promotion/PromotionCache.h"
 
 #include <OvResourceMgr.h>
 #include <OvSettings.h>

@@ -8,8 +8,8 @@
 #include "DeviceModelFixture.h"
 #include "SimDeviceFolder.h"
 
-#include "device/AbstractPlaylist.h"
-#include "shell/ID3SaveProcessDialog.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "tracks/PhotoTrackModel.h"
 #include "transfer/SingleSelectListDlg.h"
 #include "transfer/TransferProgressForm.h"

@@ -2,7 +2,7 @@
 // device refuses (read only) and the lists to add tracks to, run in the framed dialog as
 // the device model runs it.
 
-#include "convert/AddVideoFileListDlg.h"
+#include "convert/dialogs/AddVideoFileListDlg.h"
 
 #include <OvDialogContainer.h>
 

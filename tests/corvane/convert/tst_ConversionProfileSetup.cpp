@@ -5,7 +5,7 @@
 #include "ConversionFixture.h"
 #include "TestUserFolders.h"
 
-#include "convert/ConversionProfileSetup.h"
+#include "convert/options/ConversionProfileSetup.h"
 #include "transfer/PreferenceParams.h"
 
 #include <OvProductInfo.h>

@@ -3,7 +3,7 @@
 // The device-node tests start each case from the default hooks, with a fixed resource
 // root and product type 0; a test sets whatever else it needs on the returned hooks.
 
-#include "device/DeviceNodeHooks.h"
+#include "device/nodes/DeviceNodeHooks.h"
 
 #include <QString>
 

@@ -9,14 +9,14 @@
 #include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
 
-#include "device/AbstractPlaylist.h"
-#include "device/AppleDevice.h"
-#include "device/BackupDevice.h"
-#include "device/DRVersionChecker.h"
-#include "device/DeviceModel.h"
-#include "shell/DeviceItem.h"
-#include "shell/DeviceItemModel.h"
-#include "shell/ProductConfiguration.h"
+#include "device/controller/DeviceModel.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/AppleDevice.h"
+#include "device/nodes/BackupDevice.h"
+#include "device/online/DRVersionChecker.h"
+#include "shell/tree/DeviceItem.h"
+#include "shell/tree/DeviceItemModel.h"
+#include "shell/window/ProductConfiguration.h"
 #include "transfer/PreferenceParams.h"
 
 #include <OvSettings.h>

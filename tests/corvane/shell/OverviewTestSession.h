@@ -8,13 +8,13 @@
 #include "ShellTestSupport.h"
 #include "SimDeviceFixture.h"
 
-#include "device/AbstractDevice.h"
-#include "device/AbstractPlaylist.h"
-#include "device/AppleDevice.h"
-#include "device/DeviceModel.h"
-#include "shell/DeviceItem.h"
-#include "shell/DeviceItemModel.h"
-#include "shell/ProductConfiguration.h"
+#include "device/controller/DeviceModel.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/AppleDevice.h"
+#include "shell/tree/DeviceItem.h"
+#include "shell/tree/DeviceItemModel.h"
+#include "shell/window/ProductConfiguration.h"
 
 #include <Framework.h>
 

@@ -6,10 +6,10 @@
 #include "TestMedia.h"
 #include "TestUserFolders.h"
 
-#include "device/DeviceModel.h"
-#include "device/TrackSelectMsgData.h"
-#include "shell/MediaPreviewPane.h"
-#include "shell/ProductConfiguration.h"
+#include "device/controller/DeviceModel.h"
+#include "device/nodes/TrackSelectMsgData.h"
+#include "shell/preview/MediaPreviewPane.h"
+#include "shell/window/ProductConfiguration.h"
 
 #include <OvResourceMgr.h>
 

@@ -3,8 +3,8 @@
 // The list and device the track-model tests put their tracks in: the list holds exactly
 // the tracks a test gives it (a reload changes nothing), and the device has no lists.
 
-#include "device/AbstractDevice.h"
-#include "device/AbstractPlaylist.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractPlaylist.h"
 
 class ListlessTestDevice : public AbstractDevice
 {

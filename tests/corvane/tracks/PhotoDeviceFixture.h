@@ -7,8 +7,8 @@
 
 #include "DeviceModelFixture.h"
 
-#include "device/AbstractPlaylist.h"
-#include "shell/DeviceItem.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "shell/tree/DeviceItem.h"
 #include "tracks/ItemEditData.h"
 #include "tracks/PhotoTrackModel.h"
 

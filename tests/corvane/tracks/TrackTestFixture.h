@@ -6,7 +6,7 @@
 
 #include "DeviceModelFixture.h"
 
-#include "device/AbstractPlaylist.h"
+#include "device/nodes/AbstractPlaylist.h"
 #include "tracks/MediaTrackFilterItem.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"

@@ -8,9 +8,9 @@
 #include "MessageBoxAnswerer.h"
 #include "ReviewShots.h"
 
-#include "device/CacheDevice.h"
-#include "device/CachePlaylist.h"
-#include "device/MediaTrack.h"
+#include "device/nodes/CacheDevice.h"
+#include "device/nodes/CachePlaylist.h"
+#include "device/nodes/MediaTrack.h"
 #include "tracks/ID3InfoDlg.h"
 
 #include <transfer/TagInfo.h>

@@ -5,10 +5,10 @@
 
 #include "DeviceModelFixture.h"
 
-#include "device/AbstractTrack.h"
-#include "device/CacheDevice.h"
-#include "device/CachePlaylist.h"
-#include "device/TrackSelectMsgData.h"
+#include "device/nodes/AbstractTrack.h"
+#include "device/nodes/CacheDevice.h"
+#include "device/nodes/CachePlaylist.h"
+#include "device/nodes/TrackSelectMsgData.h"
 #include "tracks/ModelViewHelper.h"
 
 #include <OvWaitingWidget.h>

@@ -5,7 +5,7 @@
 
 #include "PhotoDeviceFixture.h"
 
-#include "pim/SmsChartModel.h"
+#include "pim/messages/SmsChartModel.h"
 #include "tracks/OvPhotoPreviewDlg.h"
 
 #include "ReviewShots.h"

@@ -5,7 +5,7 @@
 
 #include "PhotoDeviceFixture.h"
 
-#include "device/PhotoTrack.h"
+#include "device/nodes/PhotoTrack.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -4,10 +4,10 @@
 
 #include "TrackTestFixture.h"
 
-#include "device/AbstractTrack.h"
-#include "device/DeviceNodeHooks.h"
-#include "device/MediaTrack.h"
-#include "device/SharedUtils.h"
+#include "device/nodes/AbstractTrack.h"
+#include "device/nodes/DeviceNodeHooks.h"
+#include "device/nodes/MediaTrack.h"
+#include "device/utils/SharedUtils.h"
 #include "tracks/AbstractTrackItem.h"
 
 #include <transfer/ITrackMetadata.h>

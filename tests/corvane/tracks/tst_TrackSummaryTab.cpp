@@ -3,7 +3,7 @@
 
 #include "TrackTestFixture.h"
 
-#include "device/AbstractTrack.h"
+#include "device/nodes/AbstractTrack.h"
 #include "tracks/TrackSummaryTab.h"
 
 #include <transfer/TagInfo.h>

@@ -1,9 +1,9 @@
 #include "../shell/OverviewTestSession.h"
 
-#include "device/AbstractDeviceItemData.h"
-#include "device/DeviceModel.h"
-#include "device/DragImportTask.h"
-#include "shell/ProductVariants.h"
+#include "device/controller/DeviceModel.h"
+#include "device/controller/DragImportTask.h"
+#include "device/nodes/AbstractDeviceItemData.h"
+#include "shell/window/ProductVariants.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
 #include "tracks/PhotoTrackModel.h"

@@ -7,7 +7,7 @@
 
 #include "TestUserFolders.h"
 
-#include "shell/ProductConfiguration.h"
+#include "shell/window/ProductConfiguration.h"
 #include "transfer/PreferenceParams.h"
 
 #include <OvProductInfo.h>

@@ -1,7 +1,7 @@
 // The task list of an import from the computer: one node per file per device, the node
 // type, media kind and type bits of each file ending, and what each item carries.
 
-#include "device/SharedUtils.h"
+#include "device/utils/SharedUtils.h"
 #include "transfer/ComputerToDeviceList.h"
 
 #include <transfer/TransferTask.h>

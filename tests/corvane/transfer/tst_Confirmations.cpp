@@ -5,7 +5,7 @@
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
 
-#include "device/DeviceModel.h"
+#include "device/controller/DeviceModel.h"
 #include "transfer/ImpPictureDlg.h"
 #include "transfer/exportMessageDlg.h"
 

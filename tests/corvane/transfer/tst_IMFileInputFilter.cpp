@@ -1,4 +1,4 @@
-#include "shell/ProductConfiguration.h"
+#include "shell/window/ProductConfiguration.h"
 #include "transfer/IMFileInputFilter.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "convert/ConverterOptionHolder.h"
+#include "convert/options/ConverterOptionHolder.h"
 #include "transfer/OptionDialog.h"
 
 #include "TestUserFolders.h"

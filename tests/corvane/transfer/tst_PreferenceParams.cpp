@@ -3,8 +3,8 @@
 // rows the content flags hide.
 #include "PreferencesTestEnvironment.h"
 
-#include "device/AbstractDeviceItemData.h"
-#include "shell/ProductConfiguration.h"
+#include "device/nodes/AbstractDeviceItemData.h"
+#include "shell/window/ProductConfiguration.h"
 #include "transfer/PreferenceParams.h"
 
 #include <OvSettings.h>

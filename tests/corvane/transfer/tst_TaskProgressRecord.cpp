@@ -1,7 +1,7 @@
 // The progress record that the runner's engine callback makes of a task list, and the
 // callback itself: what it counts, how it cuts percentages, and whom it tells.
 
-#include "device/SharedUtils.h"
+#include "device/utils/SharedUtils.h"
 #include "transfer/TaskProgressRecord.h"
 #include "transfer/TransferProgressForm.h"
 

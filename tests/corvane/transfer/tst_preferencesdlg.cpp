@@ -5,8 +5,8 @@
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
 
-#include "device/DeviceModel.h"
-#include "shell/ProductConfiguration.h"
+#include "device/controller/DeviceModel.h"
+#include "shell/window/ProductConfiguration.h"
 #include "transfer/PreferenceParams.h"
 #include "transfer/preferencesdlg.h"
 

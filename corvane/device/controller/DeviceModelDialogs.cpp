@@ -1,0 +1,64 @@
+// The controller's own dialogs: the "Processing" wait and the choice of a target device.
+
+#include "device/controller/DeviceModel.h"
+#include "device/nodes/AppleDevice.h"
+#include "shell/dialogs/ID3SaveProcessDialog.h"
+#include "shell/dialogs/SelectDeviceDialog.h"
+
+#include <OvDialogContainer.h>
+
+#include <transfer/IIPod.h>
+
+#include <QPointer>
+
+void DeviceModel::showWaitDialog(const QString& title)
+{
+    assertGuiThread("DeviceModel::showWaitDialog");
+    // One wait at a time: a second one would never be ended by its job.
+    if (m_pWaitDialog)
+        return;
+    OvDialogContainer<ID3SaveProcessDialog> wait(m_pDialogParent, true);
+    wait.m_pContent->setWindowTitle(title);
+    wait.setModal(true);
+    m_pWaitDialog = wait.m_pContent;
+    wait.exec();
+    m_pWaitDialog = nullptr;
+}
+
+QList<AppleDevice*> DeviceModel::selectTargetDevices()
+{
+    assertGuiThread("DeviceModel::selectTargetDevices");
+    QList<AppleDevice*> candidates = appleDevices();
+    candidates.removeAll(qobject_cast<AppleDevice*>(m_pCurrentDevice));
+    if (candidates.size() <= 1)
+        return candidates;
+
+    QList<QPointer<AppleDevice>> guarded;
+    QStringList names;
+    for (AppleDevice* device : std::as_const(candidates)) {
+        guarded.append(device);
+        names.append(device->name());
+    }
+    QList<int> chosen;
+    OvDialogContainer<SelectDeviceDialog> dialog(m_pDialogParent, true);
+    dialog.m_pContent->setWindowTitle(tr("Select Target Device"));
+    dialog.setModal(true);
+    dialog.m_pContent->setDevices(names, &chosen);
+    // A device that leaves while the question is open leaves the list.
+    const QMetaObject::Connection leaving =
+            connect(this, &DeviceModel::deviceLeaving, dialog.m_pContent, [&guarded, &dialog](IIPod* device) {
+                for (int position = 0; position < guarded.size(); ++position) {
+                    if (guarded.at(position) && guarded.at(position)->iPod() == device)
+                        dialog.m_pContent->removeDevice(position);
+                }
+            });
+    dialog.exec();
+    disconnect(leaving);
+
+    QList<AppleDevice*> targets;
+    for (int position : std::as_const(chosen)) {
+        if (position >= 0 && position < guarded.size() && guarded.at(position))
+            targets.append(guarded.at(position));
+    }
+    return targets;
+}

@@ -1,0 +1,355 @@
+// The device model's imports: files from the computer, from the cache and from other
+// devices go through one preparation (scan, warnings, space, conversion choice) and one
+// run in the "Task Process" window, which converts what a device cannot play first.
+#include "device/controller/DeviceModel.h"
+
+#include "convert/dialogs/AddVideoFileListDlg.h"
+#include "device/codes/ItemTypeTests.h"
+#include "device/controller/DragImportTask.h"
+#include "device/controller/ImportRequest.h"
+#include "device/log/Logging.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/AbstractTrack.h"
+#include "device/nodes/AppleDevice.h"
+#include "device/nodes/CacheDevice.h"
+#include "device/nodes/CachePlaylist.h"
+#include "device/nodes/MediaTrackCache.h"
+#include "device/utils/SharedUtils.h"
+#include "shell/dialogs/PMessageDlg.h"
+#include "shell/window/ProductConfiguration.h"
+#include "tracks/AbstractTrackModel.h"
+#include "transfer/ImportFilesFilter.h"
+#include "transfer/PreferenceParams.h"
+#include "transfer/TransferProgressForm.h"
+
+#include <OvDialogContainer.h>
+#include <OvMessageBox.h>
+
+#include <transfer/IIPod.h>
+#include <transfer/TransferTask.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using ItemType = AbstractDeviceItemData::ItemType;
+
+// A device takes files when the support check granted it input; a photo album always.
+bool acceptsInput(AbstractDevice* device, int itemType)
+{
+    auto* apple = qobject_cast<AppleDevice*>(device);
+    return apple && (apple->inputLimit() != 0 || itemType == ItemType::PhotoAlbum);
+}
+
+qint64 totalSize(const QStringList& files)
+{
+    qint64 total = 0;
+    for (const QString& file : files)
+        total += qMax<qint64>(0, QFileInfo(file).size());
+    return total;
+}
+
+} // namespace
+
+bool DeviceModel::appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tasklist_st** list)
+{
+    tasklist_st** tail = list;
+    while (*tail)
+        tail = &(*tail)->next;
+    for (AbstractTrack* track : tracks) {
+        auto* cached = qobject_cast<MediaTrackCache*>(track);
+        if (!cached)
+            continue;
+        if (tasklist_st* node = cached->createExportTask(tail, cached->filePath(), true))
+            tail = &node->next;
+    }
+    return true;
+}
+
+QStringList DeviceModel::cacheFilePathsOf(AbstractPlaylist* playlist, const QModelIndexList& rows)
+{
+    AbstractTrackModel* model = playlist ? playlist->trackModel() : nullptr;
+    if (!model)
+        return {};
+    QStringList files;
+    m_outputNameMap.clear();
+    for (AbstractTrack* track : model->tracksOf(rows)) {
+        if (!track)
+            continue;
+        const QString path = track->filePath();
+        files.append(path);
+        m_outputNameMap.insert(path, track->name());
+    }
+    return files;
+}
+
+void DeviceModel::onGotConvertedFiles(const QStringList& files) { m_convertedFiles = files; }
+
+void DeviceModel::confirmConversion(QStringList& files, bool namedSources)
+{
+    if (!currentPreferences.promptInfo[1])
+        return;
+    OvDialogContainer<AddVideoFileListDlg> dialog(m_pDialogParent, true);
+    dialog.m_pContent->setWindowTitle(tr("File(s) need to convert"));
+    dialog.setModal(true);
+    if (namedSources)
+        dialog.m_pContent->setFileListWithNames(&files, &m_outputNameMap);
+    else
+        dialog.m_pContent->setFileList(&files);
+    dialog.show();
+    if (dialog.exec() != QDialog::Accepted)
+        files.clear();
+}
+
+QModelIndexList DeviceModel::filterConvertItemsForDevice(const QModelIndexList& items, AbstractDevice* device)
+{
+    auto* filter = new ImportFilesFilter(this);
+    filter->scanConvertItems(m_pDialogParent, items, device);
+    QModelIndexList accepted = filter->validProfileIndexes();
+    const QStringList failed = filter->failedProfileFiles();
+    delete filter;
+    if (failed.isEmpty())
+        return accepted;
+
+    OvDialogContainer<AddVideoFileListDlg> dialog(m_pDialogParent, true);
+    dialog.m_pContent->setWindowTitle(tr("Information"));
+    dialog.m_pContent->setTip(tr("The profile settings of the listed files are not supported by the device."));
+    dialog.m_pContent->setTip2(tr("Click \"OK\" to skip these files and start converting other files. Click "
+                                  "\"Cancel\" to return to main interface and set the profile again."));
+    dialog.m_pContent->setReadOnlyFileList(failed);
+    dialog.setModal(true);
+    dialog.show();
+    if (dialog.exec() != QDialog::Accepted)
+        accepted.clear();
+    return accepted;
+}
+
+bool DeviceModel::confirmFilesNotInUse(QStringList& files)
+{
+    const QDir cache(currentPreferences.cacheDirectory);
+    bool skipAll = false;
+    const QStringList walked = files;
+    for (const QString& file : walked) {
+        // A relative name is looked up in the cache folder; an absolute path stands alone.
+        if (!cache.exists(file))
+            continue;
+        if (!skipAll) {
+            OvDialogContainer<PMessageDlg> prompt(m_pDialogParent, true);
+            prompt.m_pContent->setWindowTitle(tr("Information"));
+            prompt.m_pContent->setInfoText(tr("The operation cannot be completed because the item \"%1\" is in use.")
+                                                   .arg(QFileInfo(file).fileName()));
+            prompt.setModal(true);
+            const int answer = prompt.exec();
+            if (answer == 0)
+                return false;
+            skipAll = answer == 2;
+        }
+        files.removeOne(file);
+    }
+    return true;
+}
+
+void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>& targets, bool namedSources,
+                                 bool toITunes, bool deviceOnly)
+{
+    assertGuiThread("DeviceModel::runImportTasks");
+    const int kind = m_nTargetMode;
+    // The kind belongs to this run alone, also when no confirmation is shown.
+    m_nTargetMode = 4;
+    if (request.mode == ImportRequest::ComputerFiles && request.convertFiles.isEmpty()
+        && request.justTransferFiles.isEmpty())
+        return;
+    AbstractPlaylist* playlist = currentPlaylist();
+    if (playlist)
+        playlist->saveCheckStates();
+
+    QList<IIPod*> handles;
+    QList<QPointer<AbstractDevice>> guardedTargets;
+    for (AbstractDevice* target : targets) {
+        auto* apple = qobject_cast<AppleDevice*>(target);
+        if (!apple)
+            return;
+        handles.append(apple->iPod());
+        guardedTargets.append(apple);
+    }
+
+    QString albumName;
+    qint64 playlistId = 0;
+    if (playlist && !namedSources && playlist->itemType() != ItemType::AllTracks) {
+        if (isPhotoListType(playlist->itemType()))
+            albumName = playlist->name();
+        playlistId = playlist->id();
+    }
+
+    // Every file that will be transferred counts, converted ones too.
+    const int fileCount = request.mode == ImportRequest::ConversionItems
+                                  ? int(request.items.size())
+                                  : int(request.justTransferFiles.size() + request.convertFiles.size());
+    if (!confirmTransfer(kind, fileCount))
+        return;
+
+    OvDialogContainer<TransferProgressForm> dialog(m_pDialogParent, true);
+    TransferProgressForm* form = dialog.m_pContent;
+    form->setWindowTitle(tr("Task Process"));
+    form->setImportTarget(&handles, albumName, playlistId);
+    form->ensurePolished();
+    form->startProgressImage();
+    if (request.mode == ImportRequest::ConversionItems)
+        form->setConvertItems(request.model, request.items, request.outputFolder, request.totalLength);
+    else {
+        form->setJustTransferFiles(request.justTransferFiles);
+        form->loadConvertFiles(request.convertFiles);
+    }
+    if (namedSources)
+        form->setOutputNameMap(&m_outputNameMap);
+    dialog.setModal(true);
+    dialog.show();
+    const QMetaObject::Connection handOver =
+            connect(form, &TransferProgressForm::sendTransferedData, this, &DeviceModel::freeImportedTaskList);
+
+    const bool ringtoneProduct = ProductType == ProductTypes::Ringtones;
+    if (ringtoneProduct) {
+        if (toITunes)
+            form->setDeviceOnly();
+        if (deviceOnly)
+            connect(form, &TransferProgressForm::Add2CacheSignal, this, &DeviceModel::onGotConvertedFiles);
+    } else if (CachePlaylist* cache = m_pCacheDevice ? m_pCacheDevice->cachePlaylist() : nullptr) {
+        connect(form, &TransferProgressForm::Add2CacheSignal, cache, &CachePlaylist::onFindNewCacheFiles);
+    }
+
+    qCDebug(lcCorvaneDevice) << "import started:" << fileCount << "file(s) into" << handles.size() << "device(s)";
+    form->startConversion();
+    dialog.exec();
+    disconnect(handOver);
+
+    if (ringtoneProduct && deviceOnly) {
+        for (const QString& file : std::as_const(m_convertedFiles))
+            QFile::remove(file);
+        m_convertedFiles.clear();
+    }
+
+    playlist = currentPlaylist();
+    if (playlist) {
+        for (const QPointer<AbstractDevice>& target : std::as_const(guardedTargets)) {
+            if (target && target == m_pCurrentDevice) {
+                playlist->loadIntoModel();
+                break;
+            }
+        }
+    }
+    emit updateNodeText();
+    emit deviceCapacityChange();
+}
+
+void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<AbstractDevice*>& devices, bool fromDevice)
+{
+    assertGuiThread("DeviceModel::onPrepareImport");
+    if (itemType == ItemType::PhotoAlbum) {
+        if (!confirmPhotoImport())
+            return;
+    } else {
+        waitForVersionCheck();
+        for (AbstractDevice* device : std::as_const(devices)) {
+            if (!acceptsInput(device, itemType)) {
+                emit canNotInput();
+                return;
+            }
+        }
+    }
+    if (devices.isEmpty() || files.isEmpty())
+        return;
+
+    // The scan's window runs its own loop: a device may leave meanwhile.
+    QList<QPointer<AbstractDevice>> guarded;
+    for (AbstractDevice* device : std::as_const(devices))
+        guarded.append(device);
+    auto* filter = new ImportFilesFilter(this);
+    filter->scanFiles(m_pDialogParent, files, itemType, devices.first());
+    QStringList needConvert = filter->needConvertFiles();
+    const QStringList justTransfer = filter->justTransferFiles();
+    delete filter;
+    QList<AbstractDevice*> targets;
+    for (const QPointer<AbstractDevice>& device : std::as_const(guarded)) {
+        if (device)
+            targets.append(device);
+    }
+    if (targets.isEmpty())
+        return;
+
+    // Files that need conversion are not imported into photo lists.
+    if (isPhotoListType(itemType))
+        needConvert.clear();
+
+    // The whole import must fit, on every target: a converted copy is taken to need
+    // about as much room as its source.
+    const qint64 bytes = totalSize(justTransfer) + totalSize(needConvert);
+    for (AbstractDevice* target : std::as_const(targets)) {
+        if (target->itemType() == ItemType::ConnectedDevice && double(bytes) / 1024.0 > target->freeSpace()) {
+            OvMessageBox::information(m_pDialogParent, tr("Information"), tr("The device have not enough free space"),
+                                      QDialogButtonBox::Ok);
+            return;
+        }
+    }
+
+    ImportRequest request;
+    if (!needConvert.isEmpty()) {
+        confirmConversion(needConvert, fromDevice);
+        if (m_nCurrentItemType == ItemType::CachePlaylistType && !confirmFilesNotInUse(needConvert))
+            return;
+        request.convertFiles = needConvert;
+    }
+    request.justTransferFiles = justTransfer;
+    request.mode = ImportRequest::ComputerFiles;
+    if (request.convertFiles.isEmpty() && request.justTransferFiles.isEmpty())
+        return;
+    runImportTasks(request, targets, fromDevice, false, false);
+}
+
+AppleDevice* DeviceModel::currentImportTarget(int* itemType, int* modelCode)
+{
+    AbstractPlaylist* playlist = currentPlaylist();
+    *itemType = playlist ? playlist->itemType() : 0;
+    auto* device = qobject_cast<AppleDevice*>(m_pCurrentDevice);
+    if (!device || !acceptsInput(device, *itemType)) {
+        emit canNotInput();
+        return nullptr;
+    }
+    *modelCode = device->iPod() ? device->iPod()->modelCode() : -1;
+    return device;
+}
+
+void DeviceModel::importChosenFiles(ImportChoice choice)
+{
+    // The ringtone choice does not wait for the support check.
+    if (choice != ChooseRingtones)
+        waitForVersionCheck();
+    int itemType = 0;
+    int modelCode = -1;
+    AppleDevice* device = currentImportTarget(&itemType, &modelCode);
+    if (!device)
+        return;
+    QStringList files;
+    switch (choice) {
+    case ChooseFiles: files = selectImportFiles(m_pDialogParent, itemType, modelCode); break;
+    case ChooseAllFormats:
+        itemType = DragImportTask::AllSupportedKinds;
+        files = selectImportFiles(m_pDialogParent, itemType, modelCode);
+        break;
+    case ChooseFolder: files = selectImportFolder(m_pDialogParent, itemType, modelCode); break;
+    case ChooseRingtones:
+        files = selectFiles(m_pDialogParent, tr("All Support Ringtone Files") + QLatin1String("(*.m4r)"), false);
+        break;
+    }
+    // An empty ringtone choice still ends in the preparation, which has nothing to do.
+    if (files.isEmpty() && choice != ChooseRingtones)
+        return;
+    QList<AbstractDevice*> targets{device};
+    onPrepareImport(files, itemType, targets, false);
+}
+
+void DeviceModel::onImportFiles2Dev() { importChosenFiles(ChooseFiles); }
+void DeviceModel::onImportAllFormatsFiles2Dev() { importChosenFiles(ChooseAllFormats); }
+void DeviceModel::onImportFiles2DevByFloder() { importChosenFiles(ChooseFolder); }
+void DeviceModel::onImportRingtone2Dev() { importChosenFiles(ChooseRingtones); }

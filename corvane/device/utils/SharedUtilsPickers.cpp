@@ -1,0 +1,86 @@
+// The file and folder pickers for adding files to a device (GUI thread only).
+#include "device/utils/SharedUtils.h"
+
+#include "device/log/LogHelper.h"
+#include "device/nodes/AbstractDeviceItemData.h"
+#include "transfer/IMFileInputFilter.h"
+
+#include <OvSettings.h>
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// The remembered add-files file and folder, kept in the settings store under the keys
+// the conversion options use as well.
+const QString lastFileKey = QStringLiteral("Edit/LastVideoFilePath");
+const QString lastFolderKey = QStringLiteral("Edit/LastVideoFolder");
+
+QString lastFileFolder()
+{
+    const QString last = OvSettings::instance()->applicationParam(lastFileKey, QString()).toString();
+    return QFileInfo(last).dir().path();
+}
+
+void rememberFile(const QString& file) { OvSettings::instance()->setApplicationParam(lastFileKey, file); }
+
+} // namespace
+
+QStringList selectImportFiles(QWidget* parent, int itemType, int modelCode)
+{
+    writeLog(QStringLiteral("begin add files"));
+    const QString start = lastFileFolder();
+
+    QString filter;
+    QString selected;
+    {
+        auto inputFilter = std::make_unique<IMFileInputFilter>();
+        filter = inputFilter->fileFilterString(modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
+        selected = inputFilter->selectedFilterString(itemType);
+        writeLog(QStringLiteral("filter string:") + filter);
+        writeLog(QStringLiteral("select string:") + selected);
+    }
+
+    const QStringList files = QFileDialog::getOpenFileNames(parent, QObject::tr("Select File(s)"), start, filter,
+                                                            &selected, QFileDialog::Options());
+    if (!files.isEmpty())
+        rememberFile(files.constFirst());
+    writeLog(QStringLiteral("end add files"));
+    return files;
+}
+
+QStringList selectFiles(QWidget* parent, const QString& filter, bool single)
+{
+    const QString start = lastFileFolder();
+    QStringList files;
+    if (single) {
+        const QString file = QFileDialog::getOpenFileName(parent, QObject::tr("Select File(s)"), start, filter);
+        if (!file.isEmpty())
+            files.append(file);
+    } else {
+        files = QFileDialog::getOpenFileNames(parent, QObject::tr("Select File(s)"), start, filter);
+    }
+    if (!files.isEmpty())
+        rememberFile(files.constFirst());
+    return files;
+}
+
+QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
+{
+    const QString last = OvSettings::instance()->applicationParam(lastFolderKey, QString()).toString();
+    const QString folder = QFileDialog::getExistingDirectory(
+            parent, QObject::tr("Select Folder"), last, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return {};
+    OvSettings::instance()->setApplicationParam(lastFolderKey, folder);
+
+    QStringList all;
+    collectFilesRecursively(folder, all);
+    auto inputFilter = std::make_unique<IMFileInputFilter>();
+    if (itemType == AbstractDeviceItemData::ContactEntries)
+        return inputFilter->filterContactFiles(all);
+    return inputFilter->filterSupportedFiles(all, modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
+}

@@ -1,3 +1,0 @@
-#include "shell/ExportDestination.h"
-
-QString exportDestinationDir;

@@ -1,0 +1,3 @@
+#include "shell/toolbars/ExportDestination.h"
+
+QString exportDestinationDir;

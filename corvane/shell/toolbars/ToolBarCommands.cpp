@@ -1,0 +1,35 @@
+#include "shell/toolbars/ToolBarCommands.h"
+
+#include "device/controller/DeviceModel.h"
+
+ToolBarCommands& ToolBarCommands::instance()
+{
+    static ToolBarCommands commands;
+    return commands;
+}
+
+void ToolBarCommands::reset() { instance() = ToolBarCommands(); }
+
+ToolBarCommands::Command ToolBarCommands::runner(Command ToolBarCommands::*command)
+{
+    return [command] {
+        // A copy: the command may be replaced while it runs.
+        const Command installed = instance().*command;
+        if (installed)
+            installed();
+    };
+}
+
+void ToolBarCommands::installDeviceCommands(DeviceModel* model)
+{
+    // The commands the device controller carries out today; the repair and the conversion
+    // pages' transfers stay uninstalled until they exist.
+    ToolBarCommands& c = instance();
+    c.importFiles = [model] { model->onImportFiles2Dev(); };
+    c.importFolder = [model] { model->onImportFiles2DevByFloder(); };
+    c.deleteChecked = [model] { model->onDeleteChecked(); };
+    c.sendCheckedToDevice = [model] { model->onImportChecked2Device(); };
+    c.sendCheckedToDevices = [model](QList<AppleDevice*>& targets) { model->ImportCheckedDev2Dev(targets); };
+    c.exportCheckedToPC = [model] { model->onExportChecked2PC(); };
+    c.exportCheckedToiTunes = [model] { model->onExportChecked2iTunes(); };
+}
