@@ -14,6 +14,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   clang-format
+  # scripts/check-translations.sh reads the translation files with Python
+  python3
   # scripts/fuzz.sh: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
 )
