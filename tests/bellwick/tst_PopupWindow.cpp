@@ -121,6 +121,8 @@ private slots:
     void promotionAddress();
     void closeButtonAndLogo_data();
     void closeButtonAndLogo();
+    void localPageInTheLanguage_data();
+    void localPageInTheLanguage();
 
 private:
     void installLocalPage(const QByteArray& page);
@@ -517,6 +519,38 @@ void tst_PopupWindow::closeButtonAndLogo()
     QCOMPARE(button->text(), QStringLiteral("Close"));
     QCOMPARE(logo->text(),
              QStringLiteral("<img src=\"%1/logo.png\" width=\"400\" height=\"30\" /></a>").arg(m_appDir.path()));
+}
+
+void tst_PopupWindow::localPageInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("shown");
+
+    QTest::addRow("German with its own page") << "de" << true << "ads_de.html";
+    QTest::addRow("German without its own page") << "de" << false << "ads.html";
+    QTest::addRow("English beside a German page") << "en" << true << "ads.html";
+}
+
+void tst_PopupWindow::localPageInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, translated);
+    QFETCH(QString, shown);
+    OvResourceMgr* resources = OvResourceMgr::instance();
+    QVERIFY2(resources->isLanguageInstalled(language), qPrintable(language));
+    resources->setCurrentLanguage(language);
+    installLocalPage(html(QStringLiteral("ads.html")));
+    if (translated)
+        QVERIFY(BellwickTestEnvironment::writeFile(m_appDir.path() + QStringLiteral("/ads/ads_de.html"),
+                                                   html(QStringLiteral("ads_de.html"))));
+
+    MainWindow window;
+    const bool loaded = waitLoaded(window);
+    resources->setCurrentLanguage(QStringLiteral("en"));
+    QVERIFY(loaded);
+    QCOMPARE(window.pagePath(), m_appDir.path() + QStringLiteral("/ads/") + shown);
+    QCOMPARE(viewOf(window)->title(), shown);
 }
 
 int main(int argc, char** argv)
