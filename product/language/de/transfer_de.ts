@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Show Contents</source>
-        <translation>Angezeigte Inhalte</translation>
+        <translation>Inhalte</translation>
     </message>
     <message>
         <source>My Cache</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>Rip/Convert</source>
-        <translation>Rippen/Konvertieren</translation>
+        <translation>Konvertieren</translation>
     </message>
     <message>
         <source>Output</source>

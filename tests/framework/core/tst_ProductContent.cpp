@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@ private slots:
     void skinsAndLanguagesAllowedByTheProduct();
     void defaultSkinApplies();
     void germanIsARealLanguage();
+    void everyLanguageHasItsPictures();
     void builtInNamesAreTheShippedOnes();
 
 private:
@@ -259,6 +261,29 @@ void tst_ProductContent::germanIsARealLanguage()
     QCOMPARE(res->nativeSkinName(QStringLiteral("default")), QStringLiteral("Default"));
     QCOMPARE(OvResourceMgr::longLanguage("eng"), QStringLiteral("English"));
     QCOMPARE(spy.count(), 2);
+}
+
+// A picture with English words in it ("<name>_en.png", looked up by the language in
+// use) ships in every other language the product offers too, or that language would
+// show the English words.
+void tst_ProductContent::everyLanguageHasItsPictures()
+{
+    startProduct();
+    const QStringList languages = OvResourceMgr::instance()->installLanguages();
+    QVERIFY(languages.contains(QStringLiteral("de")));
+    const QString root = m_bin + QStringLiteral("/product");
+    int pictures = 0;
+    QDirIterator it(root, QStringList{QStringLiteral("*_en.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString english = it.next();
+        ++pictures;
+        for (const QString& language : languages) {
+            QString localised = english;
+            localised.replace(localised.size() - int(qstrlen("en.png")), 2, language);
+            QVERIFY2(QFileInfo(localised).isFile(), qPrintable(localised));
+        }
+    }
+    QVERIFY(pictures > 0);
 }
 
 void tst_ProductContent::builtInNamesAreTheShippedOnes()
