@@ -121,8 +121,8 @@ private slots:
     void promotionAddress();
     void closeButtonAndLogo_data();
     void closeButtonAndLogo();
-    void localPageInTheLanguage_data();
-    void localPageInTheLanguage();
+    void ownFilesInTheLanguage_data();
+    void ownFilesInTheLanguage();
 
 private:
     void installLocalPage(const QByteArray& page);
@@ -521,36 +521,52 @@ void tst_PopupWindow::closeButtonAndLogo()
              QStringLiteral("<img src=\"%1/logo.png\" width=\"400\" height=\"30\" /></a>").arg(m_appDir.path()));
 }
 
-void tst_PopupWindow::localPageInTheLanguage_data()
+void tst_PopupWindow::ownFilesInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("translated");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("closeWidth");
 
-    QTest::addRow("German with its own page") << "de" << true << "ads_de.html";
-    QTest::addRow("German without its own page") << "de" << false << "ads.html";
-    QTest::addRow("English beside a German page") << "en" << true << "ads.html";
+    QTest::addRow("German with its own files") << "de" << true << "_de" << 56;
+    QTest::addRow("German without its own files") << "de" << false << "" << 35;
+    QTest::addRow("English beside German files") << "en" << true << "" << 35;
 }
 
-void tst_PopupWindow::localPageInTheLanguage()
+// The page, the logo and the close button in the language in use where the program
+// ships them; a wider close picture keeps the button's distance from the right edge.
+void tst_PopupWindow::ownFilesInTheLanguage()
 {
     QFETCH(QString, language);
     QFETCH(bool, translated);
-    QFETCH(QString, shown);
+    QFETCH(QString, suffix);
+    QFETCH(int, closeWidth);
     OvResourceMgr* resources = OvResourceMgr::instance();
     QVERIFY2(resources->isLanguageInstalled(language), qPrintable(language));
     resources->setCurrentLanguage(language);
+    const QString dir = m_appDir.path();
     installLocalPage(html(QStringLiteral("ads.html")));
-    if (translated)
-        QVERIFY(BellwickTestEnvironment::writeFile(m_appDir.path() + QStringLiteral("/ads/ads_de.html"),
+    QImage close(35, 15, QImage::Format_ARGB32);
+    close.fill(Qt::white);
+    QVERIFY(close.save(dir + QStringLiteral("/close.png")));
+    if (translated) {
+        QVERIFY(BellwickTestEnvironment::writeFile(dir + QStringLiteral("/ads/ads_de.html"),
                                                    html(QStringLiteral("ads_de.html"))));
+        QVERIFY(close.scaled(56, 15).save(dir + QStringLiteral("/close_de.png")));
+        QVERIFY(close.scaled(400, 30).save(dir + QStringLiteral("/logo_de.png")));
+    }
 
     MainWindow window;
     const bool loaded = waitLoaded(window);
     resources->setCurrentLanguage(QStringLiteral("en"));
     QVERIFY(loaded);
-    QCOMPARE(window.pagePath(), m_appDir.path() + QStringLiteral("/ads/") + shown);
-    QCOMPARE(viewOf(window)->title(), shown);
+    const QString page = QStringLiteral("ads%1.html").arg(suffix);
+    QCOMPARE(window.pagePath(), dir + QStringLiteral("/ads/") + page);
+    QCOMPARE(viewOf(window)->title(), page);
+    const auto* button = window.findChild<QToolButton*>(QStringLiteral("btnClose"));
+    QCOMPARE(button->geometry(), QRect(400 - 15 - closeWidth, 8, closeWidth, 15));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("label"))->text(),
+             QStringLiteral("<img src=\"%1/logo%2.png\" width=\"400\" height=\"30\" /></a>").arg(dir, suffix));
 }
 
 int main(int argc, char** argv)
