@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Wiedergeben</translation>
+        <translation>Wieder&amp;geben</translation>
     </message>
     <message>
         <source>Refresh Device</source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>Create a new Pho&amp;to Album with selected contents</source>
-        <translation>Neues Fotoal&amp;bum aus der Auswahl erstellen</translation>
+        <translation>Neues Fotoalbum aus der A&amp;uswahl erstellen</translation>
     </message>
     <message>
         <source>Add</source>
