@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-5compat-dev qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev libqt6sql6-sqlite
   qt6-image-formats-plugins
+  # Qt's own texts (file dialogs, standard buttons) in the languages the program offers
+  qt6-translations-l10n
   libtag1-dev ffmpeg libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libsqlite3-dev
   # the benchmarks' yardsticks: the sqlite3 program beside the device open
   sqlite3

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPair>
 #include <QRegularExpression>
 #include <QResource>
@@ -412,6 +414,18 @@ void OvResourceMgr::setCurrentLanguage(const QString& code)
     const QString folder = mountContent(m_languageDir, code, kLanguageRoot, m_languageResources, "language");
     if (folder.isEmpty())
         return;
+
+    // Qt's own texts (file dialogs, standard buttons, text field menus) from the
+    // translations Qt installs, where they are there. Installed first, so the program's
+    // files, installed after them, win where both translate a text.
+    auto* qtTranslator = new QTranslator();
+    if (qtTranslator->load(QLocale(code), QStringLiteral("qt"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTranslator);
+        m_translators.append(qtTranslator);
+    } else {
+        delete qtTranslator;
+    }
 
     const QString absolute = QDir(folder).absolutePath();
     const QStringList files = sortedFiles(folder, QStringLiteral("*_") + code + QStringLiteral(".qm"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -256,10 +257,15 @@ void tst_ProductContent::germanIsARealLanguage()
     QCOMPARE(OvResourceMgr::longLanguage("eng"), QStringLiteral("Englisch"));
     QCOMPARE(res->nativeLanguageName(QStringLiteral("de")), QStringLiteral("Deutsch"));
     QCOMPARE(OvProductInfo::instance()->description(), QStringLiteral("Geräteverwaltung für iPod, iPhone und iPad"));
+    // Qt's own dialogs speak it too, from the translations Qt installs.
+    QVERIFY2(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")),
+             "Qt's translations are missing (Debian package qt6-translations-l10n)");
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
 
     res->setCurrentLanguage(QStringLiteral("en"));
     QCOMPARE(res->nativeSkinName(QStringLiteral("default")), QStringLiteral("Default"));
     QCOMPARE(OvResourceMgr::longLanguage("eng"), QStringLiteral("English"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QCOMPARE(spy.count(), 2);
 }
 
