@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>Make ringtone(s) to devices</source>
-        <translation>Klingelton/Klingeltöne für Geräte erstellen</translation>
+        <translation>Klingeltöne für Geräte erstellen</translation>
     </message>
     <message>
         <source>Make ringtone(s) to iTunes</source>
-        <translation>Klingelton/Klingeltöne für iTunes erstellen</translation>
+        <translation>Klingeltöne für iTunes erstellen</translation>
     </message>
     <message>
         <source>Make ringtone to My Cache</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Other</source>
-        <translation>Andere</translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Free</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Previous</source>
-        <translation>Zurück</translation>
+        <translation>Vorheriger Titel</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <translation>Nächster Titel</translation>
     </message>
     <message>
         <source>Mute Speakers</source>
