@@ -109,7 +109,8 @@ PimTree* SimPimSource::tree()
 void* SimPimSource::root()
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_device->isAlive())
+    // What was read stays until release(), also when the device has left meanwhile.
+    if (!m_tree && !m_device->isAlive())
         return nullptr;
     PimTree* t = tree();
     return t ? t->root() : nullptr;
@@ -118,7 +119,7 @@ void* SimPimSource::root()
 ContactEntryNode* SimPimSource::entries()
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_device->isAlive() || treeKind() != PimTree::Contacts)
+    if ((!m_tree && !m_device->isAlive()) || treeKind() != PimTree::Contacts)
         return nullptr;
     PimTree* t = tree();
     return t ? t->entries() : nullptr;
