@@ -77,6 +77,9 @@ CalllistView::CalllistView(QWidget* parent)
     m_table->setColumnWidth(2, 100);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
+    // One line per call: a long name is cut at its end and shown whole in its tool tip.
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
     tableLayout->addWidget(m_table);
     layout->addWidget(tableFrame);
 
@@ -160,6 +163,7 @@ bool CalllistView::fill(CallListData* root)
         const QString name = contactName(r);
         auto* contact =
                 new QTableWidgetItem(name.isEmpty() ? number(r) : QStringLiteral("%1(%2)").arg(name, number(r)));
+        contact->setToolTip(contact->text());
         switch (callType(r)) {
         case OutgoingCall:
             contact->setIcon(QIcon(icons + QStringLiteral("phone_out.png")));
