@@ -47,14 +47,9 @@ CalllistView* PhoneDataCommands::addCallListPage(QWidget* page)
 {
     if (!page)
         return nullptr;
-    // The page's placeholder gives way to the call log.
     QLayout* layout = page->layout();
     if (!layout)
         layout = new QVBoxLayout(page);
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     m_callList = new CalllistView(page);
     layout->addWidget(m_callList);
     return m_callList;
