@@ -33,37 +33,37 @@
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="92"/>
+        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="95"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="93"/>
+        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="96"/>
         <source>Show all calls</source>
         <translation>Alle Anrufe anzeigen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="94"/>
+        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="97"/>
         <source>Missed</source>
         <translation>Verpasst</translation>
     </message>
     <message>
-        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="95"/>
+        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="98"/>
         <source>Show missed calls</source>
         <translation>Verpasste Anrufe anzeigen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="238"/>
+        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="242"/>
         <source>Outgoing Call</source>
         <translation>Ausgehender Anruf</translation>
     </message>
     <message>
-        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="239"/>
+        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="243"/>
         <source>Missed Call</source>
         <translation>Verpasster Anruf</translation>
     </message>
     <message>
-        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="240"/>
+        <location filename="../../../corvane/pim/calls/CalllistView.cpp" line="244"/>
         <source>Incoming Call</source>
         <translation>Eingehender Anruf</translation>
     </message>
