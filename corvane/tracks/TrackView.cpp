@@ -10,6 +10,7 @@
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/DevicePlaylist.h"
+#include "pim/PhoneDataCommands.h"
 #include "shell/window/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
@@ -63,6 +64,8 @@ TrackView::TrackView(QWidget* parent)
     , m_ui(std::make_unique<Ui::TrackView>())
 {
     m_ui->setupUi(this);
+    m_phoneData = new PhoneDataCommands(this);
+    m_phoneData->addCallListPage(m_ui->pageCalllist);
     m_ui->SplitterList->setStretchFactor(0, 5);
     m_ui->SplitterList->setStretchFactor(1, 9);
 
@@ -226,6 +229,8 @@ void TrackView::onUpdateDisplayDataType(int type)
         *kept = outside;
         QWidget* pages[] = {m_ui->pageSms, m_ui->pageContact, m_ui->pageCalllist};
         m_ui->stackedWidget->setCurrentWidget(pages[type - Messages]);
+        if (type == CallHistory)
+            m_phoneData->showCallList(outside, folder);
         break;
     }
     default: break;
@@ -253,7 +258,10 @@ void TrackView::applyFilterPanelState(bool enabled)
 
 void TrackView::onClearContactView()
 {
-    // The messages, contacts and call history pages hold nothing until they are built.
+    // The pages give their data back before another list is shown (the messages and
+    // contacts pages hold nothing until they are built).
+    if (m_phoneData)
+        m_phoneData->clearPages();
 }
 
 void TrackView::ShowView()

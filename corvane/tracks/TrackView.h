@@ -7,6 +7,7 @@
 
 class IIPod;
 class IIPodPlaylist;
+class PhoneDataCommands;
 class QAction;
 class QModelIndex;
 class QTableView;
@@ -109,6 +110,7 @@ private:
     IIPodPlaylist* m_contactsPlaylist = nullptr;
     IIPodPlaylist* m_callListPlaylist = nullptr;
     bool m_filterPanelShown = true;
+    PhoneDataCommands* m_phoneData = nullptr; // child: the call-log page and the backup reader
     bool m_showingBackup = false;
     QString m_backupFolder;
 };

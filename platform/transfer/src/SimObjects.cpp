@@ -1,5 +1,7 @@
 #include "SimObjects.h"
 
+#include "PimSources.h"
+
 #include "DeviceFolder.h"
 #include "MediaProbe.h"
 #include "Pictures.h"
@@ -586,14 +588,24 @@ ObjectNode* SimPlaylist::cameraItems()
     return m_device->isAlive() && (m_kind == 9 || m_kind == 10) ? m_device->listOf(this, 2) : nullptr;
 }
 
+SimPlaylist::~SimPlaylist() { delete static_cast<SimPimSource*>(m_pimSource); }
+
 PimDataSource** SimPlaylist::dataSource()
 {
     if (m_kind != 13 && m_kind != 14 && m_kind != 15 && m_kind != 18)
         return nullptr;
+    // Made once; its data is read on the first root() after each release.
+    std::call_once(m_pimSourceMade, [this] { m_pimSource = new SimPimSource(m_device, m_kind); });
     return &m_pimSource;
 }
 
-ContactEntryNode* SimPlaylist::secondList() { return nullptr; }
+ContactEntryNode* SimPlaylist::secondList()
+{
+    if (m_kind != 14 && m_kind != 18)
+        return nullptr;
+    PimDataSource** holder = dataSource();
+    return holder && *holder ? static_cast<SimPimSource*>(*holder)->entries() : nullptr;
+}
 
 bool SimPlaylist::isReadOnly()
 {

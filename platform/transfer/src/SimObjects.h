@@ -1,6 +1,8 @@
 #ifndef TRANSFER_SIMOBJECTS_H
 #define TRANSFER_SIMOBJECTS_H
 
+#include <mutex>
+
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>
 #include <transfer/IIPodPlaylist.h>
@@ -186,6 +188,7 @@ public:
         , m_kind(kind)
     {
     }
+    ~SimPlaylist();
     SimDevice* device() const { return m_device; }
     qint64 playlistId() const { return m_id; }
     int playlistKind() const { return m_kind; }
@@ -207,7 +210,8 @@ private:
     SimDevice* m_device;
     qint64 m_id;
     int m_kind;
-    PimDataSource* m_pimSource = nullptr; // filled by the personal-data readers
+    PimDataSource* m_pimSource = nullptr; // the list's personal data, made on first use
+    std::once_flag m_pimSourceMade;
 };
 
 #endif

@@ -80,6 +80,7 @@ int TransferTaskEngine::start(tasklist_st* head, TransferTaskCallback callback, 
     m_stop.store(false);
     m_paused.store(false);
     m_touched.clear();
+    m_contacts.reset();
     m_running.store(true); // reported before the call returns
     m_thread = std::thread([this] { run(); });
     return 0;
@@ -367,9 +368,17 @@ bool TransferTaskEngine::runItem(int type, taskitem_st* item, int index, int cou
         return ITunesSim::addToLibrary(to, title.isEmpty() ? QFileInfo(from).completeBaseName() : title,
                                        item->iTunesKind);
     }
-    default:
-        // Contact tasks are carried out by the personal-data services.
-        return false;
+    case TaskImportContacts:
+    case TaskDeleteContact:
+    case TaskExportContactEntry:
+    case TaskRestoreContacts:
+    case TaskExportContactNode: {
+        setProgress(item, 0.0, index, count, true);
+        const bool ok = m_contacts.run(type, item);
+        setProgress(item, 100.0, index, count, true);
+        return ok;
+    }
+    default: return false;
     }
 }
 

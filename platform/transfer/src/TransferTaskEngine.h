@@ -2,6 +2,7 @@
 #define TRANSFER_TRANSFERTASKENGINE_H
 
 #include "BackgroundTagRead.h"
+#include "ContactTasks.h"
 #include "UniqueFd.h"
 
 #include <transfer/TransferTask.h>
@@ -72,6 +73,7 @@ private:
         int read = 0;  // its number in m_tagRead
     };
 
+    ContactTasks m_contacts; // the engine thread's, reset at each start
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stop{false};

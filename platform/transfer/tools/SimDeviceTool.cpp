@@ -6,6 +6,7 @@
 #include "MediaGenerator.h"
 #include "MediaProbe.h"
 #include "MediaStore.h"
+#include "PimSampleData.h"
 #include "PimStore.h"
 #include "SafePath.h"
 #include "SimDevice.h"
@@ -529,54 +530,26 @@ int SimDeviceTool::cmdPopulate(QStringList args)
         device.markTracksDirty();
     }
 
-    if (c.contacts) {
-        QList<PimStore::Contact> contacts;
-        const QStringList first = {QStringLiteral("Ada"), QStringLiteral("Bruno"), QStringLiteral("Chiara"),
-                                   QStringLiteral("Dmitri"), QStringLiteral("Emeka")};
-        const QStringList last = {QStringLiteral("Lindqvist"), QStringLiteral("Moreau"), QStringLiteral("Rossi"),
-                                  QStringLiteral("Volkov"), QStringLiteral("Okafor")};
-        for (int i = 0; i < first.size(); ++i) {
-            PimStore::Contact contact;
-            contact.firstName = first[i];
-            contact.lastName = last[i];
-            contact.organization = i % 2 ? QStringLiteral("Example Works") : QString();
-            contact.birthday = QString::number(86400.0 * (3000 + 400 * i), 'f', 0);
-            contact.properties = {
-                    {3, QStringLiteral("_$!<Mobile>!$_"), QStringLiteral("+1 555 010%1").arg(i)},
-                    {4, QStringLiteral("_$!<Home>!$_"), QStringLiteral("%1@example.com").arg(first[i].toLower())}};
-            contacts.append(contact);
-        }
-        if (!PimStore::addContacts(folder, contacts))
-            return fail(QStringLiteral("could not write the contacts"));
-    }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (c.contacts && !PimSampleData::writeContacts(folder, &err))
+        return fail(QStringLiteral("could not write the contacts: %1").arg(err));
     if (c.messages) {
-        QList<PimStore::Message> chat = {
-                {QStringLiteral("+1 5550100"),
-                 now - 7200,
-                 QStringLiteral("Are we still on for tonight?"),
-                 0,
-                 {},
-                 {},
-                 {}},
-                {QStringLiteral("+1 5550100"), now - 7000, QStringLiteral("Yes, see you at eight."), 3, {}, {}, {}}};
-        QFile picture(temp.filePath(QStringLiteral("Photo 1.jpg")));
-        if (picture.open(QIODevice::ReadOnly))
-            chat.append({QStringLiteral("+1 5550100"), now - 6900, QStringLiteral("Look at this"), 0,
-                         QStringLiteral("IMG_0100.jpg"), QStringLiteral("image/jpeg"), picture.readAll()});
-        const QList<PimStore::Message> chat2 = {
-                {QStringLiteral("+1 5550103"), now - 3600, QStringLiteral("Call me back please."), 0, {}, {}, {}}};
-        if (!PimStore::addConversation(folder, QStringLiteral("+1 5550100"), chat)
-            || !PimStore::addConversation(folder, QStringLiteral("+1 5550103"), chat2))
-            return fail(QStringLiteral("could not write the messages"));
+        QByteArray picture, video;
+        QFile pictureFile(temp.filePath(QStringLiteral("Photo 1.jpg")));
+        if (pictureFile.open(QIODevice::ReadOnly))
+            picture = pictureFile.readAll();
+        for (const Job& job : std::as_const(jobs)) {
+            QFile movie(job.path);
+            if (job.kind == QLatin1String("mov") && movie.open(QIODevice::ReadOnly)) {
+                video = movie.readAll();
+                break;
+            }
+        }
+        if (!PimSampleData::writeMessages(folder, picture, video, now, &err))
+            return fail(err);
     }
-    if (c.callList) {
-        const QList<PimStore::Call> calls = {{QStringLiteral("+1 5550100"), now - 86400, 120, 5},
-                                             {QStringLiteral("+1 5550101"), now - 43200, 0, 4},
-                                             {QStringLiteral("+1 5550103"), now - 3000, 45, 4}};
-        if (!PimStore::addCalls(folder, calls))
-            return fail(QStringLiteral("could not write the call history"));
-    }
+    if (c.callList && !PimSampleData::writeCalls(folder, now, &err))
+        return fail(err);
     if (!device.commitAll())
         return fail(QStringLiteral("could not write the databases of %1").arg(name));
     m_out << "populated " << name << Qt::endl;
