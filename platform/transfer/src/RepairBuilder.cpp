@@ -78,6 +78,15 @@ void removePending(const DeviceFolder& dir, const QStringList& pending)
 
 } // namespace
 
+void removeStalePending(const DeviceFolder& folder)
+{
+    for (const QString& rel :
+         {MediaStore::deviceDatabaseFile(), MediaStore::itunesDatabaseFile(), MediaStore::catalogueFile()}) {
+        if (folder.kindOf(pendingName(rel)) != DeviceFolder::Missing)
+            folder.removeEntry(pendingName(rel));
+    }
+}
+
 qint64 storeBytesNeeded(int tracks, qint64 textBytes, int photos)
 {
     // Each store holds every item once (the device database with its index pages), and

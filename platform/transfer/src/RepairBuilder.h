@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+class DeviceFolder;
 class SimDevice;
 
 // Rebuilds a device's three stores from a repair list: a fresh device database, iTunes
@@ -17,6 +18,9 @@ namespace RepairBuilder {
 
 // Progress codes 9-14; 1 on success, 0 on failure.
 int rebuild(SimDevice* device, RestoreItemList* list, RestoreProgressCallback callback, void* context);
+
+// Removes what a rebuild cut short (by the device leaving) left under the pending names.
+void removeStalePending(const DeviceFolder& folder);
 
 // Room the new stores take, with a margin, in bytes.
 qint64 storeBytesNeeded(int tracks, qint64 textBytes, int photos);
