@@ -188,22 +188,21 @@ DRRepairResultFrame::~DRRepairResultFrame() { delete m_form; }
 
 void DRRepairResultFrame::retranslateForm()
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("DRRepairResultFrameClass", text); };
     Form& f = *m_form;
-    setWindowTitle(tr("DRRepairResultFrame"));
-    f.lblDeviceTypeTip->setText(tr("Type:"));
-    f.lblDeviceCapacityTip->setText(tr("Capacity:"));
-    f.lblDeviceVersionTip->setText(tr("Version:"));
-    f.lblSNTip->setText(tr("Serial Number:"));
-    f.lblDeviceFormatTip->setText(tr("Format:"));
-    f.lblTotalCapTip->setText(tr("Capacity"));
-    f.audio.name->setText(tr("Audio"));
-    f.video.name->setText(tr("Video"));
-    f.photos.name->setText(tr("Photos"));
-    f.books.name->setText(tr("Books"));
-    f.others.name->setText(tr("Other"));
-    f.freeSpace.name->setText(tr("Free"));
-    f.toolButtonClose->setText(tr("Complete"));
+    setWindowTitle(QCoreApplication::translate("DRRepairResultFrameClass", "DRRepairResultFrame"));
+    f.lblDeviceTypeTip->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Type:"));
+    f.lblDeviceCapacityTip->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Capacity:"));
+    f.lblDeviceVersionTip->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Version:"));
+    f.lblSNTip->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Serial Number:"));
+    f.lblDeviceFormatTip->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Format:"));
+    f.lblTotalCapTip->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Capacity"));
+    f.audio.name->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Audio"));
+    f.video.name->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Video"));
+    f.photos.name->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Photos"));
+    f.books.name->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Books"));
+    f.others.name->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Other"));
+    f.freeSpace.name->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Free"));
+    f.toolButtonClose->setText(QCoreApplication::translate("DRRepairResultFrameClass", "Complete"));
 }
 
 void DRRepairResultFrame::setDevice(IIPod* device, bool repaired)

@@ -4,7 +4,7 @@
 #include "DeviceTestEnvironment.h"
 #include "SimDeviceFixture.h"
 
-#include "device/DeviceModel.h"
+#include "device/controller/DeviceModel.h"
 #include "repair/pages/DRCheckResultFrame.h"
 #include "repair/pages/DRRepairFrame.h"
 #include "repair/pages/DRRepairResultFrame.h"

@@ -6,7 +6,7 @@
 #include "RepairWizardDriver.h"
 #include "SimDeviceFolder.h"
 
-#include "device/AbstractDeviceItemData.h"
+#include "device/nodes/AbstractDeviceItemData.h"
 #include "repair/command/RepairCommand.h"
 #include "repair/pages/DRCheckResultFrame.h"
 #include "repair/pages/DRRepairFrame.h"
