@@ -65,8 +65,10 @@ DRRepairFrame::DRRepairFrame(QWidget* parent)
     auto* rightLayout = layoutOn<QHBoxLayout>(right, "horizontalLayout_3");
     m_labelProgress = new QLabel(right);
     m_labelProgress->setObjectName(QStringLiteral("labelProgress"));
-    m_labelProgress->setMinimumSize(200, 0);
+    // The text takes what the right half offers: file names come and go as they are found.
+    m_labelProgress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_labelProgress->setWordWrap(true);
+    m_labelProgress->setMinimumSize(200, 0);
     rightLayout->addWidget(m_labelProgress);
     rightLayout->addItem(hSpacer());
     middleLayout->addWidget(left, 1);

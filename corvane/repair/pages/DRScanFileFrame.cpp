@@ -56,6 +56,9 @@ DRScanFileFrame::DRScanFileFrame(QWidget* parent)
     auto* rightLayout = layoutOn<QHBoxLayout>(right, "horizontalLayout_3");
     m_labelProgress = new QLabel(right);
     m_labelProgress->setObjectName(QStringLiteral("labelProgress"));
+    // The text takes what the right half offers: file names come and go as they are found.
+    m_labelProgress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_labelProgress->setWordWrap(true);
     rightLayout->addWidget(m_labelProgress);
     rightLayout->addItem(hSpacer());
     middleLayout->addWidget(left, 1);

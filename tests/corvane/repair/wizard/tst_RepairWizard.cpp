@@ -4,6 +4,7 @@
 #include "DeviceModelFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "RepairWizardDriver.h"
+#include "ReviewShots.h"
 #include "SimDeviceFolder.h"
 
 #include "device/nodes/AbstractDeviceItemData.h"
@@ -116,6 +117,7 @@ void tst_RepairWizard::initTestCase()
     m_tester = new QAbstractItemModelTester(m_model->deviceItemModel(),
                                             QAbstractItemModelTester::FailureReportingMode::QtTest, this);
     RepairCommand::install();
+    m_model->setProductResourceRoot(OvResourceMgr::instance()->productResourceRoot());
     // What the main window does with the offer at connection.
     connect(m_model, &DeviceModel::deviceNeedRepair, this, [this](IIPod* device, DeviceDBStatus_st* status, bool* ok) {
         ++m_offers;
@@ -197,7 +199,18 @@ void tst_RepairWizard::everyDamageIsRepaired()
 
     QString seenHeadline, deviceName;
     QList<int> resultSeen;
-    RepairWizardDriver driver([&](DeviceRepair*, DeviceRepairFrame* wizard) {
+    int lastShot = -1;
+    RepairWizardDriver driver([&](DeviceRepair* dialog, DeviceRepairFrame* wizard) {
+        // Every page, as the user sees it, once.
+        if (wizard->currentPosition() != lastShot) {
+            lastShot = wizard->currentPosition();
+            // The pages that wait for the user are taken as a user sees them, laid out.
+            const bool waits =
+                    lastShot == DeviceRepairFrame::CheckResultPage || lastShot == DeviceRepairFrame::RepairResultPage;
+            if (waits && !ReviewShots::folder().isEmpty())
+                QTest::qWait(150);
+            ReviewShots::shoot(dialog->window(), QStringLiteral("%1-page%2").arg(name).arg(lastShot + 1));
+        }
         switch (wizard->currentPosition()) {
         case DeviceRepairFrame::CheckResultPage:
             seenHeadline = wizard->findChild<QLabel*>(QStringLiteral("labelDBStatus"))->text();
@@ -332,6 +345,7 @@ int main(int argc, char** argv)
 {
     DeviceTestEnvironment::isolateWithSimulatedDevices();
     QApplication app(argc, argv);
+    ReviewShots::applySkin();
     tst_RepairWizard test;
     return QTest::qExec(&test, argc, argv);
 }
