@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -270,20 +271,30 @@ void tst_RepairWizard::everyDamageIsRepaired()
 void tst_RepairWizard::unpluggedOnEveryPage_data()
 {
     QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("byCommand"); // the user's check rather than the offer at connection
     for (int round = 1; round <= 5; ++round) {
-        QTest::addRow("diagnosis %d", round) << int(DeviceRepairFrame::CheckResultPage);
-        QTest::addRow("scan %d", round) << int(DeviceRepairFrame::ScanFilePage);
-        QTest::addRow("rebuild %d", round) << int(DeviceRepairFrame::RepairPage);
-        QTest::addRow("result %d", round) << int(DeviceRepairFrame::RepairResultPage);
+        QTest::addRow("diagnosis %d", round) << int(DeviceRepairFrame::CheckResultPage) << false;
+        QTest::addRow("scan %d", round) << int(DeviceRepairFrame::ScanFilePage) << false;
+        QTest::addRow("rebuild %d", round) << int(DeviceRepairFrame::RepairPage) << false;
+        QTest::addRow("result %d", round) << int(DeviceRepairFrame::RepairResultPage) << false;
+    }
+    for (int round = 1; round <= 2; ++round) {
+        QTest::addRow("check, scan %d", round) << int(DeviceRepairFrame::ScanFilePage) << true;
+        QTest::addRow("check, rebuild %d", round) << int(DeviceRepairFrame::RepairPage) << true;
+        QTest::addRow("check, result %d", round) << int(DeviceRepairFrame::RepairResultPage) << true;
     }
 }
 
 void tst_RepairWizard::unpluggedOnEveryPage()
 {
     QFETCH(int, page);
+    QFETCH(bool, byCommand);
     const QString name = QStringLiteral("pulled");
-    const QString folder = copyOfSeed(name, {QStringLiteral("itdb"), QStringLiteral("corrupt"), QStringLiteral("sqdb"),
-                                             QStringLiteral("corrupt")});
+    // A missing iTunes database is not offered at connection; the user's check repairs it.
+    const QStringList damage = byCommand ? QStringList{QStringLiteral("itdb"), QStringLiteral("missing")}
+                                         : QStringList{QStringLiteral("itdb"), QStringLiteral("corrupt"),
+                                                       QStringLiteral("sqdb"), QStringLiteral("corrupt")};
+    const QString folder = copyOfSeed(name, damage);
     QVERIFY(!folder.isEmpty());
     const auto media = filesOf(folder, QStringLiteral("Media"));
     const QByteArray storesBefore = storeBytes(folder);
@@ -300,8 +311,16 @@ void tst_RepairWizard::unpluggedOnEveryPage()
             RepairWizardDriver::click(wizard->checkResultPage(), "toolButtonContinue");
     });
     const int offersBefore = m_offers;
-    QCOMPARE(tool({QStringLiteral("plug"), name}), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_offers, offersBefore + 1, 30000);
+    if (byCommand) {
+        AppleDevice* node = plugAndWait(name);
+        QVERIFY(node);
+        m_model->onDeviceItemSelected(m_model->indexOfDevice(node));
+        m_model->onCheckDevice(node);
+        QCOMPARE(m_offers, offersBefore);
+    } else {
+        QCOMPARE(tool({QStringLiteral("plug"), name}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_offers, offersBefore + 1, 30000);
+    }
     QVERIFY(pulled);
     QTRY_VERIFY_WITH_TIMEOUT(!deviceNamed(name), 20000);
     QVERIFY(!RepairWizardDriver::openDialog());
