@@ -1,7 +1,7 @@
 #include "repair/wizard/DeviceRepairFrame.h"
 
-#include "device/nodes/AppleDevice.h"
 #include "device/controller/DeviceModel.h"
+#include "device/nodes/AppleDevice.h"
 #include "repair/pages/DRCheckResultFrame.h"
 #include "repair/pages/DRRepairFrame.h"
 #include "repair/pages/DRRepairResultFrame.h"
