@@ -123,6 +123,12 @@ public:
     QString productResourceRoot() const;
     void setProductResourceRoot(const QString& root);
 
+    // Runs the repair wizard for a device from its scan; true when it ended with a repair.
+    // Installed by the repair command; without it no repair is offered.
+    using RepairRunner = bool (*)(QWidget* parent, IIPod* device);
+    static void setRepairRunner(RepairRunner runner);
+    static RepairRunner repairRunner();
+
     void setDialogParent(QWidget* parent) { m_pDialogParent = parent; }
     QWidget* dialogParent() const { return m_pDialogParent; }
 
@@ -362,6 +368,9 @@ public slots:
     void onVideoConverterSelected();
     void onRingtoneMakerSelected();
     void onLoadRingtone(AbstractDevice* device);
+    // The user's database check and repair of a device, and of the current one.
+    void onCheckDevice(AppleDevice* device);
+    void onFindLostFiles4CurDev();
     void onUpdateBackupNodes(const QString& path);
     void onRefreshPlaylist();
     void onDeleteInvalidDevItem(const QModelIndex& index);

@@ -62,3 +62,34 @@ QList<AppleDevice*> DeviceModel::selectTargetDevices()
     }
     return targets;
 }
+
+namespace {
+DeviceModel::RepairRunner s_repairRunner = nullptr;
+} // namespace
+
+void DeviceModel::setRepairRunner(RepairRunner runner) { s_repairRunner = runner; }
+
+DeviceModel::RepairRunner DeviceModel::repairRunner() { return s_repairRunner; }
+
+void DeviceModel::onCheckDevice(AppleDevice* device)
+{
+    waitForVersionCheck();
+    auto* current = qobject_cast<AppleDevice*>(m_pCurrentDevice);
+    if (!s_repairRunner || !current || !device || !appleDevices().contains(device) || !device->iPod()
+        || device->doctorLimit() == 0) {
+        emit canNotDoctor();
+        return;
+    }
+    emit stopPlayer();
+    // The node is held by a guarded pointer: the device may leave while the wizard runs.
+    const QPointer<AppleDevice> guarded(device);
+    const bool repaired = s_repairRunner(m_pDialogParent, device->iPod());
+    if (repaired && guarded && appleDevices().contains(guarded.data()))
+        onDeviceRefreshed(guarded.data());
+}
+
+void DeviceModel::onFindLostFiles4CurDev()
+{
+    if (auto* device = qobject_cast<AppleDevice*>(m_pCurrentDevice))
+        onCheckDevice(device);
+}

@@ -262,7 +262,9 @@ void DeviceModel::DRVersionCheckerThreadEnd()
     const int inputLimit = check->inputLimit();
     const int doctorLimit = check->doctorLimit();
     const int resultCode = check->resultCode();
-    const bool usable = check->isDatabaseOpened() && status.itdbStatus != 0;
+    // Any damaged store is offered for repair: the device database also holds the photos.
+    const bool usable =
+            check->isDatabaseOpened() && status.itdbStatus != 0 && status.sqdbStatus != 0 && status.mediadirStatus != 0;
     if (!usable && ProductType != ProductTypes::PhoneData && ProductType != ProductTypes::PhoneDataContactsFirst) {
         if (doctorLimit == 0) {
             emit loadItdbError();

@@ -22,8 +22,8 @@ ToolBarCommands::Command ToolBarCommands::runner(Command ToolBarCommands::*comma
 
 void ToolBarCommands::installDeviceCommands(DeviceModel* model)
 {
-    // The commands the device controller carries out today; the repair and the conversion
-    // pages' transfers stay uninstalled until they exist.
+    // The commands the device controller carries out today; the conversion pages'
+    // transfers stay uninstalled until they exist, the repair until its runner is there.
     ToolBarCommands& c = instance();
     c.importFiles = [model] { model->onImportFiles2Dev(); };
     c.importFolder = [model] { model->onImportFiles2DevByFloder(); };
@@ -32,4 +32,6 @@ void ToolBarCommands::installDeviceCommands(DeviceModel* model)
     c.sendCheckedToDevices = [model](QList<AppleDevice*>& targets) { model->ImportCheckedDev2Dev(targets); };
     c.exportCheckedToPC = [model] { model->onExportChecked2PC(); };
     c.exportCheckedToiTunes = [model] { model->onExportChecked2iTunes(); };
+    if (DeviceModel::repairRunner())
+        c.checkDevice = [model](AppleDevice* device) { model->onCheckDevice(device); };
 }

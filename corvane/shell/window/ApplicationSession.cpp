@@ -2,6 +2,7 @@
 
 #include "convert/options/ConversionProfileSetup.h"
 #include "device/controller/DeviceModel.h"
+#include "repair/command/RepairCommand.h"
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "shell/dialogs/loadmobilefaileddlg.h"
 #include "shell/toolbars/FilterMenuToolBar.h"
@@ -101,6 +102,7 @@ bool ApplicationSession::start(int argc, char** argv)
     // and list renames behind the "Saving..." window.
     TransferProgressForm::installHooks();
     ID3SaveProcessDialog::installHooks();
+    RepairCommand::install();
     ToolBarCommands::installDeviceCommands(DeviceModel::instance());
     // Conversions before a transfer take the product's profiles from the start.
     ConversionProfileSetup::setUp(DeviceModel::instance());

@@ -7,6 +7,7 @@
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
+#include "repair/command/RepairCommand.h"
 #include "shell/dialogs/LoadingDeviceDlg.h"
 #include "shell/overview/DevicecapacityForm.h"
 #include "shell/preview/MediaPreviewPane.h"
@@ -363,18 +364,14 @@ void MainWindow::onDeviceDeleted() { updateDeviceStatus(); }
 
 void MainWindow::onDeviceNeedRepair(IIPod* device, DeviceDBStatus_st* status, bool* repaired)
 {
-    Q_UNUSED(device);
-    Q_UNUSED(status);
-    Q_UNUSED(repaired);
-    // The repair wizard is not part of this program yet: the user learns that the
-    // databases are damaged, and the device stays as it is (*repaired is left alone).
     const bool loading = m_loadingDialog != nullptr;
     if (loading) {
         m_loadingTimer->stop();
         m_loadingDialog->hide();
     }
-    onLoadItdbError();
-    // The dialog may have been closed while the message was open.
+    if (RepairCommand::repairAtConnection(this, device, status) && repaired)
+        *repaired = true;
+    // The dialog may have been closed while the wizard was open.
     if (loading && m_loadingDialog) {
         m_loadingDialog->show();
         m_loadingTimer->start(loadingTimeout());

@@ -206,6 +206,11 @@ void MainWindow::setUpMenus()
     wireAction(ui->actionExport_All_Books_to_iTunes, [model] { model->ExportBooks2Itunes(); });
     wireAction(ui->actionExport_All_Books_to_Devices, [model] { model->ExportBooks2Dev(); });
 
+    if (DeviceModel::repairRunner()) {
+        wireAction(ui->actionFind_Lost_File_s, [model] { model->onFindLostFiles4CurDev(); });
+        wireAction(ui->actionFind_Lost_File_s_2, [model] { model->onFindLostFiles4CurDev(); });
+    }
+
     wireAction(ui->actionFile_Filter, [this] { m_ui->frmTracList->toggleFileFilterDisplay(); });
     wireAction(ui->actionPreferences, [this] { onPreferencesClicked(); });
 }

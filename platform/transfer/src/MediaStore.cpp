@@ -289,9 +289,8 @@ int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out)
     return 1;
 }
 
-bool writeDeviceDatabase(const DeviceFolder& folder, const MediaLibraryData& data)
+bool writeDeviceDatabase(const DeviceFolder& folder, const MediaLibraryData& data, const QString& rel)
 {
-    const QString rel = deviceDatabaseFile();
     const QString tempRel = rel + QStringLiteral(".tmp");
     // The folder must be a real one of the device; whatever a stale temporary name holds
     // (a link included) is removed, never followed.
@@ -507,7 +506,7 @@ int readITunesDatabase(const DeviceFolder& folder, MediaLibraryData* out)
     return 1;
 }
 
-bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& data)
+bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& data, const QString& rel)
 {
     QJsonArray tracks;
     for (const TrackRecord& t : data.tracks) {
@@ -534,7 +533,7 @@ bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& dat
                                      {QStringLiteral("readOnly"), p.readOnly},
                                      {QStringLiteral("items"), items}});
     }
-    return writeJson(folder, itunesDatabaseFile(),
+    return writeJson(folder, rel,
                      QJsonDocument(QJsonObject{{QStringLiteral("version"), 1},
                                                {QStringLiteral("tracks"), tracks},
                                                {QStringLiteral("playlists"), playlists}}));
@@ -566,12 +565,12 @@ int readCatalogue(const DeviceFolder& folder, QHash<QString, qint64>* out)
     return 1;
 }
 
-bool writeCatalogue(const DeviceFolder& folder, const QHash<QString, qint64>& catalogue)
+bool writeCatalogue(const DeviceFolder& folder, const QHash<QString, qint64>& catalogue, const QString& rel)
 {
     QJsonObject files;
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
         files.insert(it.key(), double(it.value()));
-    return writeJson(folder, catalogueFile(),
+    return writeJson(folder, rel,
                      QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("files"), files}}));
 }
 

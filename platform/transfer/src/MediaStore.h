@@ -28,9 +28,14 @@ int readDeviceDatabase(const DeviceFolder& folder, MediaLibraryData* out);
 int readITunesDatabase(const DeviceFolder& folder, MediaLibraryData* out);
 int readCatalogue(const DeviceFolder& folder, QHash<QString, qint64>* out);
 
-bool writeDeviceDatabase(const DeviceFolder& folder, const MediaLibraryData& data);
-bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& data);
-bool writeCatalogue(const DeviceFolder& folder, const QHash<QString, qint64>& catalogue);
+// rel names the file written (the store's own by default; a repair writes each store
+// under another name first and puts them all in place once every one is complete).
+bool writeDeviceDatabase(const DeviceFolder& folder, const MediaLibraryData& data,
+                         const QString& rel = deviceDatabaseFile());
+bool writeITunesDatabase(const DeviceFolder& folder, const MediaLibraryData& data,
+                         const QString& rel = itunesDatabaseFile());
+bool writeCatalogue(const DeviceFolder& folder, const QHash<QString, qint64>& catalogue,
+                    const QString& rel = catalogueFile());
 
 // Largest id and file size a store may hold; ids start at 1, sizes at 0.
 constexpr qint64 kMaxId = (qint64(1) << 53) - 1;

@@ -4,6 +4,7 @@
 #include "MediaProbe.h"
 #include "MediaStore.h"
 #include "PlistReader.h"
+#include "RepairBuilder.h"
 #include "SafePath.h"
 #include "SimEnvironment.h"
 #include "SimObjects.h"
@@ -299,6 +300,8 @@ bool SimDevice::openOffline(DeviceDBStatus_st* status)
 {
     DeviceDBStatus_st local{};
     loadConfig();
+    // A repair cut short by the device leaving may have left its new stores unfinished.
+    RepairBuilder::removeStalePending(m_dir);
     readStoredData(status ? status : &local);
     const DeviceDBStatus_st& s = status ? *status : local;
     return s.itdbStatus == 1 || s.sqdbStatus == 1 || s.mediadirStatus == 1;

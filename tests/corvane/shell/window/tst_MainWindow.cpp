@@ -1,3 +1,4 @@
+#include "RepairWizardDriver.h"
 #include "ShellTestSupport.h"
 #include "SimDeviceFixture.h"
 
@@ -33,6 +34,9 @@ namespace {
 using ItemType = AbstractDeviceItemData::ItemType;
 
 const QString connectedText = QStringLiteral("Device connected.");
+const QString repairQuestion =
+        QStringLiteral("If don't repair iTunes Database, this program cannot load all multimedia "
+                       "files from current device normally.");
 const QString noDeviceText = QStringLiteral("No device detected.");
 const QString damagedText = QStringLiteral("The database of your device has been damaged,<br>please sync with the "
                                            "iTunes or contact the support.");
@@ -715,16 +719,25 @@ void tst_MainWindow::repairOfferForADamagedDevice()
     QMetaObject::Connection offered =
             connect(m_model, &DeviceModel::deviceNeedRepair, this,
                     [&repairedAnswers](IIPod*, DeviceDBStatus_st*, bool* repaired) { repairedAnswers << *repaired; });
+    // The repair wizard opens on its diagnosis; the user cancels it (and confirms), or the
+    // device leaves while it is open.
     bool goneWhileOpen = false;
-    m_answerer->setOnShown([&](const ShellTestSupport::MessageBoxAnswerer::Box&) {
+    QString headline;
+    RepairWizardDriver driver([&](DeviceRepair*, DeviceRepairFrame* wizard) {
+        if (wizard->currentPosition() != DeviceRepairFrame::CheckResultPage || !headline.isEmpty())
+            return;
+        headline = wizard->findChild<QLabel*>(QStringLiteral("labelDBStatus"))->text();
         if (unplugWhileOffered)
             goneWhileOpen = unplugAndWait(name);
+        else
+            RepairWizardDriver::click(wizard->checkResultPage(), "toolButtonCancel");
     });
     QVERIFY(plugAndWait(name) || unplugWhileOffered);
-    QTRY_COMPARE_WITH_TIMEOUT(m_answerer->boxes.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(driver.dialogsSeen, 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!RepairWizardDriver::openDialog(), 20000);
     disconnect(offered);
-    QCOMPARE(m_answerer->texts(), QStringList{damagedText});
-    // The window's answer leaves the flag as the controller set it: not repaired.
+    QCOMPARE(headline, QStringLiteral("iTunes Database has damaged condition!"));
+    QCOMPARE(m_answerer->texts(), unplugWhileOffered ? QStringList() : QStringList{repairQuestion});
     QCOMPARE(repairedAnswers, QList<bool>{false});
     QTRY_VERIFY(m_model->runningVersionChecks().isEmpty());
     if (unplugWhileOffered) {
@@ -732,6 +745,7 @@ void tst_MainWindow::repairOfferForADamagedDevice()
         QVERIFY(!deviceNamed(name));
         QCOMPARE(m_model->deviceCount(), 1);
     } else {
+        // Not repaired: no limits are stored.
         AppleDevice* node = deviceNamed(name);
         QVERIFY(node);
         QCOMPARE(node->inputLimit(), 0);

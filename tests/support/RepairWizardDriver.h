@@ -1,0 +1,80 @@
+#pragma once
+
+// Drives the repair wizard from inside its modal run: every few milliseconds the open
+// repair dialog, when there is one, is handed to a step that looks at its current page
+// and clicks what a user would.
+
+#include "repair/pages/DRCheckResultFrame.h"
+#include "repair/pages/DRRepairFrame.h"
+#include "repair/pages/DRRepairResultFrame.h"
+#include "repair/pages/DRScanFileFrame.h"
+#include "repair/wizard/DeviceRepair.h"
+#include "repair/wizard/DeviceRepairFrame.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+class RepairWizardDriver
+{
+public:
+    using Step = std::function<void(DeviceRepair* dialog, DeviceRepairFrame* wizard)>;
+
+    explicit RepairWizardDriver(Step step)
+        : m_step(std::move(step))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
+        m_timer.start();
+    }
+
+    // The open repair dialog, or null.
+    static DeviceRepair* openDialog()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (auto* dialog = top->findChild<DeviceRepair*>())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    static void click(QWidget* page, const char* button)
+    {
+        if (auto* b = page->findChild<QToolButton*>(QLatin1String(button)); b && b->isEnabled())
+            b->click();
+    }
+
+    // Positions seen, in order, once each time they became current.
+    QList<int> positions;
+    int dialogsSeen = 0;
+
+private:
+    void tick()
+    {
+        if (m_busy)
+            return;
+        DeviceRepair* dialog = openDialog();
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (dialog != m_last) {
+            m_last = dialog;
+            ++dialogsSeen;
+        }
+        DeviceRepairFrame* wizard = dialog->frame();
+        if (positions.isEmpty() || positions.last() != wizard->currentPosition())
+            positions << wizard->currentPosition();
+        m_busy = true;
+        m_step(dialog, wizard);
+        m_busy = false;
+    }
+
+    Step m_step;
+    QTimer m_timer;
+    QPointer<DeviceRepair> m_last;
+    bool m_busy = false;
+};
