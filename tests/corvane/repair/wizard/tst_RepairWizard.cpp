@@ -30,6 +30,9 @@ using ItemType = AbstractDeviceItemData::ItemType;
 namespace {
 
 constexpr int kTracks = 500;
+// The pulled-out devices: the same kinds of item, fewer of them, since twenty-six runs
+// of the wizard only need a device that the rebuild takes a moment over.
+constexpr int kPulledTracks = 60;
 
 QMap<QString, QByteArray> filesOf(const QString& folder, const QString& sub)
 {
@@ -98,13 +101,14 @@ private slots:
     void deviceThatMayNotBeRepaired();
 
 private:
-    QString copyOfSeed(const QString& name, const QStringList& damage);
+    QString copyOfSeed(const QString& name, const QStringList& damage, const QString& seed = QStringLiteral("seed"));
     bool unplugAndWait(const QString& name);
 
     StubHttpServer m_server;
     DeviceModel* m_model = nullptr;
     QAbstractItemModelTester* m_tester = nullptr;
     Library m_pristine;
+    Library m_pristineSmall;
     int m_offers = 0;
     QList<bool> m_repairAnswers;
 };
@@ -135,6 +139,14 @@ void tst_RepairWizard::initTestCase()
     m_pristine = libraryOf(QStringLiteral("seed"));
     QVERIFY(m_pristine.tracks.size() > kTracks);
     QVERIFY(!m_pristine.lists.isEmpty());
+    QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("smallseed"), QStringLiteral("--preset"),
+                   QStringLiteral("iphone")}),
+             0);
+    QCOMPARE(tool({QStringLiteral("populate"), QStringLiteral("smallseed"), QStringLiteral("--tracks"),
+                   QString::number(kPulledTracks)}),
+             0);
+    m_pristineSmall = libraryOf(QStringLiteral("smallseed"));
+    QVERIFY(m_pristineSmall.tracks.size() > kPulledTracks);
 }
 
 void tst_RepairWizard::cleanupTestCase()
@@ -143,13 +155,11 @@ void tst_RepairWizard::cleanupTestCase()
     DeviceModel::destroyInstance();
 }
 
-QString tst_RepairWizard::copyOfSeed(const QString& name, const QStringList& damage)
+QString tst_RepairWizard::copyOfSeed(const QString& name, const QStringList& damage, const QString& seed)
 {
     const QString copy = SimDeviceFolder::folderOf(name);
     QDir(copy).removeRecursively();
-    if (QProcess::execute(QStringLiteral("cp"),
-                          {QStringLiteral("-a"), SimDeviceFolder::folderOf(QStringLiteral("seed")), copy})
-        != 0)
+    if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), SimDeviceFolder::folderOf(seed), copy}) != 0)
         return QString();
     // The copy is a device of its own: its own name and serial number.
     SimDeviceFolder::setConfig(name, QStringLiteral("Identity/Name"), name);
@@ -294,7 +304,7 @@ void tst_RepairWizard::unpluggedOnEveryPage()
     const QStringList damage = byCommand ? QStringList{QStringLiteral("itdb"), QStringLiteral("missing")}
                                          : QStringList{QStringLiteral("itdb"), QStringLiteral("corrupt"),
                                                        QStringLiteral("sqdb"), QStringLiteral("corrupt")};
-    const QString folder = copyOfSeed(name, damage);
+    const QString folder = copyOfSeed(name, damage, QStringLiteral("smallseed"));
     QVERIFY(!folder.isEmpty());
     const auto media = filesOf(folder, QStringLiteral("Media"));
     const QByteArray storesBefore = storeBytes(folder);
@@ -328,7 +338,7 @@ void tst_RepairWizard::unpluggedOnEveryPage()
     QCOMPARE(filesOf(folder, QStringLiteral("Media")), media);
     if (storeBytes(folder) != storesBefore) {
         const Library repaired = libraryOf(name);
-        QCOMPARE(repaired.tracks.size(), m_pristine.tracks.size());
+        QCOMPARE(repaired.tracks.size(), m_pristineSmall.tracks.size());
         QVERIFY(SimFixture::readAll(folder + QStringLiteral("/Databases/iTunesDB.json")).startsWith('{'));
     }
     // Stores a rebuild had not finished are gone once the device is back.
