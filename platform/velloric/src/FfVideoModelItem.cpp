@@ -1,5 +1,7 @@
 #include "FfVideoModelItem.h"
 
+#include "FfSourceFeed.h"
+
 #include <mipsora/MediaRecords.h>
 #include <mipsora/QFFPreviewWrapper.h>
 #include <prandel/PrandelItem.h>
@@ -131,7 +133,30 @@ int FfVideoModelItem::row() const
     return m_pParent ? int(m_pParent->m_children.indexOf(const_cast<FfVideoModelItem*>(this))) : 0;
 }
 
-QString FfVideoModelItem::name() const { return QFileInfo(m_filePath).fileName(); }
+QString FfVideoModelItem::name() const
+{
+    return m_displayName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_displayName;
+}
+
+std::unique_ptr<FfSourceFeed> FfVideoModelItem::openSourceFeed() const { return nullptr; }
+
+bool FfVideoModelItem::seeksByDecoding() const
+{
+    if (m_sourceKind == DvdTitleSource || m_sourceKind == BluRayTitleSource)
+        return true;
+    static const QStringList streams{QStringLiteral("ts"),  QStringLiteral("m2ts"), QStringLiteral("mts"),
+                                     QStringLiteral("m2t"), QStringLiteral("mpg"),  QStringLiteral("mpeg"),
+                                     QStringLiteral("vob"), QStringLiteral("tp"),   QStringLiteral("trp")};
+    return streams.contains(QFileInfo(m_filePath).suffix().toLower());
+}
+
+bool FfVideoModelItem::isSourceAvailable() const { return QFileInfo(m_filePath).isFile(); }
+
+void FfVideoModelItem::adoptInput(std::unique_ptr<CIInput> block)
+{
+    m_ownInput = std::move(block);
+    m_pInput = m_ownInput.get();
+}
 
 double FfVideoModelItem::sectionStart() const
 {
