@@ -121,7 +121,7 @@ bool BluRayDisc::readPlaylists(const QString& root, QList<BluRayPlaylist>& playl
                 playlist.videoCodec = videoCodec(video.coding_type);
                 static const int heights[] = {0, 480, 576, 480, 1080, 720, 1080, 576, 2160};
                 playlist.height = video.format < 9 ? heights[video.format] : 0;
-                playlist.width = playlist.height == 2160 ? 3840
+                playlist.width = playlist.height == 2160   ? 3840
                                  : playlist.height == 1080 ? 1920
                                  : playlist.height == 720  ? 1280
                                                            : 720;
@@ -134,8 +134,7 @@ bool BluRayDisc::readPlaylists(const QString& root, QList<BluRayPlaylist>& playl
             }
             for (int a = 0; a < clip.audio_stream_count; ++a) {
                 const BLURAY_STREAM_INFO& s = clip.audio_streams[a];
-                playlist.audios.append(
-                        {s.pid, audioCodec(s.coding_type), languageOf(s.lang), audioChannels(s.format)});
+                playlist.audios.append({s.pid, audioCodec(s.coding_type), languageOf(s.lang), audioChannels(s.format)});
             }
             for (int p = 0; p < clip.pg_stream_count; ++p) {
                 const BLURAY_STREAM_INFO& s = clip.pg_streams[p];

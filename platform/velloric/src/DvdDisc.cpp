@@ -138,11 +138,23 @@ bool describeTitle(ifo_handle_t* vts, int vtsTitle, DvdTitle& title)
         DvdTitle::Audio audio;
         // The ids ffmpeg's program-stream reader gives these streams.
         switch (attr.audio_format) {
-        case 0: audio.id = 0x80 + stream; audio.codec = QStringLiteral("ac3"); break;
+        case 0:
+            audio.id = 0x80 + stream;
+            audio.codec = QStringLiteral("ac3");
+            break;
         case 2:
-        case 3: audio.id = 0x1C0 + stream; audio.codec = QStringLiteral("mp2"); break;
-        case 4: audio.id = 0xA0 + stream; audio.codec = QStringLiteral("pcm_dvd"); break;
-        case 6: audio.id = 0x88 + stream; audio.codec = QStringLiteral("dts"); break;
+        case 3:
+            audio.id = 0x1C0 + stream;
+            audio.codec = QStringLiteral("mp2");
+            break;
+        case 4:
+            audio.id = 0xA0 + stream;
+            audio.codec = QStringLiteral("pcm_dvd");
+            break;
+        case 6:
+            audio.id = 0x88 + stream;
+            audio.codec = QStringLiteral("dts");
+            break;
         default: continue;
         }
         audio.language = attr.lang_type == 1 ? language(attr.lang_code) : QString();
@@ -195,8 +207,7 @@ public:
         if (room == 0)
             return -1;
         const quint32 count = qMin(room, m_cells.at(m_cell).second - m_next + 1);
-        const ssize_t got =
-                DVDReadBlocks(m_file, int(m_next), size_t(count), reinterpret_cast<unsigned char*>(data));
+        const ssize_t got = DVDReadBlocks(m_file, int(m_next), size_t(count), reinterpret_cast<unsigned char*>(data));
         if (got <= 0)
             return -1;
         m_next += quint32(got);

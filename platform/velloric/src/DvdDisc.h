@@ -15,8 +15,8 @@ struct DvdTitle
 {
     struct Audio
     {
-        int id;         // the id ffmpeg gives the stream in the program stream
-        QString codec;  // "ac3", "dts", "pcm_dvd", "mp2"
+        int id;        // the id ffmpeg gives the stream in the program stream
+        QString codec; // "ac3", "dts", "pcm_dvd", "mp2"
         QString language;
         int channels;
         int sampleRate;

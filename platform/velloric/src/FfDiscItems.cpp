@@ -63,7 +63,8 @@ FfDvdTitleItem::FfDvdTitleItem(const QString& root, const DvdTitle& title, int m
 {
     setSourceKind(DvdTitleSource);
     setDisplayName(titleName(title.number));
-    setOutputName(QStringLiteral("%1_Title%2").arg(volumeName.isEmpty() ? QStringLiteral("DVD") : volumeName)
+    setOutputName(QStringLiteral("%1_Title%2")
+                          .arg(volumeName.isEmpty() ? QStringLiteral("DVD") : volumeName)
                           .arg(title.number));
 
     auto block = emptyBlock(root);
@@ -114,8 +115,8 @@ FfDvdTitleItem::FfDvdTitleItem(const QString& root, const DvdTitle& title, int m
 QStringList FfDvdTitleItem::inputArguments() const
 {
     // A title's sound streams may start late in the stream: look further than usual.
-    return {QStringLiteral("-probesize"), QStringLiteral("20M"),  QStringLiteral("-analyzeduration"),
-            QStringLiteral("10M"),        QStringLiteral("-f"),   QStringLiteral("mpeg"),
+    return {QStringLiteral("-probesize"), QStringLiteral("20M"),   QStringLiteral("-analyzeduration"),
+            QStringLiteral("10M"),        QStringLiteral("-f"),    QStringLiteral("mpeg"),
             QStringLiteral("-i"),         QStringLiteral("pipe:0")};
 }
 
@@ -124,7 +125,10 @@ std::unique_ptr<FfSourceFeed> FfDvdTitleItem::openSourceFeed() const
     return DvdDisc::openFeed(m_root, m_title, m_mode);
 }
 
-bool FfDvdTitleItem::isSourceAvailable() const { return QFileInfo(QDir(m_root).filePath(QStringLiteral("VIDEO_TS"))).isDir(); }
+bool FfDvdTitleItem::isSourceAvailable() const
+{
+    return QFileInfo(QDir(m_root).filePath(QStringLiteral("VIDEO_TS"))).isDir();
+}
 
 FfBluRayPlaylistItem::FfBluRayPlaylistItem(const QString& root, const BluRayPlaylist& playlist, int number,
                                            const QString& volumeName)
@@ -134,8 +138,8 @@ FfBluRayPlaylistItem::FfBluRayPlaylistItem(const QString& root, const BluRayPlay
 {
     setSourceKind(BluRayTitleSource);
     setDisplayName(tr("Title %1 (%2.mpls)").arg(number).arg(playlist.playlist, 5, 10, QLatin1Char('0')));
-    setOutputName(QStringLiteral("%1_Title%2").arg(volumeName.isEmpty() ? QStringLiteral("BD") : volumeName)
-                          .arg(number));
+    setOutputName(
+            QStringLiteral("%1_Title%2").arg(volumeName.isEmpty() ? QStringLiteral("BD") : volumeName).arg(number));
 
     auto block = emptyBlock(root);
     AVFileMediaInfo& media = block->mediaInfo;
@@ -187,4 +191,7 @@ QStringList FfBluRayPlaylistItem::inputArguments() const
             QStringLiteral("bluray:") + QDir::cleanPath(m_root)};
 }
 
-bool FfBluRayPlaylistItem::isSourceAvailable() const { return QFileInfo(QDir(m_root).filePath(QStringLiteral("BDMV"))).isDir(); }
+bool FfBluRayPlaylistItem::isSourceAvailable() const
+{
+    return QFileInfo(QDir(m_root).filePath(QStringLiteral("BDMV"))).isDir();
+}

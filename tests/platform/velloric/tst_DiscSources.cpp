@@ -8,11 +8,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QTimer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace ConversionFixture;
 
@@ -184,19 +184,19 @@ void tst_DiscSources::ifoFilesLoadTheirTitleSet()
 {
     FfVideoModel model;
     model.setProfileModel(&m_profiles);
-    QVERIFY(model.appendDVDIfos({m_dvd + QStringLiteral("/VIDEO_TS/VTS_01_0.IFO")}, false, profile(45), nullptr,
-                                false, 2));
+    QVERIFY(model.appendDVDIfos({m_dvd + QStringLiteral("/VIDEO_TS/VTS_01_0.IFO")}, false, profile(45), nullptr, false,
+                                2));
     QVERIFY(model.getDVDItem());
     QCOMPARE(model.getDVDItem()->childCount(), 2);
     QCOMPARE(QDir(model.getDVDItem()->filePath()), QDir(m_dvd));
 
     // A title set the disc does not have lists nothing.
     FfVideoModel other;
-    QVERIFY(!other.appendDVDIfos({m_dvd + QStringLiteral("/VIDEO_TS/VTS_07_0.IFO")}, false, profile(45), nullptr,
-                                 false, 2));
+    QVERIFY(!other.appendDVDIfos({m_dvd + QStringLiteral("/VIDEO_TS/VTS_07_0.IFO")}, false, profile(45), nullptr, false,
+                                 2));
     QCOMPARE(other.rowCount(), 0);
-    QVERIFY(!other.appendDVDIfos({m_dvd + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB")}, false, profile(45), nullptr,
-                                 false, 2));
+    QVERIFY(!other.appendDVDIfos({m_dvd + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB")}, false, profile(45), nullptr, false,
+                                 2));
 }
 
 void tst_DiscSources::secondDvdReplacesTheFirst()
@@ -251,11 +251,21 @@ void tst_DiscSources::refusedSources_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("copy-protected DVD") << "dvd" << "LOCKED_DVD" << "copy-protected";
-    QTest::addRow("copy-protected Blu-ray") << "bd" << "LOCKED_BD" << "copy-protected";
-    QTest::addRow("folder without VIDEO_TS") << "dvd" << "BD" << "VIDEO_TS";
-    QTest::addRow("folder without BDMV") << "bd" << "DVD" << "BDMV";
-    QTest::addRow("missing folder") << "dvd" << "nowhere" << "VIDEO_TS";
+    QTest::addRow("copy-protected DVD") << "dvd"
+                                        << "LOCKED_DVD"
+                                        << "copy-protected";
+    QTest::addRow("copy-protected Blu-ray") << "bd"
+                                            << "LOCKED_BD"
+                                            << "copy-protected";
+    QTest::addRow("folder without VIDEO_TS") << "dvd"
+                                             << "BD"
+                                             << "VIDEO_TS";
+    QTest::addRow("folder without BDMV") << "bd"
+                                         << "DVD"
+                                         << "BDMV";
+    QTest::addRow("missing folder") << "dvd"
+                                    << "nowhere"
+                                    << "VIDEO_TS";
 }
 
 void tst_DiscSources::refusedSources()
@@ -360,9 +370,9 @@ void tst_DiscSources::rowsMoveWithinTheirParent()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setProfileModel(&m_profiles);
     QVERIFY(model.appendDVD(m_dvd, false, profile(45), nullptr, false, 3));
-    QVERIFY(model.appendFiles({m_bd + QStringLiteral("/BDMV/STREAM/00001.m2ts"),
-                               m_bd + QStringLiteral("/BDMV/STREAM/00002.m2ts")},
-                              false, profile(45), nullptr));
+    QVERIFY(model.appendFiles(
+            {m_bd + QStringLiteral("/BDMV/STREAM/00001.m2ts"), m_bd + QStringLiteral("/BDMV/STREAM/00002.m2ts")}, false,
+            profile(45), nullptr));
     FfVideoModelItem* disc = model.getDVDItem();
     QCOMPARE(model.moveBottom(model.index(0, 0)), 2);
     QCOMPARE(model.itemByModelIndex(model.index(2, 0)), disc);

@@ -61,10 +61,10 @@ void tst_FfVideoView::viewModesShowTheirColumns()
         view.hideTrimmedLengthColumn();
     view.setViewMode(mode);
     QCOMPARE(view.viewMode(), mode);
-    const char* const keys[] = {FfVideoModelItem::ffvideo_column_name, FfVideoModelItem::ffvideo_column_duration,
-                                FfVideoModelItem::ffvideo_column_trimmed_length,
-                                FfVideoModelItem::ffvideo_column_profile, FfVideoModelItem::ffvideo_column_output,
-                                nullptr};
+    const char* const keys[] = {
+            FfVideoModelItem::ffvideo_column_name,           FfVideoModelItem::ffvideo_column_duration,
+            FfVideoModelItem::ffvideo_column_trimmed_length, FfVideoModelItem::ffvideo_column_profile,
+            FfVideoModelItem::ffvideo_column_output,         nullptr};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(view.isColumnHidden(model.keyColumn(keys[i])), hidden.at(i));
     QCOMPARE(view.header()->isHidden(), mode == 1);
@@ -80,8 +80,8 @@ void tst_FfVideoView::selectItemMakesOneSelection()
     model.setProfileModel(&m_profiles);
     FfVideoView view;
     view.setModel(&model);
-    QVERIFY(model.appendFiles({m_dir.filePath(QStringLiteral("a.mp4")), m_dir.filePath(QStringLiteral("b.mp4"))},
-                              false, m_profiles.indexByGroupIDAndProfileID(2, 45), nullptr));
+    QVERIFY(model.appendFiles({m_dir.filePath(QStringLiteral("a.mp4")), m_dir.filePath(QStringLiteral("b.mp4"))}, false,
+                              m_profiles.indexByGroupIDAndProfileID(2, 45), nullptr));
     QSignalSpy changed(&view, &FfVideoView::selectedItemsChanged);
     view.selectItem(model.index(0, 2));
     QCOMPARE(view.selectedItems(), QModelIndexList{model.index(0, 0)});
