@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstring>
 
@@ -139,6 +141,37 @@ QString FfVideoModelItem::name() const
 }
 
 std::unique_ptr<FfSourceFeed> FfVideoModelItem::openSourceFeed() const { return nullptr; }
+
+void FfVideoModelItem::loadThumbnail()
+{
+    if (m_thumbnailTried)
+        return;
+    m_thumbnailTried = true;
+    const QStringList input = inputArguments();
+    if (!m_pInput || m_pInput->mediaInfo.videoStreamCount == 0 || input.contains(QStringLiteral("pipe:0")))
+        return;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty())
+        return;
+    QStringList args{QStringLiteral("-nostdin"),  QStringLiteral("-hide_banner"),
+                     QStringLiteral("-loglevel"), QStringLiteral("error"),
+                     QStringLiteral("-ss"),       QString::number(m_duration / 10.0, 'f', 2)};
+    if (input.isEmpty())
+        args << QStringLiteral("-i") << QStringLiteral("file:") + m_filePath;
+    else
+        args << input;
+    args << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-vf")
+         << QStringLiteral("scale=320:240:force_original_aspect_ratio=decrease") << QStringLiteral("-f")
+         << QStringLiteral("image2pipe") << QStringLiteral("-c:v") << QStringLiteral("png") << QStringLiteral("pipe:1");
+    QProcess grab;
+    grab.start(program, args);
+    if (!grab.waitForFinished(5000)) {
+        grab.kill();
+        grab.waitForFinished(1000);
+        return;
+    }
+    m_thumbnail.loadFromData(grab.readAllStandardOutput(), "PNG");
+}
 
 bool FfVideoModelItem::seeksByDecoding() const
 {

@@ -232,9 +232,8 @@ void Velloric::readControls(CIInput& block) const
     block.effect.hue = m_hue->value();
     block.effect.deinterlace = m_deinterlace->isChecked() ? 1 : 0;
     const int percent = m_volume->value();
-    block.effect.volume = block.marker == CIInput::FileBlockMarker
-                                  ? percent
-                                  : int(percent * CIInput::ItemVolumeUnity / 100);
+    block.effect.volume =
+            block.marker == CIInput::FileBlockMarker ? percent : int(percent * CIInput::ItemVolumeUnity / 100);
     const double start = m_trimStart->value();
     const double end = m_trimEnd->value();
     // The whole source is kept as "no section", as a new item has it.
@@ -288,7 +287,8 @@ void Velloric::resetCurrentPage()
         m_saturation->setValue(0);
         m_hue->setValue(0);
         m_volume->setValue(100);
-        m_deinterlace->setChecked(m_original.mediaInfo.videoStreamCount > 0 && m_original.mediaInfo.videos[0].interlaced);
+        m_deinterlace->setChecked(m_original.mediaInfo.videoStreamCount > 0
+                                  && m_original.mediaInfo.videos[0].interlaced);
         m_applyToAll->setChecked(false);
         break;
     case TrimPage:

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -32,6 +33,7 @@ private slots:
     void trimAndCropChangeTheOutput();
     void volumeIsKeptInTheItemsUnit();
     void propertiesListTheStreams();
+    void thumbnailIsAFrameOfTheSource();
 
 private:
     QModelIndex listed(FfVideoModel& model);
@@ -174,6 +176,26 @@ void tst_Velloric::propertiesListTheStreams()
     QVERIFY2(all.contains(QStringLiteral("640 x 480")), qPrintable(all));
     QVERIFY2(all.contains(QStringLiteral("Audio=")), qPrintable(all));
     QVERIFY2(all.contains(QStringLiteral("clip.mp4")), qPrintable(all));
+}
+
+void tst_Velloric::thumbnailIsAFrameOfTheSource()
+{
+    FfVideoModel model;
+    FfVideoModelItem* item = model.itemByModelIndex(listed(model));
+    QVERIFY(!item->hasThumbnail());
+    item->loadThumbnail();
+    QVERIFY(item->hasThumbnail());
+    QImage picture;
+    item->thumbnail(picture);
+    QCOMPARE(picture.size(), QSize(320, 240));
+
+    QVERIFY(tone(m_dir.filePath(QStringLiteral("tone.wav")), 1));
+    QString error;
+    std::unique_ptr<FfVideoModelItem> sound(
+            FfVideoModelItem::fromFile(m_dir.filePath(QStringLiteral("tone.wav")), &error));
+    QVERIFY(sound);
+    sound->loadThumbnail();
+    QVERIFY(!sound->hasThumbnail());
 }
 
 QTEST_MAIN(tst_Velloric)

@@ -3,6 +3,7 @@
 #include <velloric/COOutput.h>
 #include <velloric/VelloricGlobal.h>
 
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
@@ -143,6 +144,12 @@ public:
     int progress() const { return m_progress; }
     void setProgress(int percent) { m_progress = qBound(0, percent, 100); }
 
+    // A picture of the source (a frame at a tenth of its length), made once on the first
+    // call; sound-only sources and fed disc titles have none.
+    void loadThumbnail();
+    bool hasThumbnail() const { return !m_thumbnail.isNull(); }
+    void thumbnail(QImage& image) const { image = m_thumbnail; }
+
     int playState() const { return m_playState; }
     void setPlayState(int state) { m_playState = state; }
 
@@ -174,4 +181,6 @@ private:
     QPersistentModelIndex m_profileIndex;
     int m_progress = 0;
     int m_playState = 0;
+    QImage m_thumbnail;
+    bool m_thumbnailTried = false;
 };
