@@ -14,7 +14,7 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FfVideoModel", text); }
+QString tr(const char* text) { return QCoreApplication::translate("DvdDisc", text); }
 
 // libdvdread writes its complaints about damaged discs to the terminal; the model reports
 // them itself.

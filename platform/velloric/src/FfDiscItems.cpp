@@ -12,8 +12,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FfVideoModelItem", text); }
-
 template <size_t N>
 void copyText(char (&target)[N], const QString& text)
 {
@@ -36,7 +34,7 @@ std::unique_ptr<CIInput> emptyBlock(const QString& root)
     return block;
 }
 
-QString titleName(int number) { return tr("Title %1").arg(number); }
+QString titleName(int number) { return QCoreApplication::translate("FfVideoModelItem", "Title %1").arg(number); }
 
 } // namespace
 
@@ -137,7 +135,9 @@ FfBluRayPlaylistItem::FfBluRayPlaylistItem(const QString& root, const BluRayPlay
     , m_playlist(playlist)
 {
     setSourceKind(BluRayTitleSource);
-    setDisplayName(tr("Title %1 (%2.mpls)").arg(number).arg(playlist.playlist, 5, 10, QLatin1Char('0')));
+    setDisplayName(QCoreApplication::translate("FfVideoModelItem", "Title %1 (%2.mpls)")
+                           .arg(number)
+                           .arg(playlist.playlist, 5, 10, QLatin1Char('0')));
     setOutputName(
             QStringLiteral("%1_Title%2").arg(volumeName.isEmpty() ? QStringLiteral("BD") : volumeName).arg(number));
 

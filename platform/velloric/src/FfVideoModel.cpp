@@ -5,6 +5,7 @@
 #include "FfDiscItems.h"
 #include "FfVideoConverter.h"
 #include "FfVideoModelItem.h"
+#include "FfVideoView.h"
 
 #include <mipsora/MediaRecords.h>
 #include <prandel/FfFileInputFilter.h>
@@ -40,6 +41,10 @@ void FfVideoModel::setTransferMode(bool forTransfer, bool deviceTransferMode, bo
 }
 
 void FfVideoModel::setProfileModel(PrandelModel* model) { m_profileModel = model; }
+
+void FfVideoModel::setFfVideoView(FfVideoView* view) { m_view = view; }
+
+FfVideoView* FfVideoModel::ffVideoView() const { return m_view; }
 
 PrandelModel* FfVideoModel::profileModel() const { return m_profileModel; }
 
@@ -412,16 +417,25 @@ bool FfVideoModel::isAllItemsConvertable(QWidget* parent)
 {
     QStringList missing;
     QStringList tooLong;
-    for (FfVideoModelItem* item : m_items) {
-        if (item->checkState() == Qt::Unchecked)
+    for (FfVideoModelItem* top : m_items) {
+        if (top->checkState() == Qt::Unchecked)
             continue;
-        if (!item->profileIndex().isValid()) {
-            missing.append(item->name());
-            continue;
+        // A disc is converted title by title: its titles carry the profiles.
+        QList<FfVideoModelItem*> parts;
+        for (int i = 0; i < top->childCount(); ++i)
+            parts.append(top->child(i));
+        if (parts.isEmpty())
+            parts.append(top);
+        for (FfVideoModelItem* item : qAsConst(parts)) {
+            const QString name = item == top ? item->name() : top->name() + QLatin1Char('/') + item->name();
+            if (!item->profileIndex().isValid()) {
+                missing.append(name);
+                continue;
+            }
+            const COOutput* output = item->output(0);
+            if (output && output->maxDuration > 0 && item->trimmedLength() > output->maxDuration + 0.001)
+                tooLong.append(name);
         }
-        const COOutput* output = item->output(0);
-        if (output && output->maxDuration > 0 && item->trimmedLength() > output->maxDuration + 0.001)
-            tooLong.append(item->name());
     }
     if (!missing.isEmpty()) {
         showMessage(parent, tr("Please choose an output profile for: %1").arg(missing.join(QStringLiteral(", "))));

@@ -63,7 +63,15 @@ Velloric::Velloric(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-Velloric::~Velloric() = default;
+Velloric::~Velloric()
+{
+    // The picture's ffmpeg must not report to a half-destroyed widget.
+    if (m_grab) {
+        m_grab->disconnect(this);
+        m_grab->kill();
+        m_grab->waitForFinished(1000);
+    }
+}
 
 void Velloric::buildEffectPage()
 {
@@ -331,7 +339,14 @@ void Velloric::on_play()
     if (program.isEmpty())
         return;
     // One frame at the section's start, scaled into the picture area, read from a pipe.
+    if (m_grab) {
+        m_grab->disconnect(this);
+        m_grab->kill();
+        m_grab->waitForFinished(1000);
+        m_grab->deleteLater();
+    }
     auto* grab = new QProcess(this);
+    m_grab = grab;
     connect(grab, &QProcess::finished, this, [this, grab] {
         QPixmap picture;
         if (picture.loadFromData(grab->readAllStandardOutput(), "PNG"))

@@ -172,6 +172,8 @@ void tst_DiscSources::dvdListsItsTitles()
     // Only the disc row has a check box; converting it lists its titles.
     QVERIFY(model.data(model.index(0, 0), Qt::CheckStateRole).isValid());
     QVERIFY(!model.data(model.index(0, 0, model.index(0, 0)), Qt::CheckStateRole).isValid());
+    // The titles carry the profiles: the disc can be converted as it is.
+    QVERIFY(model.isAllItemsConvertable(nullptr));
     QList<QModelIndex> items;
     double total = 0;
     QVERIFY(model.createConvertItemList(items, total, nullptr, m_dir.filePath(QStringLiteral("out-list"))));

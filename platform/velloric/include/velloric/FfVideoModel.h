@@ -11,6 +11,7 @@
 
 class FfFileInputFilter;
 class FfVideoModelItem;
+class FfVideoView;
 class PrandelModel;
 class QWidget;
 
@@ -36,6 +37,9 @@ public:
     bool isDeviceTransferMode() const { return m_deviceTransferMode; }
     bool isEditable() const { return m_editable; }
 
+    // The view that shows the list (the model asks it nothing it cannot do without).
+    void setFfVideoView(FfVideoView* view);
+    FfVideoView* ffVideoView() const;
     void setProfileModel(PrandelModel* model);
     PrandelModel* profileModel() const;
     // Decides which files of a folder are taken; without one every file is tried.
@@ -175,6 +179,7 @@ private:
     QList<FfVideoModelItem*> m_items;
     QList<const char*> m_columns;
     QPointer<PrandelModel> m_profileModel;
+    QPointer<FfVideoView> m_view;
     QPointer<FfFileInputFilter> m_inputFilter;
     QStringList m_lastLoadErrors;
     bool m_transferMode = false;

@@ -4,6 +4,7 @@
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QWidget>
 
 #include <mipsora/MediaRecords.h>
@@ -11,6 +12,7 @@
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
+class QProcess;
 class QSlider;
 class QSpinBox;
 class QStackedWidget;
@@ -88,4 +90,6 @@ private:
     QSpinBox* m_cropWidth = nullptr;
     QSpinBox* m_cropHeight = nullptr;
     QWidget* m_pictureRows = nullptr;
+    // The ffmpeg that makes the still picture, while it runs.
+    QPointer<QProcess> m_grab;
 };
