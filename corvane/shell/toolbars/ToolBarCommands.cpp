@@ -22,8 +22,8 @@ ToolBarCommands::Command ToolBarCommands::runner(Command ToolBarCommands::*comma
 
 void ToolBarCommands::installDeviceCommands(DeviceModel* model)
 {
-    // The commands the device controller carries out today; the repair and the conversion
-    // pages' transfers stay uninstalled until they exist.
+    // The commands the device controller carries out today; the repair stays uninstalled
+    // until it exists.
     ToolBarCommands& c = instance();
     c.importFiles = [model] { model->onImportFiles2Dev(); };
     c.importFolder = [model] { model->onImportFiles2DevByFloder(); };
@@ -32,4 +32,11 @@ void ToolBarCommands::installDeviceCommands(DeviceModel* model)
     c.sendCheckedToDevices = [model](QList<AppleDevice*>& targets) { model->ImportCheckedDev2Dev(targets); };
     c.exportCheckedToPC = [model] { model->onExportChecked2PC(); };
     c.exportCheckedToiTunes = [model] { model->onExportChecked2iTunes(); };
+    // The conversion pages' checked items, converted and then transferred.
+    c.convertedToDevice = [model] { model->onImportCheckedFromVideoModel(); };
+    c.convertedToMyCache = [model] { model->onImportFromVideoModelItem2MyCache(); };
+    c.convertedToiTunes = [model] { model->onImportFromVideoModel2iTunes(); };
+    c.convertedToDevices = [model](QList<AppleDevice*>& targets) {
+        model->importFromVideoModel2Dev(targets, false, false);
+    };
 }
