@@ -466,15 +466,9 @@ bool FfVideoForm::hasItems() const { return itemCount() > 0; }
 
 int FfVideoForm::itemCount() const { return videoModel ? videoModel->rowCount() : 0; }
 
-bool FfVideoForm::canCheckAll() const
-{
-    return videoModel && !videoModel->isAllFirstLevelItemStatus(Qt::Checked);
-}
+bool FfVideoForm::canCheckAll() const { return videoModel && !videoModel->isAllFirstLevelItemStatus(Qt::Checked); }
 
-bool FfVideoForm::canUncheckAll() const
-{
-    return videoModel && !videoModel->isAllFirstLevelItemStatus(Qt::Unchecked);
-}
+bool FfVideoForm::canUncheckAll() const { return videoModel && !videoModel->isAllFirstLevelItemStatus(Qt::Unchecked); }
 
 bool FfVideoForm::isRenameCanPerformed() const { return currentItem && currentItem->outputCount(0) == 1; }
 
@@ -536,7 +530,8 @@ void FfVideoForm::onModeldataChanged(const QModelIndex& topLeft, const QModelInd
     updateButtons();
     if (!videoModel || !currentItem)
         return;
-    if (videoModel->itemByModelIndex(topLeft) != currentItem || videoModel->itemByModelIndex(bottomRight) != currentItem)
+    if (videoModel->itemByModelIndex(topLeft) != currentItem
+        || videoModel->itemByModelIndex(bottomRight) != currentItem)
         return;
     const int column = videoModel->keyColumn(FfVideoModelItem::ffvideo_column_profile);
     if (column < topLeft.column() || column > bottomRight.column())
@@ -727,7 +722,7 @@ void FfVideoForm::onUpdateCudaState()
 void FfVideoForm::prepareViewWhenShow()
 {
     const int code = dvdRipMode && ProductFeatures.isContainDVDRip ? AbstractDeviceItemData::DvdRipPage
-                                                                    : AbstractDeviceItemData::VideoConverterPage;
+                                                                   : AbstractDeviceItemData::VideoConverterPage;
     if (DeviceModel::instance()->currentItemType() != code || !videoModel)
         return;
     const QModelIndexList selected = ffVideoView->selectedItems();

@@ -7,8 +7,8 @@
 #include <OvDialogContainer.h>
 
 #include <prandel/PrandelBox.h>
-#include <prandel/PrandelModel.h>
 #include <prandel/PrandelItem.h>
+#include <prandel/PrandelModel.h>
 #include <prandel/PrandelSettingDlg.h>
 #include <velloric/FfVideoItemPropertyDlg.h>
 #include <velloric/FfVideoModel.h>

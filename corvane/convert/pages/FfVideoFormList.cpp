@@ -59,7 +59,8 @@ void FfVideoForm::onActRename()
     if (selected.size() != 1 || !videoModel)
         return;
     FfVideoModelItem* item = videoModel->itemByModelIndex(selected.first());
-    const QModelIndex index = videoModel->itemIndex(item, videoModel->keyColumn(FfVideoModelItem::ffvideo_column_output));
+    const QModelIndex index =
+            videoModel->itemIndex(item, videoModel->keyColumn(FfVideoModelItem::ffvideo_column_output));
     if (!index.isValid())
         return;
     ffVideoView->setFocus(Qt::OtherFocusReason);
@@ -162,7 +163,8 @@ void FfVideoForm::updateButtons()
     btnTrim->setEnabled(block != nullptr);
     bool parsed = false;
     const bool audioOnly =
-            OvProductInfo::instance()->extendParam(QStringLiteral("isOnlyAudioOutput")).toInt(&parsed, 10) == 1 && parsed;
+            OvProductInfo::instance()->extendParam(QStringLiteral("isOnlyAudioOutput")).toInt(&parsed, 10) == 1
+            && parsed;
     btnCrop->setEnabled(block && block->mediaInfo.videoStreamCount != 0 && !audioOnly);
     btnWatermark->setEnabled(false);
     frmShortToolBar->setActionsEnabled(videoModel->canPerformConvert());

@@ -56,7 +56,8 @@ QString rootOf(QString path, const QString& marker)
     i = int(path.lastIndexOf(QLatin1Char('/')));
     while (i > 1) {
         const QString folder = path.left(i);
-        if (QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted)
+        if (QDir(folder)
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted)
                     .contains(marker))
             return folder + QLatin1Char('/');
         path = folder;
@@ -185,8 +186,9 @@ bool FfVideoForm::loadDVDDisc(QString path)
         OvMessageBox::information(nullptr, tr("Warning"), tr("The disc is invalid. Please choose another one."));
         return false;
     }
-    if (!videoModel || !videoModel->appendDVD(root, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
-                                              OptionDialog::dvdLoadingMode()))
+    if (!videoModel
+        || !videoModel->appendDVD(root, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
+                                  OptionDialog::dvdLoadingMode()))
         return false;
     expandItem(videoModel->getDVDItem());
     selectDVDItem();
@@ -196,8 +198,9 @@ bool FfVideoForm::loadDVDDisc(QString path)
 
 void FfVideoForm::onActLoadDVDIfos()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"), OptionDialog::lastDVDIfoPath(),
-                                                            tr("DVD Info files") + QStringLiteral(" (*.ifo)"));
+    const QStringList files =
+            QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"), OptionDialog::lastDVDIfoPath(),
+                                          tr("DVD Info files") + QStringLiteral(" (*.ifo)"));
     if (files.isEmpty() || !videoModel)
         return;
     if (videoModel->appendDVDIfos(files, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
@@ -276,8 +279,8 @@ void FfVideoForm::onActLoadBDFolder()
     QString start;
     if (!findBDDiscDrive(start))
         start = OptionDialog::lastBDFolder();
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Blu-ray Folder"), start,
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Select Blu-ray Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         loadBD(folder, 1);
 }

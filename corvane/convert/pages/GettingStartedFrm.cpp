@@ -166,7 +166,8 @@ void GettingStartedFrm::setConverterMode()
     const bool expand = ProductFeatures.ExpandInputBtn != 0;
     const bool edit = ProductFeatures.enableEditVideo != 0;
     bool ok = false;
-    const bool bluRay = OvProductInfo::instance()->extendParam(QStringLiteral("enableBDInput")).toInt(&ok, 10) == 1 && ok;
+    const bool bluRay =
+            OvProductInfo::instance()->extendParam(QStringLiteral("enableBDInput")).toInt(&ok, 10) == 1 && ok;
     const auto show = [this](const char* name, bool visible) {
         if (QWidget* row = findChild<QWidget*>(QLatin1String(name)))
             row->setVisible(visible);
@@ -175,8 +176,8 @@ void GettingStartedFrm::setConverterMode()
     show("frmDVDNote1_2", expand);
     show("frmBDNote1", !expand && bluRay);
     show("frmEditNote2", !expand && edit);
-    for (const char* name : {"frmRingtoneNote1", "frmRingtoneNote2", "frmRingtoneNote3", "frmRingtoneNote4",
-                             "frmRingtoneNote5"})
+    for (const char* name :
+         {"frmRingtoneNote1", "frmRingtoneNote2", "frmRingtoneNote3", "frmRingtoneNote4", "frmRingtoneNote5"})
         show(name, false);
 }
 
@@ -187,8 +188,8 @@ void GettingStartedFrm::setRingtoneMode()
         if (QWidget* row = findChild<QWidget*>(QLatin1String(name)))
             row->setVisible(false);
     }
-    for (const char* name : {"frmRingtoneNote1", "frmRingtoneNote2", "frmRingtoneNote3", "frmRingtoneNote4",
-                             "frmRingtoneNote5"}) {
+    for (const char* name :
+         {"frmRingtoneNote1", "frmRingtoneNote2", "frmRingtoneNote3", "frmRingtoneNote4", "frmRingtoneNote5"}) {
         if (QWidget* row = findChild<QWidget*>(QLatin1String(name)))
             row->setVisible(true);
     }

@@ -332,10 +332,20 @@ QVariant FfVideoModelItem::data(const char* key, int role) const
         return name();
     if (sameKey(key, ffvideo_column_filepath))
         return m_filePath;
+    // A disc row shows the length of its titles together.
+    double duration = m_duration;
+    double trimmed = trimmedLength();
+    if (!m_children.isEmpty()) {
+        duration = trimmed = 0.0;
+        for (const FfVideoModelItem* child : m_children) {
+            duration += child->duration();
+            trimmed += child->trimmedLength();
+        }
+    }
     if (sameKey(key, ffvideo_column_duration))
-        return edit ? QVariant(m_duration) : QVariant(clockText(m_duration));
+        return edit ? QVariant(duration) : QVariant(clockText(duration));
     if (sameKey(key, ffvideo_column_trimmed_length))
-        return edit ? QVariant(trimmedLength()) : QVariant(clockText(trimmedLength()));
+        return edit ? QVariant(trimmed) : QVariant(clockText(trimmed));
     if (sameKey(key, ffvideo_column_profile))
         return m_profileName;
     if (sameKey(key, ffvideo_column_output)) {

@@ -43,6 +43,7 @@ void FfVideoView::setModel(QAbstractItemModel* model)
                 return;
             for (int row = first; row <= last; ++row)
                 expand(this->model()->index(row, 0));
+            fitColumns();
         });
     }
     applyColumns();
@@ -79,8 +80,23 @@ void FfVideoView::applyColumns()
         setColumnHidden(column, hidden);
     }
     header()->setVisible(m_viewMode == ReportMode);
-    if (m_viewMode == ReportMode && columns > 0 && nameColumn >= 0)
-        header()->resizeSection(nameColumn, qMax(header()->sectionSize(nameColumn), 220));
+    fitColumns();
+}
+
+void FfVideoView::fitColumns()
+{
+    FfVideoModel* model = videoModel();
+    if (!model || m_viewMode != ReportMode)
+        return;
+    const int nameColumn = model->keyColumn(FfVideoModelItem::ffvideo_column_name);
+    // Every column but the last (which stretches) as wide as its texts and its title.
+    for (int column = 0; column + 1 < model->columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        resizeColumnToContents(column);
+        const int wanted = qMax(columnWidth(column), header()->sectionSizeHint(column));
+        setColumnWidth(column, column == nameColumn ? qMax(wanted, 220) : wanted);
+    }
 }
 
 QModelIndexList FfVideoView::selectedItems() const

@@ -44,6 +44,7 @@ protected:
 
 private:
     void applyColumns();
+    void fitColumns();
     FfVideoModel* videoModel() const;
 
     int m_viewMode = ReportMode;

@@ -16,13 +16,13 @@
 #include <velloric/FfVideoModelItem.h>
 #include <velloric/Velloric.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QApplication>
 #include <QTest>
 
 using namespace ConversionFixture;
@@ -89,7 +89,8 @@ void tst_ConversionDialogs::noticeLinksTheProductsPage()
 {
     ATISupportNotifyDlg dialog;
     const QString link = dialog.findChild<QLabel*>(QStringLiteral("labelATISupport"))->text();
-    QCOMPARE(link, QStringLiteral("<a href=\"https://example.org/amd?a=1&amp;b=2\">https://example.org/amd?a=1&amp;b=2</a>"));
+    QCOMPARE(link,
+             QStringLiteral("<a href=\"https://example.org/amd?a=1&amp;b=2\">https://example.org/amd?a=1&amp;b=2</a>"));
 }
 
 void tst_ConversionDialogs::editDialogAsksBeforeDiscarding_data()
@@ -98,8 +99,8 @@ void tst_ConversionDialogs::editDialogAsksBeforeDiscarding_data()
     QTest::addColumn<int>("answer"); // to the question, when one comes
     QTest::addColumn<int>("result"); // -1: still open
     QTest::addColumn<bool>("asked");
-    QTest::addRow("no change: no question") << false << int(QDialogButtonBox::NoButton) << int(QDialog::Rejected)
-                                            << false;
+    QTest::addRow("no change: no question")
+            << false << int(QDialogButtonBox::NoButton) << int(QDialog::Rejected) << false;
     QTest::addRow("change, Yes keeps it") << true << int(QDialogButtonBox::Yes) << int(QDialog::Accepted) << true;
     QTest::addRow("change, No drops it") << true << int(QDialogButtonBox::No) << int(QDialog::Rejected) << true;
     QTest::addRow("change, Cancel stays") << true << int(QDialogButtonBox::Cancel) << -1 << true;

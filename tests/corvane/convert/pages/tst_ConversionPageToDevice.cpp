@@ -153,9 +153,8 @@ void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
     QVERIFY(!shown.isEmpty());
 
     // Each output as the phone's profile has it, as long as its source or its trim.
-    QMap<QString, double> lengths{{QStringLiteral("holiday"), 2.0},
-                                  {QStringLiteral("DVD_Title1"), 4.0},
-                                  {QStringLiteral("DVD_Title2"), 3.0}};
+    QMap<QString, double> lengths{
+            {QStringLiteral("holiday"), 2.0}, {QStringLiteral("DVD_Title1"), 4.0}, {QStringLiteral("DVD_Title2"), 3.0}};
     int checked = 0;
     for (const QString& name : cacheFiles()) {
         const QString base = QFileInfo(name).completeBaseName();
@@ -164,7 +163,9 @@ void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
         const QJsonObject probed = ConversionFixture::probe(m_cache.filePath(name));
         const QJsonObject video = ConversionFixture::stream(probed, QStringLiteral("video"));
         QCOMPARE(video.value(QLatin1String("codec_name")).toString(), QStringLiteral("h264"));
-        QCOMPARE(ConversionFixture::stream(probed, QStringLiteral("audio")).value(QLatin1String("codec_name")).toString(),
+        QCOMPARE(ConversionFixture::stream(probed, QStringLiteral("audio"))
+                         .value(QLatin1String("codec_name"))
+                         .toString(),
                  QStringLiteral("aac"));
         QVERIFY(video.value(QLatin1String("width")).toInt() <= 1920);
         QVERIFY(video.value(QLatin1String("height")).toInt() <= 1080);

@@ -23,12 +23,12 @@
 #include <velloric/FfVideoModelItem.h>
 #include <velloric/FfVideoView.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -68,10 +68,11 @@ void tst_FfVideoForm::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(DeviceTestEnvironment::loadProduct(
             QStringLiteral("http://127.0.0.1:1/"),
-            QStringLiteral("<Param name=\"profile_set_id\" value=\"2\"/><Param name=\"input_set_id\" value=\"1\"/>"
-                           "<Param name=\"profile_group_id\" value=\"2\"/><Param name=\"profile_item_id\" value=\"45\"/>"
-                           "<Param name=\"enableVideoInput\" value=\"1\"/><Param name=\"switchVideoShowMode\" "
-                           "value=\"1\"/><Param name=\"defaultVideoShowMode\" value=\"2\"/>")));
+            QStringLiteral(
+                    "<Param name=\"profile_set_id\" value=\"2\"/><Param name=\"input_set_id\" value=\"1\"/>"
+                    "<Param name=\"profile_group_id\" value=\"2\"/><Param name=\"profile_item_id\" value=\"45\"/>"
+                    "<Param name=\"enableVideoInput\" value=\"1\"/><Param name=\"switchVideoShowMode\" "
+                    "value=\"1\"/><Param name=\"defaultVideoShowMode\" value=\"2\"/>")));
     ProductFeatures.enableEditVideo = 1;
     ReviewShots::applySkin();
     QVERIFY(clip(m_dir.filePath(QStringLiteral("a.mp4")), QStringLiteral("320x240"), 2));
@@ -272,10 +273,10 @@ void tst_FfVideoForm::startPageRows_data()
     QTest::addColumn<QStringList>("visible");
     QTest::addRow("expanded input buttons")
             << true << true << QStringList{"frmDVDNote1_2", "frmDevice", "frmCache", "frmiTunes"};
-    QTest::addRow("plain, no editing")
-            << false << false << QStringList{"frmDVDNote1", "frmDevice", "frmCache", "frmiTunes"};
-    QTest::addRow("plain, editing")
-            << false << true << QStringList{"frmDVDNote1", "frmEditNote2", "frmDevice", "frmCache", "frmiTunes"};
+    QTest::addRow("plain, no editing") << false << false
+                                       << QStringList{"frmDVDNote1", "frmDevice", "frmCache", "frmiTunes"};
+    QTest::addRow("plain, editing") << false << true
+                                    << QStringList{"frmDVDNote1", "frmEditNote2", "frmDevice", "frmCache", "frmiTunes"};
 }
 
 void tst_FfVideoForm::startPageRows()
