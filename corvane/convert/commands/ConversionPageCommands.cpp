@@ -9,6 +9,9 @@
 
 #include <OvDialogContainer.h>
 #include <OvProductInfo.h>
+#include <OvResourceMgr.h>
+
+#include <prandel/FfFileInputFilter.h>
 
 #include <velloric/FfVideoView.h>
 
@@ -18,6 +21,12 @@ ConversionPageCommands::ConversionPageCommands(QWidget* window, FfVideoForm* dvd
     , m_ripper(dvdRipPage)
     , m_converter(converterPage)
 {
+    // The window's own file-type filter of the product's input set, as the pages load it.
+    bool ok = false;
+    const int inputSet = OvProductInfo::instance()->extendParam(QStringLiteral("input_set_id")).toInt(&ok, 10);
+    m_inputFilter = new FfFileInputFilter(this);
+    m_inputFilter->loadFileInputFilterFromDB(OvResourceMgr::instance()->profileFilePath(), ok ? inputSet : 0);
+
     DeviceModel* model = DeviceModel::instance();
     m_ripper->setDVDRipMode(ProductFeatures.isContainDVDRip != 0);
     m_converter->setDVDRipMode(false);

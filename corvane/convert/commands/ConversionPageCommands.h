@@ -4,10 +4,12 @@
 #include <QPointer>
 #include <QStringList>
 
+class FfFileInputFilter;
 class FfVideoForm;
 class QWidget;
 
-// What the main window asks of its two conversion pages: menu commands by their codes,
+// What the main window asks of its two conversion pages, set up with the window's own
+// file-type filter ("input_set_id"): menu commands by their codes,
 // loads from a drive entry of its own menus, removed discs, dropped files, the switch
 // states after the preferences, and the AMD acceleration notice offered once.
 class ConversionPageCommands : public QObject
@@ -55,6 +57,7 @@ public:
     void checkATINotice();
     // Whether the current conversion page can remove its selection (the Edit menu).
     bool isRemoveCanPerformed(int itemType) const;
+    FfFileInputFilter* inputFilter() const { return m_inputFilter; }
 
 private:
     static void run(FfVideoForm* page, int code);
@@ -62,5 +65,6 @@ private:
     QPointer<QWidget> m_window;
     QPointer<FfVideoForm> m_ripper;
     QPointer<FfVideoForm> m_converter;
+    FfFileInputFilter* m_inputFilter = nullptr;
     bool m_atiOffered = false;
 };
