@@ -315,7 +315,7 @@
     </message>
     <message>
         <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="269" />
-        <location filename="../../../corvane/convert/pages/FfVideoFormList.cpp" line="113" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormList.cpp" line="114" />
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="270" />
-        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="659" />
+        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="654" />
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="271" />
-        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="657" />
+        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="652" />
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="272" />
-        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="658" />
+        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="653" />
         <source>Clear All</source>
         <translation>Alle entfernen</translation>
     </message>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="275" />
-        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="661" />
+        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="656" />
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -460,27 +460,27 @@
         <translation>Ordner hinzufügen...</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="653" />
+        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="648" />
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="654" />
+        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="649" />
         <source>Check All</source>
         <translation>Alle markieren</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="655" />
+        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="650" />
         <source>Uncheck All</source>
         <translation>Alle Markierungen aufheben</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="656" />
+        <location filename="../../../corvane/convert/pages/FfVideoForm.cpp" line="651" />
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormList.cpp" line="113" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormList.cpp" line="114" />
         <source>Please select two or more files and click "Merge".</source>
         <translation>Bitte wählen Sie zwei oder mehr Dateien und klicken Sie auf "Zusammenfügen".</translation>
     </message>
@@ -502,54 +502,54 @@
         <translation>Kein Untertitel</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="105" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="106" />
         <source>Select Video File</source>
         <translation>Videodatei auswählen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="145" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="146" />
         <source>Select Video Folder</source>
         <translation>Videoordner auswählen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="162" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="163" />
         <source>Select DVD Folder</source>
         <translation>DVD-Ordner auswählen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="168" />
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="185" />
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="242" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="169" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="186" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="245" />
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="169" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="170" />
         <source>The selected DVD folder is invalid. Please choose another one.</source>
         <translation>Der gewählte DVD-Ordner ist ungültig. Bitte wählen Sie einen anderen.</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="185" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="186" />
         <source>The disc is invalid. Please choose another one.</source>
         <translation>Die Disc ist ungültig. Bitte wählen Sie eine andere.</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="199" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="202" />
         <source>Select DVD IFO File</source>
         <translation>DVD-IFO-Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="200" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="203" />
         <source>DVD Info files</source>
         <translation>DVD-Informationsdateien</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="243" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="246" />
         <source>The selected Blu-ray folder is invalid. Please choose another one.</source>
         <translation>Der gewählte Blu-ray-Ordner ist ungültig. Bitte wählen Sie einen anderen.</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="279" />
+        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="283" />
         <source>Select Blu-ray Folder</source>
         <translation>Blu-ray-Ordner auswählen</translation>
     </message>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="227" />
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="708" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="717" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -699,77 +699,77 @@
         <translation>Der Ordner "%1" enthält keine Datei, die konvertiert werden kann.</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="432" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="441" />
         <source>Please choose an output profile for: %1</source>
         <translation>Bitte wählen Sie ein Ausgabeprofil für: %1</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="436" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="445" />
         <source>These items are longer than their profile allows; please trim them: %1</source>
         <translation>Diese Einträge sind länger, als ihr Profil erlaubt; bitte kürzen Sie sie: %1</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="449" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="458" />
         <source>Please choose an output folder.</source>
         <translation>Bitte wählen Sie einen Ausgabeordner.</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="470" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="479" />
         <source>"%1" is not writable. Please select another one.</source>
         <translation>"%1" ist nicht beschreibbar. Bitte wählen Sie einen anderen.</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="501" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="510" />
         <source>These items have no output profile and are left out: %1</source>
         <translation>Diese Einträge haben kein Ausgabeprofil und werden ausgelassen: %1</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="589" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="598" />
         <source>"%1" holds no DVD (no VIDEO_TS folder).</source>
         <translation>"%1" enthält keine DVD (kein Ordner VIDEO_TS).</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="593" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="602" />
         <source>Load DVD</source>
         <translation>DVD laden</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="593" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="602" />
         <source>How should the DVD be read?</source>
         <translation>Wie soll die DVD gelesen werden?</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="595" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="604" />
         <source>DVD Navigator Mode (Recommended)</source>
         <translation>DVD-Navigator-Modus (empfohlen)</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="596" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="605" />
         <source>DVD Parser Mode</source>
         <translation>DVD-Parser-Modus</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="613" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="622" />
         <source>This DVD is copy-protected. The program cannot read copy-protected discs.</source>
         <translation>Diese DVD ist kopiergeschützt. Das Programm kann kopiergeschützte Discs nicht lesen.</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="662" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="671" />
         <source>Please choose the DVD's IFO files (VIDEO_TS.IFO or VTS_01_0.IFO).</source>
         <translation>Bitte wählen Sie die IFO-Dateien der DVD (VIDEO_TS.IFO oder VTS_01_0.IFO).</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="683" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="692" />
         <source>"%1" holds no Blu-ray (no BDMV folder).</source>
         <translation>"%1" enthält keine Blu-ray (kein Ordner BDMV).</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="685" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="694" />
         <source>This Blu-ray is copy-protected. The program cannot read copy-protected discs.</source>
         <translation>Diese Blu-ray ist kopiergeschützt. Das Programm kann kopiergeschützte Discs nicht lesen.</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="716" />
+        <location filename="../../../platform/velloric/src/FfVideoModel.cpp" line="725" />
         <source>The Blu-ray holds no title that can be converted.</source>
         <translation>Die Blu-ray enthält keinen Titel, der konvertiert werden kann.</translation>
     </message>
@@ -986,103 +986,103 @@
 <context>
     <name>Velloric</name>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="79" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="87" />
         <source>Deinterlace</source>
         <translation>Zeilensprung entfernen</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="80" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="88" />
         <source>Brightness:</source>
         <translation>Helligkeit:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="81" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="89" />
         <source>Contrast:</source>
         <translation>Kontrast:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="82" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="90" />
         <source>Saturation:</source>
         <translation>Sättigung:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="83" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="91" />
         <source>Hue:</source>
         <translation>Farbton:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="91" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="99" />
         <source>Volume:</source>
         <translation>Lautstärke:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="93" />
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="195" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="101" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="203" />
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="96" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="104" />
         <source>Apply to all</source>
         <translation>Auf alle anwenden</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="111" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="119" />
         <source> s</source>
         <translation> s</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="117" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="125" />
         <source>Start time:</source>
         <translation>Startzeit:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="118" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="126" />
         <source>End time:</source>
         <translation>Endzeit:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="119" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="127" />
         <source>Length:</source>
         <translation>Länge:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="128" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="136" />
         <source>Crop the picture</source>
         <translation>Bild zuschneiden</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="137" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="145" />
         <source>Left:</source>
         <translation>Links:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="138" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="146" />
         <source>Top:</source>
         <translation>Oben:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="139" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="147" />
         <source>Width:</source>
         <translation>Breite:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="140" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="148" />
         <source>Height:</source>
         <translation>Höhe:</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="142" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="150" />
         <source> px</source>
         <translation> px</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="224" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="232" />
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../../../platform/velloric/src/Velloric.cpp" line="327" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="335" />
         <source>No picture for disc titles</source>
         <translation>Kein Bild für Disc-Titel</translation>
     </message>
