@@ -143,15 +143,18 @@ void FfVideoForm::onCurrentItemChanged(FfVideoModelItem* item, bool refresh)
     const auto* audioInfo = item->audioStreamInfo();
     for (int i = 0; i < qMin(media.audioStreamCount, AVMaxAudioStreams); ++i) {
         const AVAudioInfo& track = media.audios[i];
+        // The records are packed: their ints are read by value, never bound to a reference.
+        const int id = track.streamId;
+        const int channels = track.channels;
         QString text;
-        if (audioInfo && audioInfo->contains(track.streamId)) {
-            const FfAudioStreamInfo& info = audioInfo->value(track.streamId);
+        if (audioInfo && audioInfo->contains(id)) {
+            const FfAudioStreamInfo& info = audioInfo->value(id);
             QString language = OvResourceMgr::longLanguage(info.languageCode);
             if (language.isEmpty())
                 language = tr("Unknown");
             text = QStringLiteral("%1 %2 %3ch (0x%4)")
                            .arg(language, fixedText(info.codecName, 32))
-                           .arg(track.channels)
+                           .arg(channels)
                            .arg(info.id, 0, 16);
         } else {
             char code[31] = {};
@@ -159,9 +162,9 @@ void FfVideoForm::onCurrentItemChanged(FfVideoModelItem* item, bool refresh)
             text = QStringLiteral("%1 %2 %3 (0x%4)")
                            .arg(languageName(code), fixedText(track.description2, 36),
                                 fixedText(track.description1, 32))
-                           .arg(track.streamId, 0, 16);
+                           .arg(id, 0, 16);
         }
-        cmbAudioTrack->addItem(text.simplified(), track.streamId);
+        cmbAudioTrack->addItem(text.simplified(), id);
     }
     if (cmbAudioTrack->count() == 0)
         cmbAudioTrack->addItem(tr("No Audio"), -1);
@@ -172,8 +175,8 @@ void FfVideoForm::onCurrentItemChanged(FfVideoModelItem* item, bool refresh)
         const AVSubtitleInfo& subtitle = media.subtitles[i];
         QString language;
         int id = subtitle.streamId;
-        if (subtitleInfo && subtitleInfo->contains(subtitle.streamId)) {
-            const FfSubtitleStreamInfo& info = subtitleInfo->value(subtitle.streamId);
+        if (subtitleInfo && subtitleInfo->contains(id)) {
+            const FfSubtitleStreamInfo& info = subtitleInfo->value(id);
             language = OvResourceMgr::longLanguage(info.languageCode);
             if (language.isEmpty())
                 language = tr("Unknown");
