@@ -301,7 +301,10 @@ void FfVideoForm::setUpControls()
     isConverting = false;
     dvdRipMode = false;
     ffVideoView->setAlternatingRowColors(true);
-    ffVideoView->setStyle(new TrackDisplayCustomStyle);
+    // The view does not own its style; the style goes with the view.
+    auto* style = new TrackDisplayCustomStyle;
+    style->setParent(ffVideoView);
+    ffVideoView->setStyle(style);
 
     const bool edit = ProductFeatures.enableEditVideo != 0;
     btnProfileSetting->setVisible(edit);
