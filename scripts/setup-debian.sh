@@ -11,6 +11,10 @@ packages=(
   # Qt's own texts (file dialogs, standard buttons) in the languages the program offers
   qt6-translations-l10n
   libtag1-dev ffmpeg libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libsqlite3-dev
+  # DVD and Blu-ray sources of the conversion pages
+  libdvdread-dev libdvdnav-dev libbluray-dev
+  # the DVD folders the conversion tests make
+  dvdauthor
   # the benchmarks' yardsticks: the sqlite3 program beside the device open
   sqlite3
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav

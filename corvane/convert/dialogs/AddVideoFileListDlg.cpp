@@ -1,5 +1,6 @@
 #include "convert/dialogs/AddVideoFileListDlg.h"
 
+#include "tracks/CheckBoxHeader.h"
 #include "tracks/TrackDisplayCustomStyle.h"
 
 #include "ui_AddVideoFileListDlg.h"
@@ -15,6 +16,10 @@ AddVideoFileListDlg::AddVideoFileListDlg(QWidget* parent)
 {
     m_ui->setupUi(this);
     QTableView* table = m_ui->tableAddFiles;
+    auto* header = new CheckBoxHeader(Qt::Horizontal, table);
+    header->setObjectName(QStringLiteral("CheckBoxHeader"));
+    table->setHorizontalHeader(header);
+    connect(header, &CheckBoxHeader::checkStateChanged, this, &AddVideoFileListDlg::SetAllCheckBoxState);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionsClickable(true);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -80,6 +85,8 @@ void AddVideoFileListDlg::fillFileList(QStringList* paths, const QMap<QString, Q
         table->setColumnWidth(2, 100);
     }
     ++m_nFillCount;
+    const int count = int(given.size());
+    OnUpdateHeaderCheckState(count, count, names ? count > 0 : true);
 }
 
 void AddVideoFileListDlg::setTargetLists(QMap<int, QString>* lists, QList<int>* selected)
@@ -101,6 +108,8 @@ void AddVideoFileListDlg::setTargetLists(QMap<int, QString>* lists, QList<int>* 
     }
     m_ui->tableAddFiles->resizeColumnToContents(0);
     m_ui->tableAddFiles->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    const int count = lists ? int(lists->size()) : 0;
+    OnUpdateHeaderCheckState(0, count, true);
 }
 
 void AddVideoFileListDlg::setReadOnlyFileList(const QStringList& names)
@@ -186,8 +195,28 @@ void AddVideoFileListDlg::m_standardItemChanged(QStandardItem* item)
         if (tick && tick->checkState() == Qt::Checked)
             ++checked;
     }
+    const int rows = m_pModel->rowCount();
+    OnUpdateHeaderCheckState(checked, rows, rows > 0);
     if (m_pOkButton)
         m_pOkButton->setEnabled(checked > 0);
+}
+
+void AddVideoFileListDlg::OnUpdateHeaderCheckState(int checked, int total, bool enabled)
+{
+    auto* header = qobject_cast<CheckBoxHeader*>(m_ui->tableAddFiles->horizontalHeader());
+    if (!header)
+        return;
+    const Qt::CheckState state = checked == total ? Qt::Checked : checked != 0 ? Qt::PartiallyChecked : Qt::Unchecked;
+    if (state != header->checkState()) {
+        // Hidden and shown again, the header repaints at once.
+        header->hide();
+        header->setCheckState(state);
+        header->setEnabled(enabled);
+        header->show();
+    } else {
+        header->setCheckState(state);
+        header->setEnabled(enabled);
+    }
 }
 
 void AddVideoFileListDlg::retranslate()

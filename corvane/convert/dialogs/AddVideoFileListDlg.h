@@ -48,6 +48,8 @@ public slots:
     void onActUncheckAll();
     void SetAllCheckBoxState(Qt::CheckState state);
     void m_standardItemChanged(QStandardItem* item);
+    // The header's check box: Checked when every row is, PartiallyChecked when some are.
+    void OnUpdateHeaderCheckState(int checked, int total, bool enabled);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -678,8 +678,19 @@ void MediaPreviewPane::showArtwork()
         }
         return;
     }
-    // Conversion items offer no thumbnail here: their background tells video from sound.
-    const CIInput* block = m_record->videoItem ? m_record->videoItem->input() : nullptr;
+    // A conversion item shows its thumbnail; without one, its background tells video
+    // from sound.
+    FfVideoModelItem* item = m_record->videoItem;
+    if (item) {
+        item->loadThumbnail();
+        if (item->hasThumbnail()) {
+            QImage thumbnail;
+            item->thumbnail(thumbnail);
+            showStill(thumbnail, thumbnail);
+            return;
+        }
+    }
+    const CIInput* block = item ? item->input() : nullptr;
     if (!block)
         showBackgroundPictures(BlankBackground);
     else

@@ -22,8 +22,8 @@ ToolBarCommands::Command ToolBarCommands::runner(Command ToolBarCommands::*comma
 
 void ToolBarCommands::installDeviceCommands(DeviceModel* model)
 {
-    // The commands the device controller carries out today; the conversion pages'
-    // transfers stay uninstalled until they exist, the repair until its runner is there.
+    // The commands the device controller carries out today; the repair only once its
+    // runner is there.
     ToolBarCommands& c = instance();
     c.importFiles = [model] { model->onImportFiles2Dev(); };
     c.importFolder = [model] { model->onImportFiles2DevByFloder(); };
@@ -34,4 +34,11 @@ void ToolBarCommands::installDeviceCommands(DeviceModel* model)
     c.exportCheckedToiTunes = [model] { model->onExportChecked2iTunes(); };
     if (DeviceModel::repairRunner())
         c.checkDevice = [model](AppleDevice* device) { model->onCheckDevice(device); };
+    // The conversion pages' checked items, converted and then transferred.
+    c.convertedToDevice = [model] { model->onImportCheckedFromVideoModel(); };
+    c.convertedToMyCache = [model] { model->onImportFromVideoModelItem2MyCache(); };
+    c.convertedToiTunes = [model] { model->onImportFromVideoModel2iTunes(); };
+    c.convertedToDevices = [model](QList<AppleDevice*>& targets) {
+        model->importFromVideoModel2Dev(targets, false, false);
+    };
 }

@@ -1,6 +1,8 @@
 #include "shell/window/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "convert/commands/ConversionPageCommands.h"
+#include "convert/pages/FfVideoForm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
@@ -19,6 +21,7 @@
 #include "tracks/TrackView.h"
 
 #include <OvDialogContainer.h>
+#include <OvMainWindow.h>
 #include <OvMessageBox.h>
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
@@ -134,11 +137,17 @@ void MainWindow::setUpDeviceTree()
     DeviceTreeForm* tree = m_ui->frmDeviceTree;
     connect(this, &MainWindow::curDisplayPage, tree, &DeviceTreeForm::onChangeButtonState);
     connect(this, &MainWindow::updateNodeDisplay, tree, &DeviceTreeForm::onUpdateNodeDisplay);
-    // The conversion and ringtone pages are not part of the program yet: their buttons
-    // stay disabled rather than open an empty page.
-    tree->setModeButtonEnabled(DeviceTreeForm::DvdButton, false);
-    tree->setModeButtonEnabled(DeviceTreeForm::VideoButton, false);
+    // The ringtone maker is not part of the program yet: its button stays disabled
+    // rather than open an empty page.
     tree->setModeButtonEnabled(DeviceTreeForm::RingtoneButton, false);
+    m_conversion = new ConversionPageCommands(this, m_ui->frmRipper, m_ui->frmVideo);
+    for (FfVideoForm* page : {m_ui->frmRipper, m_ui->frmVideo}) {
+        connect(page, &FfVideoForm::startPlaySelection, tree->previewPane(), &MediaPreviewPane::togglePlayState);
+        connect(page, &FfVideoForm::stopPlaySelection, tree->previewPane(), &MediaPreviewPane::toggleStopState);
+    }
+    connect(tree, &DeviceTreeForm::fileDropped2VideoView, this, &MainWindow::onVideoViewFileDropped);
+    if (auto* frame = qobject_cast<OvMainWindow*>(parentWidget()))
+        connect(frame, &OvMainWindow::DVDMoveComplete, this, &MainWindow::onDiscMoveComplete);
     // The track page's play (menu, double click) plays in the tree pane's preview.
     connect(m_ui->frmTracList->trackMetaform(), &TrackMetaform::playselection, tree->previewPane(),
             &MediaPreviewPane::onPlaySelection);
@@ -172,6 +181,38 @@ void MainWindow::showDisplay(int displayCode)
     emit MenuInputEditEnable(0);
     emit curDisplayPage(displayCode);
     showPage(pageOf(displayCode));
+    if (displayCode == DvdRipDisplay || displayCode == VideoConverterDisplay) {
+        m_conversion->checkATINotice();
+        (displayCode == DvdRipDisplay ? m_ui->frmRipper : m_ui->frmVideo)->focusVideoView();
+    }
+}
+
+void MainWindow::onActLoadDVDRom()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    const QString drive = action ? action->data().toString() : QString();
+    if (drive.isEmpty())
+        return;
+    m_conversion->setDVDRomDrive(drive);
+    emit loadDVDRomSignal();
+}
+
+void MainWindow::onActLoadBDDisc()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    const QString drive = action ? action->data().toString() : QString();
+    if (drive.isEmpty())
+        return;
+    m_conversion->setBDDiscDrive(drive);
+    emit loadBDImplSignal();
+}
+
+void MainWindow::onDiscMoveComplete(uint unitMask) { m_conversion->onDiscMoveComplete(unitMask); }
+
+void MainWindow::onVideoViewFileDropped(QStringList& files)
+{
+    showDisplay(VideoConverterDisplay);
+    m_conversion->dropOnConverter(files);
 }
 
 void MainWindow::updateDeviceStatus()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AppleDevice;
+class ConversionPageCommands;
 class IIPod;
 class PromotionDownload;
 class QAction;
@@ -95,6 +96,13 @@ public slots:
     void onDeviceNeedRepair(IIPod* device, DeviceDBStatus_st* status, bool* repaired);
     void onCheckItunesVersion();
 
+    // The conversion pages: a drive of the load menus, a removed disc, files dropped on
+    // the video converter entry of the tree.
+    void onActLoadDVDRom();
+    void onActLoadBDDisc();
+    void onDiscMoveComplete(uint unitMask);
+    void onVideoViewFileDropped(QStringList& files);
+
     // Menus: each applies its enabling and visibility rules just before it opens.
     void onMenuFileAboutToShow();
     void onMenuEditAboutToShow();
@@ -173,4 +181,5 @@ private:
     QSet<const QAction*> m_commandActions;
     QList<QAction*> m_dvdDriveActions;
     QList<QAction*> m_bdDriveActions;
+    ConversionPageCommands* m_conversion = nullptr;
 };

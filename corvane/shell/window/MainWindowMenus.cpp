@@ -9,6 +9,7 @@
 #include "shell/window/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "convert/commands/ConversionPageCommands.h"
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDevice.h"
@@ -22,6 +23,7 @@
 #include <OvProductInfo.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QStringList>
 
@@ -213,6 +215,11 @@ void MainWindow::setUpMenus()
 
     wireAction(ui->actionFile_Filter, [this] { m_ui->frmTracList->toggleFileFilterDisplay(); });
     wireAction(ui->actionPreferences, [this] { onPreferencesClicked(); });
+
+    // The disc loads of the File menu, carried out by the DVD rip page.
+    wireAction(ui->actionDVD_Folder, [model] { model->on_LoadDVDFolder(); });
+    wireAction(ui->actionIFO_Files, [model] { model->on_LoadDVDIfos(); });
+    wireAction(ui->actionBlu_ray_Folder, [model] { model->on_LoadBDFolder(); });
 }
 
 void MainWindow::deleteAvailability(bool* selectedDeletable, bool* checkedDeletable) const
@@ -220,9 +227,9 @@ void MainWindow::deleteAvailability(bool* selectedDeletable, bool* checkedDeleta
     const DeviceModel* model = DeviceModel::instance();
     const int type = model->currentItemType();
     if (isOneOf(type, {ItemType::DvdRipPage, ItemType::VideoConverterPage, ItemType::RingtoneMakerPage})) {
-        // The conversion and ringtone pages answer for their own lists; until they exist
-        // nothing on them may be deleted.
-        *selectedDeletable = false;
+        // The conversion pages answer for their own lists; the ringtone page does not
+        // exist yet, so nothing on it may be deleted.
+        *selectedDeletable = m_conversion && m_conversion->isRemoveCanPerformed(type);
         return;
     }
     const bool allowed = !isOneOf(type, {ItemType::ReadOnlyPlaylist, ItemType::CameraRoll, ItemType::CameraShots,
@@ -449,6 +456,10 @@ void MainWindow::fillDriveMenu(QMenu* menu, QAction* before, QList<QAction*>& en
         const QString label = volume.isEmpty() ? drive : drive + QStringLiteral(" (") + volume + QLatin1Char(')');
         auto* entry = new QAction(label, this);
         entry->setData(drive);
+        if (menu == m_ui->menuLoad_DVD)
+            connect(entry, &QAction::triggered, this, &MainWindow::onActLoadDVDRom);
+        else
+            connect(entry, &QAction::triggered, this, &MainWindow::onActLoadBDDisc);
         // A drive loads through the disc ripping page, as the folder entry beside it does.
         entry->setEnabled(hasDisc(drive) && hasCommand(before));
         menu->insertAction(before, entry);
@@ -514,7 +525,8 @@ void MainWindow::onDeleteAccel()
 
 void MainWindow::onPreferencesClicked()
 {
-    preferencesdlg::execPreferences(this);
+    if (preferencesdlg::execPreferences(this) == QDialog::Accepted && m_conversion)
+        m_conversion->onUpdateCudaState();
     // The tree shows again what the user wants to see, whatever the answer was.
     emit updateNodeDisplay();
 }

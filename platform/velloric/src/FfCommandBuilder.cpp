@@ -124,11 +124,20 @@ QStringList FfCommandBuilder::arguments(const CIInput& input, const COOutput& ou
     if (vaapi)
         args << QStringLiteral("-vaapi_device") << options.vaapiDevice;
     // Seeking and the length go before the input: the output then starts at the section.
+    // Sources that cannot seek exactly have them after it, on the decoded frames.
+    QStringList section;
     if (start > 0)
-        args << QStringLiteral("-ss") << number(start);
+        section << QStringLiteral("-ss") << number(start);
     if (length > 0)
-        args << QStringLiteral("-t") << number(length);
-    args << QStringLiteral("-i") << QStringLiteral("file:") + localPath(text(input.path));
+        section << QStringLiteral("-t") << number(length);
+    if (!options.seekByDecoding)
+        args << section;
+    if (options.inputArguments.isEmpty())
+        args << QStringLiteral("-i") << QStringLiteral("file:") + localPath(text(input.path));
+    else
+        args << options.inputArguments;
+    if (options.seekByDecoding)
+        args << section;
 
     if (hasVideo)
         args << QStringLiteral("-map") << streamSpecifier(input.videoStreamId);

@@ -1,5 +1,7 @@
 #include "FfVideoConverter.h"
 
+#include "FfSourceFeed.h"
+
 #include "COOutput.h"
 #include "FfCommandBuilder.h"
 #include "FfVideoModel.h"
@@ -132,7 +134,34 @@ struct FfVideoConverter::Private
     QString failureText() const;
     void writeLog(const QString& outcome) const;
     void refreshPreview();
+    // Keeps a few blocks of a fed source in ffmpeg's standard input, no more: a title of
+    // several gigabytes never sits in memory.
+    void feedInput();
+
+    std::unique_ptr<FfSourceFeed> feed;
+    bool feedFailed = false;
+    QByteArray feedBuffer;
 };
+
+void FfVideoConverter::Private::feedInput()
+{
+    constexpr qint64 Chunk = 1 << 20;
+    if (!feed || process->state() == QProcess::NotRunning)
+        return;
+    while (process->bytesToWrite() < Chunk) {
+        feedBuffer.resize(Chunk);
+        const qint64 got = feed->read(feedBuffer.data(), Chunk);
+        if (got <= 0) {
+            // The end of the title, or a disc that cannot be read any further: ffmpeg
+            // ends with what it has, and a short part counts as failed.
+            feedFailed = got < 0;
+            feed.reset();
+            process->closeWriteChannel();
+            return;
+        }
+        process->write(feedBuffer.constData(), got);
+    }
+}
 
 FfVideoConverter::FfVideoConverter(QWidget* parent)
     : QWidget(parent)
@@ -152,6 +181,7 @@ FfVideoConverter::FfVideoConverter(QWidget* parent)
     d->previewTimer.setInterval(PreviewRefreshMs);
     connect(&d->previewTimer, &QTimer::timeout, this, [this] { d->refreshPreview(); });
     connect(d->process, &QProcess::readyReadStandardOutput, this, [this] { d->readProgress(); });
+    connect(d->process, &QProcess::bytesWritten, this, [this] { d->feedInput(); });
     connect(d->process, &QProcess::readyReadStandardError, this, [this] {
         d->errorTail += d->process->readAllStandardError();
         if (d->errorTail.size() > ErrorTailBytes)
@@ -242,7 +272,7 @@ void FfVideoConverter::onConvert()
         d->stop(true);
         return;
     }
-    if (!QFileInfo(item->filePath()).isFile()) {
+    if (!item->isSourceAvailable()) {
         d->lastError = tr("The source \"%1\" no longer exists.").arg(QDir::toNativeSeparators(item->filePath()));
         d->stop(true);
         return;
@@ -283,7 +313,19 @@ bool FfVideoConverter::Private::start(const FfConvertOptions& given)
         previewStamp = QDateTime();
     }
     options.previewPath = previewPath;
+    options.inputArguments = current->inputArguments();
+    options.seekByDecoding = current->seeksByDecoding();
     arguments = FfCommandBuilder::arguments(*current->input(), output, options);
+    feed.reset();
+    feedFailed = false;
+    if (options.inputArguments.contains(QStringLiteral("pipe:0"))) {
+        feed = current->openSourceFeed();
+        if (!feed) {
+            lastError = tr("The source \"%1\" cannot be read.").arg(QDir::toNativeSeparators(current->filePath()));
+            stop(true);
+            return false;
+        }
+    }
 
     const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (program.isEmpty()) {
@@ -305,7 +347,9 @@ bool FfVideoConverter::Private::start(const FfConvertOptions& given)
         sched_setaffinity(0, sizeof(set), &set);
     });
     qCDebug(lcVelloric).noquote() << "ffmpeg" << forLog(arguments.join(QLatin1Char(' ')));
-    process->start(program, arguments, QIODevice::ReadOnly);
+    process->start(program, arguments, feed ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+    if (feed)
+        feedInput();
     if (previewShown && !previewPath.isEmpty())
         previewTimer.start();
     return true;
@@ -382,6 +426,12 @@ void FfVideoConverter::Private::finished(bool crashed, int exitCode)
         }
         lastError = failureText();
         writeLog(QStringLiteral("failed, exit %1: %2").arg(exitCode).arg(forLog(QString::fromUtf8(errorTail))));
+        stop(true);
+        return;
+    }
+    if (feedFailed) {
+        lastError = tr("The disc could not be read to the end of the title.");
+        writeLog(QStringLiteral("failed: the source could not be read"));
         stop(true);
         return;
     }

@@ -1,7 +1,11 @@
 #include "FfVideoModel.h"
 
+#include "BluRayDisc.h"
+#include "DvdDisc.h"
+#include "FfDiscItems.h"
 #include "FfVideoConverter.h"
 #include "FfVideoModelItem.h"
+#include "FfVideoView.h"
 
 #include <mipsora/MediaRecords.h>
 #include <prandel/FfFileInputFilter.h>
@@ -13,6 +17,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cstring>
@@ -35,6 +41,10 @@ void FfVideoModel::setTransferMode(bool forTransfer, bool deviceTransferMode, bo
 }
 
 void FfVideoModel::setProfileModel(PrandelModel* model) { m_profileModel = model; }
+
+void FfVideoModel::setFfVideoView(FfVideoView* view) { m_view = view; }
+
+FfVideoView* FfVideoModel::ffVideoView() const { return m_view; }
 
 PrandelModel* FfVideoModel::profileModel() const { return m_profileModel; }
 
@@ -307,7 +317,7 @@ bool FfVideoModel::isItemValid(const FfVideoModelItem* item) const
     if (!containsItem(item) || item->outputCount() == 0 || !item->input())
         return false;
     const COOutput* output = item->output(0);
-    return output && output->profileId != 0 && output->path[0] != '\0' && QFileInfo(item->filePath()).isFile();
+    return output && output->profileId != 0 && output->path[0] != '\0' && item->isSourceAvailable();
 }
 
 bool FfVideoModel::isRemoveCanPerformed(const QModelIndexList& indexes) const
@@ -407,16 +417,25 @@ bool FfVideoModel::isAllItemsConvertable(QWidget* parent)
 {
     QStringList missing;
     QStringList tooLong;
-    for (FfVideoModelItem* item : m_items) {
-        if (item->checkState() == Qt::Unchecked)
+    for (FfVideoModelItem* top : m_items) {
+        if (top->checkState() == Qt::Unchecked)
             continue;
-        if (!item->profileIndex().isValid()) {
-            missing.append(item->name());
-            continue;
+        // A disc is converted title by title: its titles carry the profiles.
+        QList<FfVideoModelItem*> parts;
+        for (int i = 0; i < top->childCount(); ++i)
+            parts.append(top->child(i));
+        if (parts.isEmpty())
+            parts.append(top);
+        for (FfVideoModelItem* item : qAsConst(parts)) {
+            const QString name = item == top ? item->name() : top->name() + QLatin1Char('/') + item->name();
+            if (!item->profileIndex().isValid()) {
+                missing.append(name);
+                continue;
+            }
+            const COOutput* output = item->output(0);
+            if (output && output->maxDuration > 0 && item->trimmedLength() > output->maxDuration + 0.001)
+                tooLong.append(name);
         }
-        const COOutput* output = item->output(0);
-        if (output && output->maxDuration > 0 && item->trimmedLength() > output->maxDuration + 0.001)
-            tooLong.append(item->name());
     }
     if (!missing.isEmpty()) {
         showMessage(parent, tr("Please choose an output profile for: %1").arg(missing.join(QStringLiteral(", "))));
@@ -519,3 +538,316 @@ void FfVideoModel::itemChanged(FfVideoModelItem* item) { notifyModelIndexChanged
 void FfVideoModel::playNext() { emit selectNext2Play(); }
 
 void FfVideoModel::playPrevious() { emit selectPrevious2Play(); }
+
+// Discs ------------------------------------------------------------------------------------
+
+FfVideoModelItem* FfVideoModel::discItem(bool bluRay) const
+{
+    for (FfVideoModelItem* item : m_items) {
+        const auto* disc = dynamic_cast<const FfDiscItem*>(item);
+        if (disc && disc->isBluRay() == bluRay)
+            return item;
+    }
+    return nullptr;
+}
+
+FfVideoModelItem* FfVideoModel::getDVDItem() const { return discItem(false); }
+
+FfVideoModelItem* FfVideoModel::getBDItem() const { return discItem(true); }
+
+void FfVideoModel::insertDisc(FfVideoModelItem* disc, const QModelIndex& profile, int row)
+{
+    for (int i = 0; i < disc->childCount(); ++i)
+        giveProfile(disc->child(i), profile);
+    row = row < 0 ? int(m_items.size()) : qMin(row, int(m_items.size()));
+    beginInsertRows(QModelIndex(), row, row);
+    m_items.insert(row, disc);
+    endInsertRows();
+}
+
+bool FfVideoModel::removeDisc(bool bluRay, FfVideoModelItem*& next)
+{
+    next = nullptr;
+    FfVideoModelItem* disc = discItem(bluRay);
+    if (!disc)
+        return false;
+    const int row = int(m_items.indexOf(disc));
+    beginRemoveRows(QModelIndex(), row, row);
+    m_items.removeAt(row);
+    endRemoveRows();
+    delete disc;
+    if (!m_items.isEmpty())
+        next = m_items.at(qMin(row, int(m_items.size()) - 1));
+    return true;
+}
+
+bool FfVideoModel::removeDVDItem(FfVideoModelItem*& next) { return removeDisc(false, next); }
+
+bool FfVideoModel::clearBDModel(FfVideoModelItem*& next) { return removeDisc(true, next); }
+
+bool FfVideoModel::loadDvd(const QString& root, const QSet<int>& titleSets, const QModelIndex& profile, QWidget* parent,
+                           bool showModeSel, int loadingMode)
+{
+    m_lastLoadErrors.clear();
+    const auto refuse = [&](const QString& reason) {
+        m_lastLoadErrors.append(reason);
+        showMessage(parent, reason);
+        return false;
+    };
+    if (root.isEmpty() || !QFileInfo(QDir(root).filePath(QStringLiteral("VIDEO_TS"))).isDir())
+        return refuse(tr("\"%1\" holds no DVD (no VIDEO_TS folder).").arg(QDir::toNativeSeparators(root)));
+    // A stored 1 (an old navigator setting) reads as the navigator.
+    int mode = loadingMode == DvdDisc::ParserMode ? DvdDisc::ParserMode : DvdDisc::NavigatorMode;
+    if (showModeSel && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QMessageBox box(QMessageBox::Question, tr("Load DVD"), tr("How should the DVD be read?"), QMessageBox::Cancel,
+                        parent);
+        QPushButton* navigator = box.addButton(tr("DVD Navigator Mode (Recommended)"), QMessageBox::AcceptRole);
+        QPushButton* parser = box.addButton(tr("DVD Parser Mode"), QMessageBox::AcceptRole);
+        box.setDefaultButton(mode == DvdDisc::ParserMode ? parser : navigator);
+        box.exec();
+        if (box.clickedButton() == navigator)
+            mode = DvdDisc::NavigatorMode;
+        else if (box.clickedButton() == parser)
+            mode = DvdDisc::ParserMode;
+        else
+            return false;
+    }
+    QList<DvdTitle> titles;
+    QString volume;
+    QString error;
+    if (!DvdDisc::readTitles(root, mode, titleSets, titles, &volume, &error))
+        return refuse(error);
+    for (const DvdTitle& title : qAsConst(titles)) {
+        if (DvdDisc::isScrambled(root, title))
+            return refuse(tr("This DVD is copy-protected. The program cannot read copy-protected discs."));
+    }
+    auto* disc = new FfDiscItem(QDir::cleanPath(root), false, mode, volume);
+    for (const DvdTitle& title : qAsConst(titles))
+        disc->appendChild(new FfDvdTitleItem(QDir::cleanPath(root), title, mode, volume));
+    FfVideoModelItem* next = nullptr;
+    const int row = getDVDItem() ? int(m_items.indexOf(getDVDItem())) : -1;
+    removeDisc(false, next);
+    insertDisc(disc, profile, row);
+    QMetaObject::invokeMethod(this, &FfVideoModel::filesAppended, Qt::QueuedConnection);
+    return true;
+}
+
+bool FfVideoModel::appendDVD(const QString& root, bool, const QModelIndex& profile, QWidget* parent, bool showModeSel,
+                             int loadingMode)
+{
+    return loadDvd(root, {}, profile, parent, showModeSel, loadingMode);
+}
+
+bool FfVideoModel::appendDVDFolder(const QString& root, bool, const QModelIndex& profile, QWidget* parent,
+                                   bool showModeSel, int loadingMode)
+{
+    return loadDvd(root, {}, profile, parent, showModeSel, loadingMode);
+}
+
+bool FfVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool, const QModelIndex& profile, QWidget* parent,
+                                 bool showModeSel, int loadingMode)
+{
+    if (ifoFiles.isEmpty())
+        return false;
+    static const QRegularExpression titleSetFile(QStringLiteral("^VTS_(\\d\\d)_0\\.IFO$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    QSet<int> sets;
+    bool all = false;
+    QString folder;
+    for (const QString& file : ifoFiles) {
+        const QFileInfo info(file);
+        const QString here = info.absolutePath();
+        if (folder.isEmpty())
+            folder = here;
+        else if (here != folder)
+            continue; // the files of one DVD only
+        const QRegularExpressionMatch match = titleSetFile.match(info.fileName());
+        if (match.hasMatch())
+            sets.insert(match.captured(1).toInt());
+        else if (info.fileName().compare(QLatin1String("VIDEO_TS.IFO"), Qt::CaseInsensitive) == 0)
+            all = true;
+    }
+    if (!all && sets.isEmpty()) {
+        m_lastLoadErrors = QStringList{tr("Please choose the DVD's IFO files (VIDEO_TS.IFO or VTS_01_0.IFO).")};
+        showMessage(parent, m_lastLoadErrors.first());
+        return false;
+    }
+    // The disc is the folder above VIDEO_TS; IFO files copied elsewhere are their own disc.
+    QDir dir(folder);
+    QString root = folder;
+    if (dir.dirName() == QLatin1String("VIDEO_TS") && dir.cdUp())
+        root = dir.absolutePath();
+    return loadDvd(root, all ? QSet<int>() : sets, profile, parent, showModeSel, loadingMode);
+}
+
+bool FfVideoModel::loadBluRay(const QString& root, const QModelIndex& profile, QWidget* parent, int mode, int keepRow)
+{
+    m_lastLoadErrors.clear();
+    const auto refuse = [&](const QString& reason) {
+        m_lastLoadErrors.append(reason);
+        showMessage(parent, reason);
+        return false;
+    };
+    if (root.isEmpty() || !QFileInfo(QDir(root).filePath(QStringLiteral("BDMV"))).isDir())
+        return refuse(tr("\"%1\" holds no Blu-ray (no BDMV folder).").arg(QDir::toNativeSeparators(root)));
+    const QString clean = QDir::cleanPath(root);
+    const QString protectedText = tr("This Blu-ray is copy-protected. The program cannot read copy-protected discs.");
+    if (BluRayDisc::isProtected(clean))
+        return refuse(protectedText);
+
+    QString volume = QDir(clean).dirName();
+    FfDiscItem* disc = nullptr;
+    QList<BluRayPlaylist> playlists;
+    if (mode == 1 && BluRayDisc::readPlaylists(clean, playlists, &volume, nullptr)) {
+        disc = new FfDiscItem(clean, true, 1, volume);
+        for (int i = 0; i < playlists.size(); ++i)
+            disc->appendChild(new FfBluRayPlaylistItem(clean, playlists.at(i), i + 1, volume));
+    } else {
+        // File mode, and discs whose playlists cannot be read (a copy of the clips only).
+        QStringList skipped;
+        QList<FfVideoModelItem*> clips;
+        for (const QString& file : BluRayDisc::streamFiles(clean)) {
+            if (BluRayDisc::isClipScrambled(file)) {
+                qDeleteAll(clips);
+                return refuse(protectedText);
+            }
+            QString error;
+            FfVideoModelItem* clip = FfVideoModelItem::fromFile(file, &error);
+            if (!clip) {
+                skipped.append(tr("%1: %2").arg(QFileInfo(file).fileName(), error));
+                continue;
+            }
+            clip->setSourceKind(FfVideoModelItem::BluRayTitleSource);
+            clip->setOutputName(QStringLiteral("%1_%2").arg(volume, QFileInfo(file).completeBaseName()));
+            clips.append(clip);
+        }
+        if (clips.isEmpty())
+            return refuse(tr("The Blu-ray holds no title that can be converted."));
+        m_lastLoadErrors = skipped;
+        disc = new FfDiscItem(clean, true, 0, volume);
+        for (FfVideoModelItem* clip : qAsConst(clips))
+            disc->appendChild(clip);
+    }
+    FfVideoModelItem* next = nullptr;
+    int row = keepRow;
+    if (row < 0 && getBDItem())
+        row = int(m_items.indexOf(getBDItem()));
+    removeDisc(true, next);
+    insertDisc(disc, profile, row);
+    QMetaObject::invokeMethod(this, &FfVideoModel::filesAppended, Qt::QueuedConnection);
+    return true;
+}
+
+bool FfVideoModel::appendBD(const QString& root, bool, const QModelIndex& profile, QWidget* parent, int mode, bool)
+{
+    return loadBluRay(root, profile, parent, mode == 1 ? 1 : 0, -1);
+}
+
+bool FfVideoModel::changeLoadBDMode(int mode)
+{
+    auto* disc = dynamic_cast<FfDiscItem*>(getBDItem());
+    mode = mode == 1 ? 1 : 0;
+    if (!disc || disc->loadMode() == mode)
+        return false;
+    const QModelIndex profile = disc->childCount() > 0 ? disc->child(0)->profileIndex() : QModelIndex();
+    const int row = int(m_items.indexOf(disc));
+    const QString root = disc->root();
+    if (!loadBluRay(root, profile, nullptr, mode, row))
+        return false;
+    auto* now = dynamic_cast<FfDiscItem*>(getBDItem());
+    return now && now->loadMode() == mode;
+}
+
+// Order ------------------------------------------------------------------------------------
+
+int FfVideoModel::moveRow(const QModelIndex& index, int to)
+{
+    FfVideoModelItem* item = itemByModelIndex(index);
+    if (!item)
+        return -1;
+    FfVideoModelItem* parentItem = item->parentItem();
+    const int count = parentItem ? parentItem->childCount() : int(m_items.size());
+    const int from = parentItem ? item->row() : int(m_items.indexOf(item));
+    to = qBound(0, to, count - 1);
+    if (from < 0 || to == from)
+        return -1;
+    const QModelIndex parentIndex = parentItem ? itemIndex(parentItem, 0) : QModelIndex();
+    // Qt counts the destination before the move.
+    if (!beginMoveRows(parentIndex, from, from, parentIndex, to > from ? to + 1 : to))
+        return -1;
+    if (parentItem)
+        parentItem->moveChild(from, to);
+    else
+        m_items.move(from, to);
+    endMoveRows();
+    return to;
+}
+
+int FfVideoModel::moveTop(const QModelIndex& index) { return moveRow(index, 0); }
+
+int FfVideoModel::moveUp(const QModelIndex& index) { return index.isValid() ? moveRow(index, index.row() - 1) : -1; }
+
+int FfVideoModel::moveDown(const QModelIndex& index) { return index.isValid() ? moveRow(index, index.row() + 1) : -1; }
+
+int FfVideoModel::moveBottom(const QModelIndex& index) { return moveRow(index, INT_MAX); }
+
+bool FfVideoModel::isMergeCanPerformed(const QModelIndexList&) const { return false; }
+
+bool FfVideoModel::appendMergedItem(const QModelIndexList&) { return false; }
+
+void FfVideoModel::applyEffect2All(const QModelIndex& index)
+{
+    FfVideoModelItem* source = itemByModelIndex(index);
+    if (!source || !source->input())
+        return;
+    const CIEffect effect = source->input()->effect;
+    const int marker = source->input()->marker;
+    for (FfVideoModelItem* item : playOrder()) {
+        CIInput* block = item->input();
+        if (!block || item == source)
+            continue;
+        block->effect = effect;
+        // Volumes are kept in the unit of the block they go into.
+        if (block->marker != marker)
+            block->effect.volume = block->marker == CIInput::FileBlockMarker
+                                           ? effect.volume * 100 / CIInput::ItemVolumeUnity
+                                           : effect.volume * CIInput::ItemVolumeUnity / 100;
+        emit editDataChanged(itemIndex(item, 0));
+    }
+}
+
+QList<FfVideoModelItem*> FfVideoModel::playOrder() const
+{
+    QList<FfVideoModelItem*> order;
+    for (FfVideoModelItem* item : m_items) {
+        if (item->childCount() == 0) {
+            order.append(item);
+            continue;
+        }
+        for (int i = 0; i < item->childCount(); ++i)
+            order.append(item->child(i));
+    }
+    return order;
+}
+
+QModelIndex FfVideoModel::previousPlayItem(const QModelIndex& index) const
+{
+    const QList<FfVideoModelItem*> order = playOrder();
+    const int at = int(order.indexOf(itemByModelIndex(index)));
+    for (int i = at - 1; at > 0 && i >= 0; --i) {
+        if (order.at(i)->input())
+            return itemIndex(order.at(i), 0);
+    }
+    return {};
+}
+
+QModelIndex FfVideoModel::nextPlayItem(const QModelIndex& index) const
+{
+    const QList<FfVideoModelItem*> order = playOrder();
+    const int at = int(order.indexOf(itemByModelIndex(index)));
+    for (int i = at + 1; at >= 0 && i < order.size(); ++i) {
+        if (order.at(i)->input())
+            return itemIndex(order.at(i), 0);
+    }
+    return {};
+}

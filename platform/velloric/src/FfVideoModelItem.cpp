@@ -1,5 +1,7 @@
 #include "FfVideoModelItem.h"
 
+#include "FfSourceFeed.h"
+
 #include <mipsora/MediaRecords.h>
 #include <mipsora/QFFPreviewWrapper.h>
 #include <prandel/PrandelItem.h>
@@ -7,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstring>
 
@@ -131,7 +135,61 @@ int FfVideoModelItem::row() const
     return m_pParent ? int(m_pParent->m_children.indexOf(const_cast<FfVideoModelItem*>(this))) : 0;
 }
 
-QString FfVideoModelItem::name() const { return QFileInfo(m_filePath).fileName(); }
+QString FfVideoModelItem::name() const
+{
+    return m_displayName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_displayName;
+}
+
+std::unique_ptr<FfSourceFeed> FfVideoModelItem::openSourceFeed() const { return nullptr; }
+
+void FfVideoModelItem::loadThumbnail()
+{
+    if (m_thumbnailTried)
+        return;
+    m_thumbnailTried = true;
+    const QStringList input = inputArguments();
+    if (!m_pInput || m_pInput->mediaInfo.videoStreamCount == 0 || input.contains(QStringLiteral("pipe:0")))
+        return;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty())
+        return;
+    QStringList args{QStringLiteral("-nostdin"),  QStringLiteral("-hide_banner"),
+                     QStringLiteral("-loglevel"), QStringLiteral("error"),
+                     QStringLiteral("-ss"),       QString::number(m_duration / 10.0, 'f', 2)};
+    if (input.isEmpty())
+        args << QStringLiteral("-i") << QStringLiteral("file:") + m_filePath;
+    else
+        args << input;
+    args << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-vf")
+         << QStringLiteral("scale=320:240:force_original_aspect_ratio=decrease") << QStringLiteral("-f")
+         << QStringLiteral("image2pipe") << QStringLiteral("-c:v") << QStringLiteral("png") << QStringLiteral("pipe:1");
+    QProcess grab;
+    grab.start(program, args);
+    if (!grab.waitForFinished(5000)) {
+        grab.kill();
+        grab.waitForFinished(1000);
+        return;
+    }
+    m_thumbnail.loadFromData(grab.readAllStandardOutput(), "PNG");
+}
+
+bool FfVideoModelItem::seeksByDecoding() const
+{
+    if (m_sourceKind == DvdTitleSource || m_sourceKind == BluRayTitleSource)
+        return true;
+    static const QStringList streams{QStringLiteral("ts"),  QStringLiteral("m2ts"), QStringLiteral("mts"),
+                                     QStringLiteral("m2t"), QStringLiteral("mpg"),  QStringLiteral("mpeg"),
+                                     QStringLiteral("vob"), QStringLiteral("tp"),   QStringLiteral("trp")};
+    return streams.contains(QFileInfo(m_filePath).suffix().toLower());
+}
+
+bool FfVideoModelItem::isSourceAvailable() const { return QFileInfo(m_filePath).isFile(); }
+
+void FfVideoModelItem::adoptInput(std::unique_ptr<CIInput> block)
+{
+    m_ownInput = std::move(block);
+    m_pInput = m_ownInput.get();
+}
 
 double FfVideoModelItem::sectionStart() const
 {
@@ -274,10 +332,20 @@ QVariant FfVideoModelItem::data(const char* key, int role) const
         return name();
     if (sameKey(key, ffvideo_column_filepath))
         return m_filePath;
+    // A disc row shows the length of its titles together.
+    double duration = m_duration;
+    double trimmed = trimmedLength();
+    if (!m_children.isEmpty()) {
+        duration = trimmed = 0.0;
+        for (const FfVideoModelItem* child : m_children) {
+            duration += child->duration();
+            trimmed += child->trimmedLength();
+        }
+    }
     if (sameKey(key, ffvideo_column_duration))
-        return edit ? QVariant(m_duration) : QVariant(clockText(m_duration));
+        return edit ? QVariant(duration) : QVariant(clockText(duration));
     if (sameKey(key, ffvideo_column_trimmed_length))
-        return edit ? QVariant(trimmedLength()) : QVariant(clockText(trimmedLength()));
+        return edit ? QVariant(trimmed) : QVariant(clockText(trimmed));
     if (sameKey(key, ffvideo_column_profile))
         return m_profileName;
     if (sameKey(key, ffvideo_column_output)) {

@@ -3,6 +3,7 @@
 // the device model runs it.
 
 #include "convert/dialogs/AddVideoFileListDlg.h"
+#include "tracks/CheckBoxHeader.h"
 
 #include <OvDialogContainer.h>
 
@@ -62,6 +63,7 @@ private slots:
     void cancelWritesNothing();
     void readOnlyListOnlyAccepts();
     void targetListsGiveTheirKeys();
+    void headerBoxFollowsTheRows();
 };
 
 void tst_AddVideoFileListDlg::fileListWritesBackTheTickedPaths_data()
@@ -160,6 +162,43 @@ void tst_AddVideoFileListDlg::targetListsGiveTheirKeys()
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(chosen, (QList<int>{0, 2}));
+}
+
+void tst_AddVideoFileListDlg::headerBoxFollowsTheRows()
+{
+    QStringList paths{"/m/a", "/m/b", "/m/c"};
+    AddVideoFileListDlg dialog;
+    dialog.setFileList(&paths);
+    auto* header = dialog.findChild<CheckBoxHeader*>(QStringLiteral("CheckBoxHeader"));
+    QVERIFY(header);
+    QCOMPARE(header->checkState(), Qt::Checked);
+    QStandardItemModel* model = modelOf(&dialog);
+    model->item(0, 0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(header->checkState(), Qt::PartiallyChecked);
+    model->item(1, 0)->setCheckState(Qt::Unchecked);
+    model->item(2, 0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(header->checkState(), Qt::Unchecked);
+    QVERIFY(!okOf(&dialog)->isEnabled());
+    // The header's box checks every row again.
+    emit header->checkStateChanged(Qt::Checked);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(model->item(row, 0)->checkState(), Qt::Checked);
+    QCOMPARE(header->checkState(), Qt::Checked);
+    QVERIFY(okOf(&dialog)->isEnabled());
+
+    // An empty list with names shows a checked, disabled box; targets start unchecked.
+    QStringList none;
+    QMap<QString, QString> names;
+    AddVideoFileListDlg empty;
+    empty.setFileListWithNames(&none, &names);
+    auto* emptyHeader = empty.findChild<CheckBoxHeader*>(QStringLiteral("CheckBoxHeader"));
+    QCOMPARE(emptyHeader->checkState(), Qt::Checked);
+    QVERIFY(!emptyHeader->isEnabled());
+    QMap<int, QString> lists{{0, "One"}, {1, "Two"}};
+    QList<int> chosen;
+    AddVideoFileListDlg targets;
+    targets.setTargetLists(&lists, &chosen);
+    QCOMPARE(targets.findChild<CheckBoxHeader*>(QStringLiteral("CheckBoxHeader"))->checkState(), Qt::Unchecked);
 }
 
 QTEST_MAIN(tst_AddVideoFileListDlg)

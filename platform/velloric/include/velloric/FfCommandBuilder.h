@@ -20,6 +20,12 @@ struct FfConvertOptions
     QString vaapiDevice;
     // Use the software encoder even where the profile names a graphics card's.
     bool forceSoftware = false;
+    // How the source is read, in place of "-i file:<path>" (a disc title's input).
+    QStringList inputArguments;
+    // Find the section by decoding from the start, not by seeking in the input: program
+    // and transport streams seek by bytes and lose the picture up to the next key frame,
+    // and a fed title cannot seek at all.
+    bool seekByDecoding = false;
 };
 
 // The ffmpeg command line of one output part: a pure function of the item's edit block,

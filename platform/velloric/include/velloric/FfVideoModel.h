@@ -5,11 +5,13 @@
 #include <QAbstractItemModel>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class FfFileInputFilter;
 class FfVideoModelItem;
+class FfVideoView;
 class PrandelModel;
 class QWidget;
 
@@ -35,6 +37,9 @@ public:
     bool isDeviceTransferMode() const { return m_deviceTransferMode; }
     bool isEditable() const { return m_editable; }
 
+    // The view that shows the list (the model asks it nothing it cannot do without).
+    void setFfVideoView(FfVideoView* view);
+    FfVideoView* ffVideoView() const;
     void setProfileModel(PrandelModel* model);
     PrandelModel* profileModel() const;
     // Decides which files of a folder are taken; without one every file is tried.
@@ -65,6 +70,31 @@ public:
                                  bool perProfile, QWidget* parent);
     // Appends the files of a folder and its sub-folders that the input filter takes.
     bool loadFolder(const QString& folder, bool reserved, const QModelIndex& profile, QWidget* parent);
+
+    // A DVD (the folder that holds VIDEO_TS, a disc's mount point) as one disc row with
+    // its titles as children; a DVD already in the list is replaced. loadingMode 3 reads
+    // the titles as the disc's navigation plays them, 2 from its information files;
+    // showModeSel first lets the user choose. Copy-protected and unreadable discs are
+    // refused with a message over parent.
+    bool appendDVD(const QString& root, bool reserved, const QModelIndex& profile, QWidget* parent, bool showModeSel,
+                   int loadingMode);
+    bool appendDVDFolder(const QString& root, bool reserved, const QModelIndex& profile, QWidget* parent,
+                         bool showModeSel, int loadingMode);
+    // Only the title sets of the chosen VTS_nn_0.IFO files (VIDEO_TS.IFO: all).
+    bool appendDVDIfos(const QStringList& ifoFiles, bool reserved, const QModelIndex& profile, QWidget* parent,
+                       bool showModeSel, int loadingMode);
+    // A Blu-ray (the folder that holds BDMV): mode 1 lists its playlists, 0 the clips of
+    // BDMV/STREAM. A disc without playlists is listed by its clips.
+    bool appendBD(const QString& root, bool reserved, const QModelIndex& profile, QWidget* parent, int mode,
+                  bool reserved2);
+    // Lists the Blu-ray again in the other mode; false when there is none or nothing changed.
+    bool changeLoadBDMode(int mode);
+    FfVideoModelItem* getDVDItem() const;
+    FfVideoModelItem* getBDItem() const;
+    // Removes the disc row; next names the row to select then (null for none).
+    bool removeDVDItem(FfVideoModelItem*& next);
+    bool clearBDModel(FfVideoModelItem*& next);
+
     // The files of the last append that could not be added, as "name: reason".
     QStringList lastLoadErrors() const { return m_lastLoadErrors; }
 
@@ -80,8 +110,23 @@ public:
     bool removeIndexes(const QModelIndexList& indexes, FfVideoModelItem*& next);
     bool removeAll();
     bool isRemoveCanPerformed(const QModelIndexList& indexes) const;
+    // Moves a row within its parent; the new row, or -1 when it cannot move.
+    int moveTop(const QModelIndex& index);
+    int moveUp(const QModelIndex& index);
+    int moveDown(const QModelIndex& index);
+    int moveBottom(const QModelIndex& index);
+    // Joining several sources into one output is not offered.
+    bool isMergeCanPerformed(const QModelIndexList& indexes) const;
+    bool appendMergedItem(const QModelIndexList& indexes);
     void checkAll();
     void uncheckAll();
+    // Gives every other item the effect (picture adjustments, volume, deinterlacing) of
+    // the item of index.
+    void applyEffect2All(const QModelIndex& index);
+    // The playable item before or after index in the order the list shows (titles inside
+    // their disc); invalid for none.
+    QModelIndex previousPlayItem(const QModelIndex& index) const;
+    QModelIndex nextPlayItem(const QModelIndex& index) const;
     // Gives every top-level item the profile; items it does not suit keep theirs and are
     // named in one message over parent.
     void applyProfile2All(const QModelIndex& profile, QWidget* parent);
@@ -116,6 +161,15 @@ signals:
     void selectPrevious2Play();
 
 private:
+    bool loadDvd(const QString& root, const QSet<int>& titleSets, const QModelIndex& profile, QWidget* parent,
+                 bool showModeSel, int loadingMode);
+    bool loadBluRay(const QString& root, const QModelIndex& profile, QWidget* parent, int mode, int keepRow);
+    // Puts a disc row in place of the list's disc of the same kind (or at the end).
+    void insertDisc(FfVideoModelItem* disc, const QModelIndex& profile, int row);
+    FfVideoModelItem* discItem(bool bluRay) const;
+    bool removeDisc(bool bluRay, FfVideoModelItem*& next);
+    int moveRow(const QModelIndex& index, int to);
+    QList<FfVideoModelItem*> playOrder() const;
     bool appendSources(const QStringList& files, const QList<QModelIndex>& profiles, bool perProfile, QWidget* parent);
     void giveProfile(FfVideoModelItem* item, const QModelIndex& profile) const;
     void showMessage(QWidget* parent, const QString& text) const;
@@ -125,6 +179,7 @@ private:
     QList<FfVideoModelItem*> m_items;
     QList<const char*> m_columns;
     QPointer<PrandelModel> m_profileModel;
+    QPointer<FfVideoView> m_view;
     QPointer<FfFileInputFilter> m_inputFilter;
     QStringList m_lastLoadErrors;
     bool m_transferMode = false;

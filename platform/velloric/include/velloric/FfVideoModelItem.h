@@ -3,6 +3,7 @@
 #include <velloric/COOutput.h>
 #include <velloric/VelloricGlobal.h>
 
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class FfSourceFeed;
 struct AVVideoInfo;
 struct CIInput;
 class PrandelItem;
@@ -65,12 +67,27 @@ public:
     virtual int childCount() const { return int(m_children.size()); }
     FfVideoModelItem* child(int row) const { return m_children.value(row, nullptr); }
     void appendChild(FfVideoModelItem* child);
+    void moveChild(int from, int to) { m_children.move(from, to); }
     // Row among the parent's children; 0 for a top-level item.
     virtual int row() const;
     virtual int sourceKind() const { return m_sourceKind; }
+    void setSourceKind(int kind) { m_sourceKind = kind; }
+
+    // How ffmpeg reads the source: empty for "-i file:<path>", otherwise the input
+    // options and the input itself ("-f", "mpeg", "-i", "pipe:0").
+    virtual QStringList inputArguments() const { return {}; }
+    // The bytes for ffmpeg's standard input when inputArguments reads "pipe:0".
+    virtual std::unique_ptr<FfSourceFeed> openSourceFeed() const;
+    // The section is found by decoding, not by seeking (program and transport streams,
+    // fed titles).
+    virtual bool seeksByDecoding() const;
+    // The source can still be read (the file is there, the disc is in its drive).
+    virtual bool isSourceAvailable() const;
 
     QString filePath() const { return m_filePath; }
+    // The file name, or the name a disc or title is shown by.
     QString name() const;
+    void setDisplayName(const QString& name) { m_displayName = name; }
     // Length of the source in seconds.
     double duration() const { return m_duration; }
     // Length of the section that is converted, in seconds.
@@ -112,12 +129,26 @@ public:
     // when the choice changed; an id the source does not have is refused.
     bool setAudioTrack(int id);
     bool setSubtitle(int id);
-    const QMap<int, FfAudioStreamInfo>* audioStreamInfo() const { return nullptr; }
-    const QMap<int, FfSubtitleStreamInfo>* subtitleStreamInfo() const { return nullptr; }
+    // What a disc's own tables say about its streams (languages above all); null where
+    // the probe of the file is all there is.
+    const QMap<int, FfAudioStreamInfo>* audioStreamInfo() const
+    {
+        return m_audioInfo.isEmpty() ? nullptr : &m_audioInfo;
+    }
+    const QMap<int, FfSubtitleStreamInfo>* subtitleStreamInfo() const
+    {
+        return m_subtitleInfo.isEmpty() ? nullptr : &m_subtitleInfo;
+    }
 
     // Per cent of the item converted in the current run.
     int progress() const { return m_progress; }
     void setProgress(int percent) { m_progress = qBound(0, percent, 100); }
+
+    // A picture of the source (a frame at a tenth of its length), made once on the first
+    // call; sound-only sources and fed disc titles have none.
+    void loadThumbnail();
+    bool hasThumbnail() const { return !m_thumbnail.isNull(); }
+    void thumbnail(QImage& image) const { image = m_thumbnail; }
 
     int playState() const { return m_playState; }
     void setPlayState(int state) { m_playState = state; }
@@ -127,8 +158,16 @@ public:
     // Only the output name can be written (role 2).
     bool setData(const char* key, const QVariant& value, int role = 2);
 
+protected:
+    // Takes the block as the item's own edit block.
+    void adoptInput(std::unique_ptr<CIInput> block);
+    void setDuration(double seconds) { m_duration = seconds; }
+    QMap<int, FfAudioStreamInfo> m_audioInfo;
+    QMap<int, FfSubtitleStreamInfo> m_subtitleInfo;
+
 private:
     FfVideoModelItem* m_pParent = nullptr;
+    QString m_displayName;
     QList<FfVideoModelItem*> m_children;
     QString m_filePath;
     double m_duration = 0.0;
@@ -142,4 +181,6 @@ private:
     QPersistentModelIndex m_profileIndex;
     int m_progress = 0;
     int m_playState = 0;
+    QImage m_thumbnail;
+    bool m_thumbnailTried = false;
 };

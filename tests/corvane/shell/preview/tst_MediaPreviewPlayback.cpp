@@ -222,9 +222,10 @@ void tst_MediaPreviewPlayback::conversionItems_data()
     QTest::addColumn<int>("slider");
     QTest::addColumn<double>("level");
     QTest::addColumn<QString>("background");
-    QTest::addRow("video section") << "long.mp4" << 1.0 << 1.5 << 256 << 100 << 1.0 << "video_back";
+    // A video item shows its thumbnail, a sound item the sound background.
+    QTest::addRow("video section") << "long.mp4" << 1.0 << 1.5 << 256 << 100 << 1.0 << "thumbnail";
     QTest::addRow("whole video, item at half, slider at half")
-            << "clip.mp4" << 0.0 << 0.0 << 128 << 50 << 0.25 << "video_back";
+            << "clip.mp4" << 0.0 << 0.0 << 128 << 50 << 0.25 << "thumbnail";
     // 256 x 80 / 100 in whole steps of 1/256.
     QTest::addRow("sound item") << "tone.m4a" << 0.0 << 0.0 << 256 << 80 << 204.0 / 256 << "audio_back";
 }
@@ -265,8 +266,16 @@ void tst_MediaPreviewPlayback::conversionItems()
     QCOMPARE(parts.position->usableEnd(), int(start) + (int(length) < 1 ? duration : int(length)));
     QCOMPARE(parts.position->value(), int(start));
     const QString root = OvResourceMgr::instance()->productResourceRoot() + "/device_ico/";
-    QCOMPARE(parts.narrow->staticPicture(), QImage(root + background + ".png"));
-    QCOMPARE(parts.wide->staticPicture(), QImage(root + background + "169.png"));
+    if (background == QLatin1String("thumbnail")) {
+        QVERIFY(item->hasThumbnail());
+        QImage thumbnail;
+        item->thumbnail(thumbnail);
+        QCOMPARE(parts.narrow->staticPicture(), thumbnail);
+        QCOMPARE(parts.wide->staticPicture(), thumbnail);
+    } else {
+        QCOMPARE(parts.narrow->staticPicture(), QImage(root + background + ".png"));
+        QCOMPARE(parts.wide->staticPicture(), QImage(root + background + "169.png"));
+    }
     QVERIFY(parts.play->isEnabled());
 
     parts.volume->setValue(slider);

@@ -362,9 +362,13 @@ void tst_MainWindowMenus::menuBarHoldsTheMenusInOrder()
     QCOMPARE(menu("menuFile")->title(), QStringLiteral("&File"));
     QCOMPARE(menu("menuBackup_IPHONES")->title(), QStringLiteral("&Backup IPHONES"));
     // The form's seventeen, and the framework's skin and language choices in Tools.
+    // (The conversion pages' own load menus are not the form's.)
     QStringList named;
     for (QMenu* each : m_container->findChildren<QMenu*>()) {
-        if (each->objectName().startsWith(QLatin1String("menu")))
+        bool onPage = false;
+        for (QObject* up = each->parent(); up && !onPage; up = up->parent())
+            onPage = up->inherits("FfVideoForm");
+        if (each->objectName().startsWith(QLatin1String("menu")) && !onPage)
             named << each->objectName();
     }
     QCOMPARE(named.size(), 17);
@@ -828,7 +832,10 @@ void tst_MainWindowMenus::exportsIntoITunes()
         break;
     case ToolBarButton: {
         rows->checkAll();
-        auto* bar = m_window->findChild<QWidget*>(entry.section(QLatin1Char('/'), 0, 0));
+        // The track page's bar (the conversion pages have bars of the same name).
+        auto* page = m_window->findChild<QWidget*>(QStringLiteral("frmTracList"));
+        QVERIFY(page);
+        auto* bar = page->findChild<QWidget*>(entry.section(QLatin1Char('/'), 0, 0));
         QVERIFY(bar && bar->isVisible());
         auto* button = bar->findChild<QToolButton*>(entry.section(QLatin1Char('/'), 1));
         QVERIFY(button && button->isEnabled());

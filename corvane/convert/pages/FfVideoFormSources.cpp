@@ -1,0 +1,413 @@
+// What a conversion page puts into its list: files, folders, drops, DVDs and Blu-rays,
+// the optical-drive menus, and the removal of a disc whose medium left its drive.
+#include "convert/pages/FfVideoForm.h"
+#include "shell/window/ProductConfiguration.h"
+#include "transfer/OptionDialog.h"
+
+#include <OvFileUtils.h>
+#include <OvMessageBox.h>
+
+#include <prandel/FfFileInputFilter.h>
+#include <prandel/PrandelGroup.h>
+#include <prandel/PrandelItem.h>
+#include <prandel/PrandelModel.h>
+#include <velloric/FfVideoModel.h>
+#include <velloric/FfVideoModelItem.h>
+#include <velloric/FfVideoView.h>
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+// The bit of the optical drive that holds path (bit i for the i-th drive), 0 elsewhere.
+uint driveUnitOf(const QString& path)
+{
+    QStringList drives;
+    if (path.isEmpty() || !OvFileUtils::getCDDrivers(drives))
+        return 0;
+    const QString wanted = QDir::cleanPath(path);
+    for (int i = 0; i < qMin(32, int(drives.size())); ++i) {
+        const QString root = QDir::cleanPath(drives.at(i));
+        if (wanted == root || wanted.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/')))
+            return 1u << i;
+    }
+    return 0;
+}
+
+// The folder in the text that holds an entry named marker: the text itself when it names
+// the marker folder, else the nearest parent that lists it.
+QString rootOf(QString path, const QString& marker)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    int i = int(path.lastIndexOf(marker));
+    if (i > 0)
+        return path.left(i);
+    i = int(path.lastIndexOf(QLatin1Char('/')));
+    while (i > 1) {
+        const QString folder = path.left(i);
+        if (QDir(folder)
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted)
+                    .contains(marker))
+            return folder + QLatin1Char('/');
+        path = folder;
+        i = int(path.lastIndexOf(QLatin1Char('/')));
+    }
+    return QString();
+}
+
+} // namespace
+
+QString FfVideoForm::dvdRootOf(QString path) { return rootOf(path, QStringLiteral("VIDEO_TS")); }
+
+QString FfVideoForm::bdRootOf(QString path) { return rootOf(path, QStringLiteral("BDMV")); }
+
+bool FfVideoForm::findDVDDiscRoot(QString& root)
+{
+    QStringList drives;
+    OvFileUtils::getCDDrivers(drives);
+    for (const QString& drive : qAsConst(drives)) {
+        const QString found = dvdRootOf(drive);
+        if (!found.isEmpty()) {
+            root = found;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FfVideoForm::findBDDiscDrive(QString& drive)
+{
+    QStringList drives;
+    OvFileUtils::getCDDrivers(drives);
+    for (const QString& candidate : qAsConst(drives)) {
+        if (!bdRootOf(candidate).isEmpty()) {
+            drive = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FfVideoForm::addFilesWithProfiles(const QList<QModelIndex>& profiles, bool perProfile)
+{
+    const QString filter = inputFilter ? inputFilter->openFileInputfilterString() : QString();
+    const QString start = QFileInfo(OptionDialog::lastVideoFilePath()).absolutePath();
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Video File"), start, filter);
+    if (files.isEmpty() || !videoModel)
+        return;
+    videoModel->appendFilesWithProfiles(files, false, profiles, perProfile, this);
+    OptionDialog::setLastVideoFilePath(files.first());
+}
+
+void FfVideoForm::onActAddVideo() { addFilesWithProfiles({currentProfileIndex()}, false); }
+
+void FfVideoForm::onAccelLoadFilesWithProfiles()
+{
+    QList<QModelIndex> profiles;
+    PrandelModel* model = videoModel ? videoModel->profileModel() : nullptr;
+    if (PrandelGroup* all = model ? model->groupAll() : nullptr) {
+        for (int i = 0; i < all->profileCount(); ++i)
+            profiles.append(model->indexByGroupIDAndProfileID(all->groupID(), all->profileAt(i)->profileID()));
+    }
+    addFilesWithProfiles(profiles, true);
+}
+
+void FfVideoForm::onAccelLoadFilesWithH264Profiles()
+{
+    QList<QModelIndex> profiles;
+    PrandelModel* model = videoModel ? videoModel->profileModel() : nullptr;
+    if (PrandelGroup* all = model ? model->groupAll() : nullptr) {
+        for (int i = 0; i < all->profileCount(); ++i) {
+            PrandelItem* profile = all->profileAt(i);
+            if (!profile->codecList().contains(QLatin1String("libx264")))
+                continue;
+            if (profile->videoCodec() != QLatin1String("libx264"))
+                profile->setCodec(QStringLiteral("libx264"));
+            profiles.append(model->indexByGroupIDAndProfileID(all->groupID(), profile->profileID()));
+        }
+    }
+    addFilesWithProfiles(profiles, true);
+}
+
+void FfVideoForm::onActAddFolder()
+{
+    const QString folder =
+            QFileDialog::getExistingDirectory(this, tr("Select Video Folder"), OptionDialog::lastVideoFolder(),
+                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty() || !videoModel)
+        return;
+    videoModel->loadFolder(folder, false, currentProfileIndex(), this);
+    OptionDialog::setLastVideoFolder(folder);
+}
+
+void FfVideoForm::expandItem(FfVideoModelItem* item)
+{
+    if (item && videoModel)
+        ffVideoView->expand(videoModel->itemIndex(item, 0));
+}
+
+void FfVideoForm::onActLoadDVDFolder()
+{
+    const QString folder =
+            QFileDialog::getExistingDirectory(this, tr("Select DVD Folder"), OptionDialog::lastDVDFolder(),
+                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty() || !videoModel)
+        return;
+    const QString root = dvdRootOf(folder);
+    if (root.isEmpty()) {
+        OvMessageBox::information(nullptr, tr("Warning"),
+                                  tr("The selected DVD folder is invalid. Please choose another one."));
+        return;
+    }
+    if (videoModel->appendDVDFolder(root, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
+                                    OptionDialog::dvdLoadingMode())) {
+        expandItem(videoModel->getDVDItem());
+        selectDVDItem();
+        dvdDiscUnit = OvFileUtils::isCDDriver(root) ? driveUnitOf(root) : 0;
+    }
+    OptionDialog::setLastDVDFolder(root);
+}
+
+bool FfVideoForm::loadDVDDisc(QString path)
+{
+    const QString root = dvdRootOf(path);
+    if (root.isEmpty()) {
+        OvMessageBox::information(nullptr, tr("Warning"), tr("The disc is invalid. Please choose another one."));
+        return false;
+    }
+    if (!videoModel
+        || !videoModel->appendDVD(root, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
+                                  OptionDialog::dvdLoadingMode()))
+        return false;
+    expandItem(videoModel->getDVDItem());
+    selectDVDItem();
+    dvdDiscUnit = driveUnitOf(root);
+    return true;
+}
+
+void FfVideoForm::onActLoadDVDIfos()
+{
+    const QStringList files =
+            QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"), OptionDialog::lastDVDIfoPath(),
+                                          tr("DVD Info files") + QStringLiteral(" (*.ifo)"));
+    if (files.isEmpty() || !videoModel)
+        return;
+    if (videoModel->appendDVDIfos(files, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
+                                  OptionDialog::dvdLoadingMode())) {
+        expandItem(videoModel->getDVDItem());
+        selectDVDItem();
+        dvdDiscUnit = OvFileUtils::isCDDriver(files.first()) ? driveUnitOf(files.first()) : 0;
+    }
+    OptionDialog::setLastDVDIfoPath(files.first());
+}
+
+void FfVideoForm::onActLoadDVDRom()
+{
+    QString drive = dvdRomDrive;
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        drive = action->data().toString();
+    if (!drive.isEmpty())
+        loadDVDDisc(drive);
+}
+
+void FfVideoForm::onBtnLoadDVDClick()
+{
+    if (ProductType == ProductTypes::CameraRoll2) {
+        QString drive;
+        if (findBDDiscDrive(drive))
+            loadBD(drive, 1);
+        else
+            onActLoadBDFolder();
+        return;
+    }
+    QString root;
+    if (findDVDDiscRoot(root))
+        loadDVDDisc(root);
+    else
+        onActLoadDVDFolder();
+}
+
+bool FfVideoForm::loadBD(QString path, int mode)
+{
+    const QString root = bdRootOf(path);
+    if (root.isEmpty()) {
+        OvMessageBox::information(nullptr, tr("Warning"),
+                                  tr("The selected Blu-ray folder is invalid. Please choose another one."));
+        return false;
+    }
+    if (!videoModel || !videoModel->appendBD(root, false, currentProfileIndex(), this, mode, true))
+        return false;
+    expandItem(videoModel->getBDItem());
+    selectBDItem();
+    btnBDPlaylistMode->hide();
+    btnBDFileMode->hide();
+    const bool onDrive = OvFileUtils::isCDDriver(root);
+    if (!onDrive) {
+        if (mode == 1)
+            OptionDialog::setLastBDPlaylist(root);
+        else
+            OptionDialog::setLastBDFolder(root);
+    }
+    btnBDPlaylistMode->setEnabled(true);
+    btnBDFileMode->setEnabled(true);
+    bdDiscUnit = onDrive ? driveUnitOf(root) : 0;
+    return true;
+}
+
+void FfVideoForm::onActLoadBDDisc()
+{
+    QString drive = bdDiscDrive;
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        drive = action->data().toString();
+    if (!drive.isEmpty())
+        loadBD(drive, 1);
+}
+
+void FfVideoForm::onActLoadBDFolder()
+{
+    QString start;
+    if (!findBDDiscDrive(start))
+        start = OptionDialog::lastBDFolder();
+    const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Select Blu-ray Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty())
+        loadBD(folder, 1);
+}
+
+void FfVideoForm::onBtnLoadBD()
+{
+    QString drive;
+    if (findBDDiscDrive(drive))
+        loadBD(drive, 1);
+    else
+        onActLoadBDFolder();
+}
+
+void FfVideoForm::onBtnBDPlaylistModeClicked()
+{
+    if (!videoModel || !videoModel->changeLoadBDMode(1))
+        return;
+    btnBDPlaylistMode->hide();
+    btnBDFileMode->hide();
+    expandItem(videoModel->getBDItem());
+    selectBDItem();
+}
+
+void FfVideoForm::onBtnBDFileModeClicked()
+{
+    if (!videoModel || !videoModel->changeLoadBDMode(0))
+        return;
+    btnBDPlaylistMode->hide();
+    btnBDFileMode->hide();
+    expandItem(videoModel->getBDItem());
+    selectBDItem();
+}
+
+void FfVideoForm::fillDriveMenu(QMenu* menu, QList<QAction*>& actions, bool bluRay)
+{
+    QStringList drives;
+    OvFileUtils::getCDDrivers(drives);
+    for (QAction* action : qAsConst(actions)) {
+        menu->removeAction(action);
+        delete action;
+    }
+    actions.clear();
+    for (const QString& drive : qAsConst(drives)) {
+        QString text = drive;
+        const QString volume = OvFileUtils::getCDVolumeName(drive);
+        if (!volume.isEmpty())
+            text = drive + QStringLiteral(" (") + volume + QLatin1Char(')');
+        auto* action = new QAction(text, this);
+        action->setData(drive);
+        actions.append(action);
+        menu->addAction(action);
+        action->setEnabled(bluRay ? OvFileUtils::isBDDiscInDriver(drive) : OvFileUtils::isDVDDiscInDriver(drive));
+        if (bluRay)
+            connect(action, &QAction::triggered, this, &FfVideoForm::onActLoadBDDisc);
+        else
+            connect(action, &QAction::triggered, this, &FfVideoForm::onActLoadDVDRom);
+    }
+}
+
+void FfVideoForm::onLoadDVDMenuAboutToShow() { fillDriveMenu(menuLoadDVD, dvdDriveActions, false); }
+
+void FfVideoForm::onLoadBDMenuAboutToShow() { fillDriveMenu(menuLoadBD, bdDriveActions, true); }
+
+void FfVideoForm::onDiscMoveComplete(uint unitMask)
+{
+    if (isConverting)
+        pendingDiscUnits.append(unitMask);
+    else
+        removeDiscItem(unitMask);
+}
+
+void FfVideoForm::removeDiscItem(uint unit)
+{
+    if (!videoModel || unit == 0)
+        return;
+    FfVideoModelItem* next = nullptr;
+    if (unit == dvdDiscUnit)
+        videoModel->removeDVDItem(next);
+    else if (unit == bdDiscUnit)
+        videoModel->clearBDModel(next);
+    else
+        return;
+    if (next)
+        ffVideoView->setCurrentIndex(videoModel->itemIndex(next, 0));
+}
+
+void FfVideoForm::postConvertRemoveDiscItems()
+{
+    const QVector<uint> pending = pendingDiscUnits;
+    pendingDiscUnits.clear();
+    for (uint unit : pending)
+        removeDiscItem(unit);
+}
+
+void FfVideoForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void FfVideoForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void FfVideoForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QStringList paths;
+    for (const QUrl& url : urls)
+        paths.append(url.toLocalFile());
+    onFfVideoViewFileDropped(paths);
+}
+
+void FfVideoForm::onFfVideoViewFileDropped(const QStringList& files)
+{
+    const QStringList copy = files;
+    if (copy.isEmpty() || !videoModel)
+        return;
+    videoModel->appendFiles(copy, false, currentProfileIndex(), this);
+}

@@ -1,0 +1,363 @@
+#include "Velloric.h"
+
+#include "FfCommandBuilder.h"
+#include "FfVideoModel.h"
+#include "FfVideoModelItem.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+QSlider* slider(int minimum, int maximum, QWidget* parent)
+{
+    auto* s = new QSlider(Qt::Horizontal, parent);
+    s->setRange(minimum, maximum);
+    s->setMinimumWidth(220);
+    return s;
+}
+
+FfVideoModelItem* itemOf(const QModelIndex& index)
+{
+    const auto* model = qobject_cast<const FfVideoModel*>(index.model());
+    return model ? model->itemByModelIndex(index) : nullptr;
+}
+
+// The block's volume in per cent, whatever unit it keeps it in.
+int volumePercent(const CIInput& block)
+{
+    if (block.marker == CIInput::FileBlockMarker)
+        return block.effect.volume;
+    return int(std::lround(block.effect.volume * 100.0 / CIInput::ItemVolumeUnity));
+}
+
+} // namespace
+
+Velloric::Velloric(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("lblPicture"));
+    m_picture->setFixedSize(320, 240);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    layout->addWidget(m_picture);
+    m_pages = new QStackedWidget(this);
+    layout->addWidget(m_pages, 1);
+    buildEffectPage();
+    buildTrimPage();
+    buildCropPage();
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Velloric::~Velloric()
+{
+    // The picture's ffmpeg must not report to a half-destroyed widget.
+    if (m_grab) {
+        m_grab->disconnect(this);
+        m_grab->kill();
+        m_grab->waitForFinished(1000);
+    }
+}
+
+void Velloric::buildEffectPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* form = new QFormLayout(page);
+    m_pictureRows = new QWidget(page);
+    auto* pictureForm = new QFormLayout(m_pictureRows);
+    pictureForm->setContentsMargins(0, 0, 0, 0);
+    m_brightness = slider(-100, 100, page);
+    m_contrast = slider(-100, 100, page);
+    m_saturation = slider(-100, 200, page);
+    m_hue = slider(-180, 180, page);
+    m_deinterlace = new QCheckBox(tr("Deinterlace"), page);
+    pictureForm->addRow(tr("Brightness:"), m_brightness);
+    pictureForm->addRow(tr("Contrast:"), m_contrast);
+    pictureForm->addRow(tr("Saturation:"), m_saturation);
+    pictureForm->addRow(tr("Hue:"), m_hue);
+    pictureForm->addRow(QString(), m_deinterlace);
+    form->addRow(m_pictureRows);
+    m_volume = slider(0, 200, page);
+    m_volumeText = new QLabel(page);
+    auto* volumeRow = new QHBoxLayout;
+    volumeRow->addWidget(m_volume);
+    volumeRow->addWidget(m_volumeText);
+    form->addRow(tr("Volume:"), volumeRow);
+    connect(m_volume, &QSlider::valueChanged, this,
+            [this](int value) { m_volumeText->setText(tr("%1 %").arg(value)); });
+    m_volume->setObjectName(QStringLiteral("sldVolume"));
+    m_brightness->setObjectName(QStringLiteral("sldBrightness"));
+    m_applyToAll = new QCheckBox(tr("Apply to all"), page);
+    m_applyToAll->setObjectName(QStringLiteral("chkApplyToAll"));
+    form->addRow(QString(), m_applyToAll);
+    m_pages->addWidget(page);
+}
+
+void Velloric::buildTrimPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* form = new QFormLayout(page);
+    m_trimStart = new QDoubleSpinBox(page);
+    m_trimEnd = new QDoubleSpinBox(page);
+    for (QDoubleSpinBox* box : {m_trimStart, m_trimEnd}) {
+        box->setDecimals(1);
+        box->setSingleStep(0.5);
+        box->setSuffix(tr(" s"));
+        connect(box, &QDoubleSpinBox::valueChanged, this, &Velloric::updateTrimLength);
+    }
+    m_trimStart->setObjectName(QStringLiteral("spnTrimStart"));
+    m_trimEnd->setObjectName(QStringLiteral("spnTrimEnd"));
+    m_trimLength = new QLabel(page);
+    form->addRow(tr("Start time:"), m_trimStart);
+    form->addRow(tr("End time:"), m_trimEnd);
+    form->addRow(tr("Length:"), m_trimLength);
+    connect(m_trimStart, &QDoubleSpinBox::editingFinished, this, &Velloric::on_play);
+    m_pages->addWidget(page);
+}
+
+void Velloric::buildCropPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* form = new QFormLayout(page);
+    m_cropEnabled = new QCheckBox(tr("Crop the picture"), page);
+    m_cropX = new QSpinBox(page);
+    m_cropY = new QSpinBox(page);
+    m_cropWidth = new QSpinBox(page);
+    m_cropHeight = new QSpinBox(page);
+    m_cropEnabled->setObjectName(QStringLiteral("chkCrop"));
+    m_cropWidth->setObjectName(QStringLiteral("spnCropWidth"));
+    m_cropHeight->setObjectName(QStringLiteral("spnCropHeight"));
+    form->addRow(QString(), m_cropEnabled);
+    form->addRow(tr("Left:"), m_cropX);
+    form->addRow(tr("Top:"), m_cropY);
+    form->addRow(tr("Width:"), m_cropWidth);
+    form->addRow(tr("Height:"), m_cropHeight);
+    for (QSpinBox* box : {m_cropX, m_cropY, m_cropWidth, m_cropHeight}) {
+        box->setSuffix(tr(" px"));
+        box->setEnabled(false);
+        connect(m_cropEnabled, &QCheckBox::toggled, box, &QWidget::setEnabled);
+    }
+    // The rectangle stays inside the picture.
+    const auto bound = [this] {
+        m_cropWidth->setMaximum(qMax(2, m_sourceWidth - m_cropX->value()));
+        m_cropHeight->setMaximum(qMax(2, m_sourceHeight - m_cropY->value()));
+    };
+    connect(m_cropX, &QSpinBox::valueChanged, this, bound);
+    connect(m_cropY, &QSpinBox::valueChanged, this, bound);
+    m_pages->addWidget(page);
+}
+
+bool Velloric::Init(const QModelIndex& index, int page)
+{
+    FfVideoModelItem* item = itemOf(index);
+    if (!item || !item->input() || page < EffectPage || page > CropPage)
+        return false;
+    m_index = index;
+    std::memcpy(&m_original, item->input(), sizeof(CIInput));
+    m_duration = item->duration();
+    const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(item->input());
+    m_sourceWidth = video ? video->width : item->input()->videoWidth;
+    m_sourceHeight = video ? video->height : item->input()->videoHeight;
+    const bool hasVideo = m_sourceWidth > 0 && m_sourceHeight > 0;
+    if (page == CropPage && !hasVideo)
+        page = EffectPage;
+    m_pictureRows->setVisible(hasVideo && !m_audioMode);
+    m_picture->setVisible(hasVideo && !m_audioMode);
+    loadControls();
+    m_pages->setCurrentIndex(page);
+    return true;
+}
+
+void Velloric::setAudioMode()
+{
+    m_audioMode = true;
+    m_pictureRows->hide();
+    m_picture->hide();
+}
+
+int Velloric::currentPage() const { return m_pages->currentIndex(); }
+
+void Velloric::loadControls()
+{
+    const CIInput& block = m_original;
+    m_brightness->setValue(int(std::lround(block.effect.brightness * 100)));
+    m_contrast->setValue(int(std::lround(block.effect.contrast * 100)));
+    m_saturation->setValue(int(std::lround(block.effect.saturation * 100)));
+    m_hue->setValue(int(std::lround(block.effect.hue)));
+    m_deinterlace->setChecked(block.effect.deinterlace != 0);
+    m_volume->setValue(volumePercent(block));
+    m_volumeText->setText(tr("%1 %").arg(m_volume->value()));
+    m_applyToAll->setChecked(false);
+
+    for (QDoubleSpinBox* box : {m_trimStart, m_trimEnd})
+        box->setRange(0.0, m_duration);
+    const double start = qBound(0.0, block.sectionStart, m_duration);
+    const double length = block.sectionLength > 0 ? qMin(block.sectionLength, m_duration - start) : m_duration - start;
+    m_trimStart->setValue(start);
+    m_trimEnd->setValue(start + length);
+    updateTrimLength();
+
+    m_cropX->setRange(0, qMax(0, m_sourceWidth - 2));
+    m_cropY->setRange(0, qMax(0, m_sourceHeight - 2));
+    m_cropWidth->setRange(2, qMax(2, m_sourceWidth));
+    m_cropHeight->setRange(2, qMax(2, m_sourceHeight));
+    const bool crop = block.cropEnabled && block.cropWidth > 0 && block.cropHeight > 0;
+    m_cropEnabled->setChecked(crop);
+    m_cropX->setValue(crop ? block.cropX : 0);
+    m_cropY->setValue(crop ? block.cropY : 0);
+    m_cropWidth->setValue(crop ? block.cropWidth : m_sourceWidth);
+    m_cropHeight->setValue(crop ? block.cropHeight : m_sourceHeight);
+}
+
+void Velloric::updateTrimLength()
+{
+    // The end never comes before the start; the section is at least a tenth of a second.
+    if (m_trimEnd->value() < m_trimStart->value() + 0.1)
+        m_trimEnd->setValue(qMin(m_duration, m_trimStart->value() + 0.1));
+    const double length = qMax(0.0, m_trimEnd->value() - m_trimStart->value());
+    m_trimLength->setText(tr("%1 s").arg(length, 0, 'f', 1));
+}
+
+void Velloric::readControls(CIInput& block) const
+{
+    block.effect.brightness = m_brightness->value() / 100.0;
+    block.effect.contrast = m_contrast->value() / 100.0;
+    block.effect.saturation = m_saturation->value() / 100.0;
+    block.effect.hue = m_hue->value();
+    block.effect.deinterlace = m_deinterlace->isChecked() ? 1 : 0;
+    const int percent = m_volume->value();
+    block.effect.volume =
+            block.marker == CIInput::FileBlockMarker ? percent : int(percent * CIInput::ItemVolumeUnity / 100);
+    const double start = m_trimStart->value();
+    const double end = m_trimEnd->value();
+    // The whole source is kept as "no section", as a new item has it.
+    const bool whole = start <= 0.0 && end >= m_duration - 0.05;
+    block.sectionStart = whole ? 0.0 : start;
+    block.sectionLength = whole ? 0.0 : qMax(0.1, end - start);
+    block.cropEnabled = m_cropEnabled->isChecked() ? 1 : 0;
+    block.cropX = block.cropEnabled ? m_cropX->value() & ~1 : 0;
+    block.cropY = block.cropEnabled ? m_cropY->value() & ~1 : 0;
+    block.cropWidth = block.cropEnabled ? qMin(m_cropWidth->value(), m_sourceWidth - block.cropX) & ~1 : 0;
+    block.cropHeight = block.cropEnabled ? qMin(m_cropHeight->value(), m_sourceHeight - block.cropY) & ~1 : 0;
+}
+
+bool Velloric::isParamsChanged() const
+{
+    CIInput now;
+    std::memcpy(&now, &m_original, sizeof(CIInput));
+    readControls(now);
+    return std::memcmp(&now, &m_original, sizeof(CIInput)) != 0 || m_applyToAll->isChecked();
+}
+
+bool Velloric::GetEditParams(const QModelIndex& index, bool& applyToAll)
+{
+    applyToAll = false;
+    FfVideoModelItem* item = itemOf(index);
+    if (!item || !item->input() || index != QModelIndex(m_index))
+        return false;
+    CIInput* block = item->input();
+    // Only what this widget edits: the stream choice and the rest stay as they are now.
+    CIInput edited;
+    std::memcpy(&edited, block, sizeof(CIInput));
+    readControls(edited);
+    block->effect = edited.effect;
+    block->sectionStart = edited.sectionStart;
+    block->sectionLength = edited.sectionLength;
+    block->cropEnabled = edited.cropEnabled;
+    block->cropX = edited.cropX;
+    block->cropY = edited.cropY;
+    block->cropWidth = edited.cropWidth;
+    block->cropHeight = edited.cropHeight;
+    applyToAll = m_applyToAll->isChecked();
+    return true;
+}
+
+void Velloric::resetCurrentPage()
+{
+    switch (m_pages->currentIndex()) {
+    case EffectPage:
+        m_brightness->setValue(0);
+        m_contrast->setValue(0);
+        m_saturation->setValue(0);
+        m_hue->setValue(0);
+        m_volume->setValue(100);
+        m_deinterlace->setChecked(m_original.mediaInfo.videoStreamCount > 0
+                                  && m_original.mediaInfo.videos[0].interlaced);
+        m_applyToAll->setChecked(false);
+        break;
+    case TrimPage:
+        m_trimStart->setValue(0.0);
+        m_trimEnd->setValue(m_duration);
+        break;
+    case CropPage:
+        m_cropEnabled->setChecked(false);
+        m_cropX->setValue(0);
+        m_cropY->setValue(0);
+        m_cropWidth->setValue(m_sourceWidth);
+        m_cropHeight->setValue(m_sourceHeight);
+        break;
+    default: break;
+    }
+}
+
+bool Velloric::previewVolume(int& volume) const
+{
+    volume = m_previewVolume;
+    return m_previewFollows;
+}
+
+void Velloric::setPreviewVolume(bool follow, int volume)
+{
+    m_previewFollows = follow;
+    m_previewVolume = qBound(0, volume, 200);
+}
+
+void Velloric::on_play()
+{
+    FfVideoModelItem* item = itemOf(m_index);
+    if (!item || !m_picture->isVisible())
+        return;
+    if (!item->inputArguments().isEmpty()) {
+        m_picture->setText(tr("No picture for disc titles"));
+        return;
+    }
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty())
+        return;
+    // One frame at the section's start, scaled into the picture area, read from a pipe.
+    if (m_grab) {
+        m_grab->disconnect(this);
+        m_grab->kill();
+        m_grab->waitForFinished(1000);
+        m_grab->deleteLater();
+    }
+    auto* grab = new QProcess(this);
+    m_grab = grab;
+    connect(grab, &QProcess::finished, this, [this, grab] {
+        QPixmap picture;
+        if (picture.loadFromData(grab->readAllStandardOutput(), "PNG"))
+            m_picture->setPixmap(picture.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        grab->deleteLater();
+    });
+    grab->start(program, {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                          QStringLiteral("error"), QStringLiteral("-ss"), QString::number(m_trimStart->value(), 'f', 2),
+                          QStringLiteral("-i"), QStringLiteral("file:") + FfCommandBuilder::localPath(item->filePath()),
+                          QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
+                          QStringLiteral("scale=320:240:force_original_aspect_ratio=decrease"), QStringLiteral("-f"),
+                          QStringLiteral("image2pipe"), QStringLiteral("-c:v"), QStringLiteral("png"),
+                          QStringLiteral("pipe:1")});
+}
