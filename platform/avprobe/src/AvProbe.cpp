@@ -76,7 +76,8 @@ const AvProbeTable* table()
             delete library;
             return;
         }
-        m.error = QStringLiteral("the media readers' module is missing (looked for %1)").arg(tried.join(QLatin1String(", ")));
+        m.error = QStringLiteral("the media readers' module is missing (looked for %1)")
+                          .arg(tried.join(QLatin1String(", ")));
     });
     return module().table;
 }
