@@ -107,6 +107,9 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
     m_pAlbumStage->sort(-1);
     setHeaderLabels();
     AbstractDevice* device = playlist ? playlist->device() : nullptr;
+    // The stages follow the new rows once, when they are all in, instead of filtering
+    // and mapping each appended row on its own.
+    m_pSearch->setSourceModel(nullptr);
     if (playlist) {
         QHash<QString, QIcon> icons;
         const QList<AbstractTrack*> tracks = playlist->tracks(true);
@@ -154,6 +157,7 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
             itemModel()->appendRow(row);
         }
     }
+    m_pSearch->setSourceModel(itemModel());
 
     m_pSearch->setSearch(m_pSearch->attribute(), m_pSearch->text());
     emit modelChanged();
