@@ -95,7 +95,7 @@ qint64 plainTagLib(const QString& path)
     const auto text = [&map](const char* key) {
         const auto it = map.find(key);
         return it != map.end() && !it->second.isEmpty() ? QString::fromStdWString(it->second.front().toWString())
-                                                         : QString();
+                                                        : QString();
     };
     for (const char* key : {"TITLE", "ARTIST", "ALBUM", "GENRE", "ALBUMARTIST", "COMPOSER", "COMMENT", "TITLESORT",
                             "ARTISTSORT", "ALBUMSORT", "ALBUMARTISTSORT", "COMPOSERSORT", "LYRICS", "DATE",

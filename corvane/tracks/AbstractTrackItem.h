@@ -24,7 +24,6 @@ protected:
     AbstractTrackItem(const AbstractTrackItem& prototype, AbstractTrack* track);
 
 public:
-
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
 
