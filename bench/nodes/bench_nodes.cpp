@@ -11,20 +11,26 @@
 // playlists, and the iTunes database and file catalogue present. They are made once under
 // $CORVANE_BENCH_ROOT (default <temp>/corvane-bench) and reused.
 //
+// Then the device's Music list is shown as the track table shows it (the track model filled
+// and its first rows asked for), after the memory figures were taken.
+//
 // Goals: open and first node build under 1 s at 100,000 tracks, within 2 times the plain
-// read, and under 1.5 KB of memory a track, growing linearly.
+// read, and under 1.5 KB of memory a track, growing linearly; the Music list shown within
+// the time the open and first node build took.
 
 #include "BenchSupport.h"
 
 #include "device/nodes/AllTrackPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
+#include "tracks/MediaTrackModel.h"
 
 #include <transfer/transfer.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -56,10 +62,27 @@ int measureInThisProcess(int tracks)
         trimHeap();
         heapAfter = heapInUse();
         residentAfter = residentKB();
+        // The Music list, as the track table shows it.
+        AbstractPlaylist* music = nullptr;
+        for (AbstractPlaylist* list : node.playlists())
+            if (!music && list->itemType() == AbstractDeviceItemData::Music)
+                music = list;
+        double listMs = -1;
+        if (music) {
+            MediaTrackModel model;
+            timer.restart();
+            model.load(music);
+            const QAbstractItemModel* shown = model.model();
+            for (int row = 0; row < qMin(40, shown->rowCount()); ++row)
+                for (int column = 0; column < shown->columnCount(); ++column)
+                    Q_UNUSED(shown->index(row, column).data());
+            listMs = double(timer.nsecsElapsed()) / 1e6;
+        }
         printResult(
                 {{QStringLiteral("open_ms"), opened.openMs},
                  {QStringLiteral("build_ms"), buildMs},
                  {QStringLiteral("listed"), double(listed)},
+                 {QStringLiteral("list_ms"), listMs},
                  {QStringLiteral("heap_per_track"), double(heapAfter - opened.heapBefore) / tracks},
                  {QStringLiteral("rss_per_track"), 1024.0 * double(residentAfter - opened.residentBeforeKB) / tracks},
                  {QStringLiteral("peak_per_track"),
@@ -73,13 +96,18 @@ int measureInThisProcess(int tracks)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
+        // The track model's cells carry icons, which want a GUI application.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication gui(argc, argv);
+        return measureInThisProcess(QByteArray(argv[2]).toInt());
+    }
     QCoreApplication app(argc, argv);
     QList<int> sizes = {10000, 50000, 100000};
     int runs = 5;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--child"))
-            return measureInThisProcess(args[i + 1].toInt());
         if (args[i] == QLatin1String("--tracks")) {
             sizes.clear();
             for (const QString& n : args[i + 1].split(QLatin1Char(',')))
@@ -97,7 +125,7 @@ int main(int argc, char** argv)
         const QString name = plugRealisticDevice(root, tracks);
         if (name.isEmpty())
             return 1;
-        Samples plain, open, build, together, heap, resident, peak;
+        Samples plain, open, build, together, heap, resident, peak, list;
         bool complete = true;
         alternate(
                 runs,
@@ -107,6 +135,7 @@ int main(int argc, char** argv)
                     open.add(r.value(QStringLiteral("open_ms")));
                     build.add(r.value(QStringLiteral("build_ms")));
                     together.add(r.value(QStringLiteral("open_ms")) + r.value(QStringLiteral("build_ms")));
+                    list.add(r.value(QStringLiteral("list_ms")));
                     heap.add(r.value(QStringLiteral("heap_per_track")) / 1024.0);
                     resident.add(r.value(QStringLiteral("rss_per_track")) / 1024.0);
                     peak.add(r.value(QStringLiteral("peak_per_track")) / 1024.0);
@@ -130,6 +159,8 @@ int main(int argc, char** argv)
         std::printf("            resident growth a track:                 %s\n",
                     qPrintable(resident.describe(2, " KB")));
         std::printf("            peak resident growth a track:            %s\n", qPrintable(peak.describe(2, " KB")));
+        std::printf("  list      Music list shown in the track table:     %s = %.2f x open + build (goal: at most 1)\n",
+                    qPrintable(list.describe(0, " ms")), list.median() / together.median());
         heapTotals.append({tracks, heap.median() * 1024.0 * tracks});
         std::printf("  goals     under 1000 ms: %s; within 2 x baseline: %s; under 1.5 KB a track: %s\n",
                     together.median() < 1000.0 ? "met" : "missed", ratio <= 2.0 ? "met" : "missed",

@@ -2,9 +2,9 @@
 //
 // Copies through the "Task Process" runner (its window, its engine, its progress records
 // on the GUI thread) and with cp, the same files in the same run, alternating which of
-// the two goes first in each round, and prints the best round of each side by side:
-//   files in:  one video of about M MB (default 500), and N songs of about K KB (default
-//              2,000 of 32 KB), from the computer onto a simulated device;
+// the two goes first in each round, and prints the median of all rounds side by side:
+//   files in:  one H.264 video of about M MB (default 500), and N songs of about K KB
+//              (default 2,000 of 2 KB), from the computer onto a simulated device;
 //   files out: the same files from the device back to the computer.
 // The goal is at least 90 % of cp's throughput for both kinds of file. An import also reads
 // every file's tags and stream facts, which cp does not: a second yardstick, cp followed by
@@ -76,21 +76,27 @@ bool runFfmpeg(const QStringList& arguments)
 }
 
 // The sources are media, as a device import gets them (the device library reads each
-// file's streams and tags): a video of raw frames in a QuickTime file of about the
-// given size, and copies of one song of about the given size.
+// file's streams and tags): an H.264 video with AAC sound in an MP4 file of about the
+// given size, as a camera or an encoder writes one, and copies of one song of about the
+// given size.
 bool makeSources(const QString& video, qint64 videoBytes, const QStringList& songs, qint64 songBytes)
 {
-    const qint64 frameBytes = 1280 * 720 * 3 / 2;
-    if (!runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25", "-frames:v",
-                    QString::number(qMax<qint64>(1, videoBytes / frameBytes)), "-c:v", "rawvideo", "-pix_fmt",
-                    "yuv420p", video}))
+    // 720p at 32 Mbit/s (4 MB a second) with 128 kbit/s of sound.
+    const double videoSeconds = qMax(1.0, double(videoBytes) / (4.0 * 1024 * 1024 + 16 * 1024));
+    if (!runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25", "-f", "lavfi", "-i", "sine=frequency=330",
+                    "-t", QString::number(videoSeconds, 'f', 2), "-c:v", "libx264", "-preset", "ultrafast", "-b:v",
+                    "32M", "-minrate", "32M", "-maxrate", "32M", "-bufsize", "8M",
+                    // Constant bit rate with filler, so that the simple test picture still
+                    // makes a file of the asked size.
+                    "-x264-params", "nal-hrd=cbr", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags",
+                    "+faststart", video}))
         return false;
-    // 256 kbit/s: 32 KB a second.
+    // 128 kbit/s: 16 KB a second.
     const QString song = songs.value(0);
     if (song.isEmpty())
         return true;
-    if (!runFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440", "-t", QString::number(double(songBytes) / 32768.0),
-                    "-b:a", "256k", song}))
+    if (!runFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440", "-t", QString::number(double(songBytes) / 16384.0),
+                    "-b:a", "128k", song}))
         return false;
     for (int i = 1; i < songs.size(); ++i) {
         if (!QFile::copy(song, songs[i]))
@@ -211,15 +217,31 @@ tasklist_st* exportList(IIPod* device, const QSet<QString>& titles, const QStrin
     return head;
 }
 
+double medianOf(QList<double> values)
+{
+    if (values.isEmpty())
+        return 1e9;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The seconds of every round, reported as their medians.
 struct Figures
 {
+    QList<double> cps, runners, engines, cpsAndTags;
     double cp = 1e9, runner = 1e9, engine = 1e9, cpAndTags = 1e9;
     void keep(double c, double r, double e, double t = 1e9)
     {
-        cp = qMin(cp, c);
-        runner = qMin(runner, r);
-        engine = qMin(engine, e);
-        cpAndTags = qMin(cpAndTags, t);
+        cps << c;
+        runners << r;
+        engines << e;
+        if (t < 1e9)
+            cpsAndTags << t;
+        cp = medianOf(cps);
+        runner = medianOf(runners);
+        engine = medianOf(engines);
+        cpAndTags = medianOf(cpsAndTags);
     }
 };
 
@@ -258,7 +280,7 @@ int main(int argc, char** argv)
     const int rounds = qMax(1, option("--rounds", 5));
     const qint64 bigBytes = qint64(option("--big-mb", 500)) << 20;
     const int smallCount = option("--small", 2000);
-    const qint64 smallBytes = qint64(option("--small-kb", 32)) << 10;
+    const qint64 smallBytes = qint64(option("--small-kb", 2)) << 10;
     // The window closes only through OK here, so every run shows its end.
     currentPreferences.promptInfo[0] = 0;
 
@@ -267,7 +289,7 @@ int main(int argc, char** argv)
     QDir().mkpath(work.filePath(QStringLiteral("devices")));
     const QString sources = work.filePath(QStringLiteral("sources"));
     QDir().mkpath(sources);
-    const QStringList big{sources + QStringLiteral("/big.mov")};
+    const QStringList big{sources + QStringLiteral("/big.mp4")};
     QStringList small;
     for (int i = 0; i < smallCount; ++i)
         small << sources + QStringLiteral("/small%1.mp3").arg(i, 4, 10, QLatin1Char('0'));
@@ -377,7 +399,7 @@ int main(int argc, char** argv)
     }
     _Uninitialize_IPodBase();
 
-    out << "corvane-bench-runner: best of " << rounds << " rounds, cp and the runner alternating first" << Qt::endl;
+    out << "corvane-bench-runner: median of " << rounds << " rounds, cp and the runner alternating first" << Qt::endl;
     if (failures)
         out << "  warning: " << failures << " items failed" << Qt::endl;
     out << QStringLiteral("one video of %1 MB").arg(sets[0].megabytes, 0, 'f', 0) << Qt::endl;

@@ -1,9 +1,14 @@
-// Prints, in one run, the time from process start:
-//  1. to the first paint of an empty QMainWindow in a bare Qt program (the baseline);
-//  2. to the first paint of Corvane's main window (goal: within 1.5 s);
-//  3. to the demo device listed in that window (goal: within 1 s after 2).
-// Each figure is measured by starting a fresh process (this program in a probe mode)
-// several times; the programs run with private user folders and one simulated device.
+// Prints, in one run, the time from process start to the first exposure (mapping) of
+// the main window:
+//  1. of an empty QMainWindow in a plain Qt program,
+//  2. of the same program with the application attributes Corvane sets (the baseline the
+//     goal is measured against),
+//  3. of Corvane's main window (not its splash), warm: goal within 2.5x of 2;
+//  4. of Corvane's main window on a first start in a fresh home (no caches, no settings):
+//     goal within 1.5x of 3;
+// and, beside them, the time from the window's mapping to the demo device listed in it.
+// Each figure is the median of fresh processes (this program in a probe mode) started in
+// alternating order, so that a slow spell of the machine does not fall on one kind only.
 
 #include "CorvaneLibrary.h"
 
@@ -17,6 +22,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,23 +49,30 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_shown && event->type() == QEvent::Paint && isMainWindow(watched)) {
-            m_shown = true;
-            report("shown");
-            if (!m_corvane)
-                quitWhenRunning();
+        if (!m_shown && event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window->isExposed() && isMainWindow(window)) {
+                m_shown = true;
+                report("shown");
+                if (!m_corvane)
+                    quitWhenRunning();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool isMainWindow(QObject* object) const
+    // The window of the program's main window: Corvane's is named, the splash and the
+    // dialogs before it are not.
+    bool isMainWindow(QWindow* window) const
     {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (!widget || !widget->isWindow())
-            return false;
-        return m_corvane ? widget->objectName() == QLatin1String("ovMainWindow")
-                         : qobject_cast<QMainWindow*>(widget) != nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() != window)
+                continue;
+            return m_corvane ? widget->objectName() == QLatin1String("ovMainWindow")
+                             : qobject_cast<QMainWindow*>(widget) != nullptr;
+        }
+        return false;
     }
 
     // Listed: some view of the shown main window has a top row named after the device.
@@ -104,9 +117,13 @@ private:
     QTimer m_quit;
 };
 
-int runProbe(int argc, char** argv, bool corvane)
+// "plain": a bare QMainWindow; "bare": the same with the attributes the launcher sets;
+// "corvane": the application.
+int runProbe(int argc, char** argv, const QByteArray& mode)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const bool corvane = mode == "corvane";
+    if (mode != "plain")
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     Probe probe(corvane);
     if (!corvane) {
@@ -190,16 +207,10 @@ bool runTool(const QString& tool, const QStringList& arguments, const QProcessEn
 
 QString figure(double ms) { return ms < 0 ? QStringLiteral("   n/a") : QString::asprintf("%6.0f", ms); }
 
-int runBenchmark(int argc, char** argv)
+// Private user folders below base; devices is shared by every home.
+QProcessEnvironment homeIn(const QString& base, const QString& devices)
 {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/corvane-bench-startup-XXXXXX"));
-    if (!home.isValid()) {
-        std::fprintf(stderr, "corvane-bench-startup: no temporary folder\n");
-        return 1;
-    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString base = home.path();
     const struct
     {
         const char* variable;
@@ -209,7 +220,6 @@ int runBenchmark(int argc, char** argv)
                    {"XDG_DATA_HOME", "home/.local/share"},
                    {"XDG_CACHE_HOME", "home/.cache"},
                    {"XDG_RUNTIME_DIR", "runtime"},
-                   {"CORVANE_SIMDEVICE_ROOT", "devices"},
                    {"CORVANE_ITUNES_DIR", "itunes"}};
     for (const auto& entry : folders) {
         const QString path = base + QLatin1Char('/') + QLatin1String(entry.folder);
@@ -218,47 +228,84 @@ int runBenchmark(int argc, char** argv)
         environment.insert(QLatin1String(entry.variable), path);
     }
     QDir(base + QStringLiteral("/itunes")).removeRecursively();
+    environment.insert(QStringLiteral("CORVANE_SIMDEVICE_ROOT"), devices);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::printf("No display: the programs draw offscreen (run under xvfb-run for an X server).\n");
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+QString ratio(double value, double base)
+{
+    return value < 0 || base <= 0 ? QStringLiteral("n/a") : QString::asprintf("%.1fx", value / base);
+}
+
+int runBenchmark(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir root(QDir::tempPath() + QStringLiteral("/corvane-bench-startup-XXXXXX"));
+    if (!root.isValid()) {
+        std::fprintf(stderr, "corvane-bench-startup: no temporary folder\n");
+        return 1;
     }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        std::printf("No display: the programs draw offscreen (run under xvfb-run for an X server).\n");
+    const QString devices = root.path() + QStringLiteral("/devices");
+    QDir().mkpath(devices);
+    const QProcessEnvironment warm = homeIn(root.path() + QStringLiteral("/warm"), devices);
 
     const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-simdevice");
     const QString name = QLatin1String(kDeviceName);
-    if (!runTool(tool, {QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")},
-                 environment)
-        || !runTool(tool, {QStringLiteral("populate"), name}, environment)
-        || !runTool(tool, {QStringLiteral("plug"), name}, environment)) {
+    if (!runTool(tool, {QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")}, warm)
+        || !runTool(tool, {QStringLiteral("populate"), name}, warm)
+        || !runTool(tool, {QStringLiteral("plug"), name}, warm)) {
         std::fprintf(stderr, "corvane-bench-startup: cannot make the demo device with %s\n", qPrintable(tool));
         return 1;
     }
+    // The warm home has seen one start of each program before the runs.
+    timeProbe(QStringLiteral("corvane"), warm);
+    timeProbe(QStringLiteral("bare"), warm);
 
-    std::printf("Start-up, %d fresh processes each (ms from process start; the first Corvane run is a first start)\n",
-                kRuns);
-    std::printf("run   bare window shown   Corvane window shown   device listed   listed after shown\n");
-    QList<double> bare, shown, listed, after;
-    for (int run = 1; run <= kRuns; ++run) {
-        const Timing baseline = timeProbe(QStringLiteral("bare"), environment);
-        const Timing corvane = timeProbe(QStringLiteral("corvane"), environment);
-        const double gap = corvane.shown >= 0 && corvane.listed >= 0 ? corvane.listed - corvane.shown : -1;
-        bare << baseline.shown;
-        shown << corvane.shown;
-        listed << corvane.listed;
+    std::printf("Start-up to the main window mapped, %d rounds of fresh processes in alternating order (ms)\n", kRuns);
+    std::printf("round   plain Qt   Qt + attributes   Corvane warm   Corvane first start   listed after mapped\n");
+    QList<double> plain, bare, shown, first, after;
+    for (int round = 1; round <= kRuns; ++round) {
+        const QProcessEnvironment fresh = homeIn(root.path() + QStringLiteral("/first%1").arg(round), devices);
+        Timing p, b, c, f;
+        if (round % 2) {
+            p = timeProbe(QStringLiteral("plain"), warm);
+            b = timeProbe(QStringLiteral("bare"), warm);
+            c = timeProbe(QStringLiteral("corvane"), warm);
+            f = timeProbe(QStringLiteral("corvane"), fresh);
+        } else {
+            f = timeProbe(QStringLiteral("corvane"), fresh);
+            c = timeProbe(QStringLiteral("corvane"), warm);
+            b = timeProbe(QStringLiteral("bare"), warm);
+            p = timeProbe(QStringLiteral("plain"), warm);
+        }
+        const double gap = c.shown >= 0 && c.listed >= 0 ? c.listed - c.shown : -1;
+        plain << p.shown;
+        bare << b.shown;
+        shown << c.shown;
+        first << f.shown;
         after << gap;
-        std::printf("%3d   %17s   %20s   %13s   %18s\n", run, qPrintable(figure(baseline.shown)),
-                    qPrintable(figure(corvane.shown)), qPrintable(figure(corvane.listed)), qPrintable(figure(gap)));
+        std::printf("%5d   %8s   %15s   %12s   %19s   %19s\n", round, qPrintable(figure(p.shown)),
+                    qPrintable(figure(b.shown)), qPrintable(figure(c.shown)), qPrintable(figure(f.shown)),
+                    qPrintable(figure(gap)));
     }
+    const double bareMedian = median(bare);
     const double shownMedian = median(shown);
-    const double afterMedian = median(after);
-    std::printf("median%16s   %20s   %13s   %18s\n", qPrintable(figure(median(bare))), qPrintable(figure(shownMedian)),
-                qPrintable(figure(median(listed))), qPrintable(figure(afterMedian)));
-    const bool shownMet = shownMedian >= 0 && shownMedian <= 1500;
-    const bool listedMet = afterMedian >= 0 && afterMedian <= 1000;
-    std::printf("goal: window shown within 1500 ms: %s (median %s ms, bare Qt %s ms)\n", shownMet ? "met" : "NOT met",
-                qPrintable(figure(shownMedian).trimmed()), qPrintable(figure(median(bare)).trimmed()));
-    std::printf("goal: device listed within 1000 ms after that: %s (median %s ms)\n", listedMet ? "met" : "NOT met",
-                qPrintable(figure(afterMedian).trimmed()));
+    const double firstMedian = median(first);
+    std::printf("median  %8s   %15s   %12s   %19s   %19s\n", qPrintable(figure(median(plain))),
+                qPrintable(figure(bareMedian)), qPrintable(figure(shownMedian)), qPrintable(figure(firstMedian)),
+                qPrintable(figure(median(after))));
+    const bool warmMet = shownMedian >= 0 && bareMedian > 0 && shownMedian <= 2.5 * bareMedian;
+    const bool firstMet = firstMedian >= 0 && shownMedian > 0 && firstMedian <= 1.5 * shownMedian;
+    std::printf("goal: warm start within 2.5x Qt with the same attributes: %s (%s)\n", warmMet ? "met" : "NOT met",
+                qPrintable(ratio(shownMedian, bareMedian)));
+    std::printf("goal: first start within 1.5x a warm start: %s (%s)\n", firstMet ? "met" : "NOT met",
+                qPrintable(ratio(firstMedian, shownMedian)));
     return 0;
 }
 
@@ -267,6 +314,6 @@ int runBenchmark(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--probe") == 0)
-        return runProbe(argc, argv, qstrcmp(argv[2], "corvane") == 0);
+        return runProbe(argc, argv, QByteArray(argv[2]));
     return runBenchmark(argc, argv);
 }

@@ -4,11 +4,12 @@
 // minute each, every tag filled and a 600 x 600 cover) three ways, each pass a fresh
 // process so every figure is the first, cold one of its process, in rotating order:
 //  - plain TagLib (the yardstick): one FileRef per file with its audio properties, reading
-//    every text and number tag, duration, bit rate, sample rate, channels, the cover's
-//    bytes and the file size;
+//    exactly what the program reads: the same text and number tags with the same
+//    fallbacks (grouping, encoder), the ID3 version, duration, bit rate, sample rate,
+//    channels, the cover's bytes and the file size;
 //  - the device library's tag functions (loadID3Info, every getter, freeID3Info);
 //  - the application's own path for a local file (MediaTrackCache::loadInfo).
-// Goal: both within 1.5 times plain TagLib. The page cache is warmed before the first pass.
+// Goal: both within 1.3 times plain TagLib. The page cache is warmed before the first pass.
 
 #include "BenchSupport.h"
 
@@ -26,6 +27,7 @@
 #include <taglib/attachedpictureframe.h>
 #include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
+#include <taglib/id3v2header.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4coverart.h>
 #include <taglib/mp4file.h>
@@ -90,18 +92,28 @@ qint64 plainTagLib(const QString& path)
     if (ref.isNull())
         return 0;
     const TagLib::PropertyMap map = ref.file()->properties();
-    for (const char* key : {"TITLE",     "ARTIST",          "ALBUM",        "GENRE",     "ALBUMARTIST",
-                            "COMPOSER",  "GROUPING",        "COMMENT",      "TITLESORT", "ARTISTSORT",
-                            "ALBUMSORT", "ALBUMARTISTSORT", "COMPOSERSORT", "LYRICS",    "ENCODING",
-                            "DATE",      "TRACKNUMBER",     "DISCNUMBER",   "BPM",       "COMPILATION"}) {
+    const auto text = [&map](const char* key) {
         const auto it = map.find(key);
-        if (it != map.end() && !it->second.isEmpty())
-            sum += QString::fromStdWString(it->second.front().toWString()).size();
-    }
+        return it != map.end() && !it->second.isEmpty() ? QString::fromStdWString(it->second.front().toWString())
+                                                        : QString();
+    };
+    for (const char* key : {"TITLE", "ARTIST", "ALBUM", "GENRE", "ALBUMARTIST", "COMPOSER", "COMMENT", "TITLESORT",
+                            "ARTISTSORT", "ALBUMSORT", "ALBUMARTISTSORT", "COMPOSERSORT", "LYRICS", "DATE",
+                            "TRACKNUMBER", "DISCNUMBER", "BPM", "COMPILATION"})
+        sum += text(key).size();
+    // The two texts the program reads with a fallback.
+    QString grouping = text("GROUPING");
+    if (grouping.isEmpty())
+        grouping = text("CONTENTGROUP");
+    QString encoder = text("ENCODEDBY");
+    if (encoder.isEmpty())
+        encoder = text("ENCODING");
+    sum += grouping.size() + encoder.size();
     if (const TagLib::AudioProperties* a = ref.audioProperties())
         sum += a->lengthInMilliseconds() + a->bitrate() + a->sampleRate() + a->channels();
     if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref.file())) {
         if (mpeg->hasID3v2Tag()) {
+            sum += mpeg->ID3v2Tag()->header()->majorVersion();
             const TagLib::ID3v2::FrameList frames = mpeg->ID3v2Tag()->frameList("APIC");
             if (!frames.isEmpty())
                 if (auto* pic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frames.front()))
@@ -218,8 +230,8 @@ int main(int argc, char** argv)
                 qPrintable(samples[1].describe(0, " ms")), samples[1].median() / samples[0].median());
     std::printf("            MediaTrackCache::loadInfo:     %s = %.2f x TagLib\n",
                 qPrintable(samples[2].describe(0, " ms")), samples[2].median() / samples[0].median());
-    std::printf("  goal      within 1.5 x TagLib: %s\n",
-                samples[1].median() <= 1.5 * samples[0].median() && samples[2].median() <= 1.5 * samples[0].median()
+    std::printf("  goal      within 1.3 x TagLib: %s\n",
+                samples[1].median() <= 1.3 * samples[0].median() && samples[2].median() <= 1.3 * samples[0].median()
                         ? "met"
                         : "missed");
     return 0;

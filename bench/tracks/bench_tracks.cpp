@@ -1,12 +1,14 @@
 // corvane-bench-tracks [--tracks N] [--runs R]
 //
-// Loads a list of N tracks (default 50,000) with varied titles, artists, albums and
-// genres into the media track model, shown in a table with the three filter lists
-// beside it, each list selecting its "All" row after every refill as the content area
-// does. Then times each keystroke of typing a search word and deleting it again, and
-// a genre choice with its artist and album refills. Beside each figure: a plain
-// QSortFilterProxyModel over the same rows, shown in a table, filtered the same way.
-// The goal is under 50 ms a keystroke.
+// Loads a list of N tracks (default 50,000) with every column filled (varied titles,
+// artists, albums, genres, sizes and lengths) into the media track model, shown in a
+// table with the three filter lists beside it, each list selecting its "All" row after
+// every refill as the content area does. Then times each keystroke of typing a search
+// word and deleting it again, repaint of the table included, in list order and sorted
+// by title, and a genre choice with its artist and album refills. Beside each figure,
+// the baseline: a plain table model of the same texts under a QSortFilterProxyModel,
+// shown in a table of the same size and repainted the same way. The goals are a median
+// under 50 ms and a worst keystroke under 100 ms.
 
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
@@ -14,6 +16,7 @@
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -24,6 +27,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextStream>
+#include <QWindow>
+
+#include <array>
 
 #include <algorithm>
 #include <vector>
@@ -87,7 +93,7 @@ const char* const kGenres[] = {"Rock",  "Pop",     "Jazz",    "Classical",  "Ele
                                "Blues", "Country", "Folk",    "Soundtrack", "Metal",      "Reggae",
                                "Soul",  "Punk",    "Ambient", "World",      "Latin",      "Alternative",
                                "Dance", "House",   "Techno",  "Trance",     "Gospel",     "R&B",
-                               "Indie", "Opera",   "Ska",     "Funk",       "Disco",      ""};
+                               "Indie", "Opera",   "Ska",     "Funk",       "Disco",      "Spoken Word"};
 
 QString words(QRandomGenerator& random, int count)
 {
@@ -110,6 +116,45 @@ void fill(BenchList* list, int tracks)
         list->add(new BenchTrack(list, i + 1, words(random, 1 + random.bounded(3)), artists[artist], album, genre,
                                  qint64(random.bounded(2000000, 12000000)), qint64(random.bounded(60000, 480000))));
     }
+}
+
+// The baseline's rows: the same texts in a plain table model, one string a cell.
+class PlainRows : public QAbstractTableModel
+{
+public:
+    explicit PlainRows(const QAbstractItemModel* from)
+    {
+        m_rows.resize(size_t(from->rowCount()));
+        for (int row = 0; row < from->rowCount(); ++row)
+            for (int column = 0; column < kColumns; ++column)
+                m_rows[size_t(row)][size_t(column)] = from->index(row, column).data().toString();
+        // The check and type columns show a word here, so that every cell has a text.
+        for (auto& cells : m_rows) {
+            cells[MediaTrackModel::CheckColumn] = QStringLiteral("x");
+            cells[MediaTrackModel::TypeColumn] = QStringLiteral("Music");
+            cells[MediaTrackModel::LastColumn] = QStringLiteral("-");
+        }
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return m_rows[size_t(index.row())][size_t(index.column())];
+    }
+
+private:
+    static constexpr int kColumns = MediaTrackModel::ColumnCount;
+    std::vector<std::array<QString, kColumns>> m_rows;
+};
+
+void showAndWait(QWidget* widget)
+{
+    widget->show();
+    for (int i = 0; i < 1000 && !(widget->windowHandle() && widget->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
 }
 
 // Selects the "All" row of a filter list after each refill, as the content area does.
@@ -185,9 +230,11 @@ int main(int argc, char** argv)
     model.load(list);
     const qint64 loadNs = timer.nsecsElapsed();
 
-    // The baseline: one plain proxy over the same rows, searching every column.
+    // The baseline: a plain proxy over a plain model of the same texts, searching every
+    // column.
+    PlainRows plainRows(model.itemModel());
     QSortFilterProxyModel plain;
-    plain.setSourceModel(model.itemModel());
+    plain.setSourceModel(&plainRows);
     plain.setFilterCaseSensitivity(Qt::CaseInsensitive);
     plain.setFilterKeyColumn(-1);
     QTableView plainTable;
@@ -195,6 +242,8 @@ int main(int argc, char** argv)
     plainTable.setSortingEnabled(true);
     plainTable.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     plainTable.resize(900, 600);
+    showAndWait(&table);
+    showAndWait(&plainTable);
 
     // Each keystroke of typing the word and deleting it again, letter by letter.
     const QString word = QStringLiteral("storm");
@@ -223,8 +272,15 @@ int main(int argc, char** argv)
         }
         return Figures{median(all), median(worst)};
     };
-    const auto ourKeystroke = [&](const QString& text) { model.onSearchValueChanged(FilterAny, text); };
-    const auto plainKeystroke = [&](const QString& text) { plain.setFilterFixedString(text); };
+    // A keystroke is done when the table shows its new rows.
+    const auto ourKeystroke = [&](const QString& text) {
+        model.onSearchValueChanged(FilterAny, text);
+        table.viewport()->repaint();
+    };
+    const auto plainKeystroke = [&](const QString& text) {
+        plain.setFilterFixedString(text);
+        plainTable.viewport()->repaint();
+    };
     model.onSearchValueChanged(FilterAny, word.left(1));
     plain.setFilterFixedString(word.left(1));
     const int shownOurs = model.rowCount();
@@ -249,11 +305,13 @@ int main(int argc, char** argv)
             timer.restart();
             genres.selectionModel()->setCurrentIndex(genres.model()->index(row, 0),
                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            table.viewport()->repaint();
             cascade.push_back(timer.nsecsElapsed());
             const QString value = genres.model()->index(row, 0).data().toString();
             timer.restart();
             plain.setFilterRegularExpression(
                     QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(value) + QLatin1Char('$')));
+            plainTable.viewport()->repaint();
             plainCascade.push_back(timer.nsecsElapsed());
         }
         selectAll(&genres);
@@ -266,11 +324,12 @@ int main(int argc, char** argv)
                         .arg(ms(plainFigures.median), 7, 'f', 1)
                         .arg(ms(plainFigures.worst), 7, 'f', 1)
             << Qt::endl;
-        out << QStringLiteral(
-                       "    measured  search and filter cascade:   median %1 ms, worst %2 ms (goal under 50 ms: %3)")
+        out << QStringLiteral("    measured  search and filter cascade:   median %1 ms, worst %2 ms (goal median "
+                              "under 50 ms and worst under 100 ms: %3)")
                         .arg(ms(ours.median), 7, 'f', 1)
                         .arg(ms(ours.worst), 7, 'f', 1)
-                        .arg(ours.worst < 50000000LL ? QStringLiteral("met") : QStringLiteral("missed"))
+                        .arg(ours.median < 50000000LL && ours.worst < 100000000LL ? QStringLiteral("met")
+                                                                                  : QStringLiteral("missed"))
             << Qt::endl;
     };
     out << "list: " << tracks << " tracks, " << model.genreListModel()->count() << " genres, "

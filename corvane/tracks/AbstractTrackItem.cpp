@@ -25,6 +25,12 @@ AbstractTrackItem::AbstractTrackItem(AbstractTrack* track)
 {
 }
 
+AbstractTrackItem::AbstractTrackItem(const AbstractTrackItem& prototype, AbstractTrack* track)
+    : QStandardItem(prototype)
+    , m_pTrack(track)
+{
+}
+
 AbstractTrackItem::~AbstractTrackItem() { renamingItems().remove(this); }
 
 AbstractTrack* AbstractTrackItem::track() const { return m_pTrack.data(); }

@@ -18,6 +18,12 @@ public:
     explicit AbstractTrackItem(AbstractTrack* track);
     ~AbstractTrackItem() override;
 
+protected:
+    // A cell with the prototype's roles and flags, for another track: one copy in place of
+    // a call for each role.
+    AbstractTrackItem(const AbstractTrackItem& prototype, AbstractTrack* track);
+
+public:
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
 

@@ -39,6 +39,16 @@ MediaTrackModel::MediaTrackModel(QObject* parent)
     m_pSearch->setSortRole(SortRole);
     m_pAlbumStage->setSortingStage(m_pSearch);
 
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto cell = std::make_unique<MediaTrackItem>(nullptr);
+        cell->setEditable(column == TitleColumn);
+        if (column == CheckColumn)
+            cell->setCheckable(true);
+        if (column == SizeColumn || column == DurationColumn)
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_cellPrototypes[size_t(column)] = std::move(cell);
+    }
+
     m_pGenreList = new MediaTrackFilterItemModel(tr("Genres"), this);
     m_pArtistList = new MediaTrackFilterItemModel(tr("Artists"), this);
     m_pAlbumList = new MediaTrackFilterItemModel(tr("Albums"), this);
@@ -75,12 +85,11 @@ QList<QStandardItem*> MediaTrackModel::makeTextCells(AbstractTrack* track) const
     QList<QStandardItem*> cells;
     const QString texts[] = {media->name(), media->artist(), media->album(), media->genre()};
     for (int i = 0; i < 4; ++i) {
-        auto* cell = new MediaTrackItem(track);
+        auto* cell = new MediaTrackItem(prototype(TitleColumn + i), track);
         cell->setText(texts[i]);
         cell->setData(texts[i], SortRole);
         if (i > 0)
             cell->setData(texts[i].trimmed(), FilterRole);
-        cell->setEditable(i == 0);
         cells.append(cell);
     }
     return cells;
@@ -107,6 +116,9 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
     m_pAlbumStage->sort(-1);
     setHeaderLabels();
     AbstractDevice* device = playlist ? playlist->device() : nullptr;
+    // The stages follow the new rows once, when they are all in, instead of filtering
+    // and mapping each appended row on its own.
+    m_pSearch->setSourceModel(nullptr);
     if (playlist) {
         QHash<QString, QIcon> icons;
         const QList<AbstractTrack*> tracks = playlist->tracks(true);
@@ -115,9 +127,7 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
             if (!media)
                 continue;
             QList<QStandardItem*> row;
-            auto* check = new MediaTrackItem(track);
-            check->setCheckable(true);
-            check->setEditable(false);
+            auto* check = new MediaTrackItem(prototype(CheckColumn), track);
             check->setCheckState(static_cast<Qt::CheckState>(device ? device->savedCheckState(track) : 2));
             check->setData(qulonglong(quintptr(track)), AbstractTrackItem::TrackRole);
             row.append(check);
@@ -127,33 +137,28 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
             auto icon = icons.constFind(iconPath);
             if (icon == icons.constEnd())
                 icon = icons.insert(iconPath, QIcon(iconPath));
-            auto* type = new MediaTrackItem(track);
+            auto* type = new MediaTrackItem(prototype(TypeColumn), track);
             type->setIcon(*icon);
-            type->setEditable(false);
             row.append(type);
 
             row.append(makeTextCells(track));
 
-            auto* size = new MediaTrackItem(track);
+            auto* size = new MediaTrackItem(prototype(SizeColumn), track);
             size->setText(media->sizeText());
             size->setData(media->fileSize(), SortRole);
-            size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            size->setEditable(false);
             row.append(size);
 
-            auto* duration = new MediaTrackItem(track);
+            auto* duration = new MediaTrackItem(prototype(DurationColumn), track);
             duration->setText(media->durationText());
             duration->setData(media->duration(), SortRole);
-            duration->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            duration->setEditable(false);
             row.append(duration);
 
-            auto* last = new MediaTrackItem(track);
-            last->setEditable(false);
+            auto* last = new MediaTrackItem(prototype(LastColumn), track);
             row.append(last);
             itemModel()->appendRow(row);
         }
     }
+    m_pSearch->setSourceModel(itemModel());
 
     m_pSearch->setSearch(m_pSearch->attribute(), m_pSearch->text());
     emit modelChanged();

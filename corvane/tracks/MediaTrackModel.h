@@ -6,6 +6,10 @@
 
 #include <QPointer>
 
+#include <array>
+#include <memory>
+
+class MediaTrackItem;
 class MediaTrackFilterItemModel;
 class MediaTrackFilterModel;
 
@@ -73,6 +77,8 @@ private slots:
     void onPlaylistDestroyed();
 
 private:
+    // The cell a column starts from, with its flags and alignment: copied for each row.
+    const MediaTrackItem& prototype(int column) const { return *m_cellPrototypes[size_t(column)]; }
     // Whether a row of the item model passes the search and the filter stages up to and
     // including upTo (none: the search alone), by the stages' own rules on kept keys.
     bool passesUpTo(int row, const MediaTrackFilterModel* upTo) const;
@@ -91,4 +97,5 @@ private:
     MediaTrackFilterItemModel* m_pAlbumList = nullptr;
     // Watched: a list that goes takes its tracks with it, and its rows are cleared.
     QPointer<AbstractPlaylist> m_pCurrentPlaylist;
+    std::array<std::unique_ptr<MediaTrackItem>, ColumnCount> m_cellPrototypes;
 };

@@ -8,6 +8,31 @@
 
 namespace {
 
+// A text folded for a search: plain ASCII (most titles and names) is lowered by hand, and
+// a text with nothing to lower is shared rather than copied; anything else is folded as
+// Unicode says.
+QString folded(const QString& text)
+{
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype length = text.size();
+    bool upper = false;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = chars[i];
+        if (c >= 0x80)
+            return text.toCaseFolded();
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    if (!upper)
+        return text;
+    QString lowered(length, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(lowered.data());
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = chars[i];
+        out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    return lowered;
+}
+
 bool isTextColumn(int column)
 {
     return column >= MediaTrackModel::TitleColumn && column <= MediaTrackModel::GenreColumn;
@@ -48,7 +73,7 @@ void MediaTrackSearchModel::setSearch(FilterAttribute attribute, const QString& 
 {
     m_attribute = attribute;
     m_text = text;
-    m_foldedText = text.toCaseFolded();
+    m_foldedText = folded(text);
     for (Row& row : m_rows)
         row.passes = -1;
     // A new layout rather than row by row: a view over tens of thousands of rows takes
@@ -59,22 +84,30 @@ void MediaTrackSearchModel::setSearch(FilterAttribute attribute, const QString& 
 MediaTrackSearchModel::Row MediaTrackSearchModel::rowOf(int sourceRow) const
 {
     const QAbstractItemModel* source = sourceModel();
-    const auto folded = [&](int column) {
-        return source->index(sourceRow, column).data(Qt::DisplayRole).toString().toCaseFolded();
-    };
     const auto key = [&](int column) { return source->index(sourceRow, column).data(m_keyRole).toString(); };
     const auto number = [&](int column) { return source->index(sourceRow, column).data(sortRole()).toLongLong(); };
     Row row;
-    row.title = folded(MediaTrackModel::TitleColumn);
-    row.genre = folded(MediaTrackModel::GenreColumn);
-    row.artist = folded(MediaTrackModel::ArtistColumn);
-    row.album = folded(MediaTrackModel::AlbumColumn);
+    if (!m_foldedText.isEmpty())
+        fold(row, sourceRow);
     row.artistKey = key(MediaTrackModel::ArtistColumn);
     row.albumKey = key(MediaTrackModel::AlbumColumn);
     row.genreKey = key(MediaTrackModel::GenreColumn);
     row.size = number(MediaTrackModel::SizeColumn);
     row.duration = number(MediaTrackModel::DurationColumn);
     return row;
+}
+
+void MediaTrackSearchModel::fold(Row& row, int sourceRow) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    const auto cell = [&](int column) {
+        return folded(source->index(sourceRow, column).data(Qt::DisplayRole).toString());
+    };
+    row.title = cell(MediaTrackModel::TitleColumn);
+    row.genre = cell(MediaTrackModel::GenreColumn);
+    row.artist = cell(MediaTrackModel::ArtistColumn);
+    row.album = cell(MediaTrackModel::AlbumColumn);
+    row.folded = true;
 }
 
 void MediaTrackSearchModel::prepareRows() const
@@ -177,15 +210,17 @@ bool MediaTrackSearchModel::filterAcceptsRow(int sourceRow, const QModelIndex& s
     // Asked once by the proxy and again by every refill of the filter lists.
     Row& row = m_rows[sourceRow];
     if (row.passes < 0)
-        row.passes = matches(row) ? 1 : 0;
+        row.passes = matches(row, sourceRow) ? 1 : 0;
     return row.passes == 1;
 }
 
-bool MediaTrackSearchModel::matches(const Row& row) const
+bool MediaTrackSearchModel::matches(Row& row, int sourceRow) const
 {
     // Every text contains the empty text.
     if (m_foldedText.isEmpty())
         return m_attribute >= FilterAny && m_attribute <= FilterAlbum;
+    if (!row.folded)
+        fold(row, sourceRow);
     switch (m_attribute) {
     case FilterAny:
         return row.title.contains(m_foldedText) || row.genre.contains(m_foldedText) || row.artist.contains(m_foldedText)

@@ -60,11 +60,15 @@ private:
         qint64 duration = 0;
         // Whether the row passes the current search; -1 not asked yet.
         qint8 passes = -1;
+        // Whether the four folded texts are there: they are made on the first search that
+        // has a text, since a list shown without one never needs them.
+        bool folded = false;
     };
 
     Row rowOf(int sourceRow) const;
+    void fold(Row& row, int sourceRow) const;
     void prepareRows() const;
-    bool matches(const Row& row) const;
+    bool matches(Row& row, int sourceRow) const;
     const std::vector<int>& collationRanks(int column) const;
     void onSourceRowsInserted(const QModelIndex& parent, int first, int last);
     void onSourceRowsRemoved(const QModelIndex& parent, int first, int last);

@@ -1,5 +1,8 @@
 // The playing half of the preview player, on Qt Multimedia. The decoding back end is
-// the platform's default one (GStreamer). It needs a sound output to play a file that
+// the platform's default one (GStreamer). The back end is brought up on the first play,
+// not with the player: the preview pane exists from start-up, and loading the media
+// back end (and on a first start building its plugin registry) would otherwise be paid
+// before the main window shows, for a preview the user may never start. It needs a sound output to play a file that
 // has only sound, and plays into it also where the machine has no sound device; the
 // output is then muted. (The FFmpeg back end of Qt 6.4 crashes on an output without a
 // device, so under that back end the output is attached only where a device exists.)
@@ -51,10 +54,10 @@ QString localPathOf(const CIInput& input)
 
 } // namespace
 
-struct QFFPreviewWrapper::Private
+// The Qt Multimedia objects of one player, made when it first plays.
+struct PlaybackEngine
 {
-    explicit Private(QFFPreviewWrapper* owner)
-        : q(owner)
+    PlaybackEngine()
     {
         soundDevice = !QMediaDevices::audioOutputs().isEmpty();
         if (soundDevice || qgetenv("QT_MEDIA_BACKEND") != "ffmpeg") {
@@ -63,8 +66,26 @@ struct QFFPreviewWrapper::Private
             player.setAudioOutput(audio.get());
         }
         player.setVideoSink(&sink);
+    }
+
+    bool soundDevice = false;
+    std::unique_ptr<QAudioOutput> audio;
+    QVideoSink sink;
+    QMediaPlayer player;
+};
+
+struct QFFPreviewWrapper::Private
+{
+    explicit Private(QFFPreviewWrapper* owner)
+        : q(owner)
+    {
         fadeTimer.setInterval(FadeStepMs);
     }
+
+    // The back end, brought up on first use.
+    PlaybackEngine& engineNow();
+
+    qint64 position() const { return engine ? engine->player.position() : 0; }
 
     // Runs f from the event loop unless the player was stopped or prepared again
     // meanwhile; dropped with the player.
@@ -99,14 +120,15 @@ struct QFFPreviewWrapper::Private
     void applyLevel(qint64 positionMs)
     {
         level = levelAt(positionMs);
-        if (audio)
-            audio->setVolume(float(level));
+        if (engine && engine->audio)
+            engine->audio->setVolume(float(level));
     }
 
     void applyPendingSeek()
     {
-        if (pendingSeekMs < 0 || state == FfPreviewStopped)
+        if (pendingSeekMs < 0 || state == FfPreviewStopped || !engine)
             return;
+        QMediaPlayer& player = engine->player;
         if (!player.isSeekable()) {
             // A source that cannot seek plays from its beginning.
             if (player.mediaStatus() == QMediaPlayer::BufferedMedia)
@@ -167,10 +189,7 @@ struct QFFPreviewWrapper::Private
     }
 
     QFFPreviewWrapper* q;
-    bool soundDevice = false;
-    std::unique_ptr<QAudioOutput> audio;
-    QVideoSink sink;
-    QMediaPlayer player;
+    std::unique_ptr<PlaybackEngine> engine;
     QFileSystemWatcher watcher;
     QTimer fadeTimer;
 
@@ -202,12 +221,14 @@ struct QFFPreviewWrapper::Private
     bool renderAnnounced = false;
 };
 
-QFFPreviewWrapper::QFFPreviewWrapper(QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<Private>(this))
+PlaybackEngine& QFFPreviewWrapper::Private::engineNow()
 {
-    Private* p = d.get();
-    connect(&p->player, &QMediaPlayer::mediaStatusChanged, this, [p](QMediaPlayer::MediaStatus status) {
+    if (engine)
+        return *engine;
+    engine = std::make_unique<PlaybackEngine>();
+    Private* p = this;
+    QMediaPlayer* player = &engine->player;
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, q, [p](QMediaPlayer::MediaStatus status) {
         switch (status) {
         case QMediaPlayer::EndOfMedia: p->stopLater(false); break;
         case QMediaPlayer::InvalidMedia: p->stopLater(true); break;
@@ -216,32 +237,44 @@ QFFPreviewWrapper::QFFPreviewWrapper(QObject* parent)
         default: break;
         }
     });
-    connect(&p->player, &QMediaPlayer::seekableChanged, this, [p] { p->applyPendingSeek(); });
-    connect(&p->player, &QMediaPlayer::positionChanged, this, [p](qint64 position) { p->onPosition(position); });
-    connect(&p->player, &QMediaPlayer::errorOccurred, this, [p](QMediaPlayer::Error, const QString& text) {
+    QObject::connect(player, &QMediaPlayer::seekableChanged, q, [p] { p->applyPendingSeek(); });
+    QObject::connect(player, &QMediaPlayer::positionChanged, q, [p](qint64 position) { p->onPosition(position); });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, q, [p](QMediaPlayer::Error, const QString& text) {
         if (p->state == FfPreviewStopped)
             return;
         qCWarning(lcPreview) << "cannot play" << p->localPath << ":" << text;
         p->stopLater(true);
     });
-    connect(&p->sink, &QVideoSink::videoFrameChanged, this, [p](const QVideoFrame& frame) { p->onFrame(frame); });
+    QObject::connect(&engine->sink, &QVideoSink::videoFrameChanged, q,
+                     [p](const QVideoFrame& frame) { p->onFrame(frame); });
+    return *engine;
+}
+
+QFFPreviewWrapper::QFFPreviewWrapper(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this))
+{
+    Private* p = d.get();
     connect(&p->watcher, &QFileSystemWatcher::fileChanged, this, [p](const QString& path) {
         if (p->state != FfPreviewStopped && !QFileInfo::exists(path)) {
             qCDebug(lcPreview) << "the file went away while it played:" << path;
             p->stopLater(true);
         }
     });
-    connect(&p->fadeTimer, &QTimer::timeout, this, [p] { p->applyLevel(p->player.position()); });
+    connect(&p->fadeTimer, &QTimer::timeout, this, [p] { p->applyLevel(p->position()); });
 }
 
 QFFPreviewWrapper::~QFFPreviewWrapper()
 {
     // The back end reports its own end while it goes; nothing may reach this object then.
-    d->player.disconnect(this);
-    d->sink.disconnect(this);
+    if (d->engine) {
+        d->engine->player.disconnect(this);
+        d->engine->sink.disconnect(this);
+    }
     d->watcher.disconnect(this);
     d->fadeTimer.disconnect(this);
-    d->player.stop();
+    if (d->engine)
+        d->engine->player.stop();
 }
 
 QFFPreviewWrapper::FfPreviewState QFFPreviewWrapper::ffPreviewState() const { return d->state; }
@@ -304,10 +337,10 @@ bool QFFPreviewWrapper::Play()
         d->pendingSeekMs = d->sectionStartMs > 0 ? d->sectionStartMs : -1;
         d->lastSecond = -1;
         d->watch(true);
-        d->player.setSource(QUrl::fromLocalFile(d->localPath));
+        d->engineNow().player.setSource(QUrl::fromLocalFile(d->localPath));
     }
-    d->applyLevel(qMax(d->player.position(), d->sectionStartMs));
-    d->player.play();
+    d->applyLevel(qMax(d->position(), d->sectionStartMs));
+    d->engineNow().player.play();
     if (d->fadeInMs > 0 || d->fadeOutMs > 0)
         d->fadeTimer.start();
     d->state = FfPreviewPlaying;
@@ -319,7 +352,7 @@ bool QFFPreviewWrapper::Pause()
 {
     if (d->state != FfPreviewPlaying)
         return false;
-    d->player.pause();
+    d->engineNow().player.pause();
     d->fadeTimer.stop();
     d->state = FfPreviewPaused;
     emit previewPaused();
@@ -340,10 +373,10 @@ void QFFPreviewWrapper::stopPlaying(bool failed)
     d->pendingSeekMs = -1;
     d->fadeTimer.stop();
     d->watch(false);
-    if (!d->player.source().isEmpty()) {
-        d->player.stop();
+    if (d->engine && !d->engine->player.source().isEmpty()) {
+        d->engine->player.stop();
         // Lets go of the file.
-        d->player.setSource(QUrl());
+        d->engine->player.setSource(QUrl());
     }
     if (wasRunning)
         emit previewStopped(failed);
@@ -361,7 +394,7 @@ bool QFFPreviewWrapper::SeekPos(int seconds)
     if (d->pendingSeekMs >= 0)
         d->pendingSeekMs = target;
     else
-        d->player.setPosition(target);
+        d->engineNow().player.setPosition(target);
     return true;
 }
 
@@ -376,7 +409,7 @@ bool QFFPreviewWrapper::SetEffect(const CIEffect* effect)
     if (!effect)
         return false;
     d->effect = *effect;
-    d->applyLevel(d->state == FfPreviewStopped ? d->sectionStartMs : d->player.position());
+    d->applyLevel(d->state == FfPreviewStopped ? d->sectionStartMs : d->position());
     return true;
 }
 
@@ -396,6 +429,6 @@ bool QFFPreviewWrapper::retrieveOutputRender(QImage& image)
 
 double QFFPreviewWrapper::outputVolume() const { return d->level; }
 
-bool QFFPreviewWrapper::hasAudioOutput() const { return d->soundDevice; }
+bool QFFPreviewWrapper::hasAudioOutput() const { return d->engineNow().soundDevice; }
 
-qint64 QFFPreviewWrapper::positionMs() const { return d->player.position(); }
+qint64 QFFPreviewWrapper::positionMs() const { return d->position(); }

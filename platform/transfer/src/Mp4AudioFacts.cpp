@@ -2,10 +2,6 @@
 
 #include "MediaProbe.h"
 
-extern "C" {
-#include <libavutil/mathematics.h>
-}
-
 #include <QByteArray>
 
 #include <cerrno>
@@ -129,7 +125,8 @@ bool movieLength(Reader& r, const Box& mvhd, int* ms)
     const quint64 duration = wide ? be64(fields + 4) : be32(fields + 4);
     if (timescale == 0 || duration == 0 || duration > quint64(INT64_MAX / 1000000))
         return false;
-    const int64_t us = av_rescale(int64_t(duration), 1000000, int64_t(timescale));
+    // Rounded to the nearest microsecond; the bound above keeps the product in range.
+    const int64_t us = int64_t((duration * 1000000 + timescale / 2) / timescale);
     if (us <= 0 || us / 1000 > INT_MAX)
         return false;
     *ms = int(us / 1000);
