@@ -107,6 +107,11 @@ void OvPhotoPreviewDlg::showImage(const QModelIndex& index)
     if (index.row() < 0 || index.column() < 0 || !index.model() || !m_pPhotoModel)
         return;
     m_currentIndex = index;
+    m_bPhotoShown = true;
+    const QAbstractItemModel* rows = index.model();
+    connect(rows, &QAbstractItemModel::modelReset, this, &OvPhotoPreviewDlg::onPhotoRowsGone, Qt::UniqueConnection);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &OvPhotoPreviewDlg::onPhotoRowsGone, Qt::UniqueConnection);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &OvPhotoPreviewDlg::onPhotoRowsGone, Qt::UniqueConnection);
     AbstractTrackItem* item = m_pPhotoModel->itemFromIndex(index);
     if (!item)
         return;
@@ -251,7 +256,8 @@ void OvPhotoPreviewDlg::stepPhoto(bool next)
         stepMessagePicture(next);
         return;
     }
-    QModelIndex target = m_currentIndex.sibling(m_currentIndex.row() + (next ? 1 : -1), m_currentIndex.column());
+    const QModelIndex shown = m_currentIndex;
+    QModelIndex target = shown.sibling(shown.row() + (next ? 1 : -1), shown.column());
     if (!target.isValid() && m_pPhotoModel)
         target = m_pPhotoModel->model()->index(next ? 0 : m_pPhotoModel->rowCount() - 1, 0);
     showImage(target);
@@ -280,6 +286,16 @@ QModelIndex OvPhotoPreviewDlg::currentChatRow() const
     if (m_currentIndex.model() != m_pChatModel->sourceModel())
         return QModelIndex();
     return m_pChatModel->mapFromSource(m_currentIndex);
+}
+
+void OvPhotoPreviewDlg::onPhotoRowsGone()
+{
+    if (m_bMessageMode || !m_bPhotoShown || m_currentIndex.isValid())
+        return;
+    m_bPhotoShown = false;
+    m_baseImage = QImage();
+    m_displayImage = QImage();
+    QDialog::reject();
 }
 
 void OvPhotoPreviewDlg::stopMovie()

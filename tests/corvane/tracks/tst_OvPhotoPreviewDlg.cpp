@@ -81,6 +81,7 @@ private slots:
     void pagingWraps();
     void messagePictures();
     void closedThroughItsFrame();
+    void endsWhenItsDeviceLeaves();
 
 private:
     std::unique_ptr<OvPhotoPreviewDlg> openViewer();
@@ -401,6 +402,27 @@ void tst_OvPhotoPreviewDlg::closedThroughItsFrame()
     OvPhotoPreviewDlg::runForPhoto(nullptr, DeviceModel::instance()->photoTrackModel()->model()->index(1, 0));
     // The container alone deleted the viewer, once.
     QVERIFY(shown.isNull());
+}
+
+void tst_OvPhotoPreviewDlg::endsWhenItsDeviceLeaves()
+{
+    const QString name = QStringLiteral("leaving");
+    const QStringList album = {m_folder.filePath(QStringLiteral("p0.jpg")),
+                               m_folder.filePath(QStringLiteral("p1.jpg"))};
+    AppleDevice* device = photoDevice(name, {{QStringLiteral("Harbour"), album}}, {});
+    QVERIFY(device);
+    QVERIFY(choosePhotos(device, AbstractDeviceItemData::PhotoAlbum, QStringLiteral("Harbour")));
+    auto viewer = openViewer();
+    QVERIFY(viewer);
+    viewer->showImage(DeviceModel::instance()->photoTrackModel()->model()->index(0, 0));
+    QVERIFY(!viewer->displayImage().isNull());
+    QVERIFY(DeviceModelFixture::unplug(name));
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceModelFixture::deviceNamed(name), 20000);
+    // Its photo's records went with the device: the viewer ended and steps no further.
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->isVisible(), 5000);
+    QCOMPARE(viewer->result(), int(QDialog::Rejected));
+    QTest::mouseClick(viewer->findChild<QToolButton*>(QStringLiteral("btnNextPhoto")), Qt::LeftButton);
+    QVERIFY(!viewer->currentIndex().isValid());
 }
 
 int main(int argc, char** argv)
