@@ -2,6 +2,7 @@
 #include "device/log/LogHelperThread.h"
 #include "device/utils/SharedUtils.h"
 #include "shell/window/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
 #include <OvSettings.h>
 
@@ -127,7 +128,7 @@ void tst_ImportPickers::cancelledFolderPicker()
 
 void tst_ImportPickers::filePickerRemembersAndLogs()
 {
-    const QString logFile = appDataPath() + QStringLiteral("/log/log.log");
+    const QString logFile = defaultLogDirectory() + QStringLiteral("/log.log");
     QFile::remove(logFile);
     const QString first = m_dir.filePath(QStringLiteral("a.mp3"));
     QString caption;
