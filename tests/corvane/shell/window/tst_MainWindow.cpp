@@ -596,8 +596,7 @@ void tst_MainWindow::deviceReports_data()
     QTest::addRow("new version")
             << Report::NewVersion
             << "There is an update version of current program. Please free download it from Corvane official website "
-               "to have more disabled functions due to iOS version limitation become enabled. "
-               "<a href=\"http://127.0.0.1:9/corvane/\">http://127.0.0.1:9/corvane/</a>."
+               "to have more disabled functions due to iOS version limitation become enabled."
             << true;
     QTest::addRow("updated automatically") << Report::UpdatedAutomatically
                                            << "The program has got update automatically, so some of disabled functions "
