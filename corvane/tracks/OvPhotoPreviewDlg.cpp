@@ -17,9 +17,11 @@
 
 #include <QBuffer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMovie>
 #include <QPainter>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItem>
 #include <QTransform>
@@ -58,9 +60,55 @@ void OvPhotoPreviewDlg::runForPhoto(QWidget* parent, const QModelIndex& index)
 {
     OvDialogContainer<OvPhotoPreviewDlg> viewer(parent, true);
     viewer.setWindowModality(Qt::WindowModal);
+    OvPhotoPreviewDlg* content = viewer.m_pContent;
+    // The viewer opens sized to its picture, within most of the screen.
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize limit = area.size() * 0.85;
     viewer.show();
-    viewer.m_pContent->showImage(index);
+    const QSize chrome = viewer.size() - content->m_ui->FramePhotoViewReal->size();
+    QSize picture = content->pictureSizeOf(index);
+    if (!picture.isEmpty()) {
+        const QSize room = (limit - chrome - QSize(1, 1)).expandedTo(QSize(1, 1));
+        if (picture.width() > room.width() || picture.height() > room.height())
+            picture = picture.scaled(room, Qt::KeepAspectRatio);
+        viewer.resize((picture + QSize(1, 1) + chrome).expandedTo(viewer.minimumSizeHint()).boundedTo(limit));
+    }
+    viewer.move(area.center() - QPoint(viewer.width() / 2, viewer.height() / 2));
+    content->showImage(index);
     viewer.exec();
+}
+
+QSize OvPhotoPreviewDlg::pictureSizeOf(const QModelIndex& index) const
+{
+    AbstractTrackItem* item = index.isValid() && m_pPhotoModel ? m_pPhotoModel->itemFromIndex(index) : nullptr;
+    auto* record =
+            item ? reinterpret_cast<ItemEditData*>(quintptr(item->data(Qt::DisplayRole).toULongLong())) : nullptr;
+    if (!record)
+        return QSize();
+    QSize size;
+    if (record->kind == 1 && record->cameraItem) {
+        CameraPictureInfo info;
+        std::memset(&info, 0, sizeof(info));
+        if (unsigned char* bytes = record->cameraItem->pictureData(&info)) {
+            QImage decoded;
+            if (info.byteCount > 0 && decoded.loadFromData(bytes, info.byteCount))
+                size = decoded.size();
+            const int degrees = uprightDegrees(info.orientation);
+            if (degrees == 90 || degrees == 270)
+                size.transpose();
+            record->cameraItem->freePictureData(bytes);
+        }
+    } else if (record->photo) {
+        // Asked for no box, the library gives the picture as stored, with its size.
+        PhotoPictureInfo info;
+        std::memset(&info, 0, sizeof(info));
+        if (unsigned char* bytes = record->photo->pictureData(&info)) {
+            size = QSize(info.width, info.height);
+            record->photo->freePictureData(bytes);
+        }
+    }
+    return size;
 }
 
 bool OvPhotoPreviewDlg::fitSize(int sourceWidth, int sourceHeight, int* width, int* height)

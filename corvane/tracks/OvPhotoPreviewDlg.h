@@ -64,6 +64,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The size of the row's picture as stored (stood upright); empty when it cannot be read.
+    QSize pictureSizeOf(const QModelIndex& index) const;
     // The box the picture is fitted into: one pixel less than the view in each direction.
     QSize viewBox() const;
     // Sets the display size for a picture of that size: fitted into the box, then never
