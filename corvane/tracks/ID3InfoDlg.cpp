@@ -7,6 +7,7 @@
 #include "device/nodes/MediaTrack.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/nodes/MediaTrackMeta.h"
+#include "device/utils/SharedUtils.h"
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "transfer/OptionDialog.h"
 
@@ -377,7 +378,7 @@ bool ID3InfoDlg::eventFilter(QObject* watched, QEvent* event)
 
 void ID3InfoDlg::addArtwork()
 {
-    const QString start = QFileInfo(OptionDialog::lastVideoFilePath()).absolutePath();
+    const QString start = pickerStartFolder(OptionDialog::lastVideoFilePath());
     const QString file =
             QFileDialog::getOpenFileName(this, tr("Select File"), start, QStringLiteral("Images (*.png *.jpg)"));
     if (file.isEmpty())

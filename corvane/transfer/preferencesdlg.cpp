@@ -544,7 +544,7 @@ void preferencesdlg::onChkAutoUpdateStateChanged(int state)
 
 QString preferencesdlg::pickFolder(const QString& caption, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(this, caption, start,
+    return QFileDialog::getExistingDirectory(this, caption, pickerStartFolder(QDir::fromNativeSeparators(start)),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 

@@ -4,6 +4,7 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/utils/SharedUtils.h"
 #include "shell/toolbars/ExportDestination.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/ProductConfiguration.h"
@@ -174,7 +175,8 @@ void BOptionToolBarForm::onBtnBrowseClicked()
 {
     const QString current = m_ui->leOutputFolder->text();
     const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select Folder"), current, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+            this, tr("Select Folder"), pickerStartFolder(QDir::fromNativeSeparators(current)),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || folder == current)
         return;
     if (!OvFileUtils::isFolderPathWritable(folder)) {
