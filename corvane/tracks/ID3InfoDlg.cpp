@@ -7,6 +7,7 @@
 #include "device/nodes/MediaTrack.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/nodes/MediaTrackMeta.h"
+#include "device/utils/SharedUtils.h"
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "transfer/OptionDialog.h"
 
@@ -111,6 +112,19 @@ void ID3InfoDlg::releaseTagHandle()
     m_nTagHandle = 0;
 }
 
+void ID3InfoDlg::onTrackGone()
+{
+    m_pMetadata = nullptr;
+    m_bChanged = false;
+    ++m_nLoadGeneration;
+    releaseTagHandle();
+    m_ui->buttonBox->setEnabled(false);
+    if (isVisible() || window() != this)
+        QDialog::reject();
+    else
+        setResult(QDialog::Rejected);
+}
+
 void ID3InfoDlg::fillGenres()
 {
     // The genres the tracks brought along stay after the fixed list.
@@ -199,7 +213,10 @@ void ID3InfoDlg::loadTrack(MediaTrack* track)
     disconnectEdits();
     m_artworkImage = QImage();
     m_bHasArtwork = false;
+    disconnect(m_trackGone);
     m_pTrack = track;
+    if (track)
+        m_trackGone = connect(track, &QObject::destroyed, this, &ID3InfoDlg::onTrackGone);
     m_pMetadata = nullptr;
     m_artworkFile.clear();
     m_bArtworkDeleted = false;
@@ -361,7 +378,7 @@ bool ID3InfoDlg::eventFilter(QObject* watched, QEvent* event)
 
 void ID3InfoDlg::addArtwork()
 {
-    const QString start = QFileInfo(OptionDialog::lastVideoFilePath()).absolutePath();
+    const QString start = pickerStartFolder(OptionDialog::lastVideoFilePath());
     const QString file =
             QFileDialog::getOpenFileName(this, tr("Select File"), start, QStringLiteral("Images (*.png *.jpg)"));
     if (file.isEmpty())
@@ -492,6 +509,8 @@ bool ID3InfoDlg::editingAllowed(const QString& title)
 
 bool ID3InfoDlg::runSave()
 {
+    if (!m_pTrack)
+        return false;
     AbstractPlaylist* list = m_pTrack ? m_pTrack->ownerPlaylist() : nullptr;
     auto* device = list ? qobject_cast<AppleDevice*>(list->device()) : nullptr;
     const QString path = m_pMetadata ? QString() : m_pTrack->filePath();
@@ -513,6 +532,10 @@ bool ID3InfoDlg::runSave()
 
 void ID3InfoDlg::saveID3Info()
 {
+    if (!m_pTrack) {
+        QDialog::reject();
+        return;
+    }
     if (m_bChanged) {
         if (!editingAllowed(tr("Message")))
             return;
@@ -525,7 +548,7 @@ void ID3InfoDlg::saveID3Info()
 
 int ID3InfoDlg::askToSave(int mode)
 {
-    if (!m_bChanged)
+    if (!m_bChanged || !m_pTrack)
         return -1;
     QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Yes | QDialogButtonBox::No;
     if (mode == 1)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -48,7 +49,7 @@ public:
     // mode 1 offers Cancel as well (leaving), 0 only Yes and No (stepping).
     int askToSave(int mode);
 
-    MediaTrack* track() const { return m_pTrack; }
+    MediaTrack* track() const { return m_pTrack.data(); }
     bool isChanged() const { return m_bChanged; }
     // The values a save would write now.
     ID3WriteValues values() const;
@@ -90,11 +91,16 @@ private:
     void paintPicture(QWidget* label, const QPixmap* pixmap);
     QList<QLineEdit*> lineEdits() const;
     void releaseTagHandle();
+    // The shown track went (its device left, or its list was read again): the editor ends
+    // as rejected, with nothing left to save into.
+    void onTrackGone();
     // The artwork stored in the track's file, read through the device library; null when none.
     QImage storedArtwork() const;
 
     std::unique_ptr<Ui::ID3InfoDlg> m_ui;
-    MediaTrack* m_pTrack = nullptr;
+    // The track goes with its device at any moment; its metadata object goes with it.
+    QPointer<MediaTrack> m_pTrack;
+    QMetaObject::Connection m_trackGone;
     ITrackMetadata* m_pMetadata = nullptr;
     bool m_bHasArtwork = false;
     int m_nTagHandle = 0;

@@ -17,9 +17,11 @@
 
 #include <QBuffer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMovie>
 #include <QPainter>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItem>
 #include <QTransform>
@@ -58,9 +60,55 @@ void OvPhotoPreviewDlg::runForPhoto(QWidget* parent, const QModelIndex& index)
 {
     OvDialogContainer<OvPhotoPreviewDlg> viewer(parent, true);
     viewer.setWindowModality(Qt::WindowModal);
+    OvPhotoPreviewDlg* content = viewer.m_pContent;
+    // The viewer opens sized to its picture, within most of the screen.
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize limit = area.size() * 0.85;
     viewer.show();
-    viewer.m_pContent->showImage(index);
+    const QSize chrome = viewer.size() - content->m_ui->FramePhotoViewReal->size();
+    QSize picture = content->pictureSizeOf(index);
+    if (!picture.isEmpty()) {
+        const QSize room = (limit - chrome - QSize(1, 1)).expandedTo(QSize(1, 1));
+        if (picture.width() > room.width() || picture.height() > room.height())
+            picture = picture.scaled(room, Qt::KeepAspectRatio);
+        viewer.resize((picture + QSize(1, 1) + chrome).expandedTo(viewer.minimumSizeHint()).boundedTo(limit));
+    }
+    viewer.move(area.center() - QPoint(viewer.width() / 2, viewer.height() / 2));
+    content->showImage(index);
     viewer.exec();
+}
+
+QSize OvPhotoPreviewDlg::pictureSizeOf(const QModelIndex& index) const
+{
+    AbstractTrackItem* item = index.isValid() && m_pPhotoModel ? m_pPhotoModel->itemFromIndex(index) : nullptr;
+    auto* record =
+            item ? reinterpret_cast<ItemEditData*>(quintptr(item->data(Qt::DisplayRole).toULongLong())) : nullptr;
+    if (!record)
+        return QSize();
+    QSize size;
+    if (record->kind == 1 && record->cameraItem) {
+        CameraPictureInfo info;
+        std::memset(&info, 0, sizeof(info));
+        if (unsigned char* bytes = record->cameraItem->pictureData(&info)) {
+            QImage decoded;
+            if (info.byteCount > 0 && decoded.loadFromData(bytes, info.byteCount))
+                size = decoded.size();
+            const int degrees = uprightDegrees(info.orientation);
+            if (degrees == 90 || degrees == 270)
+                size.transpose();
+            record->cameraItem->freePictureData(bytes);
+        }
+    } else if (record->photo) {
+        // Asked for no box, the library gives the picture as stored, with its size.
+        PhotoPictureInfo info;
+        std::memset(&info, 0, sizeof(info));
+        if (unsigned char* bytes = record->photo->pictureData(&info)) {
+            size = QSize(info.width, info.height);
+            record->photo->freePictureData(bytes);
+        }
+    }
+    return size;
 }
 
 bool OvPhotoPreviewDlg::fitSize(int sourceWidth, int sourceHeight, int* width, int* height)
@@ -107,6 +155,11 @@ void OvPhotoPreviewDlg::showImage(const QModelIndex& index)
     if (index.row() < 0 || index.column() < 0 || !index.model() || !m_pPhotoModel)
         return;
     m_currentIndex = index;
+    m_bPhotoShown = true;
+    const QAbstractItemModel* rows = index.model();
+    connect(rows, &QAbstractItemModel::modelReset, this, &OvPhotoPreviewDlg::onPhotoRowsGone, Qt::UniqueConnection);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &OvPhotoPreviewDlg::onPhotoRowsGone, Qt::UniqueConnection);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &OvPhotoPreviewDlg::onPhotoRowsGone, Qt::UniqueConnection);
     AbstractTrackItem* item = m_pPhotoModel->itemFromIndex(index);
     if (!item)
         return;
@@ -251,7 +304,8 @@ void OvPhotoPreviewDlg::stepPhoto(bool next)
         stepMessagePicture(next);
         return;
     }
-    QModelIndex target = m_currentIndex.sibling(m_currentIndex.row() + (next ? 1 : -1), m_currentIndex.column());
+    const QModelIndex shown = m_currentIndex;
+    QModelIndex target = shown.sibling(shown.row() + (next ? 1 : -1), shown.column());
     if (!target.isValid() && m_pPhotoModel)
         target = m_pPhotoModel->model()->index(next ? 0 : m_pPhotoModel->rowCount() - 1, 0);
     showImage(target);
@@ -280,6 +334,16 @@ QModelIndex OvPhotoPreviewDlg::currentChatRow() const
     if (m_currentIndex.model() != m_pChatModel->sourceModel())
         return QModelIndex();
     return m_pChatModel->mapFromSource(m_currentIndex);
+}
+
+void OvPhotoPreviewDlg::onPhotoRowsGone()
+{
+    if (m_bMessageMode || !m_bPhotoShown || m_currentIndex.isValid())
+        return;
+    m_bPhotoShown = false;
+    m_baseImage = QImage();
+    m_displayImage = QImage();
+    QDialog::reject();
 }
 
 void OvPhotoPreviewDlg::stopMovie()

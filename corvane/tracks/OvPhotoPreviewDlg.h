@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 
 #include <memory>
 
@@ -63,6 +64,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The size of the row's picture as stored (stood upright); empty when it cannot be read.
+    QSize pictureSizeOf(const QModelIndex& index) const;
     // The box the picture is fitted into: one pixel less than the view in each direction.
     QSize viewBox() const;
     // Sets the display size for a picture of that size: fitted into the box, then never
@@ -79,6 +82,9 @@ private:
     void stepMessagePicture(bool next);
     // The shown message picture's row among the chat's pictures; invalid when none is shown.
     QModelIndex currentChatRow() const;
+    // The shown photo's row went (its device left or its list was read again): the viewer
+    // ends, as its picture's records went with the row.
+    void onPhotoRowsGone();
 
     std::unique_ptr<Ui::OvPhotoPreviewDlg> m_ui;
     QImage m_baseImage;
@@ -88,7 +94,9 @@ private:
     int m_nDisplayHeight = 0;
     QImage m_displayImage;
     int m_nRotation = 0;
-    QModelIndex m_currentIndex;
+    // Kept across the event loop: the rows can go while the viewer shows one of them.
+    QPersistentModelIndex m_currentIndex;
+    bool m_bPhotoShown = false;
     PhotoTrackModel* m_pPhotoModel = nullptr;
     SmsChartModel* m_pChatModel = nullptr;
     bool m_bMessageMode = false;

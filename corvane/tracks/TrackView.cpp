@@ -17,6 +17,7 @@
 #include "tracks/MediaTrackSearchModel.h"
 #include "tracks/TrackDisplayCustomStyle.h"
 #include "tracks/TrackMetaform.h"
+#include "tracks/trackphotoform.h"
 
 #include <OvSettings.h>
 
@@ -106,6 +107,7 @@ TrackView::TrackView(QWidget* parent)
     connect(m_ui->frmLongToolBar, &BLongToolBarForm::EditAction, m_ui->frmTrackMeta, &TrackMetaform::onModifyID3Info);
     // Checks and selections of the track page change what the tool bars may do.
     connect(m_ui->frmTrackMeta, &TrackMetaform::UpdateButtonStatus, this, &TrackView::UpdateButtonStatus);
+    connect(m_ui->frmTrackPhoto, &trackphotoform::updateUI, this, &TrackView::UpdateButtonStatus);
 
     m_ui->frmShortToolBar->setTrackListMode();
     m_ui->frmShortToolBar->setImportToolTips();

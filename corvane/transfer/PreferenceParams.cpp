@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -137,7 +138,12 @@ QByteArray flagBytes(const unsigned char* flags, int size)
     return QByteArray(reinterpret_cast<const char*>(flags), size);
 }
 
-QString defaultLogDirectory() { return logDirectoryFor(appDataPath()); }
+QString defaultLogDirectory()
+{
+    // The program's own data folder (named after its company and product), not the
+    // folder every program shares.
+    return logDirectoryFor(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
 
 QString logDirectoryFor(const QString& appDataFolder)
 {

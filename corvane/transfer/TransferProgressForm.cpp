@@ -370,9 +370,9 @@ void TransferProgressForm::setProgress(percent_st* record)
     m_nTotalCount = total;
 
     for (const failednode_st* node = record->failedList; node && node->name; node = node->next) {
-        if (m_reportedFailures.contains(node->number))
+        if (m_reportedFailures.contains(node->name))
             continue;
-        m_reportedFailures.insert(node->number);
+        m_reportedFailures.insert(node->name);
         emit updateDetails(ItemFailedDetail, QString::fromWCharArray(node->name));
     }
     freeProgressRecord(record);
@@ -454,6 +454,7 @@ void TransferProgressForm::onUpdateDetails(qint32 kind, QString text)
         m_bTaskStarted = true;
         break;
     case ItemFailedDetail: line = (isDeleteTask() ? tr("Delete failed:") : tr("Transfer failed:")) + text; break;
+    case NotDoneDetail: line = text; break;
     case TaskCompletedDetail:
         line = (isDeleteTask() ? tr("Delete Completed \n") : tr("Transfer Completed \n"))
                + m_ui->sucessFileLabel->text() + QLatin1Char('\n') + m_ui->failedFileLabel->text();
@@ -545,6 +546,20 @@ void TransferProgressForm::finishCancelledRun()
     // OK, the only way on, becomes available.
     setProgress(makeProgressRecord(m_pShownList, nullptr, 0.0));
     const int notDone = m_nTotalCount - m_nDoneCount;
+    // Every file the run did not finish counts, not only those the engine saw fail; the
+    // ones the cancel left are told once, by their cause.
+    int leftByCancel = 0;
+    for (const tasklist_st* node = m_pShownList; node; node = node->next) {
+        const int status = taskItemStatus(node->item);
+        if (node->item && status != ItemDone && status != ItemFailed)
+            ++leftByCancel;
+    }
+    m_ui->failedFileLabel->setText(tr("Failed: %1").arg(notDone));
+    if (leftByCancel > 0) {
+        emit updateDetails(NotDoneDetail,
+                           isDeleteTask() ? tr("Canceled by the user: %n file(s) not deleted.", "", notDone)
+                                          : tr("Canceled by the user: %n file(s) not transferred.", "", notDone));
+    }
     showResultIcon(notDone == 0 ? CompletedIcon : (notDone < m_nTotalCount ? WarningIcon : ErrorIcon));
     // The bar shows how far the run got, not a finished run.
     if (m_nTotalCount > 0)
@@ -669,14 +684,25 @@ void TransferProgressForm::WillDeleteDeviceTree(IIPod* device)
     // The item that was cut short belongs to another device: it runs again.
     if (current && current->device != device && taskItemStatus(current) == ItemFailed)
         setTaskItemStatus(current, ItemPending);
+    int cutOff = 0;
     for (tasklist_st* node = m_pShownList; node; node = node->next) {
         if (!node->item || !m_goneDevices.contains(node->item->device))
             continue;
         const int status = taskItemStatus(node->item);
-        if (status != ItemDone && status != ItemFailed)
+        if (status == ItemDone)
+            continue;
+        if (status != ItemFailed)
             setTaskItemStatus(node->item, ItemFailed);
+        // Told once below, by their cause, rather than one line each.
+        m_reportedFailures.insert(node->item->name);
+        ++cutOff;
     }
     qCDebug(lcCorvaneTransfer) << "a device left during the run; its items failed";
+    if (cutOff > 0) {
+        emit updateDetails(NotDoneDetail,
+                           isDeleteTask() ? tr("The device was disconnected: %n file(s) not deleted.", "", cutOff)
+                                          : tr("The device was disconnected: %n file(s) not transferred.", "", cutOff));
+    }
     // A cancel under way ends the run; nothing starts again.
     if (!m_bStopping)
         runRemainder();

@@ -55,7 +55,9 @@ public:
         ConversionFailedDetail = 0,
         ConversionCompletedDetail = 1,
         ItemFailedDetail = 2,
-        TaskCompletedDetail = 3
+        TaskCompletedDetail = 3,
+        // One line naming why many files were not done (a cancel, a device that left).
+        NotDoneDetail = 4
     };
 
     explicit TransferProgressForm(QWidget* parent);
@@ -196,7 +198,8 @@ private:
     qint64 m_nTargetPlaylistId = 0;
     bool m_bFilesLoaded = true;
     int m_nTaskType = 0;
-    QSet<int> m_reportedFailures;
+    // The failed items already listed (or covered by one line of their cause), by name.
+    QSet<const wchar_t*> m_reportedFailures;
     bool m_bTaskStarted = false;
     bool m_bStopping = false;
     bool m_bWaitingForStop = false;

@@ -73,6 +73,8 @@ void showAtStart(QLineEdit* field, const QString& text)
     field->setText(text);
     field->setCursorPosition(0);
     field->deselect();
+    // A folder longer than its field is read whole from the tool tip.
+    field->setToolTip(text);
 }
 
 // Opens a link of the product's own documents in the user's browser (web links only).
@@ -91,6 +93,12 @@ preferencesdlg::preferencesdlg(QWidget* parent)
 {
     m_ui->setupUi(this);
     Ui::preferencesdlg& ui = *m_ui;
+    // A folder field shows a usual folder below the user's documents whole.
+    for (QLineEdit* field :
+         {ui.lineEditTempDir, ui.lineEditDestination, ui.EditiTunes, ui.editMyCacheFolder, ui.lineEditLog}) {
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(folderFieldChars, QLatin1Char('n')))
+                               + 12);
+    }
     m_contentBoxes = {ui.cbCategories,    ui.cbAllMedia,       ui.cbPodcasts,   ui.cbMusic,      ui.cbiTunesU,
                       ui.cbMovies,        ui.cbBooks,          ui.cbTVShows,    ui.cbRingtones,  ui.cbPlayList,
                       ui.cbSmartPalylist, ui.cbCustomPlaylist, ui.cbPhotos,     ui.cbCameraRoll, ui.cbPiacures,
@@ -544,7 +552,7 @@ void preferencesdlg::onChkAutoUpdateStateChanged(int state)
 
 QString preferencesdlg::pickFolder(const QString& caption, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(this, caption, start,
+    return QFileDialog::getExistingDirectory(this, caption, pickerStartFolder(QDir::fromNativeSeparators(start)),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 

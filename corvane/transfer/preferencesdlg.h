@@ -28,6 +28,9 @@ class preferencesdlg : public QDialog
     Q_OBJECT
 
 public:
+    // The characters of a folder path its field shows whole.
+    static constexpr int folderFieldChars = 46;
+
     explicit preferencesdlg(QWidget* parent = nullptr);
     ~preferencesdlg() override;
 

@@ -65,8 +65,13 @@ void OvAboutDlg::updateAboutInfo()
     m_ui->labelVersion->setText(version);
     m_ui->labelVersion_2->setText(version);
 
-    m_ui->labelHomePage->setText(tr("HomePage:") + link(product->homePage()));
-    m_ui->labelSupport->setText(tr("Support:") + link(product->supportUrl()));
+    // Where the product names no address, the box shows none.
+    const QString home = product->homePage().trimmed();
+    const QString support = product->supportUrl().trimmed();
+    m_ui->labelHomePage->setText(home.isEmpty() ? QString() : tr("HomePage:") + link(home));
+    m_ui->labelHomePage->setVisible(!home.isEmpty());
+    m_ui->labelSupport->setText(support.isEmpty() ? QString() : tr("Support:") + link(support));
+    m_ui->labelSupport->setVisible(!support.isEmpty());
 
     // "Copyright © 2008-2026 Company. All rights reserved."
     m_ui->labelCopyright->setText(tr("Copyright") + QStringLiteral(" <span>&copy;</span> ")

@@ -475,6 +475,19 @@ void OvMainWindow::onMenuHelpToShow()
         m_pUserHelpAction->setVisible(!product->manualFile().isEmpty());
     if (m_pOnlineHelpAction)
         m_pOnlineHelpAction->setVisible(!product->manualUrl().isEmpty());
+    // An entry that would open an address the product does not name stays off.
+    if (m_pSupportAction)
+        m_pSupportAction->setEnabled(!product->supportUrl().trimmed().isEmpty());
+    if (m_pHomePageAction)
+        m_pHomePageAction->setEnabled(!product->homePage().trimmed().isEmpty());
+    if (m_pPromotionAction) {
+        const QString fallback = product->extendParam(QStringLiteral("homePageUrl"));
+        m_pPromotionAction->setEnabled(!OvSettings::instance()
+                                                ->applicationParam(QStringLiteral("url_1"), fallback)
+                                                .toString()
+                                                .trimmed()
+                                                .isEmpty());
+    }
 }
 
 void OvMainWindow::on_skinChanged(QString strSkinName)

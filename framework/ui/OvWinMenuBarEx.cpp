@@ -5,7 +5,9 @@
 #include "ui_OvWinMenuBarEx.h"
 
 #include <QDesktopServices>
+#include <QEnterEvent>
 #include <QEvent>
+#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -15,6 +17,7 @@ OvWinMenuBarEx::OvWinMenuBarEx(QWidget* parent)
 {
     m_ui->setupUi(this);
     connect(m_ui->btnPromotion, &QToolButton::clicked, this, &OvWinMenuBarEx::on_promotion);
+    refreshPromotion();
 }
 
 OvWinMenuBarEx::~OvWinMenuBarEx() = default;
@@ -35,10 +38,33 @@ void OvWinMenuBarEx::setMenuBarWidget(QWidget* widget) { placeInto(m_ui->menuBar
 
 void OvWinMenuBarEx::setUserWidget(QWidget* widget) { placeInto(m_ui->userWndContainer, widget); }
 
-void OvWinMenuBarEx::on_promotion()
+QString OvWinMenuBarEx::promotionAddress()
 {
     const QString defaultUrl = OvProductInfo::instance()->extendParam(QStringLiteral("homePageUrl"));
-    const QString address = OvSettings::instance()->applicationParam(QStringLiteral("url_1"), defaultUrl).toString();
+    return OvSettings::instance()->applicationParam(QStringLiteral("url_1"), defaultUrl).toString().trimmed();
+}
+
+void OvWinMenuBarEx::refreshPromotion()
+{
+    // Without an address to open, the button opens nothing and stays off.
+    m_ui->btnPromotion->setEnabled(!promotionAddress().isEmpty());
+}
+
+void OvWinMenuBarEx::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    refreshPromotion();
+}
+
+void OvWinMenuBarEx::enterEvent(QEnterEvent* event)
+{
+    QFrame::enterEvent(event);
+    refreshPromotion();
+}
+
+void OvWinMenuBarEx::on_promotion()
+{
+    const QString address = promotionAddress();
     if (address.isEmpty())
         return;
     // The stored address comes from a downloaded promotion document: only web

@@ -29,9 +29,14 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     static void placeInto(QWidget* container, QWidget* widget);
+    // The promotion page to open: the downloaded one, else the product's; empty when none.
+    static QString promotionAddress();
+    void refreshPromotion();
 
     std::unique_ptr<Ui::OvWinMenuBarEx> m_ui;
 };

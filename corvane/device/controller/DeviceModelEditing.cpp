@@ -119,7 +119,12 @@ void DeviceModel::deleteCurrentRows(bool checked)
         return;
     playlist->saveCheckStates();
     emit stopPlayer();
-    if (!deleteTracks(playlist, stillThere(kept)))
+    const bool allDone = deleteTracks(playlist, stillThere(kept));
+    // The runner reported what failed; the files that did go must leave the list too, so
+    // the list is read again after any run, not only after a run of which all went.
+    if (!allDone
+        && isOneOf(type, {ItemType::CameraRoll, ItemType::CameraShots, ItemType::VoiceRecordings,
+                          ItemType::CameraRollPhotos}))
         return;
     if (m_pCurrentPlaylist)
         m_pCurrentPlaylist->loadIntoModel();

@@ -97,6 +97,7 @@ QString DeviceModel::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesS
         QString start = OptionDialog::lastVideoFolder();
         if (start.isEmpty())
             start = currentPreferences.destinationDirectory;
+        start = pickerStartFolder(start);
         const QString chosen =
                 QFileDialog::getExistingDirectory(m_pDialogParent, tr("Select Folder"), start,
                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);

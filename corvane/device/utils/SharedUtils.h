@@ -102,6 +102,10 @@ QString uniqueFilePath(const QString& path);
 int profileIdForDevice(IIPod* device);
 int profileIdForModel(int modelCode);
 
+// The folder a file or folder picker opens in: the remembered path's folder (the path
+// itself when it is a folder) while it exists, else the user's home; never the working
+// folder.
+QString pickerStartFolder(const QString& remembered);
 // "Select File(s)" for adding files to a device of the given kind.
 QStringList selectImportFiles(QWidget* parent, int itemType, int modelCode);
 // "Select File(s)" with the caller's filter; one file when single.

@@ -7,6 +7,7 @@
 
 #include <OvSettings.h>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -21,13 +22,23 @@ const QString lastFolderKey = QStringLiteral("Edit/LastVideoFolder");
 
 QString lastFileFolder()
 {
-    const QString last = OvSettings::instance()->applicationParam(lastFileKey, QString()).toString();
-    return QFileInfo(last).dir().path();
+    return pickerStartFolder(OvSettings::instance()->applicationParam(lastFileKey, QString()).toString());
 }
 
 void rememberFile(const QString& file) { OvSettings::instance()->setApplicationParam(lastFileKey, file); }
 
 } // namespace
+
+QString pickerStartFolder(const QString& remembered)
+{
+    if (!remembered.trimmed().isEmpty()) {
+        const QFileInfo path(remembered);
+        const QString folder = path.isDir() ? path.absoluteFilePath() : path.absolutePath();
+        if (QFileInfo(folder).isDir() && QFileInfo(remembered).isAbsolute())
+            return folder;
+    }
+    return QDir::homePath();
+}
 
 QStringList selectImportFiles(QWidget* parent, int itemType, int modelCode)
 {
@@ -70,7 +81,8 @@ QStringList selectFiles(QWidget* parent, const QString& filter, bool single)
 
 QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
 {
-    const QString last = OvSettings::instance()->applicationParam(lastFolderKey, QString()).toString();
+    const QString last =
+            pickerStartFolder(OvSettings::instance()->applicationParam(lastFolderKey, QString()).toString());
     const QString folder = QFileDialog::getExistingDirectory(
             parent, QObject::tr("Select Folder"), last, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())

@@ -4,6 +4,7 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/utils/SharedUtils.h"
 #include "shell/toolbars/ExportDestination.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/ProductConfiguration.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QMetaMethod>
 #include <QUrl>
 
 namespace {
@@ -50,11 +50,6 @@ BOptionToolBarForm::BOptionToolBarForm(QWidget* parent)
 }
 
 BOptionToolBarForm::~BOptionToolBarForm() = default;
-
-bool BOptionToolBarForm::hasReceiver(void (BOptionToolBarForm::*signal)(QString)) const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(signal));
-}
 
 void BOptionToolBarForm::updateButtonState()
 {
@@ -108,9 +103,10 @@ void BOptionToolBarForm::updateButtonState()
     }
 
     m_ui->btnTransfer_topc->setEnabled(filesChecked && ToolBarCommands::instance().exportCheckedToPC);
-    m_ui->btnIPhoneTransfer_topc->setEnabled(phoneTransferUsable
-                                             && hasReceiver(&BOptionToolBarForm::onIPhoneTransferStartsignal));
-    m_ui->btnBackup_topc->setEnabled(model->hasPhoneData() && hasReceiver(&BOptionToolBarForm::onBackupStartsignal));
+    // A signal that is heard proves nothing runs: the buttons wait for their commands.
+    const ToolBarCommands& commands = ToolBarCommands::instance();
+    m_ui->btnIPhoneTransfer_topc->setEnabled(phoneTransferUsable && bool(commands.exportPhoneData));
+    m_ui->btnBackup_topc->setEnabled(model->hasPhoneData() && bool(commands.backupPhoneData));
 }
 
 void BOptionToolBarForm::setPhoneProductMode(int mode)
@@ -149,9 +145,25 @@ QString BOptionToolBarForm::chosenFolder() const
     return shown.isEmpty() ? currentPreferences.destinationDirectory : shown;
 }
 
-void BOptionToolBarForm::onPrepareIPhoneTransfer() { emit onIPhoneTransferStartsignal(chosenFolder()); }
+void BOptionToolBarForm::onPrepareIPhoneTransfer()
+{
+    const ToolBarCommands::FolderCommand command = ToolBarCommands::instance().exportPhoneData;
+    if (!command)
+        return;
+    const QString folder = chosenFolder();
+    command(folder);
+    emit onIPhoneTransferStartsignal(folder);
+}
 
-void BOptionToolBarForm::onPrepareBackup() { emit onBackupStartsignal(chosenFolder()); }
+void BOptionToolBarForm::onPrepareBackup()
+{
+    const ToolBarCommands::FolderCommand command = ToolBarCommands::instance().backupPhoneData;
+    if (!command)
+        return;
+    const QString folder = chosenFolder();
+    command(folder);
+    emit onBackupStartsignal(folder);
+}
 
 void BOptionToolBarForm::showFolder(const QString& folder)
 {
@@ -163,7 +175,8 @@ void BOptionToolBarForm::onBtnBrowseClicked()
 {
     const QString current = m_ui->leOutputFolder->text();
     const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select Folder"), current, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+            this, tr("Select Folder"), pickerStartFolder(QDir::fromNativeSeparators(current)),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || folder == current)
         return;
     if (!OvFileUtils::isFolderPathWritable(folder)) {

@@ -30,7 +30,8 @@ public:
     void setPhoneProductMode(int mode);
 
 signals:
-    // The copy of messages, contacts and call history to the folder, or their backup.
+    // The copy of messages, contacts and call history to the folder, or their backup, once
+    // its installed command was started.
     void onIPhoneTransferStartsignal(QString folder);
     void onBackupStartsignal(QString folder);
     void DisplayPathChange(QString folder);
@@ -50,7 +51,6 @@ protected:
 private:
     QString chosenFolder() const;
     void showFolder(const QString& folder);
-    bool hasReceiver(void (BOptionToolBarForm::*signal)(QString)) const;
 
     std::unique_ptr<Ui::BOptionToolBarForm> m_ui;
     // The user's to-iTunes choice, kept while the box is forced off.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -16,6 +17,7 @@ struct ToolBarCommands
     using Command = std::function<void()>;
     using DeviceCommand = std::function<void(AppleDevice*)>;
     using TargetsCommand = std::function<void(QList<AppleDevice*>&)>;
+    using FolderCommand = std::function<void(const QString&)>;
 
     // The checked tracks of the current list, and files from the computer.
     Command importFiles;                 // ask for files and add them to the current device
@@ -26,6 +28,10 @@ struct ToolBarCommands
     Command exportCheckedToPC;           // to the folder in exportDestinationDir
     Command exportCheckedToiTunes;       // into iTunes
     DeviceCommand checkDevice;           // look for lost media on the device and repair it
+
+    // The current device's messages, contacts and call history, into the given folder.
+    FolderCommand exportPhoneData; // copied as files
+    FolderCommand backupPhoneData; // backed up
 
     // The checked items of the current conversion or ringtone page.
     Command convertedToDevice;         // to the current device

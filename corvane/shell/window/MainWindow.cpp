@@ -350,10 +350,14 @@ void MainWindow::onHaveNewVersion()
     endLoading();
     const OvProductInfo* product = OvProductInfo::instance();
     const QString url = product->productUrl().toHtmlEscaped();
+    // Without a product address the message names none.
+    const QString address =
+            url.isEmpty() ? QString()
+                          : QLatin1Char(' ') + QStringLiteral("<a href=\"%1\">%2</a>").arg(url, url) + QLatin1Char('.');
     showInformation(tr("There is an update version of current program. Please free download it from %1 official "
                        "website to have more disabled functions due to iOS version limitation become enabled.")
                             .arg(product->companyTitle())
-                    + QLatin1Char(' ') + QStringLiteral("<a href=\"%1\">%2</a>").arg(url, url) + QLatin1Char('.'));
+                    + address);
 }
 
 void MainWindow::onAddNewViesionAutoUpdata()

@@ -266,13 +266,14 @@ void MainWindow::onMenuFileAboutToShow()
     ui->menuPlaylist->menuAction()->setVisible(f.isSupportOperatePlaylist && notType7
                                                && ProductType != ProductTypes::PhoneDataContactsFirst);
 
+    const bool canCreateAlbum = model->canCreateAlbum();
     const bool canRenameAlbum = model->canRenameAlbum();
     const bool canDeleteAlbum = model->canDeleteAlbum();
-    enableCommand(ui->actionNewAlbum, model->canCreateAlbum());
+    enableCommand(ui->actionNewAlbum, canCreateAlbum);
     enableCommand(ui->actionRenameAlbum, canRenameAlbum);
     enableCommand(ui->actionDelete_Photo_Album, canDeleteAlbum);
     enableCommand(ui->actionDeleteAlbum_and_Photos, canDeleteAlbum);
-    ui->menuAlbum->setEnabled(canRenameAlbum || canDeleteAlbum);
+    ui->menuAlbum->setEnabled(canCreateAlbum || canRenameAlbum || canDeleteAlbum);
     ui->menuAlbum->menuAction()->setVisible(f.isSupportOperatePlaylist);
 
     enableSubMenu(ui->menuLoad_Blu_ray, type == ItemType::DvdRipPage);

@@ -13,6 +13,8 @@
 #include "device/nodes/MediaTrack.h"
 #include "tracks/ID3InfoDlg.h"
 
+#include <OvDialogContainer.h>
+
 #include <transfer/TagInfo.h>
 
 #include <QApplication>
@@ -79,6 +81,8 @@ private slots:
     void okWithoutChangesWritesNothing();
     void deleteFollowsTheArtwork();
     void aSaveThatFailsSaysSo();
+    void theEditorEndsWhenItsDeviceLeaves_data();
+    void theEditorEndsWhenItsDeviceLeaves();
 
 private:
     MediaTrack* trackWithSuffix(const QString& suffix) const;
@@ -542,6 +546,48 @@ void tst_ID3InfoDlg::aSaveThatFailsSaysSo()
     QVERIFY(editor.isChanged());
     QCOMPARE(field<QLineEdit>(editor, "lineEditName")->text(), QStringLiteral("Never written"));
     QVERIFY(FileTags(path).text(gettitle) != QStringLiteral("Never written"));
+}
+
+void tst_ID3InfoDlg::theEditorEndsWhenItsDeviceLeaves_data()
+{
+    QTest::addColumn<bool>("framed");
+    QTest::addRow("on its own") << false;
+    QTest::addRow("in its frame") << true;
+}
+
+void tst_ID3InfoDlg::theEditorEndsWhenItsDeviceLeaves()
+{
+    QFETCH(bool, framed);
+    const QString name = framed ? QStringLiteral("leavingframed") : QStringLiteral("leaving");
+    AppleDevice* device = connectDevice(name, 3);
+    QVERIFY(device);
+    QVERIFY(selectList(device, AbstractDeviceItemData::Music));
+    auto* track = qobject_cast<MediaTrack*>(DeviceModel::instance()->mediaTrackModel()->trackAt(0));
+    QVERIFY(track);
+    MessageBoxAnswerer answers;
+    // Answered only if a box opens, which it must not.
+    answers.answer(QDialogButtonBox::Ok);
+    OvDialogContainer<ID3InfoDlg> frame(nullptr, true);
+    std::unique_ptr<ID3InfoDlg> alone(framed ? nullptr : new ID3InfoDlg);
+    ID3InfoDlg& editor = framed ? *frame.m_pContent : *alone;
+    editor.loadTrack(track);
+    if (framed)
+        frame.show();
+    else
+        editor.show();
+    type(editor, "lineEditName", QStringLiteral("Edited while it leaves"));
+    QVERIFY(editor.isChanged());
+    QVERIFY(unplug(name));
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceNamed(name), 20000);
+    // OK after the track went saves nothing into it and asks nothing: the editor ended.
+    QTest::mouseClick(field<QDialogButtonBox>(editor, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    editor.close();
+    QVERIFY(!editor.track());
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    if (framed)
+        QCOMPARE(frame.result(), int(QDialog::Rejected));
+    QCOMPARE(answers.pending(), 1);
+    QVERIFY(selectList(m_device, AbstractDeviceItemData::Music));
 }
 
 int main(int argc, char** argv)

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMovie>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ private slots:
     void pagingWraps();
     void messagePictures();
     void closedThroughItsFrame();
+    void endsWhenItsDeviceLeaves();
+    void opensSizedToThePicture();
 
 private:
     std::unique_ptr<OvPhotoPreviewDlg> openViewer();
@@ -401,6 +404,57 @@ void tst_OvPhotoPreviewDlg::closedThroughItsFrame()
     OvPhotoPreviewDlg::runForPhoto(nullptr, DeviceModel::instance()->photoTrackModel()->model()->index(1, 0));
     // The container alone deleted the viewer, once.
     QVERIFY(shown.isNull());
+}
+
+void tst_OvPhotoPreviewDlg::opensSizedToThePicture()
+{
+    QVERIFY(choosePhotos(m_device, AbstractDeviceItemData::PhotoAlbum, QStringLiteral("Seaside")));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QSize display;
+    QRect frame;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        QVERIFY(window);
+        auto* viewer = window->findChild<OvPhotoPreviewDlg*>();
+        QVERIFY(viewer);
+        display = viewer->displaySize();
+        frame = window->frameGeometry();
+        ReviewShots::shoot(window, QStringLiteral("viewer-opened"));
+        window->close();
+    });
+    OvPhotoPreviewDlg::runForPhoto(nullptr, DeviceModel::instance()->photoTrackModel()->model()->index(0, 0));
+    // A 640 x 480 photo shows whole where the screen has room for it, else as large as
+    // most of the screen allows; the window stays on the screen.
+    const QSize room = QSize(640, 480).scaled(area.size() * 0.85, Qt::KeepAspectRatio);
+    const bool fits = room.width() >= 640 + 40 && room.height() >= 480 + 120;
+    QVERIFY2(fits ? display == QSize(640, 480) : display.width() >= room.width() * 3 / 4,
+             qPrintable(QStringLiteral("%1x%2").arg(display.width()).arg(display.height())));
+    // Never larger than the picture either, nor the window much larger than it needs.
+    QVERIFY(display.width() <= 640 && display.height() <= 480);
+    if (fits)
+        QVERIFY(frame.width() < 640 + 100);
+    QVERIFY(area.contains(frame.topLeft()) && frame.width() <= area.width() && frame.height() <= area.height());
+}
+
+void tst_OvPhotoPreviewDlg::endsWhenItsDeviceLeaves()
+{
+    const QString name = QStringLiteral("leaving");
+    const QStringList album = {m_folder.filePath(QStringLiteral("p0.jpg")),
+                               m_folder.filePath(QStringLiteral("p1.jpg"))};
+    AppleDevice* device = photoDevice(name, {{QStringLiteral("Harbour"), album}}, {});
+    QVERIFY(device);
+    QVERIFY(choosePhotos(device, AbstractDeviceItemData::PhotoAlbum, QStringLiteral("Harbour")));
+    auto viewer = openViewer();
+    QVERIFY(viewer);
+    viewer->showImage(DeviceModel::instance()->photoTrackModel()->model()->index(0, 0));
+    QVERIFY(!viewer->displayImage().isNull());
+    QVERIFY(DeviceModelFixture::unplug(name));
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceModelFixture::deviceNamed(name), 20000);
+    // Its photo's records went with the device: the viewer ended and steps no further.
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->isVisible(), 5000);
+    QCOMPARE(viewer->result(), int(QDialog::Rejected));
+    QTest::mouseClick(viewer->findChild<QToolButton*>(QStringLiteral("btnNextPhoto")), Qt::LeftButton);
+    QVERIFY(!viewer->currentIndex().isValid());
 }
 
 int main(int argc, char** argv)

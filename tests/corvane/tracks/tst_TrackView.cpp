@@ -3,6 +3,8 @@
 #include "device/controller/DeviceModel.h"
 #include "device/controller/DragImportTask.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "shell/toolbars/BLongToolBarForm.h"
+#include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/ProductVariants.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
@@ -53,6 +55,7 @@ private slots:
     void pageFollowsTheSelection_data();
     void pageFollowsTheSelection();
     void nodesWithoutDisplayKeepThePage();
+    void photoChecksReachTheToolBar();
     void backupRowsShowTheirPhoneDataPage_data();
     void backupRowsShowTheirPhoneDataPage();
     void toolBarByProductType_data();
@@ -207,6 +210,34 @@ void tst_TrackView::nodesWithoutDisplayKeepThePage()
         QCOMPARE(toolBar(), QStringLiteral("frmLongToolBar"));
         QVERIFY(!shown("frmMusicInfo"));
     }
+}
+
+void tst_TrackView::photoChecksReachTheToolBar()
+{
+    QStringList ran;
+    ToolBarCommands::instance().exportCheckedToPC = [&ran] { ran << QStringLiteral("exportCheckedToPC"); };
+    QVERIFY(m_session.select(ItemType::CameraRollPhotos, m_phone));
+    PhotoTrackModel* photos = DeviceModel::instance()->photoTrackModel();
+    QTRY_VERIFY_WITH_TIMEOUT(photos->rowCount() > 0, 20000);
+    auto* bar = m_view->findChild<BLongToolBarForm*>(QStringLiteral("frmLongToolBar"));
+    QVERIFY(bar);
+    auto* toPC = bar->findChild<QToolButton*>(QStringLiteral("btnToPC"));
+    QVERIFY(toPC);
+    // Photos come checked; from none checked, only the photo page hears a check, and the
+    // long tool bar follows through it.
+    DeviceModel::instance()->onUncheckAll();
+    m_view->UpdateButtonStatus();
+    const bool offBefore = !toPC->isEnabled();
+    // A photo's own box checked and cleared again, as a click on it does.
+    QAbstractItemModel* grid = photos->model();
+    QVERIFY(grid->setData(grid->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    QTRY_VERIFY_WITH_TIMEOUT(toPC->isEnabled(), 5000);
+    QVERIFY(grid->setData(grid->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+    QTRY_VERIFY_WITH_TIMEOUT(!toPC->isEnabled(), 5000);
+    DeviceModel::instance()->onCheckAll();
+    QTRY_VERIFY_WITH_TIMEOUT(toPC->isEnabled(), 5000);
+    ToolBarCommands::reset();
+    QVERIFY(offBefore);
 }
 
 void tst_TrackView::backupRowsShowTheirPhoneDataPage_data()

@@ -242,7 +242,10 @@ void tst_PreferenceParams::cacheFolderMadeByProduct()
 void tst_PreferenceParams::logFolder()
 {
     loadPreferenceValues();
-    const QString expected = appDataPath() + QStringLiteral("/log");
+    // The program's own data folder, never the folder that all programs share.
+    const QString expected =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/log");
+    QVERIFY(expected != appDataPath() + QStringLiteral("/log"));
     QCOMPARE(defaultPreferences.logDirectory, expected);
     QCOMPARE(currentPreferences.logDirectory, expected);
     QCOMPARE(QString::fromUtf8(qgetenv("LOG_PATH_TRANSFER")), expected);

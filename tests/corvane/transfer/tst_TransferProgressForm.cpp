@@ -444,6 +444,9 @@ void tst_TransferProgressForm::cancelStopsWithoutLeavingPartialFiles()
     QVERIFY(hasEnded(form));
     QCOMPARE(labelText(form, "lblScanInfo"), QStringLiteral("Task canceled."));
     QCOMPARE(labelText(form, "sucessFileLabel"), QStringLiteral("Succeeded: 0"));
+    // Both files were not copied: the result counts them, and names the cancel once.
+    QCOMPARE(labelText(form, "failedFileLabel"), QStringLiteral("Failed: 2"));
+    QCOMPARE(details(form).count(QStringLiteral("Canceled by the user: 2 file(s) not transferred.")), 1);
     QVERIFY(resultPicture(form).endsWith(QStringLiteral("/wrong.png);}")));
     QCOMPARE(QFileInfo::exists(target), before >= 0);
     if (before >= 0) {
@@ -753,7 +756,9 @@ void tst_TransferProgressForm::deviceUnpluggedMidRun()
     QCOMPARE(labelText(form, "sucessFileLabel"), QStringLiteral("Succeeded: 3"));
     QCOMPARE(labelText(form, "failedFileLabel"), QStringLiteral("Failed: 1"));
     QVERIFY(resultPicture(form).endsWith(QStringLiteral("/warning.png);}")));
-    QCOMPARE(details(form).count(QStringLiteral("Transfer failed:") + m_big), 1);
+    // The file cut off is told by its cause, once, not as a failure of its own.
+    QCOMPARE(details(form).count(QStringLiteral("The device was disconnected: 1 file(s) not transferred.")), 1);
+    QCOMPARE(details(form).count(QStringLiteral("Transfer failed:")), 0);
     QCOMPARE(countFolder(folderOf(QStringLiteral("slow1"))).media, before1.media + 1);
     QCOMPARE(countFolder(folderOf(QStringLiteral("slow2"))).media, before2.media + 2);
     QCOMPARE(countFolder(folderOf(QStringLiteral("slow1"))).partial, 0);

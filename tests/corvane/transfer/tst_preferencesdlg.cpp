@@ -122,6 +122,7 @@ private slots:
     void init();
     void cleanup();
 
+    void nothingIsCutOrTouchesItsBorder();
     void loadsEveryControl_data();
     void loadsEveryControl();
     void changeTest_data();
@@ -1111,6 +1112,47 @@ void tst_preferencesdlg::screenshotsOfTheTabs()
     if (!shots.isEmpty())
         QVERIFY(option->grab().save(shots + QStringLiteral("/preferences-product6.png")));
     qApp->setStyleSheet(QString());
+}
+
+void tst_preferencesdlg::nothingIsCutOrTouchesItsBorder()
+{
+    auto window = openLoaded();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    preferencesdlg* dialog = window->m_pContent;
+    // A usual folder below the user's documents shows whole in each folder field.
+    const QString usual = QStringLiteral("/home/marianne/Documents/Corvane/iTunes Temp");
+    for (const char* name :
+         {"lineEditTempDir", "lineEditDestination", "EditiTunes", "editMyCacheFolder", "lineEditLog"}) {
+        auto* field = dialog->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        // The page of the field is shown, so that it has its laid out width.
+        for (QWidget* up = field->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* pages = qobject_cast<QStackedWidget*>(up->parentWidget()))
+                pages->setCurrentWidget(up);
+        }
+        QCoreApplication::processEvents();
+        // A field the product hides (with its row) is left out.
+        if (!field->isVisible())
+            continue;
+        QVERIFY2(field->width() - 10 >= field->fontMetrics().horizontalAdvance(usual),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(field->width())));
+    }
+    // No box of the shown contents touches its group's border.
+    auto* group = dialog->findChild<QGroupBox*>(QStringLiteral("gbInputText"));
+    QVERIFY(group);
+    for (QWidget* up = group->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* pages = qobject_cast<QStackedWidget*>(up->parentWidget()))
+            pages->setCurrentWidget(up);
+    }
+    // This test's product leaves the contents out; their layout is the same where shown.
+    group->parentWidget()->show();
+    QTRY_VERIFY(group->isVisible() && group->width() > 200);
+    for (QCheckBox* box : group->findChildren<QCheckBox*>()) {
+        const QRect inGroup(box->mapTo(group, QPoint(0, 0)), box->sizeHint());
+        QVERIFY2(inGroup.right() <= group->width() - 6,
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(box->text()).arg(inGroup.right()).arg(group->width())));
+    }
 }
 
 int main(int argc, char** argv)

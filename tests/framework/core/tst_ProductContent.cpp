@@ -108,7 +108,7 @@ void tst_ProductContent::encipheredAndPlainAgree()
     QVERIFY(info->isSupportAutoUpdate());
     QVERIFY(!info->freeProgram());
 
-    // Every address stays on this machine.
+    // No test address ships: the product names no server yet, so each address is empty.
     res->setCurrentLanguage(QStringLiteral("de"));
     const QStringList addresses{info->updateUrl(),
                                 info->homePage(),
@@ -119,8 +119,12 @@ void tst_ProductContent::encipheredAndPlainAgree()
                                 info->extendParam(QStringLiteral("serverUrl")),
                                 info->extendParam(QStringLiteral("homePageUrl"))};
     for (const QString& address : addresses)
-        QVERIFY2(address.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(address));
-    QCOMPARE(info->homePage(), QStringLiteral("http://127.0.0.1:9/de/"));
+        QVERIFY2(address.isEmpty(), qPrintable(address));
+    for (const QString& name : {QStringLiteral("product.xml"), QStringLiteral("product_extend.xml")}) {
+        const QString text = read(sourceFile(name));
+        QVERIFY2(!text.contains(QLatin1String("127.0.0.1")) && !text.contains(QLatin1String("localhost")),
+                 qPrintable(name));
+    }
 }
 
 void tst_ProductContent::parametersTheSystemReads_data()
@@ -204,6 +208,12 @@ void tst_ProductContent::parametersTheSystemReads()
     for (const QString& language : OvResourceMgr::instance()->installLanguages()) {
         OvResourceMgr::instance()->setCurrentLanguage(language);
         const QString value = OvProductInfo::instance()->extendParam(name);
+        // An address is declared but may be empty: no test address ships.
+        if (!numeric) {
+            QVERIFY(read(sourceFile(QStringLiteral("product_extend.xml")))
+                            .contains(QStringLiteral("name=\"%1\"").arg(name)));
+            continue;
+        }
         QVERIFY2(!value.isEmpty(), qPrintable(language));
         if (numeric) {
             bool ok = false;

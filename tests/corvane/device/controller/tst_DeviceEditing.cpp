@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void deleteTracks_data();
     void deleteTracks();
+    void aPartlyDoneDeleteReloadsTheList();
     void cacheListDeletesLocalFiles();
     void refreshReadsTheFolderAgain();
     void refreshOfADeviceThatLeft();
@@ -133,6 +134,35 @@ void tst_DeviceEditing::deleteTracks()
     if (type != ItemType::CameraRoll)
         QCOMPARE(controller()->currentPlaylist()->trackModel()->rowCount(),
                  int(SimDeviceFolder::tracks(name, type == ItemType::Music ? 1 : 0).size()));
+    QVERIFY(unplug(name));
+}
+
+void tst_DeviceEditing::aPartlyDoneDeleteReloadsTheList()
+{
+    const QString name = QStringLiteral("deletetracks%1").arg(++m_deviceCount);
+    AppleDevice* device = plugNew(name, QStringLiteral("iphone"));
+    QVERIFY(device);
+    QVERIFY(m_session.show(device, ItemType::Music));
+    AbstractPlaylist* playlist = controller()->currentPlaylist();
+    AbstractTrackModel* model = playlist->trackModel();
+    const int rowCount = model->rowCount();
+    QVERIFY(rowCount >= 4);
+    for (int row = 0; row < rowCount; ++row)
+        model->itemModel()->item(row, 0)->setCheckState(row < 3 ? Qt::Checked : Qt::Unchecked);
+    AbstractTrack* first = model->trackAt(0);
+    const int before = int(SimDeviceFolder::tracks(name).size());
+
+    // While the question is open the first song goes another way, so that its own task
+    // finds nothing: the run ends with two of its three files deleted.
+    MessageBoxAnswerer boxes;
+    boxes.answer(QDialogButtonBox::Yes, [playlist, first] { QVERIFY(playlist->deleteTracks({first}, nullptr)); });
+    QSignalSpy texts(controller(), &DeviceModel::updateNodeText);
+    controller()->onDeleteChecked();
+    QCOMPARE(boxes.pending(), 0);
+    QCOMPARE(int(SimDeviceFolder::tracks(name).size()), before - 3);
+    // The list shows what the device holds: none of the three stays listed.
+    QCOMPARE(texts.count(), 1);
+    QCOMPARE(controller()->currentPlaylist()->trackModel()->rowCount(), rowCount - 3);
     QVERIFY(unplug(name));
 }
 

@@ -1,6 +1,7 @@
 #include "device/log/LogHelper.h"
 #include "device/log/LogHelperThread.h"
 #include "shell/window/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,7 +58,7 @@ void tst_LogHelper::initTestCase()
     qputenv("HOME", QFile::encodeName(m_work.path()));
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(QDir::setCurrent(m_work.path()));
-    m_defaultLog = appDataPath() + QStringLiteral("/log/log.log");
+    m_defaultLog = defaultLogDirectory() + QStringLiteral("/log.log");
     QVERIFY(!appDataPath().isEmpty());
     QFile::remove(m_defaultLog);
 }

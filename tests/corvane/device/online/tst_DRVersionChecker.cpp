@@ -7,6 +7,7 @@
 #include "device/online/DRVersionChecker.h"
 #include "device/online/DRVersionCheckerThread.h"
 #include "shell/window/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
@@ -444,7 +445,7 @@ void tst_DRVersionChecker::interruptedCheckAsksTheDeviceNothingMore()
 
 void tst_DRVersionChecker::logLines()
 {
-    const QString logFile = appDataPath() + QStringLiteral("/log/log.log");
+    const QString logFile = defaultLogDirectory() + QStringLiteral("/log.log");
     // Lines the cases before posted are written first, so none lands in the new file.
     if (LogHelperThread* worker = LogHelper::instance()->worker())
         QMetaObject::invokeMethod(

@@ -2,6 +2,7 @@
 #include "device/log/LogHelperThread.h"
 #include "device/utils/SharedUtils.h"
 #include "shell/window/ProductConfiguration.h"
+#include "transfer/PreferenceParams.h"
 
 #include <OvSettings.h>
 
@@ -31,6 +32,8 @@ private slots:
     void folderPicker();
     void cancelledFolderPicker();
     void filePickerRemembersAndLogs();
+    void pickersStartAtHomeWithoutAMemory_data();
+    void pickersStartAtHomeWithoutAMemory();
 
 private:
     static std::unique_ptr<QTimer> answerDialog(const std::function<void(QFileDialog*)>& answer);
@@ -127,7 +130,7 @@ void tst_ImportPickers::cancelledFolderPicker()
 
 void tst_ImportPickers::filePickerRemembersAndLogs()
 {
-    const QString logFile = appDataPath() + QStringLiteral("/log/log.log");
+    const QString logFile = defaultLogDirectory() + QStringLiteral("/log.log");
     QFile::remove(logFile);
     const QString first = m_dir.filePath(QStringLiteral("a.mp3"));
     QString caption;
@@ -163,6 +166,44 @@ void tst_ImportPickers::filePickerRemembersAndLogs()
     QVERIFY(texts.at(1).startsWith(QStringLiteral("filter string:All Support Files(")));
     QVERIFY(texts.at(2).startsWith(QStringLiteral("select string:All Support Audio Files(")));
     QCOMPARE(texts.at(3), QStringLiteral("end add files"));
+}
+
+void tst_ImportPickers::pickersStartAtHomeWithoutAMemory_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("remembered"); // relative to the test folder; "-" none
+    QTest::addRow("files, nothing remembered") << false << "-";
+    QTest::addRow("folder, nothing remembered") << true << "-";
+    QTest::addRow("files, a file that went") << false << "gone/x.mp3";
+    QTest::addRow("folder, a folder that went") << true << "gone";
+    QTest::addRow("files, a remembered file") << false << "sub/c.m4r";
+    QTest::addRow("folder, a remembered folder") << true << "sub";
+}
+
+void tst_ImportPickers::pickersStartAtHomeWithoutAMemory()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, remembered);
+    const QString key = folder ? QStringLiteral("Edit/LastVideoFolder") : QStringLiteral("Edit/LastVideoFilePath");
+    OvSettings::instance()->setApplicationParam(
+            key, remembered == QLatin1String("-") ? QVariant() : QVariant(m_dir.filePath(remembered)));
+    // The working folder is neither the home nor the remembered folder.
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const QString home = QDir::homePath();
+    QVERIFY(QDir(home).canonicalPath() != QDir(elsewhere.path()).canonicalPath());
+    QString opened;
+    const auto answering = answerDialog([&](QFileDialog* dialog) {
+        opened = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    if (folder)
+        selectImportFolder(nullptr, 4, 26);
+    else
+        selectFiles(nullptr, QStringLiteral("All (*)"), true);
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    const bool kept = remembered.startsWith(QLatin1String("sub"));
+    QCOMPARE(QDir(opened).canonicalPath(), QDir(kept ? m_dir.filePath(QStringLiteral("sub")) : home).canonicalPath());
 }
 
 QTEST_MAIN(tst_ImportPickers)

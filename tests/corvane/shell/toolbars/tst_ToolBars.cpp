@@ -11,6 +11,7 @@
 #include "shell/toolbars/TargetDeviceMenu.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/ProductConfiguration.h"
+#include "tracks/TrackView.h"
 #include "transfer/OptionDialog.h"
 #include "transfer/PreferenceParams.h"
 
@@ -222,6 +223,11 @@ void tst_ToolBars::installRecorders()
     c.convertedToMyCache = record("convertedToMyCache");
     c.convertedToiTunes = record("convertedToiTunes");
     c.convertedToDevices = recordTargets("convertedToDevices");
+    const auto recordFolder = [this](const char* name) {
+        return [this, name](const QString& folder) { m_ran << QLatin1String(name) + QLatin1Char(' ') + folder; };
+    };
+    c.exportPhoneData = recordFolder("exportPhoneData");
+    c.backupPhoneData = recordFolder("backupPhoneData");
 }
 
 bool tst_ToolBars::ensureDevices(int count)
@@ -407,6 +413,16 @@ void tst_ToolBars::buttonsWithoutCommandStayDisabled()
     destination.updateButtonState();
     QVERIFY(!button(&destination, "btnIPhoneTransfer_topc")->isEnabled());
     QVERIFY(!button(&destination, "btnBackup_topc")->isEnabled());
+    // The track page relays the phone-data signals onwards; a relay runs nothing, so the
+    // buttons of its bar stay off as well.
+    TrackView page;
+    auto* relayed = page.findChild<BOptionToolBarForm*>();
+    QVERIFY(relayed);
+    relayed->updateButtonState();
+    QVERIFY(!button(relayed, "btnIPhoneTransfer_topc")->isEnabled());
+    QVERIFY(!button(relayed, "btnBackup_topc")->isEnabled());
+    button(relayed, "btnIPhoneTransfer_topc")->click();
+    QVERIFY(m_ran.isEmpty());
 
     // A command installed later is found by the bar built before it.
     ToolBarCommands::instance().deleteChecked = [this] { m_ran << QStringLiteral("late delete"); };
@@ -464,8 +480,6 @@ void tst_ToolBars::optionBarStates()
     QVERIFY(ensureDevices(devices));
     ProductType = productType;
     BOptionToolBarForm bar;
-    QSignalSpy transfers(&bar, &BOptionToolBarForm::onIPhoneTransferStartsignal);
-    QSignalSpy backups(&bar, &BOptionToolBarForm::onBackupStartsignal);
     QVERIFY2(selectFor(type), "no such row");
     checkAll(checked);
     bar.updateButtonState();
@@ -623,22 +637,19 @@ void tst_ToolBars::phoneTransferSendsTheFolder()
 {
     currentPreferences.destinationDirectory = m_folders.path() + QStringLiteral("/phone");
     BOptionToolBarForm bar;
-    QSignalSpy transfers(&bar, &BOptionToolBarForm::onIPhoneTransferStartsignal);
-    QSignalSpy backups(&bar, &BOptionToolBarForm::onBackupStartsignal);
     QVERIFY(ensureDevices(1));
     QVERIFY(selectFor(ItemType::Messages));
     bar.updateButtonState();
     button(&bar, "btnIPhoneTransfer_topc")->click();
     button(&bar, "btnBackup_topc")->click();
-    QCOMPARE(transfers.count(), 1);
-    QCOMPARE(transfers.first().first().toString(), currentPreferences.destinationDirectory);
-    QCOMPARE(backups.count(), 1);
-    QCOMPARE(backups.first().first().toString(), currentPreferences.destinationDirectory);
+    const QString folder = currentPreferences.destinationDirectory;
+    QCOMPARE(m_ran,
+             (QStringList{QStringLiteral("exportPhoneData ") + folder, QStringLiteral("backupPhoneData ") + folder}));
 
     // An empty field falls back to the preferred folder.
     bar.findChild<QLineEdit*>()->clear();
     bar.onPrepareIPhoneTransfer();
-    QCOMPARE(transfers.last().first().toString(), currentPreferences.destinationDirectory);
+    QCOMPARE(m_ran.last(), QStringLiteral("exportPhoneData ") + folder);
 }
 
 // ---- To-device menus -----------------------------------------------------------------

@@ -110,6 +110,8 @@ private slots:
     void repairOfferForADamagedDevice();
     void languageChangeRetranslates();
     void lastDeviceLeaving();
+    void statusZoneAfterTheLastDeviceWent_data();
+    void statusZoneAfterTheLastDeviceWent();
 
 private:
     bool create(const QString& name, const QStringList& settings = {}, bool populate = false);
@@ -594,8 +596,7 @@ void tst_MainWindow::deviceReports_data()
     QTest::addRow("new version")
             << Report::NewVersion
             << "There is an update version of current program. Please free download it from Corvane official website "
-               "to have more disabled functions due to iOS version limitation become enabled. "
-               "<a href=\"http://127.0.0.1:9/corvane/\">http://127.0.0.1:9/corvane/</a>."
+               "to have more disabled functions due to iOS version limitation become enabled."
             << true;
     QTest::addRow("updated automatically") << Report::UpdatedAutomatically
                                            << "The program has got update automatically, so some of disabled functions "
@@ -780,6 +781,50 @@ void tst_MainWindow::lastDeviceLeaving()
     QVERIFY(!iconShown("lblDeviceoConnectedStateIco"));
     QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("pgGettingStart"));
     QCOMPARE(m_model->currentItemType(), int(AbstractDeviceItemData::NoDevice));
+}
+
+void tst_MainWindow::statusZoneAfterTheLastDeviceWent_data()
+{
+    QTest::addColumn<int>("shown"); // the item type selected when the device goes
+    QTest::addColumn<bool>("ejected");
+    QTest::addRow("unplugged on its music") << int(AbstractDeviceItemData::Music) << false;
+    QTest::addRow("ejected on its music") << int(AbstractDeviceItemData::Music) << true;
+    QTest::addRow("ejected on its overview") << int(AbstractDeviceItemData::ConnectedDevice) << true;
+    QTest::addRow("unplugged on My Cache") << int(AbstractDeviceItemData::CachePlaylistType) << false;
+    QTest::addRow("ejected on My Cache") << int(AbstractDeviceItemData::CachePlaylistType) << true;
+}
+
+void tst_MainWindow::statusZoneAfterTheLastDeviceWent()
+{
+    QFETCH(int, shown);
+    QFETCH(bool, ejected);
+    const QString name = QStringLiteral("going%1").arg(QTest::currentDataTag()).remove(QLatin1Char(' '));
+    QVERIFY(create(name));
+    QVERIFY(plugAndWait(name));
+    QTRY_COMPARE(label("lblDeviceState"), connectedText);
+    QCOMPARE(m_model->deviceCount(), 1);
+    AppleDevice* device = deviceNamed(name);
+    if (shown == int(AbstractDeviceItemData::CachePlaylistType)) {
+        selectType(shown);
+    } else {
+        DeviceItemModel* tree = m_model->deviceItemModel();
+        QStandardItem* row = tree->itemFromIndex(m_model->indexOfDevice(device));
+        if (shown != int(AbstractDeviceItemData::ConnectedDevice))
+            row = tree->findItemByType(row, shown);
+        QVERIFY(row);
+        m_model->onDeviceItemSelected(row->index());
+        QCOMPARE(m_model->currentItemType(), shown);
+    }
+    if (ejected)
+        m_model->removeDevice(device);
+    else
+        QVERIFY(unplugAndWait(name));
+    QTRY_COMPARE(m_model->deviceCount(), 0);
+    QTRY_COMPARE(label("lblDeviceState"), noDeviceText);
+    QVERIFY(iconShown("lblDeviceoDisconnectStateIco"));
+    QVERIFY(!iconShown("lblDeviceoConnectedStateIco"));
+    if (ejected)
+        SimFixture::tool({QStringLiteral("unplug"), name});
 }
 
 int main(int argc, char** argv)

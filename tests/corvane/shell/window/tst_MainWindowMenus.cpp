@@ -201,6 +201,7 @@ private slots:
     void menusFixedByTheProduct();
     void fileMenu_data();
     void fileMenu();
+    void albumMenuOpensWhereAnAlbumCanBeMade();
     void editMenu_data();
     void editMenu();
     void toolsMenu_data();
@@ -445,6 +446,25 @@ void tst_MainWindowMenus::fileMenu()
     QCOMPARE(states({"actionAdd_File_s", "actionAdd_Folder", "menuLoad_DVD", "menuLoad_Blu_ray", "actionPlay",
                      "actionProperties", "menuPlaylist", "menuAlbum", "menuRefreshDevice", "menuEjectDevice"}),
              expected);
+}
+
+void tst_MainWindowMenus::albumMenuOpensWhereAnAlbumCanBeMade()
+{
+    // A classic makes photo albums; on its music list there is no album to rename or
+    // delete, but a new one can be made from the File menu.
+    QVERIFY(m_session.create(QStringLiteral("AlbumClassic"), QStringLiteral("classic"), false));
+    AppleDevice* classic = m_session.plug(QStringLiteral("AlbumClassic"));
+    QVERIFY(classic);
+    QVERIFY(m_session.select(ItemType::Music, classic));
+    QVERIFY(m_session.model->canCreateAlbum());
+    QVERIFY(!m_session.model->canRenameAlbum() && !m_session.model->canDeleteAlbum());
+    open("menuFile");
+    QCOMPARE(states({"menuAlbum", "actionNewAlbum", "actionRenameAlbum", "actionDelete_Photo_Album"}),
+             QStringLiteral("+ + - -"));
+    // The sub-menu itself opens, not only its entry in the File menu.
+    const bool opens = menu(QStringLiteral("menuAlbum"))->isEnabled();
+    QVERIFY(m_session.unplug(QStringLiteral("AlbumClassic")));
+    QVERIFY(opens);
 }
 
 void tst_MainWindowMenus::editMenu_data()

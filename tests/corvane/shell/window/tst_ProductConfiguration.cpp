@@ -288,7 +288,9 @@ void tst_ProductConfiguration::deviceLibraryLogFolder()
     useProduct({{QStringLiteral("ProductType"), QStringLiteral("3")}});
     qunsetenv("LOG_PATH_TRANSFER");
     loadProductConfiguration();
-    const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/log";
+    // The program's own data folder, never the folder that all programs share.
+    const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/log";
+    QVERIFY(expected != QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/log");
     QCOMPARE(qEnvironmentVariable("LOG_PATH_TRANSFER"), expected);
     QCOMPARE(defaultPreferences.logDirectory, expected);
     QCOMPARE(currentPreferences.logDirectory, expected);
