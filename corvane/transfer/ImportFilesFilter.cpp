@@ -117,6 +117,28 @@ void ImportFilesFilter::scanFiles(QWidget* parent, const QStringList& files, int
     runScan(parent, int(files.size()), worker);
 }
 
+bool ImportFilesFilter::walkFolders(QWidget* parent, const QStringList& entries, QStringList* files)
+{
+    auto* worker = new ScanFilesThread;
+    worker->setEntries(entries);
+    worker->setMode(ScanFilesThread::FolderScan);
+    bool stopped = false;
+    // Taken on the worker as it ends: runScan waits for it before it frees the worker, so
+    // nothing of this is still on its way when the call returns, even after the window
+    // was closed early.
+    connect(
+            worker, &QThread::finished, worker,
+            [this, worker, files, &stopped] {
+                *files = worker->walkedFiles();
+                m_skipped += worker->walkSkipped();
+                stopped = worker->walkStopped();
+            },
+            Qt::DirectConnection);
+    // How many files there are is only known at the end: the bar runs without a maximum.
+    runScan(parent, -m_progressCount, worker);
+    return !stopped;
+}
+
 void ImportFilesFilter::scanConvertItems(QWidget* parent, const QModelIndexList& items, AbstractDevice* device)
 {
     // What the worker needs of each item is copied here, on the GUI thread that owns the

@@ -30,6 +30,11 @@ public:
     // Both return once the worker has finished, after a cancel too; parent is the
     // window's parent.
     void scanFiles(QWidget* parent, const QStringList& files, int itemType, AbstractDevice* device);
+    // Lists the files below the folders of entries (files among them as they are) behind
+    // the same window, with Cancel; false when the user cancelled. skipped() then holds
+    // what the walk left out.
+    bool walkFolders(QWidget* parent, const QStringList& entries, QStringList* files);
+    QList<FolderWalk::Skipped> skipped() const { return m_skipped; }
     // Over indexes of the current conversion list; items that cannot be checked get no
     // result.
     void scanConvertItems(QWidget* parent, const QModelIndexList& items, AbstractDevice* device);
@@ -71,4 +76,5 @@ private:
     QStringList m_justTransferFiles;
     QStringList m_failedProfileFiles;
     QModelIndexList m_validProfileIndexes;
+    QList<FolderWalk::Skipped> m_skipped;
 };

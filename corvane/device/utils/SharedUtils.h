@@ -114,7 +114,8 @@ QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode);
 void removePathRecursively(QFileInfo entry);
 // Appends every file below folder (files of a folder before its sub-folders, each
 // folder sorted by name, native separators). False when the folder does not exist.
-// A linked folder that leads back to a folder already being listed is not entered.
+// Every real folder is listed once and every file appended once, however many links
+// lead to it (see FolderWalk).
 bool collectFilesRecursively(const QString& folder, QStringList& files);
 // Copies source into target recursively; existing target files are kept unless
 // overwrite is set. False at the first failure, or when target lies inside source.

@@ -4,6 +4,7 @@
 #include "device/log/LogHelper.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "transfer/IMFileInputFilter.h"
+#include "transfer/ImportFilesFilter.h"
 
 #include <OvSettings.h>
 
@@ -77,8 +78,11 @@ QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
         return {};
     OvSettings::instance()->setApplicationParam(lastFolderKey, folder);
 
+    // Listed behind the scan window, off the GUI thread; Cancel ends the command.
     QStringList all;
-    collectFilesRecursively(folder, all);
+    ImportFilesFilter walk;
+    if (!walk.walkFolders(parent, {folder}, &all))
+        return {};
     auto inputFilter = std::make_unique<IMFileInputFilter>();
     if (itemType == AbstractDeviceItemData::ContactEntries)
         return inputFilter->filterContactFiles(all);
