@@ -37,6 +37,9 @@ public:
     void setClock(std::function<QDateTime()> now);
     // How long a request may go without receiving anything before it is given up.
     void setTransferTimeout(int milliseconds);
+    // How long a request may take as a whole: a server that keeps sending a trickle is
+    // never silent long enough for the transfer time-out.
+    void setRequestTimeout(int milliseconds);
     // The most pictures a page may name and the most bytes they may take together; a page
     // past either bound is not shown and its cache folder is removed.
     void setPictureBounds(int count, qint64 bytes);
@@ -73,6 +76,7 @@ private:
     std::function<QDateTime()> m_now;
     QString m_program;
     int m_transferTimeout;
+    int m_requestTimeout;
     bool m_started = false;
     bool m_ended = false;
 

@@ -140,6 +140,8 @@ private slots:
     void pictures();
     void pictureBounds_data();
     void pictureBounds();
+    void tricklingServer_data();
+    void tricklingServer();
     void onceADay_data();
     void onceADay();
     void cacheFolderOfAnotherUserIsNotUsed();
@@ -541,6 +543,41 @@ void tst_PromotionDownload::pictureBounds()
     QCOMPARE(QFileInfo::exists(cache().folder()), shown);
     QCOMPARE(stored("ads_flag").toInt(), shown ? 1 : 0);
     QCOMPARE(launches().size(), shown ? 1 : 0);
+}
+
+void tst_PromotionDownload::tricklingServer_data()
+{
+    QTest::addColumn<QString>("trickling");
+    QTest::addColumn<int>("requests");
+    QTest::addRow("configuration") << PromotionTestProduct::configurationPath() << 1;
+    QTest::addRow("page") << PromotionTestProduct::pagePath() << 2;
+    QTest::addRow("picture") << QString::fromUtf8(serverPath(QStringLiteral("a.png"))) << 3;
+}
+
+void tst_PromotionDownload::tricklingServer()
+{
+    QFETCH(QString, trickling);
+    QFETCH(int, requests);
+    const QByteArray html = page({QStringLiteral("a.png")});
+    m_server.setReply(PromotionTestProduct::configurationPath().toUtf8(), S::Answer, configuration(kYear2030));
+    m_server.setReply(PromotionTestProduct::pagePath().toUtf8(), S::Answer, html);
+    m_server.setReply(serverPath(QStringLiteral("a.png")), S::Answer, picture(1));
+    // A byte every 200 ms: the whole reply would take minutes, never silent for 400 ms.
+    const QByteArray path = trickling.toUtf8();
+    const QByteArray body = path == PromotionTestProduct::configurationPath().toUtf8() ? configuration(kYear2030)
+                            : path == PromotionTestProduct::pagePath().toUtf8()        ? html
+                                                                                       : picture(1);
+    m_server.setReply(path, S::Trickle, body);
+
+    PromotionDownload promotion;
+    promotion.setRequestTimeout(1500);
+    QVERIFY(runChain(promotion, kMidYear2030));
+
+    QCOMPARE(distinctPaths().size(), requests);
+    QCOMPARE(distinctPaths().last(), path);
+    QVERIFY(!QFileInfo::exists(cache().folder() + QStringLiteral("/a.png")));
+    QCOMPARE(stored("ads_flag").toInt(), 0);
+    QVERIFY(launches().isEmpty());
 }
 
 void tst_PromotionDownload::onceADay_data()
