@@ -43,6 +43,7 @@ void DragImportTask::onDo()
 {
     deleteLater();
     QStringList files = m_files;
+    QStringList leftOut;
     const bool hasFolder = std::any_of(m_files.cbegin(), m_files.cend(),
                                        [](const QString& entry) { return QFileInfo(entry).isDir(); });
     if (hasFolder) {
@@ -53,6 +54,7 @@ void DragImportTask::onDo()
         ImportFilesFilter walk;
         if (!walk.walkFolders(model ? model->dialogParent() : nullptr, m_files, &files) || !self)
             return;
+        leftOut = walk.leftOut();
     }
 
     QList<AbstractDevice*> targets;
@@ -65,10 +67,16 @@ void DragImportTask::onDo()
         modelCode = first->iPod() ? first->iPod()->modelCode() : -1;
 
     IMFileInputFilter filter;
-    files = filter.filterSupportedFiles(files, modelCode, m_nKind == AbstractDeviceItemData::UserPlaylist);
+    const QStringList kept =
+            filter.filterSupportedFiles(files, modelCode, m_nKind == AbstractDeviceItemData::UserPlaylist);
+    // Every file given is imported or counted with its reason.
+    leftOut += ImportFilesFilter::notKept(files, kept);
+    files = kept;
 
-    if (auto* model = qobject_cast<DeviceModel*>(m_pOwner))
+    if (auto* model = qobject_cast<DeviceModel*>(m_pOwner)) {
+        model->setImportLeftOut(leftOut);
         model->onPrepareImport(files, m_nKind, targets, m_bFlag);
+    }
 }
 
 QStringList DragImportTask::localFilesOf(const QMimeData* data)

@@ -106,8 +106,9 @@ int profileIdForModel(int modelCode);
 QStringList selectImportFiles(QWidget* parent, int itemType, int modelCode);
 // "Select File(s)" with the caller's filter; one file when single.
 QStringList selectFiles(QWidget* parent, const QString& filter, bool single);
-// "Select Folder" for adding a folder's supported files to a device.
-QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode);
+// "Select Folder" for adding a folder's supported files to a device. leftOut, when given,
+// receives the files of the folder that are not returned, each with its reason.
+QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode, QStringList* leftOut = nullptr);
 
 // Deletes a file, or a folder with everything in it. A link is removed as a link:
 // the folder it points to is never entered.

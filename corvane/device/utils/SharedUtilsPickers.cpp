@@ -69,7 +69,7 @@ QStringList selectFiles(QWidget* parent, const QString& filter, bool single)
     return files;
 }
 
-QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
+QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode, QStringList* leftOut)
 {
     const QString last = OvSettings::instance()->applicationParam(lastFolderKey, QString()).toString();
     const QString folder = QFileDialog::getExistingDirectory(
@@ -86,5 +86,9 @@ QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
     auto inputFilter = std::make_unique<IMFileInputFilter>();
     if (itemType == AbstractDeviceItemData::ContactEntries)
         return inputFilter->filterContactFiles(all);
-    return inputFilter->filterSupportedFiles(all, modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
+    const QStringList kept =
+            inputFilter->filterSupportedFiles(all, modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
+    if (leftOut)
+        *leftOut = walk.leftOut() + ImportFilesFilter::notKept(all, kept);
+    return kept;
 }
