@@ -524,8 +524,16 @@ bool ID3InfoDlg::runSave()
         m_bChanged = false;
         return true;
     }
-    OvMessageBox::warning(this, tr("Warning"),
-                          tr("The ID3 information of \"%1\" could not be saved.").arg(track ? track->name() : name),
+    const QString shown = track ? track->name() : name;
+    if (thread.artworkRefused()) {
+        OvMessageBox::warning(this, tr("Warning"),
+                              tr("The picture \"%1\" cannot be used as artwork: it must be a picture file of at most "
+                                 "20 MB. Nothing of \"%2\" was changed.")
+                                      .arg(QFileInfo(values().artworkFile).fileName(), shown),
+                              QDialogButtonBox::Ok);
+        return false;
+    }
+    OvMessageBox::warning(this, tr("Warning"), tr("The ID3 information of \"%1\" could not be saved.").arg(shown),
                           QDialogButtonBox::Ok);
     return false;
 }

@@ -130,6 +130,13 @@ void SaveID3Thread::run()
 bool SaveID3Thread::writeDeviceTrack()
 {
     ITrackMetadata* track = m_pMetadata;
+    // The picture goes first: the library checks it as it takes it (a picture file within
+    // its size limit), and a refused one must not leave the texts written without it.
+    if (!m_values.artworkFile.isEmpty() && track->setArtworkFile(m_values.artworkFile.toUtf8().constData()) != 0) {
+        m_bArtworkRefused = true;
+        qCWarning(lcCorvaneTracks, "tag save of a device track refused: the library does not take its picture");
+        return false;
+    }
     const bool written = writeRows(
             m_values,
             [track](const TextRow& row, const QString& text) {
@@ -138,9 +145,7 @@ bool SaveID3Thread::writeDeviceTrack()
             [track](const NumberRow& row, int value) { return (track->*row.device)(value) == 0; },
             [track](bool flag) { return track->setCompilation(flag ? 1 : 0) == 0; });
     bool artwork = true;
-    if (!m_values.artworkFile.isEmpty())
-        artwork = track->setArtworkFile(m_values.artworkFile.toUtf8().constData()) == 0;
-    else if (m_values.artworkDeleted)
+    if (m_values.artworkFile.isEmpty() && m_values.artworkDeleted)
         artwork = track->deleteArtwork() == 0;
     const int changed = track->commit();
     track->finishCommit();

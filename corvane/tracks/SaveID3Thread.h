@@ -45,7 +45,8 @@ struct ID3WriteValues
 };
 
 // Writes one track's tags off the GUI thread: a device track through its metadata object,
-// then the device's commit when the track reports a change; a file of the cache folder
+// then the device's commit when the track reports a change (a save is whole or not at
+// all: a picture the library refuses is found before any value is set); a file of the cache folder
 // through its tag handle, written into the file and read back. The thread owns copies of
 // everything it writes, so the editor may go while it runs without being reached.
 class SaveID3Thread : public QThread
@@ -58,6 +59,8 @@ public:
 
     // After the thread ended: whether every value reached the track.
     bool succeeded() const { return m_bSucceeded; }
+    // Whether the device library refused the picture of artworkFile; nothing was written then.
+    bool artworkRefused() const { return m_bArtworkRefused; }
     // For a cache file: the handle to keep using (the one the write was read back with).
     int tagHandle() const { return m_nTagHandle; }
     // Whether the device's commit steps ran (the track reported a change).
@@ -77,4 +80,5 @@ private:
     ID3WriteValues m_values;
     bool m_bSucceeded = false;
     bool m_bDeviceCommitted = false;
+    bool m_bArtworkRefused = false;
 };

@@ -11,7 +11,11 @@
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
 
+#include <OvMessageBox.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -117,6 +121,76 @@ void ImportFilesFilter::scanFiles(QWidget* parent, const QStringList& files, int
     runScan(parent, int(files.size()), worker);
 }
 
+bool ImportFilesFilter::walkFolders(QWidget* parent, const QStringList& entries, QStringList* files)
+{
+    auto* worker = new ScanFilesThread;
+    worker->setEntries(entries);
+    worker->setMode(ScanFilesThread::FolderScan);
+    bool stopped = false;
+    // Taken on the worker as it ends: runScan waits for it before it frees the worker, so
+    // nothing of this is still on its way when the call returns, even after the window
+    // was closed early.
+    connect(
+            worker, &QThread::finished, worker,
+            [this, worker, files, &stopped] {
+                *files = worker->walkedFiles();
+                m_skipped += worker->walkSkipped();
+                stopped = worker->walkStopped();
+            },
+            Qt::DirectConnection);
+    // How many files there are is only known at the end: the bar runs without a maximum.
+    runScan(parent, -m_progressCount, worker);
+    return !stopped;
+}
+
+QStringList ImportFilesFilter::leftOut() const
+{
+    QStringList lines;
+    for (const FolderWalk::Skipped& skipped : m_skipped)
+        lines.append(leftOutLine(skipped.path, skipReasonText(skipped.reason)));
+    return lines + m_scanLeftOut;
+}
+
+QStringList ImportFilesFilter::notKept(const QStringList& given, const QStringList& kept)
+{
+    const QSet<QString> taken(kept.cbegin(), kept.cend());
+    QStringList lines;
+    for (const QString& file : given) {
+        if (!taken.contains(file))
+            lines.append(leftOutLine(file, fileResultText(ScanFilesThread::NotSupported)));
+    }
+    return lines;
+}
+
+QString ImportFilesFilter::leftOutLine(const QString& path, const QString& reason)
+{
+    return tr("%1 (%2)").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString ImportFilesFilter::skipReasonText(FolderWalk::SkipReason reason)
+{
+    switch (reason) {
+    case FolderWalk::SpecialFile: return tr("Not a regular file");
+    case FolderWalk::NameNotUtf8: return tr("File name is not valid UTF-8");
+    case FolderWalk::NotReachable: return tr("File Not Exist");
+    case FolderWalk::Unreadable: return tr("Folder cannot be read");
+    }
+    return QString();
+}
+
+void ImportFilesFilter::tellNothingImported(QWidget* parent, const QStringList& leftOut)
+{
+    if (leftOut.isEmpty())
+        return;
+    // A long list is cut: the window must fit on the screen.
+    constexpr int shown = 10;
+    QString text = tr("None of the %n file(s) given can be imported:", nullptr, int(leftOut.size()));
+    text += QLatin1Char('\n') + leftOut.mid(0, shown).join(QLatin1Char('\n'));
+    if (leftOut.size() > shown)
+        text += QLatin1Char('\n') + tr("and %n more.", nullptr, int(leftOut.size() - shown));
+    OvMessageBox::information(parent, tr("Information"), text, QDialogButtonBox::Ok);
+}
+
 void ImportFilesFilter::scanConvertItems(QWidget* parent, const QModelIndexList& items, AbstractDevice* device)
 {
     // What the worker needs of each item is copied here, on the GUI thread that owns the
@@ -200,7 +274,7 @@ void ImportFilesFilter::onGetSingleFileInfo(QString path, int result)
     case ScanFilesThread::JustTransfer: m_justTransferFiles.append(path); break;
     case ScanFilesThread::NeedConvert:
     case ScanFilesThread::RefusedAsIs: m_needConvertFiles.append(path); break;
-    default: break;
+    default: m_scanLeftOut.append(leftOutLine(path, fileResultText(result))); break;
     }
     countResult(fileResultText(result));
 }

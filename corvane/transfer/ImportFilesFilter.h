@@ -30,6 +30,22 @@ public:
     // Both return once the worker has finished, after a cancel too; parent is the
     // window's parent.
     void scanFiles(QWidget* parent, const QStringList& files, int itemType, AbstractDevice* device);
+    // Lists the files below the folders of entries (files among them as they are) behind
+    // the same window, with Cancel; false when the user cancelled. skipped() then holds
+    // what the walk left out.
+    bool walkFolders(QWidget* parent, const QStringList& entries, QStringList* files);
+    QList<FolderWalk::Skipped> skipped() const { return m_skipped; }
+    // What the walk and the file scans left out, one line each with its reason.
+    QStringList leftOut() const;
+    // The lines of the files given that a filter did not keep: not a supported type.
+    static QStringList notKept(const QStringList& given, const QStringList& kept);
+
+    // One left-out file as the result window lists it: its name and why it was left out.
+    static QString leftOutLine(const QString& path, const QString& reason);
+    static QString skipReasonText(FolderWalk::SkipReason reason);
+    // Says that none of the files given can be imported, and why; nothing when no file
+    // was left out (nothing was given).
+    static void tellNothingImported(QWidget* parent, const QStringList& leftOut);
     // Over indexes of the current conversion list; items that cannot be checked get no
     // result.
     void scanConvertItems(QWidget* parent, const QModelIndexList& items, AbstractDevice* device);
@@ -71,4 +87,7 @@ private:
     QStringList m_justTransferFiles;
     QStringList m_failedProfileFiles;
     QModelIndexList m_validProfileIndexes;
+    QList<FolderWalk::Skipped> m_skipped;
+    // Files the file scan found missing or not supported, as leftOutLine gives them.
+    QStringList m_scanLeftOut;
 };

@@ -73,18 +73,26 @@ void loadFlags(const QLatin1String& key, unsigned char* field, const unsigned ch
         settings()->setApplicationParam(key, flagBytes(field, size));
 }
 
-// A folder text: the stored one as it is, or the default (written back) when the key is
-// missing or holds no text at all.
+// Whether a stored folder may be used as it is: the same checks a picked folder must pass
+// (an absolute path to a folder this user can write into). The settings file is outside
+// input: "/", a file, a relative path or a folder gone since are not written into.
+bool isUsableFolder(const QString& folder)
+{
+    return QDir::isAbsolutePath(folder) && OvFileUtils::isFolderPathWritable(folder);
+}
+
+// A folder text: the stored one when it is the default or a usable folder; otherwise the
+// default, written back, as when the key is missing or holds no text at all.
 void loadFolder(const QLatin1String& key, QString& field, const QString& defaultFolder)
 {
     const QVariant stored = settings()->applicationParam(key, QVariant());
     const QString text = stored.isNull() ? QString() : stored.toString();
-    if (text.trimmed().isEmpty()) {
-        field = defaultFolder;
-        settings()->setApplicationParam(key, defaultFolder);
-    } else {
+    if (text == defaultFolder || (!text.trimmed().isEmpty() && isUsableFolder(text))) {
         field = text;
+        return;
     }
+    field = defaultFolder;
+    settings()->setApplicationParam(key, defaultFolder);
 }
 
 void loadOutputRule(int& field, int defaultRule)

@@ -63,9 +63,10 @@ constexpr QLatin1String covertReplaceRule("Preferences/CovertReplaceRule");
 // The start-up step: defaults into defaultPreferences, the default cache folder made
 // where the product keeps one, the log folder published to the device library
 // (LOG_PATH_TRANSFER) and kept in both instances, then currentPreferences read from the
-// settings store. A missing or empty value takes its default, which is written back; a
-// stored flag array shorter than its field keeps the defaults for the bytes it lacks; an
-// out-of-range rule loads as 0 ("Ask me") or, for the output rule, as 0 or 1.
+// settings store. A missing or empty value takes its default, which is written back, and
+// so does a stored folder other than the default that is not an absolute path to a
+// folder this user can write into (the check a picked folder passes); a stored flag array shorter than its field keeps
+// the defaults for the bytes it lacks; an out-of-range rule loads as 0 ("Ask me") or, for the output rule, as 0 or 1.
 void loadPreferenceValues();
 
 // The folder the program and the device library write their logs into: the

@@ -45,6 +45,8 @@ void ScanFilesThread::setFiles(const QStringList& files, int itemType)
 
 void ScanFilesThread::setItems(const QList<ProfileScanItem>& items) { m_items = items; }
 
+void ScanFilesThread::setEntries(const QStringList& entries) { m_entries = entries; }
+
 void ScanFilesThread::setTarget(const ScanTarget& target) { m_target = target; }
 
 void ScanFilesThread::setMode(Mode mode) { m_mode = mode; }
@@ -71,6 +73,8 @@ void ScanFilesThread::run()
 {
     if (m_mode == FileScan)
         scanFiles();
+    else if (m_mode == FolderScan)
+        scanFolders();
     else
         scanProfiles();
 }
@@ -95,4 +99,19 @@ void ScanFilesThread::scanProfiles()
         if (m_stop.load())
             return;
     }
+}
+
+void ScanFilesThread::scanFolders()
+{
+    FolderWalk walk(&m_stop);
+    walk.setFolderCallback([this](const QString& folder) { emit startScanSingleFile(folder); });
+    for (const QString& entry : std::as_const(m_entries)) {
+        if (!walk.add(entry))
+            m_walkSkipped.append({entry, FolderWalk::NotReachable});
+        if (walk.stopped())
+            break;
+    }
+    m_walkedFiles = walk.files();
+    m_walkSkipped += walk.skipped();
+    m_walkStopped = walk.stopped();
 }

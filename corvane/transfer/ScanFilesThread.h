@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/FolderWalk.h"
+
 #include <transfer/IPodBase.h>
 
 #include <QList>
@@ -32,9 +34,8 @@ struct ProfileScanItem
 };
 
 // The import scan's worker. Mode 0 sorts files by what the device will do with them,
-// mode 1 asks the device about conversion outputs. It reads only its own copies; results
-// go out as signals, queued to the filter on the GUI thread. stop() ends the run after
-// the result in hand.
+// mode 1 asks the device about conversion outputs, mode 2 lists the files of folders. It reads only its own copies;
+// results go out as signals, queued to the filter on the GUI thread. stop() ends the run after the result in hand.
 class ScanFilesThread : public QThread
 {
     Q_OBJECT
@@ -42,7 +43,9 @@ class ScanFilesThread : public QThread
 public:
     enum Mode {
         FileScan = 0,
-        ProfileScan = 1
+        ProfileScan = 1,
+        // Lists the files below dropped or chosen folders (FolderWalk), off the GUI thread.
+        FolderScan = 2
     };
 
     // Result codes of the file scan.
@@ -59,6 +62,8 @@ public:
 
     void setFiles(const QStringList& files, int itemType);
     void setItems(const QList<ProfileScanItem>& items);
+    // The folders and files the folder scan lists.
+    void setEntries(const QStringList& entries);
     void setTarget(const ScanTarget& target);
     void setMode(Mode mode);
     // Asked on the GUI thread; read by the worker after each result.
@@ -67,6 +72,11 @@ public:
     // The file scan's answer for one path (the device is asked only when the path may
     // go over as it is).
     static int classifyFile(const QString& path, const ScanTarget& target);
+
+    // After a folder scan: the files found, what was left out, and whether stop() cut it short.
+    QStringList walkedFiles() const { return m_walkedFiles; }
+    QList<FolderWalk::Skipped> walkSkipped() const { return m_walkSkipped; }
+    bool walkStopped() const { return m_walkStopped; }
 
 signals:
     void startScanSingleFile(QString name);
@@ -79,6 +89,7 @@ protected:
 private:
     void scanFiles();
     void scanProfiles();
+    void scanFolders();
 
     QStringList m_files;
     // The import target's item type as the caller gave it; the sorting does not use it.
@@ -87,4 +98,8 @@ private:
     ScanTarget m_target;
     Mode m_mode = FileScan;
     std::atomic<bool> m_stop{false};
+    QStringList m_entries;
+    QStringList m_walkedFiles;
+    QList<FolderWalk::Skipped> m_walkSkipped;
+    bool m_walkStopped = false;
 };

@@ -242,6 +242,12 @@ void TransferProgressForm::showTaskAnimation(int type)
 
 void TransferProgressForm::showCounters(int total, int succeeded, int failed, const QString& name)
 {
+    // The files left out before the run were given too: none of them came across.
+    const int leftOut = int(m_leftOut.size());
+    if (total >= 0)
+        total += leftOut;
+    if (failed >= 0)
+        failed += leftOut;
     if (total >= 0)
         m_ui->totalFileLabel->setText(tr("Total Files: %1").arg(total));
     if (succeeded >= 0)
@@ -301,6 +307,11 @@ void TransferProgressForm::startTask(tasklist_st* list, bool toITunes)
         ++count;
     }
     showCounters(count, -1, -1, QString());
+    if (!m_bLeftOutListed) {
+        m_bLeftOutListed = true;
+        for (const QString& line : std::as_const(m_leftOut))
+            emit updateDetails(ItemFailedDetail, line);
+    }
 
     m_pShownList = list;
     m_nShownCount = 0;
@@ -417,6 +428,8 @@ void TransferProgressForm::setProgressSucess(int)
     // Files that could not be converted never reached the list: the run did not bring
     // everything across.
     if (icon == CompletedIcon && m_bConversionStarted && m_nConvertSucceeded < m_nConvertTotal)
+        icon = WarningIcon;
+    if (icon == CompletedIcon && !m_leftOut.isEmpty())
         icon = WarningIcon;
     showResultIcon(icon);
     refreshButtons();
@@ -757,6 +770,8 @@ void TransferProgressForm::setImportTarget(QList<IIPod*>* devices, const QString
 void TransferProgressForm::setDeviceOnly() { m_bDeviceOnly = true; }
 
 void TransferProgressForm::setJustTransferFiles(const QStringList& files) { m_justTransferFiles = files; }
+
+void TransferProgressForm::setLeftOutFiles(const QStringList& lines) { m_leftOut = lines; }
 
 void TransferProgressForm::buildComputerToDeviceList(QStringList files, QList<IIPod*>* devices, qint64 playlistId)
 {

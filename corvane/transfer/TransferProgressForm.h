@@ -84,6 +84,9 @@ public:
     void setImportTarget(QList<IIPod*>* devices, const QString& albumName, qint64 playlistId);
     void setDeviceOnly();
     void setJustTransferFiles(const QStringList& files);
+    // Files given that are not imported, one line each with its reason: they count among
+    // the total and the failed files and are listed in the details once the transfer starts.
+    void setLeftOutFiles(const QStringList& lines);
     void buildComputerToDeviceList(QStringList files, QList<IIPod*>* devices, qint64 playlistId);
     // Conversion before the transfer. loadConvertFiles lists the files in a conversion
     // model of this window's own and starts the run once the model has them;
@@ -192,6 +195,8 @@ private:
     std::unique_ptr<Ui::TransferProgressForm> m_ui;
     QMovie* m_pTaskMovie = nullptr;
     QStringList m_justTransferFiles;
+    QStringList m_leftOut;
+    bool m_bLeftOutListed = false;
     QList<IIPod*>* m_pTargetDevices = nullptr;
     QString m_albumName;
     tasklist_st* m_pBuiltList = nullptr;

@@ -4,7 +4,8 @@
 // of its own, so code under test may block its caller while it talks to the server.
 // Each path gets a scripted answer: a full reply, a reply cut off part-way, a reply
 // that stops sending (stall), a connection closed without any reply, a request held
-// without any answer until the test releases it, or a reply that never ends.
+// without any answer until the test releases it, a reply that never ends, or one that
+// comes a byte at a time, never quite silent.
 
 #include <QByteArray>
 #include <QHash>
@@ -17,6 +18,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <utility>
 
@@ -29,7 +31,8 @@ public:
         Stall,   // head and half the body, then nothing more
         Close,   // the connection closes without a reply
         Hold,    // nothing at all until releaseHeld(), then the whole reply
-        Endless  // head without a length, the body, then filler for as long as the client reads
+        Endless, // head without a length, the body, then filler for as long as the client reads
+        Trickle  // head with the length, then one byte of the body every 200 ms
     };
     struct Reply
     {
@@ -270,6 +273,21 @@ private:
             socket->write(out + reply.body.left(reply.body.size() / 2));
             socket->flush();
             socket->disconnectFromHost();
+        } else if (reply.mode == Trickle) {
+            socket->write(out);
+            auto* timer = new QTimer(socket);
+            auto* sent = new qsizetype(0);
+            connect(timer, &QObject::destroyed, timer, [sent] { delete sent; });
+            connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = reply.body] {
+                if (*sent >= body.size()) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(body.mid(*sent, 1));
+                ++*sent;
+            });
+            timer->start(200);
         } else {
             // Stall: the head and half of the body, then nothing more.
             socket->write(out + reply.body.left(reply.body.size() / 2));

@@ -412,6 +412,9 @@ public slots:
 
     // Imports
     void onPrepareImport(QStringList& files, qint32 itemType, QList<AbstractDevice*>& devices, bool fromDevice);
+    // Files the caller of the next onPrepareImport already left out, with their reasons
+    // (ImportFilesFilter::leftOutLine); that import counts them.
+    void setImportLeftOut(const QStringList& lines) { m_importLeftOut = lines; }
     void onImportFiles2Dev();
     void onImportRingtone2Dev();
     void onImportAllFormatsFiles2Dev();
@@ -632,4 +635,5 @@ private:
     QMap<QString, QString> m_outputNameMap;
     // The ringtone product's converted copies of a run that goes to a device only.
     QStringList m_convertedFiles;
+    QStringList m_importLeftOut;
 };

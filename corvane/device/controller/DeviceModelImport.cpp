@@ -201,6 +201,7 @@ void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>&
     else {
         form->setJustTransferFiles(request.justTransferFiles);
         form->loadConvertFiles(request.convertFiles);
+        form->setLeftOutFiles(request.leftOut);
     }
     if (namedSources)
         form->setOutputNameMap(&m_outputNameMap);
@@ -246,6 +247,7 @@ void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>&
 void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<AbstractDevice*>& devices, bool fromDevice)
 {
     assertGuiThread("DeviceModel::onPrepareImport");
+    QStringList leftOut = std::exchange(m_importLeftOut, {});
     if (itemType == ItemType::PhotoAlbum) {
         if (!confirmPhotoImport())
             return;
@@ -258,8 +260,12 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
             }
         }
     }
-    if (devices.isEmpty() || files.isEmpty())
+    if (devices.isEmpty())
         return;
+    if (files.isEmpty()) {
+        ImportFilesFilter::tellNothingImported(m_pDialogParent, leftOut);
+        return;
+    }
 
     // The scan's window runs its own loop: a device may leave meanwhile.
     QList<QPointer<AbstractDevice>> guarded;
@@ -269,6 +275,7 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     filter->scanFiles(m_pDialogParent, files, itemType, devices.first());
     QStringList needConvert = filter->needConvertFiles();
     const QStringList justTransfer = filter->justTransferFiles();
+    leftOut += filter->leftOut();
     delete filter;
     QList<AbstractDevice*> targets;
     for (const QPointer<AbstractDevice>& device : std::as_const(guarded)) {
@@ -279,8 +286,12 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
         return;
 
     // Files that need conversion are not imported into photo lists.
-    if (isPhotoListType(itemType))
+    if (isPhotoListType(itemType)) {
+        for (const QString& file : std::as_const(needConvert))
+            leftOut.append(ImportFilesFilter::leftOutLine(
+                    file, ImportFilesFilter::fileResultText(ScanFilesThread::NotSupported)));
         needConvert.clear();
+    }
 
     // The whole import must fit, on every target: a converted copy is taken to need
     // about as much room as its source.
@@ -302,8 +313,11 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     }
     request.justTransferFiles = justTransfer;
     request.mode = ImportRequest::ComputerFiles;
-    if (request.convertFiles.isEmpty() && request.justTransferFiles.isEmpty())
+    request.leftOut = leftOut;
+    if (request.convertFiles.isEmpty() && request.justTransferFiles.isEmpty()) {
+        ImportFilesFilter::tellNothingImported(m_pDialogParent, leftOut);
         return;
+    }
     runImportTasks(request, targets, fromDevice, false, false);
 }
 
@@ -337,7 +351,7 @@ void DeviceModel::importChosenFiles(ImportChoice choice)
         itemType = DragImportTask::AllSupportedKinds;
         files = selectImportFiles(m_pDialogParent, itemType, modelCode);
         break;
-    case ChooseFolder: files = selectImportFolder(m_pDialogParent, itemType, modelCode); break;
+    case ChooseFolder: files = selectImportFolder(m_pDialogParent, itemType, modelCode, &m_importLeftOut); break;
     case ChooseRingtones:
         files = selectFiles(m_pDialogParent, tr("All Support Ringtone Files") + QLatin1String("(*.m4r)"), false);
         break;

@@ -5,13 +5,17 @@
 #include "device/utils/SharedUtils.h"
 #include "shell/window/ProductConfiguration.h"
 #include "transfer/IMFileInputFilter.h"
+#include "transfer/ImportFilesFilter.h"
 
 #include <transfer/IIPod.h>
 
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 DragImportTask::DragImportTask(QObject* owner)
     : QObject(owner)
@@ -38,12 +42,19 @@ void DragImportTask::schedule(QObject* owner, const QStringList& files, qint32 k
 void DragImportTask::onDo()
 {
     deleteLater();
-    QStringList files;
-    for (const QString& entry : std::as_const(m_files)) {
-        if (QFileInfo(entry).isDir())
-            collectFilesRecursively(entry, files);
-        else
-            files.append(entry);
+    QStringList files = m_files;
+    QStringList leftOut;
+    const bool hasFolder = std::any_of(m_files.cbegin(), m_files.cend(),
+                                       [](const QString& entry) { return QFileInfo(entry).isDir(); });
+    if (hasFolder) {
+        // The walk runs behind the scan window's own loop, where the owner may go, and this
+        // task with it: nothing of the task is touched then. Cancel ends the drop.
+        const QPointer<DragImportTask> self(this);
+        auto* model = qobject_cast<DeviceModel*>(m_pOwner);
+        ImportFilesFilter walk;
+        if (!walk.walkFolders(model ? model->dialogParent() : nullptr, m_files, &files) || !self)
+            return;
+        leftOut = walk.leftOut();
     }
 
     QList<AbstractDevice*> targets;
@@ -56,10 +67,16 @@ void DragImportTask::onDo()
         modelCode = first->iPod() ? first->iPod()->modelCode() : -1;
 
     IMFileInputFilter filter;
-    files = filter.filterSupportedFiles(files, modelCode, m_nKind == AbstractDeviceItemData::UserPlaylist);
+    const QStringList kept =
+            filter.filterSupportedFiles(files, modelCode, m_nKind == AbstractDeviceItemData::UserPlaylist);
+    // Every file given is imported or counted with its reason.
+    leftOut += ImportFilesFilter::notKept(files, kept);
+    files = kept;
 
-    if (auto* model = qobject_cast<DeviceModel*>(m_pOwner))
+    if (auto* model = qobject_cast<DeviceModel*>(m_pOwner)) {
+        model->setImportLeftOut(leftOut);
         model->onPrepareImport(files, m_nKind, targets, m_bFlag);
+    }
 }
 
 QStringList DragImportTask::localFilesOf(const QMimeData* data)

@@ -23,5 +23,8 @@ struct ImportRequest
     double totalLength = 0.0;
     QStringList convertFiles;
     QStringList justTransferFiles;
+    // Files given that are not imported, one line each with its reason: counted among the
+    // failed ones in the result window.
+    QStringList leftOut;
     int mode = ComputerFiles;
 };

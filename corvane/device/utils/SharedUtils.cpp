@@ -1,6 +1,7 @@
 #include "device/utils/SharedUtils.h"
 
 #include "device/log/LogHelper.h"
+#include "transfer/FolderWalk.h"
 
 #include <OvFileUtils.h>
 
@@ -200,29 +201,6 @@ QString cutToUtf8Bytes(const QString& text, int maxBytes)
         i += length - 1;
     }
     return result;
-}
-
-bool collectFilesBelow(const QString& folder, QStringList& files, QSet<QString>& open)
-{
-    QDir dir(folder);
-    if (!dir.exists())
-        return false;
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (open.contains(canonical))
-        return true; // a link back into a folder being listed: listing it again never ends
-    open.insert(canonical);
-
-    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::Files, QDir::Name | QDir::DirsLast);
-    for (const QFileInfo& entry : entries) {
-        if (entry.fileName() == QLatin1String(".") || entry.fileName() == QLatin1String(".."))
-            continue;
-        if (entry.isDir())
-            collectFilesBelow(entry.filePath(), files, open);
-        else
-            files.append(OvFileUtils::makeOSLikePath(entry.filePath()));
-    }
-    open.remove(canonical);
-    return true;
 }
 
 bool isInsideOrSame(const QString& path, const QString& folder)
@@ -533,8 +511,12 @@ void removePathRecursively(QFileInfo entry)
 
 bool collectFilesRecursively(const QString& folder, QStringList& files)
 {
-    QSet<QString> open;
-    return collectFilesBelow(folder, files, open);
+    if (!QFileInfo(folder).isDir())
+        return false;
+    FolderWalk walk;
+    walk.add(folder);
+    files += walk.files();
+    return true;
 }
 
 bool copyDirectory(const QDir& source, const QDir& target, bool overwrite)

@@ -110,15 +110,17 @@ QString pickerStartFolder(const QString& remembered);
 QStringList selectImportFiles(QWidget* parent, int itemType, int modelCode);
 // "Select File(s)" with the caller's filter; one file when single.
 QStringList selectFiles(QWidget* parent, const QString& filter, bool single);
-// "Select Folder" for adding a folder's supported files to a device.
-QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode);
+// "Select Folder" for adding a folder's supported files to a device. leftOut, when given,
+// receives the files of the folder that are not returned, each with its reason.
+QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode, QStringList* leftOut = nullptr);
 
 // Deletes a file, or a folder with everything in it. A link is removed as a link:
 // the folder it points to is never entered.
 void removePathRecursively(QFileInfo entry);
 // Appends every file below folder (files of a folder before its sub-folders, each
 // folder sorted by name, native separators). False when the folder does not exist.
-// A linked folder that leads back to a folder already being listed is not entered.
+// Every real folder is listed once and every file appended once, however many links
+// lead to it (see FolderWalk).
 bool collectFilesRecursively(const QString& folder, QStringList& files);
 // Copies source into target recursively; existing target files are kept unless
 // overwrite is set. False at the first failure, or when target lies inside source.

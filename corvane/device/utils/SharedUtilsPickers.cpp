@@ -4,6 +4,7 @@
 #include "device/log/LogHelper.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "transfer/IMFileInputFilter.h"
+#include "transfer/ImportFilesFilter.h"
 
 #include <OvSettings.h>
 
@@ -79,7 +80,7 @@ QStringList selectFiles(QWidget* parent, const QString& filter, bool single)
     return files;
 }
 
-QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
+QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode, QStringList* leftOut)
 {
     const QString last =
             pickerStartFolder(OvSettings::instance()->applicationParam(lastFolderKey, QString()).toString());
@@ -89,10 +90,17 @@ QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode)
         return {};
     OvSettings::instance()->setApplicationParam(lastFolderKey, folder);
 
+    // Listed behind the scan window, off the GUI thread; Cancel ends the command.
     QStringList all;
-    collectFilesRecursively(folder, all);
+    ImportFilesFilter walk;
+    if (!walk.walkFolders(parent, {folder}, &all))
+        return {};
     auto inputFilter = std::make_unique<IMFileInputFilter>();
     if (itemType == AbstractDeviceItemData::ContactEntries)
         return inputFilter->filterContactFiles(all);
-    return inputFilter->filterSupportedFiles(all, modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
+    const QStringList kept =
+            inputFilter->filterSupportedFiles(all, modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
+    if (leftOut)
+        *leftOut = walk.leftOut() + ImportFilesFilter::notKept(all, kept);
+    return kept;
 }

@@ -37,6 +37,12 @@ public:
     void setClock(std::function<QDateTime()> now);
     // How long a request may go without receiving anything before it is given up.
     void setTransferTimeout(int milliseconds);
+    // How long a request may take as a whole: a server that keeps sending a trickle is
+    // never silent long enough for the transfer time-out.
+    void setRequestTimeout(int milliseconds);
+    // The most pictures a page may name and the most bytes they may take together; a page
+    // past either bound is not shown and its cache folder is removed.
+    void setPictureBounds(int count, qint64 bytes);
 
     // The pop-up started in this run, if any.
     QProcess* popupProcess() const { return m_process.get(); }
@@ -63,11 +69,14 @@ private:
     bool takeReply(QPointer<QNetworkReply>& held, QByteArray& bytes, const char* what, qint64 limit);
     void requestNextPicture();
     bool insideCampaign(const QDateTime& now) const;
+    // Ends the chain at a picture bound: nothing of the page is kept.
+    void stopAtBound(const char* what);
     void end();
 
     std::function<QDateTime()> m_now;
     QString m_program;
     int m_transferTimeout;
+    int m_requestTimeout;
     bool m_started = false;
     bool m_ended = false;
 
@@ -81,6 +90,12 @@ private:
     // Cleared when a picture was refused or could not be written: the page then stays
     // incomplete and is never handed to the pop-up.
     bool m_allPicturesStored = true;
+    int m_maxPictures;
+    qint64 m_maxPictureBytes;
+    // Bytes of the pictures stored so far.
+    qint64 m_pictureBytes = 0;
+    // Set when the picture on its way was given up for the byte bound.
+    bool m_boundReached = false;
 
     std::unique_ptr<QProcess> m_process;
 };

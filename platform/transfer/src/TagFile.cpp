@@ -26,6 +26,7 @@
 #include <taglib/wavfile.h>
 
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -357,6 +358,33 @@ static bool isOfItsOwnType(TagLib::File* file, const QString& name)
     return true; // other types: TagLib's own choice
 }
 
+// Whether the files open at a and b hold the same bytes.
+static bool sameContents(int a, int b)
+{
+    struct stat sa
+    {
+    }, sb{};
+    if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size)
+        return false;
+    QByteArray left(256 * 1024, Qt::Uninitialized);
+    QByteArray right(256 * 1024, Qt::Uninitialized);
+    for (off_t at = 0; at < sa.st_size;) {
+        const ssize_t n = ::pread(a, left.data(), size_t(left.size()), at);
+        if (n <= 0)
+            return false;
+        for (ssize_t got = 0; got < n;) {
+            const ssize_t m = ::pread(b, right.data() + got, size_t(n - got), at + got);
+            if (m <= 0)
+                return false;
+            got += m;
+        }
+        if (std::memcmp(left.constData(), right.constData(), size_t(n)) != 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
 qint64 sizeBound(qint64 originalSize, const TagData& t, ArtworkChange artwork)
 {
     // Texts may be stored twice (ID3v2 and ID3v1, or as UTF-16), each with its frame; the
@@ -417,6 +445,10 @@ WriteResult writeInFolder(int folderFd, const QString& name, const TagData& tags
     struct stat after
     {};
     if (!saved || ::fstat(temp.get(), &after) != 0 || qint64(after.st_size) > bound || ::fsync(temp.get()) != 0)
+        return discard();
+    // TagLib saves some files it cannot really rewrite (compressed ID3v2 frames) without
+    // changing a byte: a write that changes nothing did not take the tags.
+    if (sameContents(source.get(), temp.get()))
         return discard();
     if (::renameat(folderFd, tempName.constData(), folderFd, leaf.constData()) != 0)
         return discard();

@@ -40,7 +40,7 @@ enum ArtworkChange {
 enum WriteResult {
     Written,
     NotTaggable, // TagLib cannot tag this file; it is left as it is
-    Failed       // refused or failed; the file is left as it is
+    Failed       // refused or failed, or the save changed no byte; the file is left as it is
 };
 // Writes every text and number of tags, artwork as asked, into the file name of the
 // folder open at folderFd. A copy beside the file is tagged and put in its place only when

@@ -52,6 +52,8 @@ struct Handle
     StreamFacts facts;
     qint64 size = 0;
     bool dirty = false;
+    // Set once a write of this handle's changes reached the file.
+    bool writeProven = false;
     quint64 generation = 0;
     QByteArray texts[FieldCount];
     bool artworkDecoded = false;
@@ -122,6 +124,26 @@ void flush(Handle* h)
     h->dirty = false;
 }
 
+// Marks h changed. The first change of a handle is written at once: a file the tag
+// functions cannot really rewrite (a raw AAC stream, compressed ID3v2 frames) then fails
+// the setter, instead of dropping the change at the deferred write. A refused change is
+// taken back, so the handle shows what the file holds. 0 when the change is kept.
+int markChanged(Handle* h)
+{
+    h->dirty = true;
+    if (h->writeProven)
+        return 0;
+    if (TagFile::write(h->path, h->tags, TagFile::KeepArtwork) != TagFile::Written) {
+        load(h);
+        return 1;
+    }
+    h->size = QFileInfo(h->path).size();
+    h->generation = ++s_generations[h->path];
+    h->dirty = false;
+    h->writeProven = true;
+    return 0;
+}
+
 // Makes h current: other handles' pending changes of the same file are written first.
 Handle* current(int handle)
 {
@@ -177,11 +199,10 @@ int setText(int handle, int field, const char* utf8)
     if (!stored)
         return 1;
     const QString text = TextUtil::fromUtf8(utf8);
-    if (*stored != text) {
-        *stored = text;
-        h->dirty = true;
-    }
-    return 0;
+    if (*stored == text)
+        return 0;
+    *stored = text;
+    return markChanged(h);
 }
 
 template <typename F>
@@ -198,11 +219,10 @@ int setInt(int handle, int TagData::*field, int value)
     Handle* h = current(handle);
     if (!h)
         return 1;
-    if (h->tags.*field != value) {
-        h->tags.*field = value;
-        h->dirty = true;
-    }
-    return 0;
+    if (h->tags.*field == value)
+        return 0;
+    h->tags.*field = value;
+    return markChanged(h);
 }
 
 void decodeArtwork(Handle* h)
@@ -401,9 +421,8 @@ int setcompilation(int handle, bool value)
     Handle* h = current(handle);
     if (!h)
         return 1;
-    if (h->tags.compilation != value) {
-        h->tags.compilation = value;
-        h->dirty = true;
-    }
-    return 0;
+    if (h->tags.compilation == value)
+        return 0;
+    h->tags.compilation = value;
+    return markChanged(h);
 }

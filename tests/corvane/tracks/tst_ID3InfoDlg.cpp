@@ -83,6 +83,8 @@ private slots:
     void aSaveThatFailsSaysSo();
     void theEditorEndsWhenItsDeviceLeaves_data();
     void theEditorEndsWhenItsDeviceLeaves();
+    void refusedArtworkChangesNothing_data();
+    void refusedArtworkChangesNothing();
 
 private:
     MediaTrack* trackWithSuffix(const QString& suffix) const;
@@ -588,6 +590,59 @@ void tst_ID3InfoDlg::theEditorEndsWhenItsDeviceLeaves()
         QCOMPARE(frame.result(), int(QDialog::Rejected));
     QCOMPARE(answers.pending(), 1);
     QVERIFY(selectList(m_device, AbstractDeviceItemData::Music));
+}
+
+void tst_ID3InfoDlg::refusedArtworkChangesNothing_data()
+{
+    QTest::addColumn<QString>("artwork");
+    // A picture that decodes, made larger than the library takes by bytes after its end.
+    const QString large = m_media.filePath(QStringLiteral("large.jpg"));
+    {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        QVERIFY(image.save(large, "JPG"));
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(QByteArray(21 * 1024 * 1024, '\0')) > 0);
+        file.close();
+        QVERIFY(!QImage(large).isNull());
+    }
+    const QString text = m_media.filePath(QStringLiteral("notes.png"));
+    {
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture\n");
+    }
+    QTest::addRow("a picture over 20 MB") << large;
+    QTest::addRow("a text file named .png") << text;
+    QTest::addRow("a folder") << m_media.path();
+    QTest::addRow("an endless device") << QStringLiteral("/dev/zero");
+}
+
+void tst_ID3InfoDlg::refusedArtworkChangesNothing()
+{
+    QFETCH(QString, artwork);
+    MediaTrack* track = trackWithSuffix(QStringLiteral(".mp3"));
+    QVERIFY(track);
+    const QString path = devicePath(track);
+    const QString title = FileTags(path).text(gettitle);
+    QVERIFY(!title.isEmpty());
+
+    ID3InfoDlg editor;
+    editor.loadTrack(track);
+    ID3WriteValues values = editor.values();
+    values.name = QStringLiteral("Never written, ") + QTest::currentDataTag();
+    values.artworkFile = artwork;
+    SaveID3Thread save(track->metadata(), m_device->iPod(), QString(), 0, values);
+    save.start();
+    QVERIFY(save.wait(20000));
+    QVERIFY(!save.succeeded());
+    // Nothing reached the file or the device's database, and the save says why.
+    QCOMPARE(FileTags(path).text(gettitle), title);
+    QVERIFY(!save.deviceCommitted());
+    track->reloadInfo();
+    QCOMPARE(track->name(), title);
+    QVERIFY(save.artworkRefused());
 }
 
 int main(int argc, char** argv)

@@ -61,6 +61,15 @@ QVariant fieldOf(const PreferenceParams& p, const QString& key)
 
 QByteArray ones(int count) { return QByteArray(count, '\1'); }
 
+// A folder of the test's own that the user may write into, made on first use.
+QString usableFolder(const QString& name)
+{
+    static QTemporaryDir base;
+    const QString folder = base.path() + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace
 
 class tst_PreferenceParams : public QObject
@@ -174,16 +183,41 @@ void tst_PreferenceParams::storedValues_data()
     QTest::addRow("prompts as stored") << QString(PreferenceKeys::promptInfo) << QVariant(QByteArray("\1\0", 2))
                                        << QVariant(QByteArray("\1\0", 2)) << same;
 
-    const QString elsewhere = QStringLiteral("/no/such/folder/Резервные копии 备份");
+    // A folder the user may write into is taken as it is, whatever its name.
+    const QString elsewhere = usableFolder(QStringLiteral("Резервные копии 备份"));
     QTest::addRow("backup folder taken unchanged")
             << QString(PreferenceKeys::backupDirectory) << QVariant(elsewhere) << QVariant(elsewhere) << same;
+    // Anything else falls back to the default, written back, as a picked one is refused.
+    const QVariant backup(root() + "/Backup");
+    QTest::addRow("backup folder missing: the default")
+            << QString(PreferenceKeys::backupDirectory) << QVariant(QStringLiteral("/no/such/folder/Резервные копии"))
+            << backup << backup;
+    // The super-user may write into the root folder; anyone else may not.
+    if (geteuid() != 0)
+        QTest::addRow("backup folder the root: the default")
+                << QString(PreferenceKeys::backupDirectory) << QVariant(QStringLiteral("/")) << backup << backup;
+    QTest::addRow("backup folder a file: the default")
+            << QString(PreferenceKeys::backupDirectory) << QVariant(QStringLiteral("/etc/passwd")) << backup << backup;
+    QTest::addRow("backup folder relative: the default")
+            << QString(PreferenceKeys::backupDirectory) << QVariant(QStringLiteral("Backup")) << backup << backup;
+    const QVariant destination(root());
+    QTest::addRow("export folder not writable: the default")
+            << QString(PreferenceKeys::destinationDirectory) << QVariant(QStringLiteral("/proc")) << destination
+            << destination;
+    QTest::addRow("cache folder relative: the default")
+            << QString(PreferenceKeys::cacheDirectory) << QVariant(QStringLiteral("./MyCache"))
+            << QVariant(root() + "/MyCache") << QVariant(root() + "/MyCache");
     QTest::addRow("backup folder empty: the default") << QString(PreferenceKeys::backupDirectory) << QVariant(QString())
                                                       << QVariant(root() + "/Backup") << QVariant(root() + "/Backup");
     QTest::addRow("cache folder blank: the default")
             << QString(PreferenceKeys::cacheDirectory) << QVariant(QStringLiteral("   "))
             << QVariant(root() + "/MyCache") << QVariant(root() + "/MyCache");
-    QTest::addRow("iTunes folder taken") << QString(PreferenceKeys::iTunesDirectory) << QVariant(QStringLiteral("/t"))
-                                         << QVariant(QStringLiteral("/t")) << same;
+    QTest::addRow("iTunes folder taken") << QString(PreferenceKeys::iTunesDirectory)
+                                         << QVariant(usableFolder(QStringLiteral("t")))
+                                         << QVariant(usableFolder(QStringLiteral("t"))) << same;
+    QTest::addRow("iTunes folder missing: the default")
+            << QString(PreferenceKeys::iTunesDirectory) << QVariant(QStringLiteral("/t"))
+            << QVariant(root() + "/iTunes") << QVariant(root() + "/iTunes");
 }
 
 void tst_PreferenceParams::storedValues()

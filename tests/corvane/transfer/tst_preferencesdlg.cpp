@@ -110,6 +110,16 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
+// A folder the user may write into, made on first use: a stored folder is taken at start
+// only when it is one.
+QString usableFolder(const QString& name)
+{
+    static QTemporaryDir base;
+    const QString folder = base.path() + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace
 
 class tst_preferencesdlg : public QObject
@@ -467,22 +477,24 @@ void tst_preferencesdlg::savesAndARestartReadsBack_data()
             << QString(PreferenceKeys::copyRule) << QVariant(1);
     QTest::addRow("product 6: the cache field is the output folder")
             << int(ProductTypes::Ringtones)
-            << Edit([](preferencesdlg* d) { field(d, "editMyCacheFolder")->setText("/srv/写真"); })
-            << QString(PreferenceKeys::destinationDirectory) << QVariant(QStringLiteral("/srv/写真"));
-    QTest::addRow("the cache folder") << int(ProductTypes::CameraRoll)
-                                      << Edit([](preferencesdlg* d) { field(d, "editMyCacheFolder")->setText("/c"); })
-                                      << QString(PreferenceKeys::cacheDirectory) << QVariant(QStringLiteral("/c"));
+            << Edit([](preferencesdlg* d) { field(d, "editMyCacheFolder")->setText(usableFolder("写真")); })
+            << QString(PreferenceKeys::destinationDirectory) << QVariant(usableFolder(QStringLiteral("写真")));
+    QTest::addRow("the cache folder") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
+        field(d, "editMyCacheFolder")->setText(usableFolder("c"));
+    }) << QString(PreferenceKeys::cacheDirectory)
+                                      << QVariant(usableFolder(QStringLiteral("c")));
     QTest::addRow("the prompts") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
         box(d, "chkTaskCompletedInfo")->click();
         box(d, "chkConvertInfo")->click();
     }) << QString(PreferenceKeys::promptInfo)
                                  << QVariant(QByteArray::fromHex("0100"));
     QTest::addRow("typed folders are stored as typed") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
-        field(d, "lineEditTempDir")->setText(" /no such/ ");
-    }) << QString(PreferenceKeys::backupDirectory) << QVariant(QStringLiteral(" /no such/ "));
-    QTest::addRow("the iTunes folder") << int(ProductTypes::CameraRoll)
-                                       << Edit([](preferencesdlg* d) { field(d, "EditiTunes")->setText("/i"); })
-                                       << QString(PreferenceKeys::iTunesDirectory) << QVariant(QStringLiteral("/i"));
+        field(d, "lineEditTempDir")->setText(usableFolder("typed") + "//");
+    }) << QString(PreferenceKeys::backupDirectory) << QVariant(usableFolder(QStringLiteral("typed")) + "//");
+    QTest::addRow("the iTunes folder") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg* d) {
+        field(d, "EditiTunes")->setText(usableFolder("i"));
+    }) << QString(PreferenceKeys::iTunesDirectory)
+                                       << QVariant(usableFolder(QStringLiteral("i")));
     QTest::addRow("a stored DVD mode 1 saves as 3") << int(ProductTypes::CameraRoll) << Edit([](preferencesdlg*) {})
                                                     << QStringLiteral("DVD/DVDLoadingMode") << QVariant(3);
     QTest::addRow("the parser mode") << int(ProductTypes::CameraRoll)

@@ -189,7 +189,7 @@ void tst_HostileMedia::damagedFileIsNotRetyped()
 {
     // An M4A too damaged to open as MP4, which TagLib's guess from the content takes for an
     // MPEG stream (found while fuzzing): writing a title would put an ID3 tag in front of
-    // it. It is left as it is.
+    // it. It is left as it is, and the setter says the title was not taken.
     const QByteArray original = readAll(fixture(QStringLiteral("misdetected.m4a")));
     QVERIFY(!original.isEmpty());
     const QString path = m_files.filePath(QStringLiteral("misdetected.m4a"));
@@ -197,7 +197,8 @@ void tst_HostileMedia::damagedFileIsNotRetyped()
     const QByteArray utf8 = path.toUtf8();
     const int handle = loadID3Info(utf8.constData());
     QVERIFY(handle > 0);
-    QCOMPARE(settitle(handle, "Retyped"), 0);
+    QCOMPARE(settitle(handle, "Retyped"), 1);
+    QVERIFY(QString::fromUtf8(gettitle(handle)) != QStringLiteral("Retyped"));
     freeID3Info(handle);
     QCOMPARE(readAll(path), original);
 }

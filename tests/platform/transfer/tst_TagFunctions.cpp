@@ -18,6 +18,8 @@ private slots:
     void handleRoundTrip();
     void secondHandleSeesPendingChanges();
     void unreadableFileGivesNoHandle();
+    void writeThatChangesNothingFails_data();
+    void writeThatChangesNothingFails();
     void deviceTrackRoundTripWithArtwork_data();
     void deviceTrackRoundTripWithArtwork();
 
@@ -136,6 +138,56 @@ void tst_TagFunctions::unreadableFileGivesNoHandle()
     QCOMPARE(gettitle(0), nullptr);
     QCOMPARE(getartworkbuf(0), nullptr);
     QCOMPARE(settitle(0, "x"), 1);
+}
+
+void tst_TagFunctions::writeThatChangesNothingFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("writable");
+    QTest::addRow("compressed ID3v2 frames") << QStringLiteral("compressed_id3_frame.mp3") << false;
+    QTest::addRow("invalid compressed ID3v2 frames") << QStringLiteral("compressed_id3_frame_invalid.mp3") << false;
+    QTest::addRow("a raw AAC stream") << QStringLiteral("empty1s.aac") << false;
+    QTest::addRow("ID3v2 with an extended header") << QStringLiteral("extended-header.mp3") << true;
+    QTest::addRow("an M4A with tags") << QStringLiteral("has-tags.m4a") << true;
+}
+
+void tst_TagFunctions::writeThatChangesNothingFails()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, writable);
+    // The shared files are read in place and written only as copies.
+    const QString source = QStringLiteral(CORVANE_TAGLIB_MEDIA "/") + name;
+    if (!QFileInfo::exists(source))
+        QSKIP("the TagLib test media are not at hand");
+    const QString path = m_files.filePath(QStringLiteral("written-") + name);
+    QFile::remove(path);
+    QVERIFY(QFile::copy(source, path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(path);
+
+    const QByteArray utf8 = path.toUtf8();
+    const int h = loadID3Info(utf8.constData());
+    QVERIFY(h != 0);
+    const QString oldTitle = QString::fromUtf8(gettitle(h));
+    QCOMPARE(settitle(h, "A title of its own") == 0, writable);
+    QCOMPARE(setyear(h, 1987) == 0, writable);
+    freeID3Info(h);
+
+    const int again = loadID3Info(utf8.constData());
+    QVERIFY(again != 0);
+    if (writable) {
+        QCOMPARE(QString::fromUtf8(gettitle(again)), QStringLiteral("A title of its own"));
+        QCOMPARE(getyear(again), 1987);
+    } else {
+        // Refused: the handle and the file still hold what they held.
+        QCOMPARE(QString::fromUtf8(gettitle(again)), oldTitle);
+        QCOMPARE(bytes(path), before);
+    }
+    freeID3Info(again);
 }
 
 ITrackMetadata* tst_TagFunctions::deviceTrack(const QString& suffix)

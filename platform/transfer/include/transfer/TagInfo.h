@@ -5,6 +5,8 @@
 // handle (null = empty) and stay valid until the next call on that handle or freeID3Info;
 // artwork pixels belong to the handle too. Setters change the handle; changes are written
 // into the file when the same file is opened or read through another handle, and at freeID3Info.
+// The first change of a handle is written at once: a file whose tags cannot really be
+// rewritten (the save would change no byte of it) fails that setter and keeps its tags.
 // Every function may be called from any thread.
 
 #include <transfer/TransferGlobal.h>

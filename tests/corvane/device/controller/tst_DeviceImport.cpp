@@ -33,6 +33,10 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace ConversionRun;
@@ -71,6 +75,8 @@ public:
     QString confirmation;
     int runs = 0;
     QString details;
+    // The figures of the last run's window: total, succeeded, failed.
+    QStringList figures;
 
 private:
     void poll()
@@ -101,6 +107,9 @@ private:
             m_lastForm = form;
             ++runs;
             details = TaskWindowProbe::details(form);
+            figures = QStringList{child<QLabel>(form, "totalFileLabel")->text(),
+                                  child<QLabel>(form, "sucessFileLabel")->text(),
+                                  child<QLabel>(form, "failedFileLabel")->text()};
             ReviewShots::shoot(form->window(), QStringLiteral("import-run-%1").arg(runs));
             child<QPushButton>(form, "btnOk")->click();
         }
@@ -158,6 +167,7 @@ private slots:
     void copyToAnotherDeviceKeepsEveryTrackAndItsTags();
     void droppedFoldersAreFilteredAndImported_data();
     void droppedFoldersAreFilteredAndImported();
+    void everyDroppedFileIsImportedOrCounted();
     void conversionPageIntoMyCacheAndITunes_data();
     void conversionPageIntoMyCacheAndITunes();
     void dropOntoTheContentAreaImports();
@@ -172,7 +182,7 @@ void tst_DeviceImport::filesGoInAndConvertedCopiesJoinTheCache_data()
     QTest::addColumn<bool>("convert");
     QTest::addColumn<int>("added");
     // The scan keeps the song as it is, lists the FLAC for conversion and leaves out the
-    // file that is not there.
+    // file that is not there, which the result counts.
     QTest::addRow("conversion confirmed") << true << true << 2;
     QTest::addRow("conversion declined") << true << false << 1;
     QTest::addRow("not asked") << false << true << 2;
@@ -200,8 +210,10 @@ void tst_DeviceImport::filesGoInAndConvertedCopiesJoinTheCache()
     // Files from the computer carry no checked-command kind: no confirmation.
     QVERIFY(driver.confirmation.isEmpty());
     QCOMPARE(driver.runs, 1);
-    QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: %1\nFailed: 0").arg(added)),
+    // The file that is not there is counted among the failed ones, with its reason.
+    QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: %1\nFailed: 1").arg(added)),
              qPrintable(driver.details));
+    QVERIFY2(driver.details.contains(QStringLiteral("missing.mp3 (File Not Exist)")), qPrintable(driver.details));
     QCOMPARE(phoneTracks(), before + added);
     if (added == 2) {
         // The converted copy is in My Cache, and the cache list learnt of it.
@@ -393,10 +405,47 @@ void tst_DeviceImport::droppedFoldersAreFilteredAndImported()
     if (added) {
         QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 60000);
         QTRY_VERIFY(m_model->findChildren<DragImportTask*>().isEmpty());
-        QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: 2\nFailed: 0")),
+        // The two files the phone takes nowhere are counted, with their reason.
+        QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: 2\nFailed: 2")),
                  qPrintable(driver.details));
+        QVERIFY2(driver.details.contains(QStringLiteral("notes.txt (Not Supported)")), qPrintable(driver.details));
     }
     QCOMPARE(phoneTracks(), before + added);
+}
+
+void tst_DeviceImport::everyDroppedFileIsImportedOrCounted()
+{
+    // A song, the same song under a name that is not UTF-8, a pipe named like a song and a
+    // text file: one is imported, and each of the others is counted with its reason.
+    QTemporaryDir dropped;
+    const QByteArray folder = QFile::encodeName(dropped.path());
+    QVERIFY(QFile::copy(media(QStringLiteral("ready.mp3")), dropped.filePath(QStringLiteral("song.mp3"))));
+    {
+        QFile song(media(QStringLiteral("ready.mp3")));
+        QVERIFY(song.open(QIODevice::ReadOnly));
+        const QByteArray bytes = song.readAll();
+        const int fd = ::open((folder + "/Caf\xe9.mp3").constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+    }
+    QVERIFY(::mkfifo((folder + "/pipe.mp3").constData(), 0600) == 0);
+    QVERIFY(ConversionFixture::writeFile(dropped.filePath(QStringLiteral("notes.txt")), "words"));
+    currentPreferences.promptInfo[1] = 0;
+    const int before = phoneTracks();
+    QVERIFY(DeviceModelFixture::selectList(phone(), AbstractDeviceItemData::Music));
+
+    ImportDriver driver;
+    DragImportTask::schedule(m_model, {dropped.path()}, DragImportTask::AllSupportedKinds, {phone()}, false);
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 60000);
+    QTRY_VERIFY(m_model->findChildren<DragImportTask*>().isEmpty());
+    QCOMPARE(driver.figures, (QStringList{QStringLiteral("Total Files: 4"), QStringLiteral("Succeeded: 1"),
+                                          QStringLiteral("Failed: 3")}));
+    for (const QString& line :
+         {QStringLiteral("(File name is not valid UTF-8)"), QStringLiteral("pipe.mp3 (Not a regular file)"),
+          QStringLiteral("notes.txt (Not Supported)")})
+        QVERIFY2(driver.details.contains(line), qPrintable(driver.details));
+    QCOMPARE(phoneTracks(), before + 1);
 }
 
 void tst_DeviceImport::conversionPageIntoMyCacheAndITunes_data()

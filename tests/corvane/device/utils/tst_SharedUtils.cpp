@@ -47,6 +47,9 @@ private slots:
     void toWCharDup();
     void collectFilesRecursively();
     void collectFilesSurvivesLinkLoops();
+    void collectFilesWalksALinkChainOnce();
+    void collectFilesListsAFileOnce_data();
+    void collectFilesListsAFileOnce();
     void copyDirectory_data();
     void copyDirectory();
     void copyDirectoryRefusesItsOwnInside();
@@ -467,6 +470,54 @@ void tst_SharedUtils::collectFilesSurvivesLinkLoops()
     QStringList files;
     QVERIFY(::collectFilesRecursively(dir.filePath(QStringLiteral("music")), files));
     QCOMPARE(files, QStringList{dir.filePath(QStringLiteral("music/a.mp3"))});
+}
+
+void tst_SharedUtils::collectFilesWalksALinkChainOnce()
+{
+    // Sixteen levels, each holding a song and two links to the next level: followed route
+    // by route, the walk would reach the last level 65,536 times.
+    QTemporaryDir dir;
+    const int levels = 16;
+    for (int level = 0; level <= levels; ++level)
+        writeFile(dir.filePath(QStringLiteral("level%1/song%1.mp3").arg(level)), "x");
+    for (int level = 0; level < levels; ++level) {
+        const QString next = dir.filePath(QStringLiteral("level%1").arg(level + 1));
+        for (const char* name : {"a", "b"})
+            QVERIFY(QFile::link(next, dir.filePath(QStringLiteral("level%1/%2").arg(level).arg(QLatin1String(name)))));
+    }
+
+    QStringList files;
+    QVERIFY(::collectFilesRecursively(dir.filePath(QStringLiteral("level0")), files));
+    // Each song once, by the first route to it: the "a" link of every level before it.
+    QStringList expected;
+    QString folder = dir.filePath(QStringLiteral("level0"));
+    for (int level = 0; level <= levels; ++level) {
+        expected.append(folder + QStringLiteral("/song%1.mp3").arg(level));
+        folder += QStringLiteral("/a");
+    }
+    QCOMPARE(files, expected);
+}
+
+void tst_SharedUtils::collectFilesListsAFileOnce_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::addRow("a linked folder beside its folder") << QStringLiteral("b-link") << QStringLiteral("a");
+    QTest::addRow("a linked file beside its file") << QStringLiteral("a/z-link.mp3") << QStringLiteral("a/song.mp3");
+    QTest::addRow("a linked folder inside its folder") << QStringLiteral("a/inner") << QStringLiteral("a");
+}
+
+void tst_SharedUtils::collectFilesListsAFileOnce()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a/song.mp3")), "x");
+    QVERIFY(QFile::link(dir.filePath(target), dir.filePath(link)));
+
+    QStringList files;
+    QVERIFY(::collectFilesRecursively(dir.path(), files));
+    QCOMPARE(files, QStringList{dir.filePath(QStringLiteral("a/song.mp3"))});
 }
 
 void tst_SharedUtils::copyDirectory_data()

@@ -138,6 +138,10 @@ private slots:
     void unusablePage();
     void pictures_data();
     void pictures();
+    void pictureBounds_data();
+    void pictureBounds();
+    void tricklingServer_data();
+    void tricklingServer();
     void onceADay_data();
     void onceADay();
     void cacheFolderOfAnotherUserIsNotUsed();
@@ -493,6 +497,87 @@ void tst_PromotionDownload::pictures()
     QVERIFY(!QFileInfo::exists(outside + QStringLiteral("/tempads/escaped.png")));
     QCOMPARE(stored("ads_flag").toInt(), adsFlag);
     QCOMPARE(launches().size(), adsFlag);
+}
+
+void tst_PromotionDownload::pictureBounds_data()
+{
+    QTest::addColumn<int>("pictures");
+    // The bounds set; 0: the defaults.
+    QTest::addColumn<int>("maxCount");
+    QTest::addColumn<qint64>("maxBytes");
+    // Pictures requested before the chain ends; -1: all of them, and the page is shown.
+    QTest::addColumn<int>("requested");
+
+    const qint64 three = picture(0).size() + picture(1).size() + picture(2).size();
+    QTest::addRow("as many pictures as the bound: shown") << 3 << 3 << three << -1;
+    QTest::addRow("one picture more than the bound") << 4 << 3 << qint64(1 << 20) << 0;
+    QTest::addRow("a page naming 3,000 pictures") << 3000 << 0 << qint64(0) << 0;
+    QTest::addRow("the third picture past the byte bound") << 4 << 10 << three - 1 << 3;
+}
+
+void tst_PromotionDownload::pictureBounds()
+{
+    QFETCH(int, pictures);
+    QFETCH(int, maxCount);
+    QFETCH(qint64, maxBytes);
+    QFETCH(int, requested);
+    m_server.setReply(PromotionTestProduct::configurationPath().toUtf8(), S::Answer, configuration(kYear2030));
+    QStringList sources;
+    for (int i = 0; i < pictures; ++i) {
+        sources.append(QStringLiteral("images/p%1.png").arg(i));
+        m_server.setReply(serverPath(sources.last()), S::Answer, picture(i));
+    }
+    m_server.setReply(PromotionTestProduct::pagePath().toUtf8(), S::Answer, page(sources));
+
+    PromotionDownload promotion;
+    if (maxCount > 0)
+        promotion.setPictureBounds(maxCount, maxBytes);
+    QVERIFY(runChain(promotion, kMidYear2030));
+
+    QByteArrayList expectedPaths{PromotionTestProduct::configurationPath().toUtf8(),
+                                 PromotionTestProduct::pagePath().toUtf8()};
+    for (int i = 0; i < (requested < 0 ? pictures : requested); ++i)
+        expectedPaths.append(serverPath(sources.at(i)));
+    QCOMPARE(distinctPaths(), expectedPaths);
+    const bool shown = requested < 0;
+    QCOMPARE(QFileInfo::exists(cache().folder()), shown);
+    QCOMPARE(stored("ads_flag").toInt(), shown ? 1 : 0);
+    QCOMPARE(launches().size(), shown ? 1 : 0);
+}
+
+void tst_PromotionDownload::tricklingServer_data()
+{
+    QTest::addColumn<QString>("trickling");
+    QTest::addColumn<int>("requests");
+    QTest::addRow("configuration") << PromotionTestProduct::configurationPath() << 1;
+    QTest::addRow("page") << PromotionTestProduct::pagePath() << 2;
+    QTest::addRow("picture") << QString::fromUtf8(serverPath(QStringLiteral("a.png"))) << 3;
+}
+
+void tst_PromotionDownload::tricklingServer()
+{
+    QFETCH(QString, trickling);
+    QFETCH(int, requests);
+    const QByteArray html = page({QStringLiteral("a.png")});
+    m_server.setReply(PromotionTestProduct::configurationPath().toUtf8(), S::Answer, configuration(kYear2030));
+    m_server.setReply(PromotionTestProduct::pagePath().toUtf8(), S::Answer, html);
+    m_server.setReply(serverPath(QStringLiteral("a.png")), S::Answer, picture(1));
+    // A byte every 200 ms: the whole reply would take minutes, never silent for 400 ms.
+    const QByteArray path = trickling.toUtf8();
+    const QByteArray body = path == PromotionTestProduct::configurationPath().toUtf8() ? configuration(kYear2030)
+                            : path == PromotionTestProduct::pagePath().toUtf8()        ? html
+                                                                                       : picture(1);
+    m_server.setReply(path, S::Trickle, body);
+
+    PromotionDownload promotion;
+    promotion.setRequestTimeout(1500);
+    QVERIFY(runChain(promotion, kMidYear2030));
+
+    QCOMPARE(distinctPaths().size(), requests);
+    QCOMPARE(distinctPaths().last(), path);
+    QVERIFY(!QFileInfo::exists(cache().folder() + QStringLiteral("/a.png")));
+    QCOMPARE(stored("ads_flag").toInt(), 0);
+    QVERIFY(launches().isEmpty());
 }
 
 void tst_PromotionDownload::onceADay_data()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -249,9 +250,14 @@ void tst_ProductConfiguration::storedPreferencesAreTaken_data()
     QTest::addRow("copy rule 3") << "Preferences/Copy Rule" << QVariant(3) << QVariant(3);
     QTest::addRow("replace rule -1 reads as 0") << "Preferences/CovertReplaceRule" << QVariant(-1) << QVariant(0);
     QTest::addRow("replace rule 2") << "Preferences/CovertReplaceRule" << QVariant(2) << QVariant(2);
-    QTest::addRow("backup folder") << "Preferences/Backup Directory" << QVariant("/srv/backups")
-                                   << QVariant("/srv/backups");
-    QTest::addRow("cache folder") << "Preferences/Cache Directory" << QVariant("/srv/cache") << QVariant("/srv/cache");
+    // Stored folders are taken when the user may write into them.
+    static QTemporaryDir folders;
+    const QString backups = folders.path() + QStringLiteral("/backups");
+    const QString cache = folders.path() + QStringLiteral("/cache");
+    QDir().mkpath(backups);
+    QDir().mkpath(cache);
+    QTest::addRow("backup folder") << "Preferences/Backup Directory" << QVariant(backups) << QVariant(backups);
+    QTest::addRow("cache folder") << "Preferences/Cache Directory" << QVariant(cache) << QVariant(cache);
     QByteArray contents(22, '\1');
     contents[3] = 0;
     contents[21] = 0;
