@@ -11,6 +11,10 @@
 <context>
     <name>ImportFilesFilter</name>
     <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -29,7 +33,7 @@
     <message numerus="yes">
         <source>None of the %n file(s) given can be imported:</source>
         <translation>
-            <numerusform>Die angegebene Datei kann nicht importiert werden:</numerusform>
+            <numerusform>Die %n angegebene Datei kann nicht importiert werden:</numerusform>
             <numerusform>Keine der %n angegebenen Dateien kann importiert werden:</numerusform>
         </translation>
     </message>
