@@ -2,6 +2,7 @@
 // test, the ways out, saving (read back from the settings file by a restarted run),
 // Restore Defaults, the Show Contents sections, the product layouts, the folder rows and
 // the error report.
+#include "ReviewShots.h"
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
 
@@ -1087,7 +1088,7 @@ void tst_preferencesdlg::screenshotsOfTheTabs()
     OvResourceMgr* resources = OvResourceMgr::instance();
     if (resources->installSkins().contains(QStringLiteral("default")))
         resources->setCurrentSkin(QStringLiteral("default"));
-    const QString shots = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+    const QString shots = ReviewShots::folder();
     const auto window = openLoaded();
     window->resize(620, 460);
     window->show();
