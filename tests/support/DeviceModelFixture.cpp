@@ -9,10 +9,7 @@ namespace {
 // Generous: a loaded machine is several times slower than an idle one.
 constexpr int kWaitMs = 30000;
 
-bool waitFor(const std::function<bool()>& done)
-{
-    return QTest::qWaitFor(done, kWaitMs);
-}
+bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWaitMs); }
 
 } // namespace
 
@@ -31,7 +28,10 @@ AppleDevice* waitForDevice(const QString& name)
     return deviceNamed(name);
 }
 
-bool waitUntilGone(const QString& name) { return waitFor([&] { return !deviceNamed(name); }); }
+bool waitUntilGone(const QString& name)
+{
+    return waitFor([&] { return !deviceNamed(name); });
+}
 
 AppleDevice* plugAndWait(const QString& folder, const QString& shownName)
 {

@@ -42,10 +42,7 @@ public:
 
     // text with CR, LF, tab and other control characters (C0, DEL, C1, U+2028, U+2029)
     // written as escapes, in the log file's notation.
-    static QString escaped(const QString& text)
-    {
-        return EscapedText::escaped(text, EscapedText::Notation::LogFile);
-    }
+    static QString escaped(const QString& text) { return EscapedText::escaped(text, EscapedText::Notation::LogFile); }
 
 signals:
     void ReadLogData(QString text);

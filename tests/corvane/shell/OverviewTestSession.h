@@ -5,8 +5,8 @@
 // controller with its engine over simulated devices, and the look-up and selection of
 // the device tree's rows by item type.
 
-#include "ShellTestSupport.h"
 #include "DeviceModelFixture.h"
+#include "ShellTestSupport.h"
 #include "SimDeviceFixture.h"
 
 #include "device/controller/DeviceModel.h"

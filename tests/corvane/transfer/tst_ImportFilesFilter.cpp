@@ -3,10 +3,10 @@
 // of every filter kind and names in several scripts; what the "Scanning File(s)" window
 // shows; a second scan adding to the first; cancelling; and the profile scan with its
 // device record.
-#include "ReviewShots.h"
+#include "DeviceModelFixture.h"
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
-#include "DeviceModelFixture.h"
+#include "ReviewShots.h"
 #include "SimDeviceFixture.h"
 #include "TestMedia.h"
 

@@ -2,9 +2,9 @@
 // test, the ways out, saving (read back from the settings file by a restarted run),
 // Restore Defaults, the Show Contents sections, the product layouts, the folder rows and
 // the error report.
-#include "ReviewShots.h"
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
+#include "ReviewShots.h"
 
 #include "device/controller/DeviceModel.h"
 #include "shell/window/ProductConfiguration.h"

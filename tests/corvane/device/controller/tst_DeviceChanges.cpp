@@ -5,8 +5,8 @@
 // longer than the first reading buffer. Run under the sanitizer build, the memory
 // faults among these stop the test with a report.
 
-#include "DeviceTestEnvironment.h"
 #include "DeviceModelFixture.h"
+#include "DeviceTestEnvironment.h"
 #include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
 

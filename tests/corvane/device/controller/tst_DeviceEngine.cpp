@@ -1,5 +1,5 @@
-#include "DeviceTestEnvironment.h"
 #include "DeviceModelFixture.h"
+#include "DeviceTestEnvironment.h"
 #include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
 

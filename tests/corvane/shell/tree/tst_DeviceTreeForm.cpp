@@ -477,7 +477,8 @@ void tst_DeviceTreeForm::deviceLeavesWhileTheMenuIsOpen()
         (void)QTest::qWaitFor([&] { return !deviceNamed(longName); }, 30000);
         left = !deviceNamed(longName);
         // The selection moves to the phone's row once the classic has gone.
-        (void)QTest::qWaitFor([&] { return model->currentDevice() == dynamic_cast<DeviceItem*>(tree()->item(0))->device(); }, 30000);
+        (void)QTest::qWaitFor(
+                [&] { return model->currentDevice() == dynamic_cast<DeviceItem*>(tree()->item(0))->device(); }, 30000);
         stillOpen = menu->isVisible();
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator())

@@ -1,6 +1,6 @@
+#include "DeviceModelFixture.h"
 #include "RepairWizardDriver.h"
 #include "ShellTestSupport.h"
-#include "DeviceModelFixture.h"
 #include "SimDeviceFixture.h"
 
 #include "device/controller/DeviceModel.h"
