@@ -1,7 +1,8 @@
-# corvane_add_qtest(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [LABELS <labels...>])
-# Builds one Qt Test executable and registers it with CTest, offscreen.
+# corvane_add_qtest(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>])
+# Builds one Qt Test executable and registers it with CTest, offscreen. No test sets a
+# time limit of its own: the one given to ctest (--timeout) applies to all.
 function(corvane_add_qtest name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   # Support headers shared by the tests of several folders.
@@ -13,10 +14,7 @@ function(corvane_add_qtest name)
     AUTOMOC ON)
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen" "CORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "CORVANE_BIN_DIR=${CORVANE_BIN_DIR}")
-  if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 120)
-  endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()

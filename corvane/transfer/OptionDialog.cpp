@@ -151,9 +151,7 @@ bool OptionDialog::loadSettings()
 
     // A stored action the list does not know (an older or damaged value) shows, and is
     // saved as, "No Action" rather than nothing.
-    const QString action =
-            settings->applicationParam(QStringLiteral("Conversion/DoneAction"), QString::fromLatin1(NoAction))
-                    .toString();
+    const QString action = options->doneAction(QString::fromLatin1(NoAction));
     int actionRow = m_ui->cmbConvertionDoneAction->findData(action);
     if (actionRow < 0)
         actionRow = m_ui->cmbConvertionDoneAction->findData(QString::fromLatin1(NoAction));
@@ -167,8 +165,8 @@ bool OptionDialog::loadSettings()
     m_ui->cmbUpdateInterval->setEnabled(m_ui->chkAutoUpdate->isChecked());
     m_ui->cmbUpdateInterval->setCurrentIndex(m_ui->cmbUpdateInterval->findData(settings->appUpdateCheckInterval()));
 
-    m_ui->chkBoxShowModeSel->setChecked(settings->applicationParam(QStringLiteral("DVD/ShowModeSel"), true).toBool());
-    if (settings->applicationParam(QStringLiteral("DVD/DVDLoadingMode"), 3).toInt() == 2)
+    m_ui->chkBoxShowModeSel->setChecked(options->showModeSel());
+    if (options->dvdLoadingMode() == 2)
         m_ui->rBtnParserMode->setChecked(true);
     else
         m_ui->rBtnNavigatorMode->setChecked(true);
@@ -309,16 +307,15 @@ void OptionDialog::saveSettings()
     settings->setOutputVideoDir(m_ui->editOutputFolder->text());
     settings->setSnapshotDir(m_ui->editSnapshotFolder->text());
     settings->setSnapshotFormat(m_ui->cmbSnapshotType->currentText());
-    settings->setApplicationParam(QStringLiteral("Conversion/DoneAction"),
-                                  m_ui->cmbConvertionDoneAction->currentData().toString());
+    options->setDoneAction(m_ui->cmbConvertionDoneAction->currentData().toString());
     options->setCPUAffinity(checkedCPUAffinity());
     options->setCUDAEnabled(m_ui->chkCUDAFlag->isChecked());
     options->setATIEnabled(m_ui->chkATIFlag->isChecked());
     settings->setAppAutoUpdateEnabled(m_ui->chkAutoUpdate->isChecked());
     if (m_ui->chkAutoUpdate->isChecked())
         settings->setAppUpdateCheckInterval(m_ui->cmbUpdateInterval->currentData().toInt());
-    settings->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), m_ui->chkBoxShowModeSel->isChecked());
-    settings->setApplicationParam(QStringLiteral("DVD/DVDLoadingMode"), m_ui->rBtnNavigatorMode->isChecked() ? 3 : 2);
+    options->setShowModeSel(m_ui->chkBoxShowModeSel->isChecked());
+    options->setDvdLoadingMode(m_ui->rBtnNavigatorMode->isChecked() ? 3 : 2);
 }
 
 QDialogButtonBox::StandardButton OptionDialog::askSaveChanges()

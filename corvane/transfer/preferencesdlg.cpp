@@ -1,6 +1,7 @@
 #include "transfer/preferencesdlg.h"
 #include "ui_preferencesdlg.h"
 
+#include "convert/options/ConvertSettingsKeys.h"
 #include "convert/options/ConverterOptionHolder.h"
 #include "device/controller/DeviceModel.h"
 #include "device/log/LogHelperThread.h"
@@ -30,10 +31,10 @@
 
 namespace {
 
-const QString cudaKey = QStringLiteral("Conversion/CUDAEnabled");
-const QString atiKey = QStringLiteral("Conversion/ATIEnabled");
-const QString showModeSelKey = QStringLiteral("DVD/ShowModeSel");
-const QString loadingModeKey = QStringLiteral("DVD/DVDLoadingMode");
+const QString cudaKey = QLatin1String(ConvertSettingsKeys::cudaEnabled);
+const QString atiKey = QLatin1String(ConvertSettingsKeys::atiEnabled);
+const QString showModeSelKey = QLatin1String(ConvertSettingsKeys::showModeSelection);
+const QString loadingModeKey = QLatin1String(ConvertSettingsKeys::dvdLoadingMode);
 constexpr int navigatorMode = 3;
 constexpr int parserMode = 2;
 

@@ -4,6 +4,8 @@
 // common. Internal to the library; the product's own log (writeLog) is another thing.
 // Debug lines are off unless asked for (QT_LOGGING_RULES="corvane.framework.*.debug=true").
 
+#include "EscapedText.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QString>
@@ -11,16 +13,17 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcFrameworkResources) // "corvane.framework.resources"
 Q_DECLARE_LOGGING_CATEGORY(lcFrameworkProduct)   // "corvane.framework.product"
-Q_DECLARE_LOGGING_CATEGORY(lcFrameworkSettings)  // "corvane.framework.settings"
 Q_DECLARE_LOGGING_CATEGORY(lcFrameworkUpdate)    // "corvane.framework.update"
 Q_DECLARE_LOGGING_CATEGORY(lcFrameworkInstance)  // "corvane.framework.instance"
 
 namespace FrameworkLogging {
 
-// Text from outside (a server, a file) as it may go into a log line: line breaks and
-// other control characters written as escapes, so that it can never fake a line of its
-// own; cut to maxLength characters.
-QString escaped(const QString& text, int maxLength = 200);
+// Text from outside (a server, a file) as it may go into a log line (see EscapedText.h),
+// cut to maxLength characters.
+inline QString escaped(const QString& text, int maxLength = 200)
+{
+    return EscapedText::escaped(text, EscapedText::Notation::Developer, qMax(0, maxLength));
+}
 
 // The services of the framework live on the thread of the application object.
 inline bool onApplicationThread()

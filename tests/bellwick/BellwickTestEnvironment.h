@@ -8,6 +8,7 @@
 
 #include <Framework.h>
 #include <OvProductInfo.h>
+#include <OvResourceMgr.h>
 
 #include <QFile>
 #include <QSettings>
@@ -37,6 +38,8 @@ inline void quietOffscreenRaise()
 
 inline bool initFramework()
 {
+    // The product documents are the build's, in the application folder.
+    OvResourceMgr::setApplicationDir(qEnvironmentVariable("CORVANE_BIN_DIR"));
     char name[] = "bellwick-test";
     char* arguments[] = {name, nullptr};
     return Framework::init(1, arguments) && !OvProductInfo::instance()->GUID().isEmpty();

@@ -20,7 +20,7 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Bellwick"), arguments);
+        m_process.start(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/Bellwick"), arguments);
     }
 
     ~PopupRun()
@@ -79,7 +79,7 @@ void tst_BellwickProcess::initTestCase()
 {
     QVERIFY(BellwickTestEnvironment::initFramework());
     m_cache = PromotionCache(OvProductInfo::instance()->GUID());
-    m_localPage = QCoreApplication::applicationDirPath() + QStringLiteral("/ads/ads.html");
+    m_localPage = qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/ads/ads.html");
     QVERIFY2(QFileInfo::exists(m_localPage), "the installed page beside the program");
 }
 

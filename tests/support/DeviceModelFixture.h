@@ -58,27 +58,19 @@ inline bool startEngine(StubHttpServer& server, const QString& cacheFolder = QSt
     return DeviceModel::instance()->initDeviceEngine();
 }
 
-inline AppleDevice* deviceNamed(const QString& name)
-{
-    for (AppleDevice* device : DeviceModel::instance()->appleDevices()) {
-        if (device->name() == name)
-            return device;
-    }
-    return nullptr;
-}
+// The device the controller lists under that name; null when none.
+AppleDevice* deviceNamed(const QString& name);
 
-// Plugs a made device and waits until the controller shows it with its limits read.
-inline AppleDevice* plugAndWait(const QString& name)
-{
-    if (SimFixture::tool({QStringLiteral("plug"), name}) != 0)
-        return nullptr;
-    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
-        QTest::qWait(25);
-    AppleDevice* device = deviceNamed(name);
-    for (int i = 0; i < 800 && device && !DeviceModel::instance()->runningVersionChecks().isEmpty(); ++i)
-        QTest::qWait(25);
-    return device;
-}
+// Waits until the controller lists a device under that name; null when it does not.
+AppleDevice* waitForDevice(const QString& name);
+// Waits until the controller no longer lists a device under that name.
+bool waitUntilGone(const QString& name);
+
+// Plugs a made device and waits until the controller shows it (under shownName when the
+// name differs from its folder's) with its limits read, that is its support check ended.
+AppleDevice* plugAndWait(const QString& folder, const QString& shownName = QString());
+// Unplugs a device and waits until the controller has let it go.
+bool unplugAndWait(const QString& folder, const QString& shownName = QString());
 
 // Makes a device with the tool's generated media (and any further files), plugs it and
 // waits until the controller shows it.

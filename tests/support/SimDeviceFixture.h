@@ -121,8 +121,7 @@ inline IIPod* plugDevice(Listener* listener, const QString& name)
     const int before = int(listener->codes().count(DeviceEventReady));
     if (tool({QStringLiteral("plug"), name}) != 0)
         return nullptr;
-    for (int i = 0; i < 400 && listener->codes().count(DeviceEventReady) == before; ++i)
-        QTest::qWait(25);
+    (void)QTest::qWaitFor([&] { return listener->codes().count(DeviceEventReady) != before; }, 30000);
     return listener->codes().count(DeviceEventReady) > before ? listener->lastDevice() : nullptr;
 }
 

@@ -1,11 +1,15 @@
 #include "convert/options/ConverterOptionHolder.h"
 
+#include "convert/options/ConvertSettingsKeys.h"
+
 #include <OvProductInfo.h>
 #include <OvSettings.h>
 
 #include <QThread>
 
 namespace {
+
+namespace Keys = ConvertSettingsKeys;
 
 QVariant value(const char* key, const QVariant& fallback)
 {
@@ -25,33 +29,44 @@ ConverterOptionHolder* ConverterOptionHolder::instance()
     return holder;
 }
 
-bool ConverterOptionHolder::showModeSel() const { return value("DVD/ShowModeSel", true).toBool(); }
+bool ConverterOptionHolder::showModeSel() const { return value(Keys::showModeSelection, true).toBool(); }
 
 int ConverterOptionHolder::dvdLoadingMode() const
 {
-    const int mode = value("DVD/DVDLoadingMode", 3).toInt();
+    const int mode = value(Keys::dvdLoadingMode, 3).toInt();
     return mode == 1 ? 3 : mode;
 }
 
-int ConverterOptionHolder::cpuAffinity() const
+void ConverterOptionHolder::setShowModeSel(bool show) { store(Keys::showModeSelection, show); }
+
+void ConverterOptionHolder::setDvdLoadingMode(int mode) { store(Keys::dvdLoadingMode, mode); }
+
+QString ConverterOptionHolder::doneAction(const QString& fallback) const
 {
-    return value("Conversion/CPUAffinity", const_cast<ConverterOptionHolder*>(this)->defaultCPUAffinity()).toInt();
+    return value(Keys::doneAction, fallback).toString();
 }
 
-void ConverterOptionHolder::setCPUAffinity(int mask) { store("Conversion/CPUAffinity", mask); }
+void ConverterOptionHolder::setDoneAction(const QString& action) { store(Keys::doneAction, action); }
 
-bool ConverterOptionHolder::isCUDAEnabled() const { return value("Conversion/CUDAEnabled", true).toBool(); }
+int ConverterOptionHolder::cpuAffinity() const
+{
+    return value(Keys::cpuAffinity, const_cast<ConverterOptionHolder*>(this)->defaultCPUAffinity()).toInt();
+}
+
+void ConverterOptionHolder::setCPUAffinity(int mask) { store(Keys::cpuAffinity, mask); }
+
+bool ConverterOptionHolder::isCUDAEnabled() const { return value(Keys::cudaEnabled, true).toBool(); }
 
 void ConverterOptionHolder::setCUDAEnabled(bool enabled)
 {
-    setSwitch("Conversion/CUDAEnabled", isCUDAEnabled(), enabled, &ConverterOptionHolder::CUDAAccelerationChanged);
+    setSwitch(Keys::cudaEnabled, isCUDAEnabled(), enabled, &ConverterOptionHolder::CUDAAccelerationChanged);
 }
 
-bool ConverterOptionHolder::isATIEnabled() const { return value("Conversion/ATIEnabled", true).toBool(); }
+bool ConverterOptionHolder::isATIEnabled() const { return value(Keys::atiEnabled, true).toBool(); }
 
 void ConverterOptionHolder::setATIEnabled(bool enabled)
 {
-    setSwitch("Conversion/ATIEnabled", isATIEnabled(), enabled, &ConverterOptionHolder::ATIAccelerationChanged);
+    setSwitch(Keys::atiEnabled, isATIEnabled(), enabled, &ConverterOptionHolder::ATIAccelerationChanged);
 }
 
 void ConverterOptionHolder::setSwitch(const char* key, bool current, bool enabled,
@@ -65,27 +80,27 @@ void ConverterOptionHolder::setSwitch(const char* key, bool current, bool enable
 
 bool ConverterOptionHolder::isATISupportShowAtStartUp() const
 {
-    return value("Conversion/ATISupportShowAtStartUp", true).toBool();
+    return value(Keys::atiSupportShowAtStartUp, true).toBool();
 }
 
-void ConverterOptionHolder::setATISupportShowAtStartUp(bool show) { store("Conversion/ATISupportShowAtStartUp", show); }
+void ConverterOptionHolder::setATISupportShowAtStartUp(bool show) { store(Keys::atiSupportShowAtStartUp, show); }
 
 QString ConverterOptionHolder::lastVideoFilePath() const
 {
-    return value("Edit/LastVideoFilePath", QString()).toString();
+    return value(Keys::lastVideoFilePath, QString()).toString();
 }
-void ConverterOptionHolder::setLastVideoFilePath(const QString& path) { store("Edit/LastVideoFilePath", path); }
-QString ConverterOptionHolder::lastVideoFolder() const { return value("Edit/LastVideoFolder", QString()).toString(); }
-void ConverterOptionHolder::setLastVideoFolder(const QString& folder) { store("Edit/LastVideoFolder", folder); }
-QString ConverterOptionHolder::lastDVDFolder() const { return value("Edit/LastDVDFolder", QString()).toString(); }
-void ConverterOptionHolder::setLastDVDFolder(const QString& folder) { store("Edit/LastDVDFolder", folder); }
-QString ConverterOptionHolder::lastDVDIfoPath() const { return value("Edit/LastDVDIfoPath", QString()).toString(); }
-void ConverterOptionHolder::setLastDVDIfoPath(const QString& path) { store("Edit/LastDVDIfoPath", path); }
-void ConverterOptionHolder::setLastBDPlaylist(const QString& folder) { store("Edit/LastBDPlaylist", folder); }
-QString ConverterOptionHolder::lastBDFolder() const { return value("Edit/LastBDFolder", QString()).toString(); }
-void ConverterOptionHolder::setLastBDFolder(const QString& folder) { store("Edit/LastBDFolder", folder); }
-int ConverterOptionHolder::videoViewShowMode() const { return value("VideoView/showMode", -1).toInt(); }
-void ConverterOptionHolder::setVideoViewShowMode(int mode) { store("VideoView/showMode", mode); }
+void ConverterOptionHolder::setLastVideoFilePath(const QString& path) { store(Keys::lastVideoFilePath, path); }
+QString ConverterOptionHolder::lastVideoFolder() const { return value(Keys::lastVideoFolder, QString()).toString(); }
+void ConverterOptionHolder::setLastVideoFolder(const QString& folder) { store(Keys::lastVideoFolder, folder); }
+QString ConverterOptionHolder::lastDVDFolder() const { return value(Keys::lastDVDFolder, QString()).toString(); }
+void ConverterOptionHolder::setLastDVDFolder(const QString& folder) { store(Keys::lastDVDFolder, folder); }
+QString ConverterOptionHolder::lastDVDIfoPath() const { return value(Keys::lastDVDIfoPath, QString()).toString(); }
+void ConverterOptionHolder::setLastDVDIfoPath(const QString& path) { store(Keys::lastDVDIfoPath, path); }
+void ConverterOptionHolder::setLastBDPlaylist(const QString& folder) { store(Keys::lastBDPlaylist, folder); }
+QString ConverterOptionHolder::lastBDFolder() const { return value(Keys::lastBDFolder, QString()).toString(); }
+void ConverterOptionHolder::setLastBDFolder(const QString& folder) { store(Keys::lastBDFolder, folder); }
+int ConverterOptionHolder::videoViewShowMode() const { return value(Keys::videoViewShowMode, -1).toInt(); }
+void ConverterOptionHolder::setVideoViewShowMode(int mode) { store(Keys::videoViewShowMode, mode); }
 
 int ConverterOptionHolder::processorsCount()
 {

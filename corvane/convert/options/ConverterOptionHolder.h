@@ -5,7 +5,7 @@
 
 // The conversion, DVD-loading, remembered-folder and list-view settings. Nothing is kept
 // here but the processor count: every call reads or writes the per-user settings store,
-// so values written elsewhere under the same keys are seen at once. Lives from its first
+// so values written elsewhere under the same keys (ConvertSettingsKeys.h) are seen at once. Lives from its first
 // use to the end of the process.
 class ConverterOptionHolder : public QObject
 {
@@ -14,8 +14,14 @@ public:
     static ConverterOptionHolder* instance();
 
     bool showModeSel() const;
+    void setShowModeSel(bool show);
     // 3 navigator mode, 2 parser mode; a stored 1 reads as 3.
     int dvdLoadingMode() const;
+    void setDvdLoadingMode(int mode);
+    // What to do when the conversions have ended (an action name), fallback when none is
+    // stored.
+    QString doneAction(const QString& fallback) const;
+    void setDoneAction(const QString& action);
 
     // Processors conversions may use, bit i = processor i.
     int cpuAffinity() const;

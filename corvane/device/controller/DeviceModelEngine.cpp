@@ -11,6 +11,7 @@
 #include "device/nodes/TipDevice.h"
 #include "device/online/DRVersionChecker.h"
 #include "device/online/DRVersionCheckerThread.h"
+#include "device/online/DeviceSettings.h"
 #include "device/online/NetworkManager.h"
 #include "shell/dialogs/PMessageDlg.h"
 #include "shell/tree/DeviceItem.h"
@@ -49,9 +50,7 @@ int getStoredDataCallback(void** outBuffer, int* outSize)
 {
     if (!outBuffer || !outSize)
         return 0;
-    const QByteArray data = OvSettings::instance()
-                                    ->applicationParam(QStringLiteral("Transfer/testloaddata"), QByteArray())
-                                    .toByteArray();
+    const QByteArray data = DeviceSettings::storedDeviceData();
     if (data.isEmpty()) {
         writeLog(QStringLiteral("FunFoundHashlocal isEmpty"));
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EscapedText.h"
+
 #include <QObject>
 #include <QString>
 
@@ -39,8 +41,8 @@ public:
     void flushAndStop();
 
     // text with CR, LF, tab and other control characters (C0, DEL, C1, U+2028, U+2029)
-    // written as escapes.
-    static QString escaped(const QString& text);
+    // written as escapes, in the log file's notation.
+    static QString escaped(const QString& text) { return EscapedText::escaped(text, EscapedText::Notation::LogFile); }
 
 signals:
     void ReadLogData(QString text);

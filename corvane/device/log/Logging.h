@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EscapedText.h"
+
 #include <QLoggingCategory>
 #include <QString>
 
@@ -12,8 +14,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcCorvaneDevice)   // "corvane.device": device model,
 Q_DECLARE_LOGGING_CATEGORY(lcCorvaneShell)    // "corvane.shell": tree model, prompts, product settings
 Q_DECLARE_LOGGING_CATEGORY(lcCorvaneTracks)   // "corvane.tracks": track and photo models
 Q_DECLARE_LOGGING_CATEGORY(lcCorvaneTransfer) // "corvane.transfer": preferences, import filters, task runs
-Q_DECLARE_LOGGING_CATEGORY(lcCorvanePim)      // "corvane.pim": messages and contacts models
 
 // Text from outside (a device, a server, a file) made fit for one log line: the
 // backslash, line breaks, tabs and every other control character are escaped.
-QString logSafe(const QString& text);
+inline QString logSafe(const QString& text) { return EscapedText::escaped(text); }

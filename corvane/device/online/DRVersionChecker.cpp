@@ -2,6 +2,7 @@
 
 #include "device/log/LogHelper.h"
 #include "device/online/BoundedReply.h"
+#include "device/online/DeviceSettings.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
@@ -25,7 +26,6 @@
 
 namespace {
 
-const char kLimitsKey[] = "Transfer/DeviceVersionLimit";
 const char kPostPath[] = "/version/v1/1.0.0.php";
 const char kGetPath[] = "/version/v1/1.0.1.php";
 
@@ -190,7 +190,7 @@ int DRVersionChecker::readLocalConfig(QByteArray& data, int source)
         return isXmlDocument(data) ? source : 0;
 
     if (source == StoredCopy)
-        data = OvSettings::instance()->applicationParam(QLatin1String(kLimitsKey), QByteArray()).toByteArray();
+        data = DeviceSettings::storedVersionLimits();
     else if (source == BuiltInDefault)
         data = builtInLimits();
     return isXmlDocument(data) ? source : 1;
@@ -198,7 +198,7 @@ int DRVersionChecker::readLocalConfig(QByteArray& data, int source)
 
 void DRVersionChecker::saveLocalConfig(const QByteArray& data)
 {
-    OvSettings::instance()->setApplicationParam(QLatin1String(kLimitsKey), data);
+    DeviceSettings::storeVersionLimits(data);
     const QString path = testFilePath();
     if (!QFileInfo::exists(path))
         return;

@@ -2,6 +2,7 @@
 
 #include "device/log/LogHelper.h"
 #include "device/online/DRVersionChecker.h"
+#include "device/online/DeviceSettings.h"
 #include "device/online/networkThread.h"
 #include "device/threads/GetHashThread.h"
 #include "shell/window/ProductConfiguration.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const char kDataKey[] = "Transfer/testloaddata";
 std::mutex g_instanceMutex;
 
 bool onGuiThread()
@@ -111,8 +111,7 @@ int NetworkManager::getHash(bool waitForEnd)
 
     const char* version = _itunesVersion();
     if (version) {
-        const QByteArray stored =
-                OvSettings::instance()->applicationParam(QLatin1String(kDataKey), QByteArray()).toByteArray();
+        const QByteArray stored = DeviceSettings::storedDeviceData();
         if (stored.contains(QByteArray(version)))
             return HashNotNeeded;
     }

@@ -3,6 +3,7 @@
 #include "device/log/LogHelper.h"
 #include "device/online/BoundedReply.h"
 #include "device/online/DRVersionChecker.h"
+#include "device/online/DeviceSettings.h"
 
 #include <OvProductInfo.h>
 #include <OvSettings.h>
@@ -16,7 +17,6 @@
 #include <QUrl>
 
 namespace {
-const char kDataKey[] = "Transfer/testloaddata";
 constexpr int kPollMs = 100;
 } // namespace
 
@@ -105,9 +105,8 @@ int GetHashThread::fetchHashData(int timeLimitMs)
     // server, well-formed or not, is none).
     if (!data.isEmpty() && DRVersionChecker::isPropertyListDict(data)) {
         result = Stored;
-        OvSettings* settings = OvSettings::instance();
-        const QByteArray previous = settings->applicationParam(QLatin1String(kDataKey), QByteArray()).toByteArray();
-        settings->setApplicationParam(QLatin1String(kDataKey), data);
+        const QByteArray previous = DeviceSettings::storedDeviceData();
+        DeviceSettings::storeDeviceData(data);
         writeLog(QStringLiteral("Server testload data size:%1").arg(data.size()));
         if (previous.isEmpty() && data.size() >= 1 && data.size() <= 20479)
             writeLog(QString::fromUtf8(data)); // escaped by the log: it stays one line

@@ -1,6 +1,8 @@
 #ifndef TRANSFER_TEXTUTIL_H
 #define TRANSFER_TEXTUTIL_H
 
+#include "EscapedText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +17,7 @@ QString fromWide(const wchar_t* text);
 QString fromUtf8(const char* text);
 // The text with line breaks and other control characters written as escapes ("\n",
 // "\r", "\t", "\xHH", "\u2028"), so text from outside stays on one line of a log.
-QString escapedForLog(const QString& text);
+inline QString escapedForLog(const QString& text) { return EscapedText::escaped(text, EscapedText::Notation::LogFile); }
 // malloc'ed copies, for buffers the caller frees with free().
 char* dupUtf8(const QString& text);
 

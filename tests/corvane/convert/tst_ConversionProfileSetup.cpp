@@ -46,7 +46,7 @@ private:
 
 void tst_ConversionProfileSetup::initTestCase()
 {
-    m_builtProgram = QCoreApplication::applicationDirPath();
+    m_builtProgram = qEnvironmentVariable("CORVANE_BIN_DIR");
     QVERIFY(QFileInfo::exists(m_builtProgram + QStringLiteral("/product/profile.data")));
     QVERIFY(OvProductInfo::instance()->parseProductExtendInfoContent(QStringLiteral(
             "<?xml version=\"1.0\"?>\n<ProductExtend>"

@@ -86,14 +86,7 @@ inline bool makeDevice(const QString& folder, const QString& preset, const QStri
 // support check has ended.
 inline AppleDevice* plug(const QString& folder, const QString& name)
 {
-    if (SimFixture::tool({QStringLiteral("plug"), folder}) != 0)
-        return nullptr;
-    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
-        QTest::qWait(25);
-    AppleDevice* device = deviceNamed(name);
-    for (int i = 0; i < 800 && device && !DeviceModel::instance()->runningVersionChecks().isEmpty(); ++i)
-        QTest::qWait(25);
-    return device;
+    return DeviceModelFixture::plugAndWait(folder, name);
 }
 
 inline bool isPlugged(const QString& folder)
@@ -119,11 +112,7 @@ inline AppleDevice* replug(const QString& folder, const QString& name)
 // Unplugs a device and waits until the controller has let it go.
 inline bool unplug(const QString& folder, const QString& name)
 {
-    if (SimFixture::tool({QStringLiteral("unplug"), folder}) != 0)
-        return false;
-    for (int i = 0; i < 800 && deviceNamed(name); ++i)
-        QTest::qWait(25);
-    return !deviceNamed(name);
+    return DeviceModelFixture::unplugAndWait(folder, name);
 }
 
 inline DeviceItemModel* tree() { return DeviceModel::instance()->deviceItemModel(); }

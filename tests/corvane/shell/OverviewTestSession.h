@@ -5,6 +5,7 @@
 // controller with its engine over simulated devices, and the look-up and selection of
 // the device tree's rows by item type.
 
+#include "DeviceModelFixture.h"
 #include "ShellTestSupport.h"
 #include "SimDeviceFixture.h"
 
@@ -92,12 +93,9 @@ public:
     // A device whose name differs from its folder's.
     AppleDevice* plug(const QString& folder, const QString& listedAs)
     {
-        if (!device(listedAs) && SimFixture::tool({QStringLiteral("plug"), folder}) != 0)
-            return nullptr;
-        for (int i = 0; i < 800 && !device(listedAs); ++i)
-            QTest::qWait(25);
-        for (int i = 0; i < 800 && !model->runningVersionChecks().isEmpty(); ++i)
-            QTest::qWait(25);
+        if (!device(listedAs))
+            return DeviceModelFixture::plugAndWait(folder, listedAs);
+        (void)QTest::qWaitFor([this] { return model->runningVersionChecks().isEmpty(); }, 30000);
         return device(listedAs);
     }
 
@@ -106,21 +104,10 @@ public:
     {
         if (!device(listedAs))
             return true;
-        if (SimFixture::tool({QStringLiteral("unplug"), folder}) != 0)
-            return false;
-        for (int i = 0; i < 800 && device(listedAs); ++i)
-            QTest::qWait(25);
-        return !device(listedAs);
+        return DeviceModelFixture::unplugAndWait(folder, listedAs);
     }
 
-    AppleDevice* device(const QString& name) const
-    {
-        for (AppleDevice* node : model->appleDevices()) {
-            if (node->name() == name)
-                return node;
-        }
-        return nullptr;
-    }
+    AppleDevice* device(const QString& name) const { return DeviceModelFixture::deviceNamed(name); }
 
     // The first tree row of the item type: under the device when one is given, else anywhere.
     QModelIndex row(int itemType, const AbstractDevice* owner = nullptr) const

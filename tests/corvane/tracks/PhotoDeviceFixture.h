@@ -89,14 +89,7 @@ inline AppleDevice* photoDevice(const QString& name, const QList<QPair<QString, 
             || !file.setFileTime(start.addSecs(60 * i), QFileDevice::FileModificationTime))
             return nullptr;
     }
-    if (tool({QStringLiteral("plug"), name}) != 0)
-        return nullptr;
-    for (int i = 0; i < 800 && !DeviceModelFixture::deviceNamed(name); ++i)
-        QTest::qWait(25);
-    AppleDevice* device = DeviceModelFixture::deviceNamed(name);
-    for (int i = 0; i < 800 && device && !DeviceModel::instance()->runningVersionChecks().isEmpty(); ++i)
-        QTest::qWait(25);
-    return device;
+    return DeviceModelFixture::plugAndWait(name);
 }
 
 // The tree row of the device's list of that type (and name, when given).

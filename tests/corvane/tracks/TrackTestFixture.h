@@ -118,19 +118,10 @@ inline AppleDevice* plugAndWait(const QString& name)
 {
     if (SimFixture::tool({QStringLiteral("plug"), name}) != 0)
         return nullptr;
-    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
-        QTest::qWait(25);
-    return deviceNamed(name);
+    return DeviceModelFixture::waitForDevice(name);
 }
 
-inline bool unplugAndWait(const QString& name)
-{
-    if (!DeviceModelFixture::unplug(name))
-        return false;
-    for (int i = 0; i < 800 && deviceNamed(name); ++i)
-        QTest::qWait(25);
-    return !deviceNamed(name);
-}
+using DeviceModelFixture::unplugAndWait;
 
 // The content area's part in the cascade: three list views over the filter lists, each
 // selecting its "All" row after every refill, their choices going to the track model.

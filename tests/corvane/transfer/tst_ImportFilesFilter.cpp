@@ -3,8 +3,10 @@
 // of every filter kind and names in several scripts; what the "Scanning File(s)" window
 // shows; a second scan adding to the first; cancelling; and the profile scan with its
 // device record.
+#include "DeviceModelFixture.h"
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
+#include "ReviewShots.h"
 #include "SimDeviceFixture.h"
 #include "TestMedia.h"
 
@@ -83,7 +85,7 @@ void watchNextScanWindow(WindowRecord* record)
         auto* processing = dialog->findChild<QLabel*>(QStringLiteral("lblProcessFilePath"));
         QObject::connect(bar, &QProgressBar::valueChanged, dialog, [=](int value) {
             // A picture of the window for a person to look at, when one is asked for.
-            const QString shots = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+            const QString shots = ReviewShots::folder();
             if (!shots.isEmpty() && value == 5)
                 dialog->window()->grab().save(shots + QStringLiteral("/scan-window.png"));
             record->values << value;
@@ -134,7 +136,7 @@ void tst_ImportFilesFilter::initTestCase()
 {
     QVERIFY(PreferencesTestEnvironment::loadProduct());
     QVERIFY(m_tree.isValid());
-    if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS_DIR")) {
+    if (!ReviewShots::folder().isEmpty()) {
         // Pictures are taken in the product's own skin.
         OvResourceMgr::setApplicationDir(qEnvironmentVariable("CORVANE_BIN_DIR"));
         if (OvResourceMgr::instance()->installSkins().contains(QStringLiteral("default")))
@@ -183,14 +185,7 @@ void tst_ImportFilesFilter::cleanupTestCase()
     DeviceModel::destroyInstance();
 }
 
-AppleDevice* tst_ImportFilesFilter::device(const QString& name) const
-{
-    for (AppleDevice* node : m_model->appleDevices()) {
-        if (node->name() == name)
-            return node;
-    }
-    return nullptr;
-}
+AppleDevice* tst_ImportFilesFilter::device(const QString& name) const { return DeviceModelFixture::deviceNamed(name); }
 
 bool tst_ImportFilesFilter::plug(const QString& name, const QString& preset)
 {
@@ -198,9 +193,7 @@ bool tst_ImportFilesFilter::plug(const QString& name, const QString& preset)
         || tool({QStringLiteral("plug"), name}) != 0)
         return false;
     m_plugged << name;
-    for (int i = 0; i < 800 && !device(name); ++i)
-        QTest::qWait(25);
-    return device(name) != nullptr;
+    return DeviceModelFixture::waitForDevice(name) != nullptr;
 }
 
 bool tst_ImportFilesFilter::unplug(const QString& name)
@@ -208,9 +201,7 @@ bool tst_ImportFilesFilter::unplug(const QString& name)
     if (tool({QStringLiteral("unplug"), name}) != 0)
         return false;
     m_plugged.removeAll(name);
-    for (int i = 0; i < 800 && device(name); ++i)
-        QTest::qWait(25);
-    return !device(name);
+    return DeviceModelFixture::waitUntilGone(name);
 }
 
 void tst_ImportFilesFilter::scanOfAFolderTree()
@@ -395,7 +386,9 @@ void tst_ImportFilesFilter::deviceGoneDuringTheScan()
     target.modelCode = target.device->modelCode();
     QCOMPARE(ScanFilesThread::classifyFile(file("Music/song.mp3"), target), int(ScanFilesThread::JustTransfer));
     QVERIFY(unplug(QStringLiteral("Brief")));
-    QCOMPARE(ScanFilesThread::classifyFile(file("Music/song.mp3"), target), int(ScanFilesThread::RefusedAsIs));
+    // The library learns of the removal on its own watch, which may end after the node went.
+    QTRY_COMPARE_WITH_TIMEOUT(ScanFilesThread::classifyFile(file("Music/song.mp3"), target),
+                              int(ScanFilesThread::RefusedAsIs), 10000);
     QCOMPARE(ScanFilesThread::classifyFile(file("x.doc"), target), int(ScanFilesThread::NeedConvert));
 }
 

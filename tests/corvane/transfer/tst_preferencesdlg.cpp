@@ -4,6 +4,7 @@
 // the error report.
 #include "DialogAnswers.h"
 #include "PreferencesTestEnvironment.h"
+#include "ReviewShots.h"
 
 #include "device/controller/DeviceModel.h"
 #include "shell/window/ProductConfiguration.h"
@@ -1100,7 +1101,7 @@ void tst_preferencesdlg::screenshotsOfTheTabs()
     OvResourceMgr* resources = OvResourceMgr::instance();
     if (resources->installSkins().contains(QStringLiteral("default")))
         resources->setCurrentSkin(QStringLiteral("default"));
-    const QString shots = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+    const QString shots = ReviewShots::folder();
     const auto window = openLoaded();
     window->resize(620, 460);
     window->show();

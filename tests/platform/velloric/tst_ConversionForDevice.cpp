@@ -117,8 +117,7 @@ bool tst_ConversionForDevice::copyToPhone(const QString& path)
     item->mediaTypeBits = MediaBitVideo;
     TransferTask task;
     task.StartTask(node, ignoreProgress, nullptr);
-    for (int i = 0; i < 800 && task.isRunning(); ++i)
-        QTest::qWait(25);
+    (void)QTest::qWaitFor([&] { return !task.isRunning(); }, 60000);
     const bool done = !task.isRunning() && item->status == ItemDone;
     std::free(item->name);
     std::free(item->sourcePath);

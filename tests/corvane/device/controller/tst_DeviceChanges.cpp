@@ -5,6 +5,7 @@
 // longer than the first reading buffer. Run under the sanitizer build, the memory
 // faults among these stop the test with a report.
 
+#include "DeviceModelFixture.h"
 #include "DeviceTestEnvironment.h"
 #include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
@@ -36,16 +37,8 @@
 
 namespace {
 
+using DeviceModelFixture::deviceNamed;
 using SimFixture::tool;
-
-AppleDevice* deviceNamed(DeviceModel* model, const QString& name)
-{
-    for (AppleDevice* device : model->appleDevices()) {
-        if (device->name() == name)
-            return device;
-    }
-    return nullptr;
-}
 
 QList<PMessageDlg*> openPrompts()
 {
@@ -196,9 +189,8 @@ bool tst_DeviceChanges::plugAndWait(const QString& name, const QString& shownNam
     const int before = m_added;
     if (tool({QStringLiteral("plug"), name}) != 0)
         return false;
-    for (int i = 0; i < 800 && m_added == before; ++i)
-        QTest::qWait(25);
-    return deviceNamed(m_model, shownName.isEmpty() ? name : shownName) != nullptr;
+    (void)QTest::qWaitFor([&] { return m_added != before; }, 60000);
+    return deviceNamed(shownName.isEmpty() ? name : shownName) != nullptr;
 }
 
 bool tst_DeviceChanges::unplugAndWait(const QString& name)
@@ -206,8 +198,7 @@ bool tst_DeviceChanges::unplugAndWait(const QString& name)
     const int before = m_deleting;
     if (tool({QStringLiteral("unplug"), name}) != 0)
         return false;
-    for (int i = 0; i < 800 && m_deleting == before; ++i)
-        QTest::qWait(25);
+    (void)QTest::qWaitFor([&] { return m_deleting != before; }, 60000);
     return m_deleting > before;
 }
 
@@ -248,7 +239,7 @@ void tst_DeviceChanges::listsRebuiltUnderTheRows()
     QVERIFY(create(name, QStringLiteral("iphone")));
     QVERIFY(tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("3")}) == 0);
     QVERIFY(plugAndWait(name));
-    AppleDevice* node = deviceNamed(m_model, name);
+    AppleDevice* node = deviceNamed(name);
 
     // A list of the device is shown, its tracks in the track model.
     const QModelIndex shown = firstListRow(m_model, node);
@@ -310,7 +301,7 @@ void tst_DeviceChanges::unplugWhileRepairIsOffered()
     QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
     disconnect(connection);
     QVERIFY(goneDuringOffer);
-    QVERIFY(!deviceNamed(m_model, name));
+    QVERIFY(!deviceNamed(name));
     QCOMPARE(m_model->deviceCount(), 0);
     // Nothing was stored for, or announced about, the device that left.
     QCOMPARE(limits.count(), 0);
@@ -330,7 +321,7 @@ void tst_DeviceChanges::unplugWhileRenaming()
     QVERIFY(create(name, QStringLiteral("iphone")));
     QVERIFY(addTrack(name, QStringLiteral("Old Title"), {QStringLiteral("--playlist"), QStringLiteral("Mine")}));
     QVERIFY(plugAndWait(name));
-    AppleDevice* node = deviceNamed(m_model, name);
+    AppleDevice* node = deviceNamed(name);
 
     bool pulled = false;
     bool result = true;
@@ -373,7 +364,7 @@ void tst_DeviceChanges::unplugWhileRenaming()
     QVERIFY(pulled);
     // A node that left with the device reports no success.
     QVERIFY(!result);
-    QVERIFY(!deviceNamed(m_model, name));
+    QVERIFY(!deviceNamed(name));
     QCOMPARE(m_model->deviceCount(), 0);
 }
 
@@ -460,8 +451,8 @@ void tst_DeviceChanges::oneOkAnswersOneDevice()
     QCOMPARE(stage, 2);
     QCOMPARE(addedBeforeSecondOk, 1);
     QTRY_VERIFY_WITH_TIMEOUT(openPrompts().isEmpty(), 10000);
-    QVERIFY(deviceNamed(m_model, QStringLiteral("wary-a")));
-    QVERIFY(deviceNamed(m_model, QStringLiteral("wary-b")));
+    QVERIFY(deviceNamed(QStringLiteral("wary-a")));
+    QVERIFY(deviceNamed(QStringLiteral("wary-b")));
 }
 
 void tst_DeviceChanges::longTextsAreReadWhole()
@@ -471,7 +462,7 @@ void tst_DeviceChanges::longTextsAreReadWhole()
     QVERIFY(create(QStringLiteral("wordy"), QStringLiteral("iphone"), {QStringLiteral("--display-name"), deviceName}));
     QVERIFY(addTrack(QStringLiteral("wordy"), title));
     QVERIFY(plugAndWait(QStringLiteral("wordy"), deviceName));
-    AppleDevice* node = deviceNamed(m_model, deviceName);
+    AppleDevice* node = deviceNamed(deviceName);
     QVERIFY(node);
     QCOMPARE(node->deviceInfo(4), deviceName);
 

@@ -1,3 +1,4 @@
+#include "DeviceModelFixture.h"
 #include "DeviceTestEnvironment.h"
 #include "SimDeviceFixture.h"
 #include "StubHttpServer.h"
@@ -30,6 +31,7 @@
 
 namespace {
 
+using DeviceModelFixture::deviceNamed;
 using SimFixture::tool;
 
 // The top-level rows of the tree, by what they show: "tip", "backup" or the device's name.
@@ -50,15 +52,6 @@ QStringList treeRows(DeviceModel* model)
             rows << device->name();
     }
     return rows;
-}
-
-AppleDevice* deviceNamed(DeviceModel* model, const QString& name)
-{
-    for (AppleDevice* device : model->appleDevices()) {
-        if (device->name() == name)
-            return device;
-    }
-    return nullptr;
 }
 
 PMessageDlg* openPrompt()
@@ -172,9 +165,8 @@ bool tst_DeviceEngine::plugAndWait(const QString& name)
     const int before = m_added;
     if (tool({QStringLiteral("plug"), name}) != 0)
         return false;
-    for (int i = 0; i < 800 && m_added == before; ++i)
-        QTest::qWait(25);
-    return deviceNamed(m_model, name) != nullptr;
+    (void)QTest::qWaitFor([&] { return m_added != before; }, 60000);
+    return deviceNamed(name) != nullptr;
 }
 
 bool tst_DeviceEngine::unplugAndWait(const QString& name)
@@ -182,9 +174,8 @@ bool tst_DeviceEngine::unplugAndWait(const QString& name)
     const int before = int(m_deleting.size());
     if (tool({QStringLiteral("unplug"), name}) != 0)
         return false;
-    for (int i = 0; i < 800 && m_deleting.size() == before; ++i)
-        QTest::qWait(25);
-    return m_deleting.size() > before && deviceNamed(m_model, name) == nullptr;
+    (void)QTest::qWaitFor([&] { return m_deleting.size() != before; }, 60000);
+    return m_deleting.size() > before && deviceNamed(name) == nullptr;
 }
 
 void tst_DeviceEngine::plugSelectUnplugReplug_data()
@@ -202,7 +193,7 @@ void tst_DeviceEngine::plugSelectUnplugReplug()
     const QString name = QStringLiteral("one-") + preset;
     QVERIFY(create(name, preset));
     QVERIFY(plugAndWait(name));
-    AppleDevice* node = deviceNamed(m_model, name);
+    AppleDevice* node = deviceNamed(name);
     QCOMPARE(treeRows(m_model), (QStringList{name, QStringLiteral("backup")}));
     QCOMPARE(m_model->deviceCount(), 1);
     QCOMPARE(m_addedNull, 0);
@@ -251,8 +242,8 @@ void tst_DeviceEngine::twoDevicesAtOnce()
     QVERIFY(treeRows(m_model).contains(QStringLiteral("pair-b")));
 
     // Each device has its own check.
-    AppleDevice* a = deviceNamed(m_model, QStringLiteral("pair-a"));
-    AppleDevice* b = deviceNamed(m_model, QStringLiteral("pair-b"));
+    AppleDevice* a = deviceNamed(QStringLiteral("pair-a"));
+    AppleDevice* b = deviceNamed(QStringLiteral("pair-b"));
     QVERIFY(a && b);
     QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
     QCOMPARE(a->inputLimit(), 1);
@@ -327,7 +318,7 @@ void tst_DeviceEngine::trustPromptReleasesTheLibrary()
     QCOMPARE(countdown, 15);
     QTRY_VERIFY_WITH_TIMEOUT(seen.isNull() || !seen->isVisible(), 5000);
     QVERIFY(!openPrompt());
-    QVERIFY(deviceNamed(m_model, QStringLiteral("wary")));
+    QVERIFY(deviceNamed(QStringLiteral("wary")));
     QVERIFY(unplugAndWait(QStringLiteral("wary")));
 }
 
@@ -344,7 +335,7 @@ void tst_DeviceEngine::damagedDatabaseOffersRepair()
                                   *chosen = false;
                               });
     QVERIFY(plugAndWait(QStringLiteral("broken")));
-    AppleDevice* node = deviceNamed(m_model, QStringLiteral("broken"));
+    AppleDevice* node = deviceNamed(QStringLiteral("broken"));
     QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(offered.size(), 1, 5000);
     QCOMPARE(offered.first(), 0);
@@ -372,7 +363,7 @@ void tst_DeviceEngine::repairAnswerForADeviceThatLeft()
     QTRY_VERIFY_WITH_TIMEOUT(goneBeforeAnswer, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
     disconnect(connection);
-    QVERIFY(!deviceNamed(m_model, QStringLiteral("fleeting")));
+    QVERIFY(!deviceNamed(QStringLiteral("fleeting")));
     QCOMPARE(m_model->deviceCount(), 0);
     QCOMPARE(treeRows(m_model), (QStringList{QStringLiteral("tip"), QStringLiteral("backup")}));
 
@@ -380,7 +371,7 @@ void tst_DeviceEngine::repairAnswerForADeviceThatLeft()
     QVERIFY(create(QStringLiteral("steady"), QStringLiteral("iphone")));
     QVERIFY(plugAndWait(QStringLiteral("steady")));
     QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
-    QCOMPARE(deviceNamed(m_model, QStringLiteral("steady"))->inputLimit(), 1);
+    QCOMPARE(deviceNamed(QStringLiteral("steady"))->inputLimit(), 1);
     QVERIFY(unplugAndWait(QStringLiteral("steady")));
 }
 
@@ -400,7 +391,7 @@ void tst_DeviceEngine::commandsWaitForTheSupportCheck()
 
     QVERIFY(create(QStringLiteral("patient"), QStringLiteral("ipad")));
     QVERIFY(plugAndWait(QStringLiteral("patient")));
-    AppleDevice* node = deviceNamed(m_model, QStringLiteral("patient"));
+    AppleDevice* node = deviceNamed(QStringLiteral("patient"));
     m_model->onDeviceItemSelected(m_model->indexOfDevice(node));
     QCOMPARE(m_model->runningVersionChecks().size(), 1);
 

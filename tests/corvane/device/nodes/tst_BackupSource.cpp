@@ -113,8 +113,7 @@ tst_BackupSource::Scan tst_BackupSource::runScan(const QString& root, BackupDevi
         return scan;
     }
     // The headers join the Backup row on this thread, after the records.
-    for (int i = 0; i < 200 && node->rowCount() < 2; ++i)
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return node->rowCount() >= 2; }, 10000);
     for (int i = 0; i < node->rowCount(); ++i) {
         auto* header = dynamic_cast<DeviceItem*>(node->child(i));
         scan.headers << (header && header->itemType() == 29 ? QStringLiteral("sms") : QStringLiteral("contacts"));

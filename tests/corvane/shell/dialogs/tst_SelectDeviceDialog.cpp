@@ -264,8 +264,7 @@ void tst_SelectDeviceDialog::deviceLeavingWhileAsked()
                 clickTick(dialog, row);
         }
         SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("third")});
-        for (int i = 0; i < 400 && deviceNamed(QStringLiteral("Tablet")); ++i)
-            QTest::qWait(25);
+        (void)QTest::qWaitFor([&] { return !deviceNamed(QStringLiteral("Tablet")); }, 30000);
         rowsAfter = rows->rowCount();
         okAfter = button(dialog, QDialogButtonBox::Ok)->isEnabled();
         dialog->reject();

@@ -124,8 +124,7 @@ std::unique_ptr<DevicecapacityForm> tst_DevicecapacityForm::showDevice(AppleDevi
     if (!device || !m_session.select(ItemType::ConnectedDevice, device))
         return page;
     if (page->setDevice(device)) {
-        for (int i = 0; i < 400 && page->isReading(); ++i)
-            QTest::qWait(10);
+        (void)QTest::qWaitFor([&] { return !page->isReading(); }, 12000);
     }
     QCoreApplication::processEvents();
     return page;

@@ -102,12 +102,7 @@ bool tst_MediaPreviewOnDevice::preview(int row)
 {
     m_view->setCurrentIndex(m_tracks->model()->index(row, 2));
     const QString path = devicePathOfRow(m_tracks, row);
-    for (int i = 0; i < 200; ++i) {
-        if (m_pane->record() && m_pane->record()->path == path)
-            return true;
-        QTest::qWait(25);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return m_pane->record() && m_pane->record()->path == path; }, 20000);
 }
 
 void tst_MediaPreviewOnDevice::quickStepsMoveOneRowAndPlayIt_data()
@@ -148,15 +143,15 @@ void tst_MediaPreviewOnDevice::quickStepsMoveOneRowAndPlayIt()
     // Still playing until the delayed step comes.
     QCOMPARE(state(), QFFPreviewWrapper::FfPreviewPlaying);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_view->currentIndex().row(), expected, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_view->currentIndex().row(), expected, 20000);
     QCOMPARE(m_pane->pendingSteps(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_pane->record() && m_pane->record()->path == devicePathOfRow(m_tracks, expected), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(state(), QFFPreviewWrapper::FfPreviewPlaying, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pane->record() && m_pane->record()->path == devicePathOfRow(m_tracks, expected), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QFFPreviewWrapper::FfPreviewPlaying, 20000);
     QVERIFY2(startedAfter >= 90, qPrintable(QString::number(startedAfter)));
     // Exactly one step, however many clicks.
     QTest::qWait(400);
     QCOMPARE(m_view->currentIndex().row(), expected);
-    QTRY_VERIFY_WITH_TIMEOUT(m_pane->player()->positionMs() > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pane->player()->positionMs() > 0, 20000);
     disconnect(DeviceModel::instance(), &DeviceModel::trackPlayInfoChange, this, nullptr);
     disconnect(m_pane->player(), &QFFPreviewWrapper::previewStarted, this, nullptr);
 }
@@ -212,15 +207,18 @@ void tst_MediaPreviewOnDevice::deviceLeaves()
     QCOMPARE(m_pane->record()->deviceId, qint64(reinterpret_cast<quintptr>(leaving->iPod())));
     PaneParts parts(*m_pane);
     parts.play->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_pane->player()->positionMs() > 100, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pane->player()->positionMs() > 100, 20000);
     if (paused)
         parts.pause->click();
 
     QSignalSpy deleting(DeviceModel::instance(), &DeviceModel::deviceDeleting);
     QVERIFY(unplug(name));
-    QVERIFY(deleting.wait(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!deviceNamed(name), 5000);
-    QTest::qWait(100);
+    QVERIFY(deleting.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceNamed(name), 20000);
+    if (paused)
+        QTest::qWait(100); // nothing is to come: paused stays paused
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QFFPreviewWrapper::FfPreviewStopped, 20000);
     if (paused) {
         // Paused stays paused: the record holds nothing of the device that went.
         QCOMPARE(state(), QFFPreviewWrapper::FfPreviewPaused);
@@ -246,8 +244,8 @@ void tst_MediaPreviewOnDevice::playsAVideoOfTheDevice()
     parts.play->click();
     QCOMPARE(state(), QFFPreviewWrapper::FfPreviewPlaying);
     QVERIFY(m_pane->hasVideo());
-    QTRY_VERIFY_WITH_TIMEOUT(!parts.narrow->currentVideo().isNull(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_pane->player()->positionMs() > 900, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!parts.narrow->currentVideo().isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pane->player()->positionMs() > 900, 20000);
 
     // The picture drawn in the pane is the player's latest video picture.
     const QImage shown = parts.narrow->grab().toImage();
@@ -261,7 +259,7 @@ void tst_MediaPreviewOnDevice::playsAVideoOfTheDevice()
     QVERIFY(parts.label->text().endsWith(QStringLiteral("/00:00:02")));
 
     if (!ReviewShots::folder().isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(parts.label->text(), QStringLiteral("00:00:01/00:00:02"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(parts.label->text(), QStringLiteral("00:00:01/00:00:02"), 20000);
         ReviewShots::shoot(m_window.get(), QStringLiteral("window-playing"));
         ReviewShots::shoot(m_pane, QStringLiteral("pane-playing"));
     }

@@ -662,7 +662,7 @@ void tst_PromotionDownload::popupEndsWithItsOwner()
 
     // The real pop-up program, from the application folder.
     auto promotion = std::make_unique<PromotionDownload>();
-    QVERIFY(runChain(*promotion, now, QCoreApplication::applicationDirPath() + QStringLiteral("/Bellwick")));
+    QVERIFY(runChain(*promotion, now, qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/Bellwick")));
     if (openedToday) {
         QVERIFY(!promotion->popupProcess());
         return;

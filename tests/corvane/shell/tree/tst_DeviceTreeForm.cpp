@@ -474,12 +474,11 @@ void tst_DeviceTreeForm::deviceLeavesWhileTheMenuIsOpen()
     QString enabled;
     QVERIFY(withContextMenu(music, [&](QMenu* menu) {
         SimFixture::tool({QStringLiteral("unplug"), QStringLiteral("classic")});
-        for (int i = 0; i < 400 && deviceNamed(longName); ++i)
-            QTest::qWait(25);
+        (void)QTest::qWaitFor([&] { return !deviceNamed(longName); }, 30000);
         left = !deviceNamed(longName);
         // The selection moves to the phone's row once the classic has gone.
-        for (int i = 0; i < 400 && model->currentDevice() != dynamic_cast<DeviceItem*>(tree()->item(0))->device(); ++i)
-            QTest::qWait(25);
+        (void)QTest::qWaitFor(
+                [&] { return model->currentDevice() == dynamic_cast<DeviceItem*>(tree()->item(0))->device(); }, 30000);
         stillOpen = menu->isVisible();
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator())

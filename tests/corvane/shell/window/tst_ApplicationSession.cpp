@@ -193,12 +193,12 @@ void tst_ApplicationSession::initTestCase()
 void tst_ApplicationSession::init()
 {
     m_answerer->boxes.clear();
-    OvResourceMgr::setApplicationDir(QString());
+    OvResourceMgr::setApplicationDir(qEnvironmentVariable("CORVANE_BIN_DIR"));
 }
 
 void tst_ApplicationSession::cleanup()
 {
-    OvResourceMgr::setApplicationDir(QString());
+    OvResourceMgr::setApplicationDir(qEnvironmentVariable("CORVANE_BIN_DIR"));
     Framework::setAboutIcnShow(true);
 }
 

@@ -1,3 +1,4 @@
+#include "DeviceModelFixture.h"
 #include "RepairWizardDriver.h"
 #include "ShellTestSupport.h"
 #include "SimDeviceFixture.h"
@@ -149,19 +150,10 @@ bool tst_MainWindow::plugAndWait(const QString& name)
 {
     if (SimFixture::tool({QStringLiteral("plug"), name}) != 0)
         return false;
-    for (int i = 0; i < 800 && !deviceNamed(name); ++i)
-        QTest::qWait(25);
-    return deviceNamed(name) != nullptr;
+    return DeviceModelFixture::waitForDevice(name) != nullptr;
 }
 
-bool tst_MainWindow::unplugAndWait(const QString& name)
-{
-    if (SimFixture::tool({QStringLiteral("unplug"), name}) != 0)
-        return false;
-    for (int i = 0; i < 800 && deviceNamed(name); ++i)
-        QTest::qWait(25);
-    return deviceNamed(name) == nullptr;
-}
+bool tst_MainWindow::unplugAndWait(const QString& name) { return DeviceModelFixture::unplugAndWait(name); }
 
 bool tst_MainWindow::installITunes(const QString& version)
 {
@@ -170,14 +162,7 @@ bool tst_MainWindow::installITunes(const QString& version)
            == 0;
 }
 
-AppleDevice* tst_MainWindow::deviceNamed(const QString& name) const
-{
-    for (AppleDevice* device : m_model->appleDevices()) {
-        if (device->name() == name)
-            return device;
-    }
-    return nullptr;
-}
+AppleDevice* tst_MainWindow::deviceNamed(const QString& name) const { return DeviceModelFixture::deviceNamed(name); }
 
 QWidget* tst_MainWindow::currentPage() const
 {
