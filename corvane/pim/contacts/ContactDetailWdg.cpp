@@ -110,7 +110,8 @@ ContactDetailWdg::ContactDetailWdg(QWidget* parent)
     scroll->setWidget(contents);
     auto* row = new QHBoxLayout(contents);
     auto* column = new QVBoxLayout;
-    row->addLayout(column);
+    // The rows take the width; the spacer only what is left over.
+    row->addLayout(column, 1);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_grid = new QGridLayout;
     m_grid->setObjectName(QStringLiteral("gridLayout"));
@@ -136,6 +137,7 @@ ContactDetailWdg::ContactDetailWdg(QWidget* parent)
         personLayout->addWidget(*headers[i]);
     }
     m_grid->addWidget(person, 0, 1);
+    m_grid->setColumnStretch(1, 1);
     m_stack->addWidget(m_pgDisplay);
 
     m_pgEdit = new QWidget(m_stack);
@@ -176,8 +178,12 @@ void ContactDetailWdg::addRow(const QString& label, const QString& value, bool f
     right->setTextFormat(Qt::PlainText);
     left->setTextFormat(Qt::PlainText);
     right->setWordWrap(true);
+    left->setContentsMargins(6, 3, 10, 3);
+    right->setContentsMargins(0, 3, 6, 3);
     m_grid->addWidget(left, m_nextRow, 0);
     m_grid->addWidget(right, m_nextRow, 1);
+    left->show();
+    right->show();
     ++m_nextRow;
     m_rowWidgets.append(left);
     m_rowWidgets.append(right);

@@ -50,6 +50,8 @@ public:
     ContactDetailWdg* detail() const { return m_detail; }
     QString backupName() const { return m_backupName; }
     bool showsBackup() const { return m_fromBackup; }
+    // True while a search change waits to select the first row.
+    bool hasPendingRowSelection() const { return m_delayedSelectCount > 0; }
     PimDataSource* dataSource() const { return m_source; }
     // The context menu as it would show now (built fresh); owned by the page.
     QMenu* createMetaViewContextMenu();

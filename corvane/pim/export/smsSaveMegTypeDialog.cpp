@@ -103,6 +103,8 @@ smsSaveMegTypeDialog::smsSaveMegTypeDialog(QWidget* parent)
 
     m_stack->setCurrentWidget(m_pgSms);
     retranslate();
+    // Six choices and the folder row need more than the starting size in most fonts.
+    resize(sizeHint().expandedTo(size()));
 
     connect(m_browse, &QPushButton::clicked, this, &smsSaveMegTypeDialog::onBtnBrowseClicked);
     connect(m_openFolder, &QPushButton::clicked, this, &smsSaveMegTypeDialog::onBtnFolderOpenClicked);

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <list>
+
 using namespace DeviceModelFixture;
 using ItemType = AbstractDeviceItemData::ItemType;
 
@@ -65,6 +67,7 @@ private slots:
     void detailsWithTheirLabels_data();
     void detailsWithTheirLabels();
     void photos();
+    void plainContactRows();
     void checkColumnAndMenuByProductType_data();
     void checkColumnAndMenuByProductType();
     void editButtonsStayHidden();
@@ -117,6 +120,8 @@ void tst_ContactView::showDeviceContacts()
 {
     QVERIFY(selectList(m_phone, ItemType::Contacts));
     QVERIFY(m_commands->showContacts(m_phone->iPod(), listHandle(), m_phoneData->backupReader(), QString()));
+    // A load resets the search, whose first-row selection follows a little later.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->hasPendingRowSelection(), 10000);
 }
 
 void tst_ContactView::listIsSortedByName()
@@ -257,6 +262,109 @@ void tst_ContactView::photos()
     QVERIFY(m_view->entryPhoto(junk, sizeof junk).isNull());
     QCOMPARE(m_view->entryPhoto(nullptr, 0).toImage(), standard.toImage());
     ReviewShots::shoot(m_page.get(), QStringLiteral("contacts-no-photo"));
+}
+
+namespace {
+
+// A plain contact built in memory, for the rows the sample device has no case of. The
+// lists keep every record at a fixed address.
+struct PlainContact
+{
+    std::list<QByteArray> texts;
+    std::list<ContactFieldNode> fields;
+    std::list<ContactProperty> properties;
+    std::list<ContactPropertyNode> nodes;
+    ContactRecord record{};
+    ContactNode node{};
+
+    char* keep(const QByteArray& text) { return texts.emplace_back(text).data(); }
+    void add(int type, const char* label, const char* value, const QList<QPair<const char*, const char*>>& keyed = {})
+    {
+        ContactProperty& p = properties.emplace_back();
+        p.type = type;
+        p.rawLabel = keep(label);
+        p.value = value ? keep(value) : nullptr;
+        ContactFieldNode* previous = nullptr;
+        for (const auto& [key, text] : keyed) {
+            ContactFieldNode& f = fields.emplace_back();
+            f.key = keep(key);
+            f.value = keep(text);
+            if (previous)
+                previous->next = &f;
+            else
+                p.firstField = &f;
+            previous = &f;
+        }
+        ContactPropertyNode& n = nodes.emplace_back();
+        n.property = &p;
+        if (nodes.size() > 1)
+            std::prev(nodes.end(), 2)->next = &n;
+        node.record = &record;
+        node.firstProperty = &nodes.front();
+    }
+};
+
+} // namespace
+
+void tst_ContactView::plainContactRows()
+{
+    PlainContact c;
+    c.record.id = -1;
+    c.record.prefix = c.keep("Prof. Dr.");
+    c.record.firstName = c.keep("Maximiliane Theodora");
+    c.record.middleName = c.keep("Wilhelmina");
+    c.record.lastName = c.keep("von Hohenstein-Lichtenberg zu Waldeck");
+    c.record.firstNamePhonetic = c.keep("maksi");
+    c.record.lastNamePhonetic = c.keep("hoen");
+    c.record.jobTitle = c.keep("Head of International Partnerships");
+    c.record.organization = c.keep("Vereinigte Papier- und Druckwerke Mitteldeutschland");
+    c.record.nickname = c.keep("Maxi");
+    const char* labels[] = {"_$!<Mobile>!$_", "iPhone",          "_$!<Home>!$_",    "_$!<Work>!$_",
+                            "_$!<Main>!$_",   "_$!<HomeFAX>!$_", "_$!<WorkFAX>!$_", "_$!<Pager>!$_",
+                            "_$!<Other>!$_",  "Ferienhaus",      "Büro Leipzig",    "Assistenz"};
+    for (int i = 0; i < 12; ++i)
+        c.add(ContactPropertyPhone, labels[i], QByteArray("+49 341 555 " + QByteArray::number(1000 + i)).constData());
+    c.add(ContactPropertyEmail, "_$!<Work>!$_", "m.hohenstein@druckwerke.example");
+    c.add(ContactPropertyRingtone, "", "Marimba");
+    c.add(ContactPropertyIm, "", nullptr, {{"service", "twitter"}, {"username", "maxi_h"}});
+    c.add(ContactPropertyIm, "_$!<Home>!$_", nullptr, {{"service", "twitter"}, {"username", "maxi_home"}});
+    c.add(ContactPropertyAddress, "_$!<Work>!$_", nullptr, {{"Street", "Augustusplatz 1"}, {"Country", "Germany"}});
+    c.add(ContactPropertyPhone, "_$!<Mobile>!$_", "+49 170 000 0000");
+    c.record.notes = c.keep("Prefers calls in the morning.");
+    ContactNode* node = &c.node;
+
+    ContactDetailWdg* detail = m_view->detail();
+    const QStringList before = detail->rowTexts();
+    QVERIFY(!detail->showContact(nullptr, m_view));
+    QVERIFY(!detail->showContact(node, nullptr));
+    QCOMPARE(detail->rowTexts(), before);
+    QVERIFY(detail->showContact(node, m_view));
+    const QStringList rows = detail->rowTexts();
+    QCOMPARE(rows.size(), 12 + 6 + 1);
+    QCOMPARE(rows[0], QStringLiteral("mobile|+49 341 555 1000|TopLeft"));
+    QCOMPARE(rows[1], QStringLiteral("iPhone|+49 341 555 1001|MiddleLeft"));
+    QCOMPARE(rows[9], QStringLiteral("Ferienhaus|+49 341 555 1009|MiddleLeft"));
+    QCOMPARE(rows[11], QStringLiteral("Assistenz|+49 341 555 1011|BottomLeft"));
+    QCOMPARE(rows[12], QStringLiteral("work|m.hohenstein@druckwerke.example|SingleLeft"));
+    QCOMPARE(rows[13], QStringLiteral("ringtone|Marimba|SingleLeft"));
+    QCOMPARE(rows[14], QStringLiteral("Twitter|@maxi_h|TopLeft"));
+    QCOMPARE(rows[15], QStringLiteral("home|maxi_home (twitter)|BottomLeft"));
+    QCOMPARE(rows[16], QStringLiteral("work|Augustusplatz 1\nGermany|SingleLeft"));
+    // Not next to the other phones: a group of its own.
+    QCOMPARE(rows[17], QStringLiteral("mobile|+49 170 000 0000|SingleLeft"));
+    QCOMPARE(rows[18], QStringLiteral("notes|Prefers calls in the morning.|SingleLeft"));
+    auto header = [&](const char* name) { return detail->findChild<QLabel*>(QLatin1String(name))->text(); };
+    QCOMPARE(header("labelName"),
+             QStringLiteral("Prof. Dr. von Hohenstein-Lichtenberg zu Waldeck Maximiliane Theodora Wilhelmina"));
+    QCOMPARE(header("labelNameYinbiao"), QStringLiteral("maksi hoen"));
+    QCOMPARE(header("labelNickName"), QStringLiteral("\"Maxi\""));
+    QCOMPARE(header("labelTitle"), QStringLiteral("Head of International Partnerships"));
+    // No photo in any source: the default picture.
+    QCOMPARE(detail->findChild<QLabel*>(QStringLiteral("labelPhoto"))->pixmap().toImage(),
+             ContactView::defaultPhoto(true).toImage());
+    ReviewShots::shoot(m_page.get(), QStringLiteral("contacts-long-name-many-numbers"));
+    detail->clear();
+    QVERIFY(detail->rowTexts().isEmpty());
 }
 
 void tst_ContactView::checkColumnAndMenuByProductType_data()
