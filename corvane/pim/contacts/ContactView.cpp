@@ -40,6 +40,8 @@ int photoSide() { return int(100 * OvResourceMgr::getZoomDPI()); }
 
 QPixmap scaledPhoto(const QPixmap& pixmap)
 {
+    if (pixmap.isNull())
+        return pixmap;
     return pixmap.scaled(photoSide(), photoSide(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
