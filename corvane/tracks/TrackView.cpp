@@ -11,6 +11,7 @@
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/DevicePlaylist.h"
 #include "pim/PhoneDataCommands.h"
+#include "pim/contacts/ContactCommands.h"
 #include "shell/window/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
@@ -67,6 +68,8 @@ TrackView::TrackView(QWidget* parent)
     m_ui->setupUi(this);
     m_phoneData = new PhoneDataCommands(this);
     m_phoneData->addCallListPage(m_ui->pageCalllist);
+    m_contacts = new ContactCommands(this);
+    m_contacts->addContactPage(m_ui->pageContact);
     m_ui->SplitterList->setStretchFactor(0, 5);
     m_ui->SplitterList->setStretchFactor(1, 9);
 
@@ -233,6 +236,8 @@ void TrackView::onUpdateDisplayDataType(int type)
         m_ui->stackedWidget->setCurrentWidget(pages[type - Messages]);
         if (type == CallHistory)
             m_phoneData->showCallList(outside, folder);
+        else if (type == Contacts)
+            m_contacts->showContacts(m_currentIpod, outside, m_phoneData->backupReader(), folder);
         break;
     }
     default: break;
@@ -260,8 +265,10 @@ void TrackView::applyFilterPanelState(bool enabled)
 
 void TrackView::onClearContactView()
 {
-    // The pages give their data back before another list is shown (the messages and
-    // contacts pages hold nothing until they are built).
+    // The pages give their data back before another list is shown (the messages page
+    // holds nothing until it is built).
+    if (m_contacts)
+        m_contacts->clearPage();
     if (m_phoneData)
         m_phoneData->clearPages();
 }

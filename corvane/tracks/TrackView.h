@@ -7,6 +7,7 @@
 
 class IIPod;
 class IIPodPlaylist;
+class ContactCommands;
 class PhoneDataCommands;
 class QAction;
 class QModelIndex;
@@ -111,6 +112,7 @@ private:
     IIPodPlaylist* m_callListPlaylist = nullptr;
     bool m_filterPanelShown = true;
     PhoneDataCommands* m_phoneData = nullptr; // child: the call-log page and the backup reader
+    ContactCommands* m_contacts = nullptr;    // child: the contacts page
     bool m_showingBackup = false;
     QString m_backupFolder;
 };

@@ -3,6 +3,10 @@
 #include "device/controller/DeviceModel.h"
 #include "device/controller/DragImportTask.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/nodes/AppleDevice.h"
+#include "pim/PhoneDataCommands.h"
+#include "pim/contacts/ContactDetailWdg.h"
+#include "pim/contacts/ContactView.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/ProductVariants.h"
@@ -25,6 +29,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -58,6 +63,7 @@ private slots:
     void photoChecksReachTheToolBar();
     void backupRowsShowTheirPhoneDataPage_data();
     void backupRowsShowTheirPhoneDataPage();
+    void contactsOfTheDeviceAndOfItsBackup();
     void toolBarByProductType_data();
     void toolBarByProductType();
     void filterPanelSetting();
@@ -275,11 +281,18 @@ void tst_TrackView::backupRowsShowTheirPhoneDataPage()
     QCOMPARE(this->page(), page);
     QCOMPARE(toolBar(), QStringLiteral("frmSmsToolBar"));
     QVERIFY(!shown("frmMusicInfo"));
-    // The page says what it cannot show instead of standing empty.
-    const auto* notice =
-            m_view->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->findChild<QLabel*>();
-    QVERIFY(notice);
-    QVERIFY(!notice->text().isEmpty());
+    QWidget* current = m_view->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget();
+    if (page == QLatin1String("pageContact")) {
+        // The contacts page shows an empty list for a backup it cannot read.
+        auto* contacts = current->findChild<ContactView*>();
+        QVERIFY(contacts);
+        QCOMPARE(contacts->table()->model()->rowCount(), 0);
+    } else {
+        // The page says what it cannot show instead of standing empty.
+        const auto* notice = current->findChild<QLabel*>();
+        QVERIFY(notice);
+        QVERIFY(!notice->text().isEmpty());
+    }
     QVERIFY(m_view->isShowingBackup());
     QCOMPARE(QDir(m_view->backupFolder()).absolutePath(), QFileInfo(file).absolutePath());
     // A backup belongs to no device.
@@ -297,6 +310,39 @@ void tst_TrackView::backupRowsShowTheirPhoneDataPage()
     currentPreferences.backupDirectory = kept;
     m_session.model->onUpdateBackupNodes(QString());
     QTRY_VERIFY_WITH_TIMEOUT(!m_session.row(itemType).isValid(), 10000);
+}
+
+void tst_TrackView::contactsOfTheDeviceAndOfItsBackup()
+{
+    QVERIFY(m_session.select(ItemType::Contacts, m_phone));
+    QCOMPARE(page(), QStringLiteral("pageContact"));
+    auto* contacts = m_view->findChild<ContactView*>();
+    QVERIFY(contacts);
+    const int rows = contacts->table()->model()->rowCount();
+    QVERIFY(rows > 0);
+    QVERIFY(!contacts->showsBackup());
+
+    // Backed up, read into the tree's backup rows and chosen there: the same contacts.
+    QTemporaryDir root;
+    PhoneDataCommands commands;
+    const QStringList results =
+            commands.backupDevice(m_phone->iPod(), m_phone->name(), root.path(), false, true, false, nullptr);
+    QCOMPARE(results.value(2), QStringLiteral("C-O-N-T-A-C-T"));
+    const QString kept = currentPreferences.backupDirectory;
+    currentPreferences.backupDirectory = root.path();
+    m_session.model->onUpdateBackupNodes(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.row(ItemType::BackupContacts).isValid(), 10000);
+    QVERIFY(m_session.select(ItemType::BackupContacts));
+    QCOMPARE(page(), QStringLiteral("pageContact"));
+    QVERIFY(contacts->showsBackup());
+    QCOMPARE(contacts->table()->model()->rowCount(), rows);
+    QVERIFY(!contacts->detail()->rowTexts().isEmpty());
+    // Leaving for a music list gives the backup back.
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    QVERIFY(!contacts->showsBackup());
+    QCOMPARE(contacts->table()->model()->rowCount(), 0);
+    currentPreferences.backupDirectory = kept;
+    m_session.model->onUpdateBackupNodes(QString());
 }
 
 void tst_TrackView::toolBarByProductType_data()
