@@ -157,9 +157,9 @@ int smsSaveMegTypeDialog::currentCode() const
     }
     // The vCard labels say what the user gets: "vCard files" are one file per contact,
     // the "single file" holds every contact.
-    const std::pair<QRadioButton*, int> codes[] = {
-            {m_vcfSingle, VCardOneFile}, {m_vcfWhole, VCardFilePerContact}, {m_csvGoogle, CsvGoogle},
-            {m_csvHotmail, CsvHotmail},  {m_csvYahoo, CsvYahoo},            {m_csvOutlook, CsvOutlook}};
+    const std::pair<QRadioButton*, int> codes[] = {{m_vcfSingle, VCardOneFile}, {m_vcfWhole, VCardFilePerContact},
+                                                   {m_csvGoogle, CsvGoogle},    {m_csvHotmail, CsvHotmail},
+                                                   {m_csvYahoo, CsvYahoo},      {m_csvOutlook, CsvOutlook}};
     for (const auto& [button, code] : codes)
         if (button->isChecked())
             return code;
@@ -195,10 +195,7 @@ QString smsSaveMegTypeDialog::askForFolder(const QString& start)
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
-void smsSaveMegTypeDialog::openFolder(const QString& folder)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
+void smsSaveMegTypeDialog::openFolder(const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }
 
 void smsSaveMegTypeDialog::onBtnBrowseClicked()
 {

@@ -23,7 +23,11 @@ class smsSaveMegTypeDialog : public QDialog
     Q_OBJECT
 public:
     // The messages codes.
-    enum SmsExportMode { SmsPlainText = 1, SmsMultimedia = 2, SmsAll = 3 };
+    enum SmsExportMode {
+        SmsPlainText = 1,
+        SmsMultimedia = 2,
+        SmsAll = 3
+    };
     // The contacts codes, as the contact tasks take them.
     enum ContactExportFormat {
         VCardOneFile = 1,
