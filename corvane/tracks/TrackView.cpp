@@ -11,6 +11,9 @@
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/DevicePlaylist.h"
 #include "pim/PhoneDataCommands.h"
+#include <OvDialogContainer.h>
+#include "tracks/OvPhotoPreviewDlg.h"
+#include "pim/messages/SmsView.h"
 #include "shell/window/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
@@ -66,6 +69,15 @@ TrackView::TrackView(QWidget* parent)
     m_ui->setupUi(this);
     m_phoneData = new PhoneDataCommands(this);
     m_phoneData->addCallListPage(m_ui->pageCalllist);
+    if (SmsView* messages = m_phoneData->addMessagesPage(m_ui->pageSms, DeviceModel::instance()->smsChartModel())) {
+        connect(messages, &SmsView::imagePreviewRequested, this, [messages](const QModelIndex& index) {
+            OvDialogContainer<OvPhotoPreviewDlg> viewer(messages, true);
+            viewer.setWindowModality(Qt::WindowModal);
+            viewer.show();
+            viewer.m_pContent->showSmsImage(index);
+            viewer.exec();
+        });
+    }
     m_ui->SplitterList->setStretchFactor(0, 5);
     m_ui->SplitterList->setStretchFactor(1, 9);
 
@@ -231,6 +243,8 @@ void TrackView::onUpdateDisplayDataType(int type)
         m_ui->stackedWidget->setCurrentWidget(pages[type - Messages]);
         if (type == CallHistory)
             m_phoneData->showCallList(outside, folder);
+        else if (type == Messages)
+            m_phoneData->showMessages(outside, folder);
         break;
     }
     default: break;
