@@ -110,7 +110,7 @@ QString SmsSaveThread::saveAttachment(const SmsAttachment* attachment, const QSt
         return {};
     const QString stamp = stampNow();
     // The extension comes from outside too: only its last component is kept.
-    const QString ext = safeName(SmsView::attachmentExtension(QFileInfo(utf8(attachment->fileName)).fileName()));
+    const QString ext = safeFileName(SmsView::attachmentExtension(QFileInfo(utf8(attachment->fileName)).fileName()));
     const QString base = folder + QStringLiteral("/SMS_") + safeName(name) + QLatin1Char('_') + stamp;
     QString candidate = base + ext;
     for (int n = 1; QFileInfo::exists(candidate); ++n)
