@@ -457,13 +457,20 @@ bool SmsView::selectConversation(int row)
         return true;
     }
     m_currentGroupId = item->groupId();
+    showConversation(item->conversation());
+    updateButtons();
+    return true;
+}
+
+void SmsView::showConversation(SmsConversation* conversation)
+{
+    if (!m_chatModel)
+        return;
     m_clearing = true;
     m_chatModel->clear();
     m_clearing = false;
-    fillChat(item->conversation());
+    fillChat(conversation);
     m_chatView->scrollToBottom();
-    updateButtons();
-    return true;
 }
 
 void SmsView::fillChat(SmsConversation* conversation)

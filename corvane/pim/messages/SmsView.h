@@ -106,6 +106,8 @@ public:
     bool chartEditMode() const { return m_chartEditMode; }
     int currentGroupId() const { return m_currentGroupId; }
 
+    // Fills the chat with one conversation (the tree stays the source's).
+    void showConversation(SmsConversation* conversation);
     // Shows the conversation of row (conversation list order); false without one.
     bool selectConversation(int row);
     void setContactEditMode(bool on);

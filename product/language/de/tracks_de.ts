@@ -547,10 +547,6 @@
         <translation>Dateifilter ausblenden</translation>
     </message>
     <message>
-        <source>This version does not show the messages of a device or a backup.</source>
-        <translation>Diese Version zeigt die Nachrichten eines Geräts oder einer Sicherung nicht an.</translation>
-    </message>
-    <message>
         <source>This version does not show the contacts of a device or a backup.</source>
         <translation>Diese Version zeigt die Kontakte eines Geräts oder einer Sicherung nicht an.</translation>
     </message>
