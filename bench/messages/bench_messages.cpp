@@ -93,15 +93,20 @@ Figures measure(QAbstractItemView* view, Open open)
     bar->setValue(0);
     QApplication::processEvents();
     const int step = std::max(1, view->viewport()->height() / 2);
-    int stillAtEnd = 0;
-    while (stillAtEnd < 20) {
+    // The end: the last row is on screen (a layout in batches may still be growing the
+    // scroll range while the top is shown).
+    auto atEnd = [view] {
+        QAbstractItemModel* model = view->model();
+        const QRect last = view->visualRect(model->index(model->rowCount() - 1, 0));
+        return last.isValid() && last.bottom() <= view->viewport()->height();
+    };
+    while (!atEnd() && f.frames < 1000000) {
         clock.restart();
         bar->setValue(bar->value() + step);
         QApplication::processEvents();
         view->viewport()->repaint();
         f.longestFrameMs = std::max(f.longestFrameMs, clock.nsecsElapsed() / 1e6);
         ++f.frames;
-        stillAtEnd = bar->value() >= bar->maximum() ? stillAtEnd + 1 : 0;
     }
     view->viewport()->removeEventFilter(&watch);
     return f;

@@ -11,15 +11,15 @@
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/DevicePlaylist.h"
 #include "pim/PhoneDataCommands.h"
-#include <OvDialogContainer.h>
-#include "tracks/OvPhotoPreviewDlg.h"
 #include "pim/messages/SmsView.h"
 #include "shell/window/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/TrackDisplayCustomStyle.h"
 #include "tracks/TrackMetaform.h"
+#include <OvDialogContainer.h>
 
 #include <OvSettings.h>
 

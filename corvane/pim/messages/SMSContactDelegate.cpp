@@ -133,8 +133,7 @@ void SMSContactDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         bold.setWeight(QFont::Bold);
         painter->setFont(bold);
         painter->setPen(m_page->contactNumberColor(selected));
-        const QString shown =
-                QFontMetrics(bold).elidedText(name, Qt::ElideRight, l.name.width() - dateSpace).trimmed();
+        const QString shown = QFontMetrics(bold).elidedText(name, Qt::ElideRight, l.name.width() - dateSpace).trimmed();
         painter->drawText(l.name, Qt::AlignLeft | Qt::AlignVCenter, shown);
         const int elided = shown == name ? 1 : 2;
         if (item->data(SMSContactItem::ElidedRole).toInt() != elided)

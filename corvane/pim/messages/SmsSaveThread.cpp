@@ -99,8 +99,8 @@ QString SmsSaveThread::safeName(const QString& name)
         if (c.unicode() < 0x20)
             c = QLatin1Char('_');
     }
-    while (out.startsWith(QLatin1Char('.')))
-        out[0] = QLatin1Char('_');
+    for (int i = 0; i < out.size() && out.at(i) == QLatin1Char('.'); ++i)
+        out[i] = QLatin1Char('_');
     return out;
 }
 
@@ -129,8 +129,8 @@ QString SmsSaveThread::saveAttachment(const SmsAttachment* attachment, const QSt
 
 void SmsSaveThread::writeMessageLine(QTextStream& out, const SmsMessage* m)
 {
-    const QString when = QDateTime::fromSecsSinceEpoch(m->date).toLocalTime().toString(
-            QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+    const QString when =
+            QDateTime::fromSecsSinceEpoch(m->date).toLocalTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
     out << '\t' << SmsView::directionWord(m->flags) << utf8(m->address) << tr(" At %1\n").arg(when);
 }
 
@@ -152,8 +152,8 @@ void SmsSaveThread::writeTextAttachment(QTextStream& out, const SmsMessage* m, c
     out << '\t' << QString::fromUtf8(reinterpret_cast<const char*>(a->data), a->size) << "\n\n";
 }
 
-void SmsSaveThread::saveWithUrl(QTextStream* out, const SmsAttachment* a, const QString& name,
-                                const QString& folder, int mode)
+void SmsSaveThread::saveWithUrl(QTextStream* out, const SmsAttachment* a, const QString& name, const QString& folder,
+                                int mode)
 {
     const QString file = saveAttachment(a, name, folder);
     if (file.isEmpty()) {

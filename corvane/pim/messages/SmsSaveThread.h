@@ -52,8 +52,8 @@ public:
     // The whole tree into path (mode 2 writes no text), attachments beside it in the
     // folder of path's name without ".txt".
     bool exportTree(SmsListData* root, const QString& path, int mode);
-    bool exportShownConversation(SmsChartModel* chat, const QString& path, const QString& name,
-                                 const QString& folder, int mode);
+    bool exportShownConversation(SmsChartModel* chat, const QString& path, const QString& name, const QString& folder,
+                                 int mode);
 
 signals:
     void transferResult(bool result);
@@ -66,8 +66,7 @@ private:
     static void writeMessageLine(QTextStream& out, const SmsMessage* m);
     static void writeMessageBlock(QTextStream& out, const SmsMessage* m);
     static void writeTextAttachment(QTextStream& out, const SmsMessage* m, const SmsAttachment* a);
-    void saveWithUrl(QTextStream* out, const SmsAttachment* a, const QString& name, const QString& folder,
-                     int mode);
+    void saveWithUrl(QTextStream* out, const SmsAttachment* a, const QString& name, const QString& folder, int mode);
 
     int m_job = WholeTree;
     SmsAttachment* m_attachment = nullptr;

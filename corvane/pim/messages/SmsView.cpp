@@ -1,13 +1,13 @@
 #include "pim/messages/SmsView.h"
 
 #include "pim/contacts/ContactModel.h"
+#include "pim/export/smsSaveMegTypeDialog.h"
 #include "pim/messages/SMSChartDelegate.h"
 #include "pim/messages/SMSChartItem.h"
 #include "pim/messages/SMSContactDelegate.h"
 #include "pim/messages/SMSContactItem.h"
 #include "pim/messages/SmsChartModel.h"
 #include "pim/messages/SmsSaveThread.h"
-#include "pim/export/smsSaveMegTypeDialog.h"
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "shell/toolbars/ExportDestination.h"
 #include "transfer/IPhoneTransferResultDlg.h"
@@ -300,8 +300,8 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
     m_contactList->setObjectName(QStringLiteral("listSMSContact"));
     m_chatView = new QListView(this);
     m_chatView->setObjectName(QStringLiteral("listSMSChart"));
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_contactList),
-                                    static_cast<QAbstractItemView*>(m_chatView)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_contactList), static_cast<QAbstractItemView*>(m_chatView)}) {
         static_cast<QFrame*>(view)->setFrameShape(QFrame::NoFrame);
         static_cast<QFrame*>(view)->setFrameShadow(QFrame::Plain);
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -345,9 +345,8 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
     connect(m_btnContactCompleted, &QToolButton::clicked, this, [this] { setContactEditMode(false); });
     connect(m_btnChartEdit, &QToolButton::clicked, this, [this] { setChartEditMode(true); });
     connect(m_btnChartCancel, &QToolButton::clicked, this, [this] { setChartEditMode(false); });
-    connect(m_btnChartDelete, &QToolButton::clicked, this, [this] {
-        QTimer::singleShot(1, this, [this] { deleteCheckedMessages(); });
-    });
+    connect(m_btnChartDelete, &QToolButton::clicked, this,
+            [this] { QTimer::singleShot(1, this, [this] { deleteCheckedMessages(); }); });
     connect(m_contactList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_clearing)
             selectConversation(row);
@@ -371,10 +370,7 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
     updateButtons();
 }
 
-SmsView::~SmsView()
-{
-    clear();
-}
+SmsView::~SmsView() { clear(); }
 
 void SmsView::retranslate()
 {
@@ -800,9 +796,9 @@ void SmsView::transfergroupmsg()
     if (exportSelectedConversation(base, mode).isEmpty())
         return;
     if (!m_failedAttachments.isEmpty()) {
-        OvMessageBox::warning(this, tr("Information"),
-                              tr("These attachments could not be written:\n%1")
-                                      .arg(m_failedAttachments.join(QLatin1Char('\n'))));
+        OvMessageBox::warning(
+                this, tr("Information"),
+                tr("These attachments could not be written:\n%1").arg(m_failedAttachments.join(QLatin1Char('\n'))));
     }
     const QString label = m_backupName;
     OvDialogContainer<IPhoneTransferResultDlg> result(this, true);

@@ -3,6 +3,7 @@
 #include "device/controller/DeviceModel.h"
 #include "device/controller/DragImportTask.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "pim/messages/SmsView.h"
 #include "shell/window/ProductVariants.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
@@ -244,11 +245,16 @@ void tst_TrackView::backupRowsShowTheirPhoneDataPage()
     QCOMPARE(this->page(), page);
     QCOMPARE(toolBar(), QStringLiteral("frmSmsToolBar"));
     QVERIFY(!shown("frmMusicInfo"));
-    // The page says what it cannot show instead of standing empty.
-    const auto* notice =
-            m_view->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->findChild<QLabel*>();
-    QVERIFY(notice);
-    QVERIFY(!notice->text().isEmpty());
+    QWidget* shownPage = m_view->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget();
+    if (page == QLatin1String("pageSms")) {
+        // The messages page itself stands there.
+        QVERIFY(shownPage->findChild<SmsView*>());
+    } else {
+        // The page says what it cannot show instead of standing empty.
+        const auto* notice = shownPage->findChild<QLabel*>();
+        QVERIFY(notice);
+        QVERIFY(!notice->text().isEmpty());
+    }
     QVERIFY(m_view->isShowingBackup());
     QCOMPARE(QDir(m_view->backupFolder()).absolutePath(), QFileInfo(file).absolutePath());
     // A backup belongs to no device.

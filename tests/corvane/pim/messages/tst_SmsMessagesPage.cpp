@@ -69,6 +69,7 @@ private slots:
     void chatWithPictureAndVideo();
     void exportReadBack();
     void deleteInBackupSeenAfterReread();
+    void attachmentsThatCannotBeWrittenAreReported();
 
 private:
     StubHttpServer m_server;
@@ -152,12 +153,19 @@ void tst_SmsMessagesPage::chatWithPictureAndVideo()
     QCOMPARE(media, 1);
     QVERIFY(texts >= 3);
     QCOMPARE(chat->proxyRowCount(), 1);
+    // CORVANE_SHOT_DIR set: the page as it is drawn, for a look at it.
+    const QString shots = qEnvironmentVariable("CORVANE_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        m_view->chatView()->scrollToBottom();
+        QTest::qWait(200);
+        QVERIFY(m_page->grab().save(shots + QStringLiteral("/messages-page.png")));
+    }
     // Received bubbles stand on the left, sent ones on the right.
     QListView* view = m_view->chatView();
     QTRY_VERIFY(view->visualRect(chat->sourceModel()->index(items.size() - 1, 0)).isValid());
     QVERIFY(chat->messageRowCount() == items.size() - std::count_if(items.begin(), items.end(), [](SMSChartItem* i) {
-                return i->kind() == SMSChartItem::DateRow;
-            }));
+                                           return i->kind() == SMSChartItem::DateRow;
+                                       }));
 }
 
 void tst_SmsMessagesPage::exportReadBack()
@@ -243,6 +251,35 @@ void tst_SmsMessagesPage::deleteInBackupSeenAfterReread()
     // A device's messages cannot be deleted.
     QVERIFY(!m_view->deleteConversation(row(m_view, 0)->groupId()));
     QCOMPARE(m_view->contactList()->count(), 4);
+}
+
+void tst_SmsMessagesPage::attachmentsThatCannotBeWrittenAreReported()
+{
+    // The attachments' folder of tree.txt is taken by a file: the text is kept, the two
+    // attachments are named as not written, and nothing else is touched.
+    const QString base = m_out.filePath(QStringLiteral("Blocked"));
+    QVERIFY(QDir().mkpath(base));
+    QFile blocker(base + QStringLiteral("/tree"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("keep");
+    blocker.close();
+    QVERIFY(m_view->exportMessages(base + QStringLiteral("/tree.txt"), SmsSaveThread::All));
+    QCOMPARE(m_view->failedAttachments().size(), 2);
+    QFile text(base + QStringLiteral("/tree.txt"));
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(text.readAll());
+    QVERIFY(content.contains(QStringLiteral("\tLook at this\n")));
+    QVERIFY(!content.contains(QStringLiteral("URL: ")));
+    QVERIFY(blocker.open(QIODevice::ReadOnly));
+    QCOMPARE(blocker.readAll(), QByteArray("keep"));
+    // Mode 2 writes no text at all, only the attachments.
+    const QString media = m_out.filePath(QStringLiteral("MediaOnly"));
+    QVERIFY(QDir().mkpath(media));
+    QVERIFY(m_view->exportMessages(media + QStringLiteral("/only.txt"), SmsSaveThread::Multimedia));
+    QVERIFY(!QFile::exists(media + QStringLiteral("/only.txt")));
+    QCOMPARE(QDir(media + QStringLiteral("/only")).entryList(QDir::Files).size(), 2);
+    // A name with a slash stays inside the folder.
+    QCOMPARE(SmsSaveThread::safeName(QStringLiteral("../a/b")), QStringLiteral("___a_b"));
 }
 
 int main(int argc, char** argv)
