@@ -2,6 +2,7 @@
 
 #include "pim/backup/Attachment.h"
 #include "pim/calls/CalllistView.h"
+#include "pim/messages/SmsView.h"
 
 #include <transfer/IIPod.h>
 #include <transfer/IIPodPlaylist.h>
@@ -57,6 +58,29 @@ CalllistView* PhoneDataCommands::addCallListPage(QWidget* page)
 
 CalllistView* PhoneDataCommands::callListPage() const { return m_callList; }
 
+SmsView* PhoneDataCommands::addMessagesPage(QWidget* page, SmsChartModel* chatModel)
+{
+    if (!page)
+        return nullptr;
+    QLayout* layout = page->layout();
+    if (!layout)
+        layout = new QVBoxLayout(page);
+    m_messages = new SmsView(chatModel, page);
+    layout->addWidget(m_messages);
+    return m_messages;
+}
+
+SmsView* PhoneDataCommands::messagesPage() const { return m_messages; }
+
+bool PhoneDataCommands::showMessages(IIPodPlaylist* list, const QString& backupFolder)
+{
+    if (!m_messages)
+        return false;
+    if (!backupFolder.isEmpty())
+        return m_messages->openBackup(m_reader, backupFolder);
+    return m_messages->loadDevice(list);
+}
+
 bool PhoneDataCommands::showCallList(IIPodPlaylist* list, const QString& backupFolder)
 {
     if (!m_callList)
@@ -70,6 +94,8 @@ void PhoneDataCommands::clearPages()
 {
     if (m_callList)
         m_callList->clear();
+    if (m_messages)
+        m_messages->clear();
 }
 
 bool PhoneDataCommands::exportCallList(const QString& path) const

@@ -10,6 +10,8 @@ class CalllistView;
 class IIPod;
 class IIPodPlaylist;
 class QWidget;
+class SmsChartModel;
+class SmsView;
 
 // The commands on a device's phone data (messages, contacts, call history) for the content
 // area: which page shows which list or backup, the one backup reader the pages share, the
@@ -24,10 +26,15 @@ public:
     // Builds the call-log page into its place of the content area.
     CalllistView* addCallListPage(QWidget* page);
     CalllistView* callListPage() const;
+    // Builds the messages page into its place; the chat rows live in chatModel.
+    SmsView* addMessagesPage(QWidget* page, SmsChartModel* chatModel);
+    SmsView* messagesPage() const;
     BackupContactReader* backupReader() const { return m_reader; }
 
     // Shows a device's call list (its library list) or a call-list backup folder.
     bool showCallList(IIPodPlaylist* list, const QString& backupFolder);
+    // Shows a device's messages list or a messages backup folder.
+    bool showMessages(IIPodPlaylist* list, const QString& backupFolder);
     // Empties every page and gives their sources back.
     void clearPages();
 
@@ -42,4 +49,5 @@ public:
 private:
     BackupContactReader* m_reader = nullptr;
     QPointer<CalllistView> m_callList;
+    QPointer<SmsView> m_messages;
 };

@@ -12,13 +12,16 @@
 #include "device/nodes/DevicePlaylist.h"
 #include "pim/PhoneDataCommands.h"
 #include "pim/contacts/ContactCommands.h"
+#include "pim/messages/SmsView.h"
 #include "shell/window/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/TrackDisplayCustomStyle.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackphotoform.h"
+#include <OvDialogContainer.h>
 
 #include <OvSettings.h>
 
@@ -70,6 +73,15 @@ TrackView::TrackView(QWidget* parent)
     m_phoneData->addCallListPage(m_ui->pageCalllist);
     m_contacts = new ContactCommands(this);
     m_contacts->addContactPage(m_ui->pageContact);
+    if (SmsView* messages = m_phoneData->addMessagesPage(m_ui->pageSms, DeviceModel::instance()->smsChartModel())) {
+        connect(messages, &SmsView::imagePreviewRequested, this, [messages](const QModelIndex& index) {
+            OvDialogContainer<OvPhotoPreviewDlg> viewer(messages, true);
+            viewer.setWindowModality(Qt::WindowModal);
+            viewer.show();
+            viewer.m_pContent->showSmsImage(index);
+            viewer.exec();
+        });
+    }
     m_ui->SplitterList->setStretchFactor(0, 5);
     m_ui->SplitterList->setStretchFactor(1, 9);
 
@@ -238,6 +250,8 @@ void TrackView::onUpdateDisplayDataType(int type)
             m_phoneData->showCallList(outside, folder);
         else if (type == Contacts)
             m_contacts->showContacts(m_currentIpod, outside, m_phoneData->backupReader(), folder);
+        else if (type == Messages)
+            m_phoneData->showMessages(outside, folder);
         break;
     }
     default: break;

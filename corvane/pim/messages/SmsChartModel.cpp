@@ -57,10 +57,10 @@ void SmsChartModel::loadListData()
 {
     if (m_pending.isEmpty())
         return;
-    const int first = m_pSource->rowCount();
-    m_pSource->insertRows(first, int(m_pending.size()));
-    for (int i = 0; i < m_pending.size(); ++i)
-        m_pSource->setItem(first + i, 0, m_pending.at(i));
+    // One insertion that carries the items: setting them one by one afterwards would
+    // tell the view and the media proxy of every row again, which grows with the square
+    // of a long chat.
+    m_pSource->invisibleRootItem()->insertRows(m_pSource->rowCount(), m_pending);
     m_pending.clear();
 }
 

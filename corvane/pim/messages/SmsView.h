@@ -1,20 +1,61 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QList>
-#include <QString>
+#include "pim/backup/PimPageSource.h"
+#include "pim/messages/SmsChartModel.h"
 
+#include <QColor>
+#include <QFrame>
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QPersistentModelIndex>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class BackupContactReader;
+class IIPodPlaylist;
+class QListView;
+class QListWidget;
+class QToolButton;
+class SMSChartDelegate;
+class SMSContactDelegate;
+class SmsChartModel;
 struct SmsAttachment;
 struct SmsConversation;
 struct SmsListData;
 struct SmsMessage;
 
-// The rules by which the messages pages read the device library's message tree: the
-// direction of a message, the order and names of conversations, and the kinds and file
-// extensions of attachments. The tree is only read, never changed.
-class SmsView
+// The messages page: the conversations of a device or a backup on the left, the chat of
+// the selected one on the right. A backup's conversations and messages can be deleted;
+// that edits only the backup, through the library's reader. The static functions are the
+// rules by which the message tree is read; the tree itself is never changed here.
+class SmsView : public QFrame
 {
-    Q_DECLARE_TR_FUNCTIONS(SmsView)
+    Q_OBJECT
+    Q_PROPERTY(QString contactHVLineImage MEMBER m_contactHVLineImage)
+    Q_PROPERTY(QColor contactNumberColor MEMBER m_contactNumberColor)
+    Q_PROPERTY(QColor contactNumberColorSel MEMBER m_contactNumberColorSel)
+    Q_PROPERTY(QColor contactDateColor MEMBER m_contactDateColor)
+    Q_PROPERTY(QColor contactDateColorSel MEMBER m_contactDateColorSel)
+    Q_PROPERTY(QColor contactMessageColor MEMBER m_contactMessageColor)
+    Q_PROPERTY(QColor contactMessageColorSel MEMBER m_contactMessageColorSel)
+    Q_PROPERTY(QString contactDeleteImage MEMBER m_contactDeleteImage)
+    Q_PROPERTY(QString contactDeleteImageBorder MEMBER m_contactDeleteImageBorder)
+    Q_PROPERTY(QColor contactDeleteColor MEMBER m_contactDeleteColor)
+    Q_PROPERTY(QColor chartDateTimeColor MEMBER m_chartDateTimeColor)
+    Q_PROPERTY(QString chartRecvMsgImage MEMBER m_chartRecvMsgImage)
+    Q_PROPERTY(QString chartRecvMsgImageBorder MEMBER m_chartRecvMsgImageBorder)
+    Q_PROPERTY(QColor chartRecvMsgColor MEMBER m_chartRecvMsgColor)
+    Q_PROPERTY(QString chartSendMsgImage MEMBER m_chartSendMsgImage)
+    Q_PROPERTY(QString chartSendMsgImageBorder MEMBER m_chartSendMsgImageBorder)
+    Q_PROPERTY(QColor chartSendMsgColor MEMBER m_chartSendMsgColor)
+    Q_PROPERTY(QString chartCheckMsgImage MEMBER m_chartCheckMsgImage)
+    Q_PROPERTY(QString chartEditLineImage MEMBER m_chartEditLineImage)
+    Q_PROPERTY(QString chartMediaImage MEMBER m_chartMediaImage)
+    Q_PROPERTY(QString sendMsgFailedImage MEMBER m_sendMsgFailedImage)
 public:
     enum AttachmentKind {
         PictureAttachment,
@@ -38,4 +79,135 @@ public:
     static AttachmentKind attachmentKind(const QString& mimeType);
     // The part of the file name from its first "." on; ".unknow" without one.
     static QString attachmentExtension(const QString& fileName);
+    // Picture number index (0-based) of the style property holding paths joined by "*";
+    // a drawn stand-in while the skin sets none.
+    QPixmap stylePicture(const char* property, int index) const;
+    // A border style value "top,right,bottom,left" as a margins rectangle (left, top,
+    // right, bottom in its coordinates); null when the value is not four integers.
+    static QRect styleBorder(const QString& value);
+    // The margins of a border property, never negative; those of the drawn stand-in
+    // while the skin sets no picture.
+    QRect styleMargins(const char* borderProperty) const;
+
+    explicit SmsView(SmsChartModel* chatModel, QWidget* parent = nullptr);
+    ~SmsView() override;
+
+    bool loadDevice(IIPodPlaylist* playlistObject);
+    bool openBackup(BackupContactReader* reader, const QString& folder);
+    void clear();
+    SmsListData* currentRoot() const;
+    bool fromBackup() const { return m_source.fromBackup(); }
+    QString backupName() const { return m_backupName; }
+
+    QListWidget* contactList() const { return m_contactList; }
+    QListView* chatView() const { return m_chatView; }
+    SmsChartModel* chatModel() const { return m_chatModel; }
+    bool isClearing() const { return m_clearing; }
+    bool chartEditMode() const { return m_chartEditMode; }
+    int currentGroupId() const { return m_currentGroupId; }
+
+    // Fills the chat with one conversation (the tree stays the source's).
+    void showConversation(SmsConversation* conversation);
+    // Shows the conversation of row (conversation list order); false without one.
+    bool selectConversation(int row);
+    void setContactEditMode(bool on);
+    void setChartEditMode(bool on);
+    // Number of checked chat rows.
+    int checkedCount() const;
+    // Deletes the checked messages of the shown backup conversation; false on a device or
+    // when the reader refuses.
+    bool deleteCheckedMessages();
+    // Deletes a backup conversation by group id; false on a device or on failure.
+    bool deleteConversation(int groupId);
+    // Writes the shown tree as text (mode 1 plain text, 2 multimedia, 3 all) into path,
+    // attachments beside it, behind "Processing"; false when nothing could be written.
+    bool exportMessages(const QString& path, int mode);
+    bool saveMessagesInThread(SmsListData* root, const QString& path, int mode);
+    // Writes the selected conversation into the folder base (made when missing): the text
+    // file SMS_<name>_<stamp>.txt and its attachments in the folder of the same name. The
+    // text file's path; empty when no conversation is selected.
+    QString exportSelectedConversation(const QString& base, int mode);
+    // The attachments the last export could not write.
+    QStringList failedAttachments() const { return m_failedAttachments; }
+    // Asks the preview to play a media row (counted; the last request of a burst wins).
+    void requestDelayedPlay(const QModelIndex& index);
+
+    QColor contactNumberColor(bool selected) const { return selected ? m_contactNumberColorSel : m_contactNumberColor; }
+    QColor contactDateColor(bool selected) const { return selected ? m_contactDateColorSel : m_contactDateColor; }
+    QColor contactMessageColor(bool selected) const
+    {
+        return selected ? m_contactMessageColorSel : m_contactMessageColor;
+    }
+    QColor contactDeleteColor() const { return m_contactDeleteColor; }
+    QColor chartDateTimeColor() const { return m_chartDateTimeColor; }
+    QColor chartRecvMsgColor() const { return m_chartRecvMsgColor; }
+    QColor chartSendMsgColor() const { return m_chartSendMsgColor; }
+
+signals:
+    // A media row was activated; the preview plays it.
+    void playRequested(const QModelIndex& index);
+    // A picture row was double-clicked; the content area shows it in the photo viewer.
+    void imagePreviewRequested(const QModelIndex& index);
+
+public slots:
+    void onContactItemHLineClicked(const QModelIndex& index);
+    void onContactItemVLineClicked(const QModelIndex& index);
+    void onContactItemDeleteClicked(const QModelIndex& index);
+    void onChartItemCheckStateChanged(const QModelIndex& index);
+    // Exports all messages of the selected conversation, after the export options.
+    void transfergroupmsg();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    bool fill();
+    void fillChat(SmsConversation* conversation);
+    void updateButtons();
+    void reloadKeepingGroup(int groupId);
+
+    QListWidget* m_contactList = nullptr;
+    QListView* m_chatView = nullptr;
+    QToolButton* m_btnContactCompleted = nullptr;
+    QToolButton* m_btnContactEdit = nullptr;
+    QToolButton* m_btnChartTransfer = nullptr;
+    QToolButton* m_btnChartDelete = nullptr;
+    QToolButton* m_btnChartCancel = nullptr;
+    QToolButton* m_btnChartEdit = nullptr;
+    SMSContactDelegate* m_contactDelegate = nullptr;
+    SMSChartDelegate* m_chartDelegate = nullptr;
+    bool m_contactEditMode = false;
+    bool m_chartEditMode = false;
+    bool m_clearing = false;
+    PimPageSource m_source{PimPageSource::Messages};
+    int m_currentGroupId = -1;
+    QPointer<SmsChartModel> m_chatModel;
+    QString m_backupName;
+    int m_playRequests = 0;
+    QPersistentModelIndex m_lastPlayIndex;
+    mutable QHash<QString, QPixmap> m_pictures;
+    QStringList m_failedAttachments;
+
+    QString m_contactHVLineImage;
+    QColor m_contactNumberColor{0, 0, 0};
+    QColor m_contactNumberColorSel{255, 255, 255};
+    QColor m_contactDateColor{0, 0, 0};
+    QColor m_contactDateColorSel{255, 255, 255};
+    QColor m_contactMessageColor{0, 0, 0};
+    QColor m_contactMessageColorSel{255, 255, 255};
+    QString m_contactDeleteImage;
+    QString m_contactDeleteImageBorder;
+    QColor m_contactDeleteColor{255, 255, 255};
+    QColor m_chartDateTimeColor{0, 0, 0};
+    QString m_chartRecvMsgImage;
+    QString m_chartRecvMsgImageBorder;
+    QColor m_chartRecvMsgColor{0, 0, 0};
+    QString m_chartSendMsgImage;
+    QString m_chartSendMsgImageBorder;
+    QColor m_chartSendMsgColor{0, 0, 0};
+    QString m_chartCheckMsgImage;
+    QString m_chartEditLineImage;
+    QString m_chartMediaImage;
+    QString m_sendMsgFailedImage;
 };

@@ -547,10 +547,6 @@
         <translation>Dateifilter ausblenden</translation>
     </message>
     <message>
-        <source>This version does not show the messages of a device or a backup.</source>
-        <translation>Diese Version zeigt die Nachrichten eines Geräts oder einer Sicherung nicht an.</translation>
-    </message>
-    <message>
         <source>This version does not show the call history of a device or a backup.</source>
         <translation>Diese Version zeigt die Anrufliste eines Geräts oder einer Sicherung nicht an.</translation>
     </message>

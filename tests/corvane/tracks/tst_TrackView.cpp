@@ -7,6 +7,7 @@
 #include "pim/PhoneDataCommands.h"
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactView.h"
+#include "pim/messages/SmsView.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/ProductVariants.h"
@@ -287,6 +288,9 @@ void tst_TrackView::backupRowsShowTheirPhoneDataPage()
         auto* contacts = current->findChild<ContactView*>();
         QVERIFY(contacts);
         QCOMPARE(contacts->table()->model()->rowCount(), 0);
+    } else if (page == QLatin1String("pageSms")) {
+        // The messages page itself stands there.
+        QVERIFY(current->findChild<SmsView*>());
     } else {
         // The page says what it cannot show instead of standing empty.
         const auto* notice = current->findChild<QLabel*>();
