@@ -94,9 +94,16 @@ void DRScanFileFrame::endThread()
 {
     if (!m_thread)
         return;
-    // The library's scan ends soon after a device leaves: every read of it then fails.
-    m_thread->wait();
-    delete m_thread;
+    if (m_thread->isFinished()) {
+        m_thread->wait();
+        delete m_thread;
+    } else {
+        // The page goes while the scan still runs, typically because its device is leaving.
+        // Waiting here would block the GUI thread, which the device's removal itself waits
+        // for, while the scan waits for the removal: the scan ends on its own and frees
+        // what it found. The scan only reads, so nothing is left half done.
+        m_thread->detachFromPage();
+    }
     m_thread = nullptr;
 }
 

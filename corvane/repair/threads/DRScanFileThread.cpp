@@ -15,8 +15,30 @@ void DRScanFileThread::run()
 {
     RestoreItemList* list = nullptr;
     getMediaFromDevice(m_device, &list, &scanProgressCallback, this);
-    // Read by the page only after this thread's finished() has reached it.
-    m_page->storeScanResult(list);
+    {
+        QMutexLocker locker(&m_pageLock);
+        // Read by the page only after this thread's finished() has reached it.
+        if (m_page) {
+            m_page->storeScanResult(list);
+            return;
+        }
+    }
+    if (list)
+        freeRestoreItemList(list);
+}
+
+void DRScanFileThread::detachFromPage()
+{
+    {
+        QMutexLocker locker(&m_pageLock);
+        m_page = nullptr;
+    }
+    disconnect(this, nullptr, nullptr, nullptr);
+    setParent(nullptr);
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    // It may have ended between the look and the connection.
+    if (isFinished())
+        deleteLater();
 }
 
 void DRScanFileThread::reportProgress(const RestoreProgress* progress)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QThread>
 
 class DRScanFileFrame;
@@ -18,6 +19,10 @@ public:
     // Maps a scan progress record to its text and posts it; other codes post nothing.
     void reportProgress(const RestoreProgress* progress);
 
+    // The page goes before the scan ended: the thread frees its list itself and deletes
+    // itself once it ends. GUI thread only.
+    void detachFromPage();
+
 signals:
     void postProgressMessage(const QString& text);
 
@@ -25,6 +30,7 @@ protected:
     void run() override;
 
 private:
+    QMutex m_pageLock;
     DRScanFileFrame* m_page;
     IIPod* m_device;
 };
