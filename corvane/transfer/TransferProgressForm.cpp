@@ -433,7 +433,8 @@ void TransferProgressForm::setProgressSucess(int)
         icon = WarningIcon;
     showResultIcon(icon);
     refreshButtons();
-    showCounters(-1, -1, notDone, QString());
+    // A run that ends before its first progress record still shows what came across.
+    showCounters(-1, m_nDoneCount, notDone, QString());
     emit updateDetails(TaskCompletedDetail, QString());
     m_ui->lblScanInfo->setText(tr("Completed!"));
     if (currentPreferences.promptInfo[0] == 1) {
