@@ -16,6 +16,9 @@ const char kModuleName[] = "libcorvane-avprobe.so";
 
 struct Module
 {
+    // Never unloaded (a QLibrary does not unload when it goes): the readers may be called
+    // from any thread at any time until the process ends.
+    QLibrary library;
     const AvProbeTable* table = nullptr;
     QString error;
     MessageSink sink = nullptr;
@@ -59,10 +62,8 @@ const AvProbeTable* table()
                 tried << path;
                 continue;
             }
-            // Kept loaded for the rest of the process: the readers may be called from
-            // any thread at any time.
-            auto* library = new QLibrary(path);
-            const auto get = reinterpret_cast<AvProbeTableFunction>(library->resolve("corvane_avprobe_table"));
+            m.library.setFileName(path);
+            const auto get = reinterpret_cast<AvProbeTableFunction>(m.library.resolve("corvane_avprobe_table"));
             const AvProbeTable* found = get ? get() : nullptr;
             if (found && found->version == kAvProbeTableVersion) {
                 m.table = found;
@@ -71,9 +72,8 @@ const AvProbeTable* table()
                     found->setMessageSink(m.sink);
                 return;
             }
-            m.error = found ? QStringLiteral("%1 is of another version").arg(path) : library->errorString();
-            library->unload();
-            delete library;
+            m.error = found ? QStringLiteral("%1 is of another version").arg(path) : m.library.errorString();
+            m.library.unload();
             return;
         }
         m.error = QStringLiteral("the media readers' module is missing (looked for %1)")
