@@ -432,6 +432,8 @@ void FfVideoForm::setModel(FfVideoModel* model)
     connect(model, &FfVideoModel::editDataChanged, this, &FfVideoForm::onModelEditDataChanged);
     connect(model, &QAbstractItemModel::rowsInserted, this, &FfVideoForm::onModelRowsInserted);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &FfVideoForm::onModelRowsRemoved);
+    // The items go with a reset: the page must not show the one it had as current.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { currentItem = nullptr; });
     connect(model, &QAbstractItemModel::modelReset, this, &FfVideoForm::onModelReset);
     connect(model, &FfVideoModel::filesAppended, this, &FfVideoForm::onFilesAppended);
     connect(model, &FfVideoModel::selectPrevious2Play, this, &FfVideoForm::onPlayPreviousItem);

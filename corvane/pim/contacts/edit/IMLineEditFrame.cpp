@@ -33,7 +33,13 @@ IMLineEditFrame::IMLineEditFrame(QWidget* parent)
     connect(m_clear, &QToolButton::clicked, this, &IMLineEditFrame::onbtnDelTextClicked);
 }
 
-IMLineEditFrame::~IMLineEditFrame() = default;
+IMLineEditFrame::~IMLineEditFrame()
+{
+    // The line edit loses its focus while the frame's widgets go, after this frame is no
+    // longer an IMLineEditFrame: it must not reach the frame's slots then.
+    if (m_edit)
+        m_edit->disconnect(this);
+}
 
 QString IMLineEditFrame::text() const { return m_edit->text(); }
 
