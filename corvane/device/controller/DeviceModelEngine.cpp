@@ -207,7 +207,10 @@ void DeviceModel::startVersionCheck(IIPod* device, const DeviceDBStatus_st* stat
     check->setInputs(device, copy, ok, node);
     connect(check, &DRVersionCheckerThread::checkVersionEnd, this, &DeviceModel::DRVersionCheckerThreadEnd);
     connect(check, &QThread::finished, this, &DeviceModel::onEndWaitDlg);
-    connect(check, &QThread::finished, this, [this, check] {
+    // A queued end may still be on its way when the shutdown has deleted the check.
+    connect(check, &QThread::finished, this, [this, check = QPointer<DRVersionCheckerThread>(check)] {
+        if (!check)
+            return;
         qCDebug(lcCorvaneDevice, "support check ended for device %llx: result %d", qulonglong(keyOf(check->device())),
                 check->resultCode());
         m_versionChecks.removeOne(check);
