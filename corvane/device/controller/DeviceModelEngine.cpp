@@ -32,6 +32,7 @@
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
