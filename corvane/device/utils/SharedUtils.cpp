@@ -29,7 +29,7 @@ namespace {
 // so that callers still have room for "_n" counters and an extension.
 constexpr int maxNameBytes = 200;
 
-QString artworkBaseName(int mediaKind)
+QString artworkBaseName(TransferMediaKind mediaKind)
 {
     switch (mediaKind) {
     case MediaKindMusic:
@@ -92,7 +92,7 @@ QString canonicalOrPlanned(const QString& path)
 
 } // namespace
 
-QString defaultArtworkPath(const QString& resourceRoot, int mediaKind, int wide)
+QString defaultArtworkPath(const QString& resourceRoot, TransferMediaKind mediaKind, int wide)
 {
     // Joined, not formatted: "%2169" would read as the placeholder %21.
     return resourceRoot + QStringLiteral("/device_ico/") + artworkBaseName(mediaKind)
