@@ -52,7 +52,7 @@ public:
         m_genre = genre;
         m_fileSize = size;
         m_duration = duration;
-        m_mediaKind = 1;
+        m_mediaKind = MediaKindMusic;
     }
     bool factsRead() const override { return true; }
     int sourceKind() const override { return DeviceMediaItem; }

@@ -173,7 +173,7 @@ void TrackPreviewDataThread::onStartReadData(ITrackMetadata* track, qulonglong d
 
 TrackSelectMsgData* TrackPreviewDataThread::readDeviceTrack(ITrackMetadata* track, const DeviceRequest& request)
 {
-    const int kind = track->mediaKind();
+    const auto kind = TransferMediaKind(track->mediaKind());
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
@@ -222,7 +222,7 @@ void TrackPreviewDataThread::onStartReadModelData(AbstractTrackModel* model, QMo
 
     TrackSelectMsgData* record = nullptr;
     if (request.hasTrack) {
-        record = MediaTrackCache::previewDataOf(request.filePath, request.mediaKind);
+        record = MediaTrackCache::previewDataOf(request.filePath, TransferMediaKind(request.mediaKind));
         record->hasNext = request.hasNext ? 1 : 0;
         record->hasPrevious = request.hasPrevious ? 1 : 0;
     }

@@ -1,5 +1,6 @@
 #include "transfer/IMFileInputFilter.h"
 
+#include "device/codes/DeviceModelCodes.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "shell/window/ProductConfiguration.h"
 
@@ -45,37 +46,7 @@ IMFileInputFilter::IMFileInputFilter(QObject* parent)
 
 int IMFileInputFilter::importKind(int modelCode) const
 {
-    int kind = 2;
-    switch (modelCode) {
-    case 9:
-    case 10:
-    case 11:
-    case 22: kind = 0; break;
-    case 12:
-    case 13:
-    case 33: kind = 1; break;
-    case 20:
-    case 23:
-    case 30:
-    case 31: kind = 3; break;
-    case 21: kind = 4; break;
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 32:
-    case 34:
-    case 37:
-    case 38:
-    case 39:
-    case 40:
-    case 41:
-    case 43:
-    case 44:
-    case 45:
-    case 46: kind = 5; break;
-    default: break;
-    }
+    int kind = DeviceModelCodes::importKindFor(modelCode);
     if (ProductType == ProductTypes::LostFiles) {
         if (kind == 5)
             kind = 4;

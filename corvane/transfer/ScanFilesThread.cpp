@@ -1,5 +1,6 @@
 #include "transfer/ScanFilesThread.h"
 
+#include "device/codes/DeviceModelCodes.h"
 #include "device/nodes/AppleDevice.h"
 #include "transfer/IMFileInputFilter.h"
 
@@ -19,10 +20,10 @@ const QStringList& directTransferEndings()
     return endings;
 }
 
-// Models without books: shuffle (22) and its elder (11).
+// Models without books (the shuffles).
 bool takesNoBooks(const ScanTarget& target)
 {
-    return target.device && (target.modelCode == 11 || target.modelCode == 22);
+    return target.device && DeviceModelCodes::scanDropsBooks(target.modelCode);
 }
 
 } // namespace

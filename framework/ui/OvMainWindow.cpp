@@ -9,6 +9,7 @@
 #include "OvMessageBox.h"
 #include "OvProductInfo.h"
 #include "OvProgressDialog.h"
+#include "OvPromotionSettings.h"
 #include "OvResourceMgr.h"
 #include "OvSettings.h"
 #include "OvUpdateDialog.h"
@@ -396,9 +397,8 @@ void OvMainWindow::on_contactus()
 
 void OvMainWindow::on_promotion()
 {
-    // "url_1" is written by the promotion download, so it is opened only as a web address.
-    const QString fallback = OvProductInfo::instance()->extendParam(QStringLiteral("homePageUrl"));
-    const QString address = OvSettings::instance()->applicationParam(QStringLiteral("url_1"), fallback).toString();
+    // The address is written by the promotion download, so it is opened only as a web address.
+    const QString address = OvPromotionSettings::address();
     if (!address.isEmpty())
         openWebAddress(address);
 }
@@ -481,12 +481,7 @@ void OvMainWindow::onMenuHelpToShow()
     if (m_pHomePageAction)
         m_pHomePageAction->setEnabled(!product->homePage().trimmed().isEmpty());
     if (m_pPromotionAction) {
-        const QString fallback = product->extendParam(QStringLiteral("homePageUrl"));
-        m_pPromotionAction->setEnabled(!OvSettings::instance()
-                                                ->applicationParam(QStringLiteral("url_1"), fallback)
-                                                .toString()
-                                                .trimmed()
-                                                .isEmpty());
+        m_pPromotionAction->setEnabled(!OvPromotionSettings::address().trimmed().isEmpty());
     }
 }
 

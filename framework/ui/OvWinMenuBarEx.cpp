@@ -1,7 +1,6 @@
 #include "OvWinMenuBarEx.h"
 
-#include "OvProductInfo.h"
-#include "OvSettings.h"
+#include "OvPromotionSettings.h"
 #include "ui_OvWinMenuBarEx.h"
 
 #include <QDesktopServices>
@@ -38,11 +37,7 @@ void OvWinMenuBarEx::setMenuBarWidget(QWidget* widget) { placeInto(m_ui->menuBar
 
 void OvWinMenuBarEx::setUserWidget(QWidget* widget) { placeInto(m_ui->userWndContainer, widget); }
 
-QString OvWinMenuBarEx::promotionAddress()
-{
-    const QString defaultUrl = OvProductInfo::instance()->extendParam(QStringLiteral("homePageUrl"));
-    return OvSettings::instance()->applicationParam(QStringLiteral("url_1"), defaultUrl).toString().trimmed();
-}
+QString OvWinMenuBarEx::promotionAddress() { return OvPromotionSettings::address().trimmed(); }
 
 void OvWinMenuBarEx::refreshPromotion()
 {

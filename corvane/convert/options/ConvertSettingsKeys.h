@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/online/DeviceSettings.h"
+
 // The keys of the conversion area's settings in the per-user settings store: the
 // conversion switches, DVD loading, the remembered folders and the list view. They are
 // stored files' names: never change one. Reads go through ConverterOptionHolder.
@@ -12,8 +14,9 @@ constexpr char cudaEnabled[] = "Conversion/CUDAEnabled";
 constexpr char atiEnabled[] = "Conversion/ATIEnabled";
 constexpr char atiSupportShowAtStartUp[] = "Conversion/ATISupportShowAtStartUp";
 constexpr char doneAction[] = "Conversion/DoneAction";
-constexpr char lastVideoFilePath[] = "Edit/LastVideoFilePath";
-constexpr char lastVideoFolder[] = "Edit/LastVideoFolder";
+// Shared with the add-files pickers.
+constexpr const char* lastVideoFilePath = DeviceSettings::lastPickedFileKey;
+constexpr const char* lastVideoFolder = DeviceSettings::lastPickedFolderKey;
 constexpr char lastDVDFolder[] = "Edit/LastDVDFolder";
 constexpr char lastDVDIfoPath[] = "Edit/LastDVDIfoPath";
 constexpr char lastBDPlaylist[] = "Edit/LastBDPlaylist";

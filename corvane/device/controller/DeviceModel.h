@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/codes/TransferKind.h"
+
 #include <transfer/IPodListener.h>
 
 #include <QList>
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <optional>
 
 class AbstractDevice;
 class AbstractPlaylist;
@@ -168,10 +171,10 @@ public:
     // The support checks still running, one per device.
     QList<DRVersionCheckerThread*> runningVersionChecks() const { return m_versionChecks; }
 
-    // The confirmations before a transfer of kind 0-3 (0 and 1 to the computer, 2 into
-    // iTunes, 3 into a device) and before photos go into a device: true to go on. Each is
-    // skipped, as if accepted, once the user has switched it off; kind 4 never asks.
-    bool confirmTransfer(int transferKind, int fileCount);
+    // The confirmations before a transfer (to the computer, into iTunes or into a
+    // device) and before photos go into a device: true to go on. Each is skipped, as if
+    // accepted, once the user has switched it off; an unconfirmed kind never asks.
+    bool confirmTransfer(TransferKind transferKind, int fileCount);
     bool confirmPhotoImport();
 
     // Export to the computer. The folder an export writes into (the iTunes staging
@@ -558,11 +561,11 @@ private:
     };
     void importChosenFiles(ImportChoice choice);
     // A copy of the tracks' files on their device into other devices, named after the
-    // tracks; the targets are asked for when none are given. kind, when not negative, is
-    // the confirmation the run shows.
+    // tracks; the targets are asked for when none are given. kind, when given, is the
+    // confirmation the run shows.
     void copyTracksToDevices(const QList<AbstractTrack*>& tracks, int itemType, const QList<AppleDevice*>* targets);
     void copyFilesToDevices(QStringList& files, int itemType, const QList<AppleDevice*>* targets, bool checkInput,
-                            int kind);
+                            std::optional<TransferKind> kind);
     void copyRowsToDevices(bool checked);
     void convertPageToDevices(const QList<AppleDevice*>& targets, bool toITunes, bool deviceOnly);
     void convertPageToCache(bool thenITunes);
@@ -626,11 +629,10 @@ private:
     QList<RefreshDeviceThread*> m_refreshThreads;
 
     // Export and import state: an export of a whole list type is running, the type of
-    // the last one, and which confirmation the next run shows (0 and 1 to the computer,
-    // 2 into iTunes, 3 into a device, 4 none).
+    // the last one, and which confirmation the next run shows.
     bool m_bExportingByType = false;
     int m_nExportMediaType = 0;
-    int m_nTargetMode = 4;
+    TransferKind m_nTargetMode = TransferKind::Unconfirmed;
     QStringList m_list;
     QMap<QString, QString> m_outputNameMap;
     // The ringtone product's converted copies of a run that goes to a device only.

@@ -22,14 +22,14 @@ bool confirm(QWidget* parent, const QString& message)
 
 } // namespace
 
-bool DeviceModel::confirmTransfer(int transferKind, int fileCount)
+bool DeviceModel::confirmTransfer(TransferKind transferKind, int fileCount)
 {
     QString where;
     switch (transferKind) {
-    case 0:
-    case 1: where = tr("exported to computer"); break;
-    case 2: where = tr("imported into iTunes"); break;
-    case 3: where = tr("imported into device"); break;
+    case TransferKind::ToComputer:
+    case TransferKind::ToComputerOther: where = tr("exported to computer"); break;
+    case TransferKind::IntoITunes: where = tr("imported into iTunes"); break;
+    case TransferKind::IntoDevice: where = tr("imported into device"); break;
     default: return true;
     }
     return confirm<exportMessageDlg>(

@@ -92,11 +92,11 @@ void DeviceModel::copyTracksToDevices(const QList<AbstractTrack*>& tracks, int i
         m_outputNameMap.insert(path, track->name());
         files.append(path);
     }
-    copyFilesToDevices(files, itemType, targets, itemType != ItemType::PhotoAlbum, -1);
+    copyFilesToDevices(files, itemType, targets, itemType != ItemType::PhotoAlbum, std::nullopt);
 }
 
 void DeviceModel::copyFilesToDevices(QStringList& files, int itemType, const QList<AppleDevice*>* targets,
-                                     bool checkInput, int kind)
+                                     bool checkInput, std::optional<TransferKind> kind)
 {
     const QList<AppleDevice*> chosen = targets ? *targets : selectTargetDevices();
     QList<AbstractDevice*> devices;
@@ -107,8 +107,8 @@ void DeviceModel::copyFilesToDevices(QStringList& files, int itemType, const QLi
         }
         devices.append(device);
     }
-    if (kind >= 0)
-        m_nTargetMode = kind;
+    if (kind)
+        m_nTargetMode = *kind;
     onPrepareImport(files, itemType, devices, true);
 }
 
@@ -131,7 +131,8 @@ void DeviceModel::copyRowsToDevices(bool checked)
     // The paths and names are taken before the target question, during which the list
     // may go with its device.
     QStringList files = cacheFilePathsOf(playlist, checked ? model->checkedIndexes() : model->selectedIndexes());
-    copyFilesToDevices(files, playlist->itemType(), nullptr, true, checked ? 3 : -1);
+    copyFilesToDevices(files, playlist->itemType(), nullptr, true,
+                       checked ? std::optional(TransferKind::IntoDevice) : std::nullopt);
 }
 
 void DeviceModel::onImportChecked2Device() { copyRowsToDevices(true); }

@@ -4,6 +4,7 @@
 
 #include "device/controller/DeviceModel.h"
 
+#include "device/codes/DeviceModelCodes.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
 #include "device/nodes/AppleDevice.h"
@@ -155,8 +156,7 @@ bool DeviceModel::checkBooksSupport(IIPod* device) const
         return true;
     if (!device->supportsBooks())
         return false;
-    const int model = device->modelCode();
-    return model != 14 && model != 15 && model != 22 && model != 29 && model != 33;
+    return !DeviceModelCodes::refusesBooks(device->modelCode());
 }
 
 void DeviceModel::internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status, bool ok)

@@ -152,7 +152,7 @@ void DeviceModel::exportCurrentRows(bool checked, bool toITunes)
         return;
     // Only the checked commands confirm with where the files go.
     if (checked)
-        m_nTargetMode = toITunes ? 2 : 0;
+        m_nTargetMode = toITunes ? TransferKind::IntoITunes : TransferKind::ToComputer;
     const QModelIndexList rows = checked ? model->checkedIndexes() : model->selectedIndexes();
     exportPlaylistSelection(m_pCurrentPlaylist, rows, toITunes);
 }
@@ -288,8 +288,8 @@ bool DeviceModel::exportTrackRefsTo(const QList<QPointer<AbstractTrack>>& tracks
     tasklist_st* head = nullptr;
     if (buildExportList(tracks, &head, folder, toITunes) && head) {
         if (DoNotShowAgainDialog::isShown(exportMessageDlg::showKey)) {
-            const int kind = m_nTargetMode;
-            m_nTargetMode = 4;
+            const TransferKind kind = m_nTargetMode;
+            m_nTargetMode = TransferKind::Unconfirmed;
             if (!confirmTransfer(kind, countNodes(head))) {
                 freeTaskList(head);
                 return false;

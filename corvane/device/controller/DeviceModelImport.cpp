@@ -155,9 +155,9 @@ void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>&
                                  bool toITunes, bool deviceOnly)
 {
     assertGuiThread("DeviceModel::runImportTasks");
-    const int kind = m_nTargetMode;
+    const TransferKind kind = m_nTargetMode;
     // The kind belongs to this run alone, also when no confirmation is shown.
-    m_nTargetMode = 4;
+    m_nTargetMode = TransferKind::Unconfirmed;
     if (request.mode == ImportRequest::ComputerFiles && request.convertFiles.isEmpty()
         && request.justTransferFiles.isEmpty())
         return;

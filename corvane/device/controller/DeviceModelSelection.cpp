@@ -2,6 +2,7 @@
 // change, how check states survive a change of list, where menu commands go, and the
 // predicates with which the shell enables its commands.
 
+#include "device/codes/DeviceModelCodes.h"
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 
@@ -371,10 +372,10 @@ bool DeviceModel::canImportFiles() const
         return true;
     if (m_nCurrentItemType != ItemType::Books)
         return false;
-    // The listed models take no books, whatever the device reports.
+    // Some models take no books, whatever the device reports.
     auto* device = qobject_cast<AppleDevice*>(m_pCurrentDevice);
     IIPod* handle = device ? device->iPod() : nullptr;
-    return handle && handle->supportsBooks() && !isOneOf(handle->modelCode(), {14, 15, 22, 29, 33});
+    return handle && handle->supportsBooks() && !DeviceModelCodes::refusesBooks(handle->modelCode());
 }
 
 bool DeviceModel::canDeletePlaylist() const

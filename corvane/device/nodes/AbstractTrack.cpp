@@ -5,6 +5,7 @@
 #include "device/utils/SharedUtils.h"
 
 #include <transfer/TransferTask.h>
+#include <transfer/TransferTypes.h>
 
 #include <cstring>
 
@@ -18,7 +19,7 @@ AbstractTrack::~AbstractTrack() = default;
 
 TrackSelectMsgData* AbstractTrack::previewData() { return nullptr; }
 
-int AbstractTrack::mediaKind() const { return 0; }
+int AbstractTrack::mediaKind() const { return MediaKindNone; }
 
 ITrackMetadata* AbstractTrack::metadata() const { return nullptr; }
 

@@ -1,5 +1,6 @@
 #include "device/nodes/AppleDevice.h"
 
+#include "device/codes/DeviceModelCodes.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
 #include "device/nodes/AllTrackPlaylist.h"
@@ -58,34 +59,7 @@ AppleDevice::~AppleDevice() { clearPlaylists(); }
 
 int AppleDevice::itemType() const { return ConnectedDevice; }
 
-QString AppleDevice::iconPathForModel(int modelCode)
-{
-    switch (modelCode) {
-    case 20:
-    case 23:
-    case 30:
-    case 32:
-    case 36:
-    case 41: return QStringLiteral("/itouch_ico.png");
-    case 21:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 35:
-    case 40:
-    case 43:
-    case 44: return QStringLiteral("/iphone_ico.png");
-    case 31:
-    case 34:
-    case 37:
-    case 38:
-    case 39:
-    case 45:
-    case 46: return QStringLiteral("/ipad_ico.png");
-    default: return QStringLiteral("/ipod_ico.png");
-    }
-}
+QString AppleDevice::iconPathForModel(int modelCode) { return DeviceModelCodes::iconFor(modelCode); }
 
 QString AppleDevice::iconPath() const { return iconPathForModel(m_pIPod ? m_pIPod->modelCode() : 0); }
 

@@ -18,7 +18,10 @@
 namespace {
 
 // The media kind a split list keeps: ePub, PDF, or 0 for everything.
-int splitKind(int split) { return split == 1 ? MediaKindEPub : (split == 2 ? MediaKindPdf : 0); }
+TransferMediaKind splitKind(int split)
+{
+    return split == 1 ? MediaKindEPub : (split == 2 ? MediaKindPdf : MediaKindNone);
+}
 
 } // namespace
 
@@ -97,7 +100,7 @@ QString MediaPlaylist::displayName() const
         if (m_split == 0) {
             count = m_pHandle->itemCount();
         } else {
-            const int wanted = splitKind(m_split);
+            const TransferMediaKind wanted = splitKind(m_split);
             for (ObjectNode* node = m_pHandle->tracks(); node; node = node->next) {
                 auto* track = static_cast<ITrackMetadata*>(node->object);
                 if (track && track->mediaKind() == wanted)
@@ -119,14 +122,14 @@ void MediaPlaylist::loadTracks()
         }
         return;
     }
-    const int wanted = splitKind(m_split);
+    const TransferMediaKind wanted = splitKind(m_split);
     ObjectNode* const first = m_pHandle->tracks();
-    if (wanted == 0)
+    if (wanted == MediaKindNone)
         m_tracks.reserve(m_tracks.size() + objectNodeCount(first));
     TrackTextPool pool;
     for (ObjectNode* node = first; node; node = node->next) {
         auto* track = static_cast<ITrackMetadata*>(node->object);
-        if (!track || (wanted != 0 && track->mediaKind() != wanted))
+        if (!track || (wanted != MediaKindNone && track->mediaKind() != wanted))
             continue;
         m_tracks.append(new MediaTrackMeta(this, track, nullptr, &pool));
     }

@@ -12,40 +12,56 @@ namespace {
 
 struct KindText
 {
-    int kind;
+    TransferMediaKind kind;
     const char* text;
 };
 
 struct KindNumber
 {
-    int kind;
+    TransferMediaKind kind;
     int number;
 };
 
 struct KindFolder
 {
-    int kind;
+    TransferMediaKind kind;
     const char* folder;
     bool subFolders;
 };
 
 const KindText kindIcons[] = {
-        {1, "/device_ico/music_ico.png"},        {2, "/device_ico/movie_ico.png"},
-        {3, "/device_ico/ringtone_ico.png"},     {4, "/device_ico/itunes_ico.png"},
-        {5, "/device_ico/podcasts_ico.png"},     {6, "/device_ico/tv_shows_ico.png"},
-        {7, "/device_ico/record_ico.png"},       {8, "/device_ico/epub_ico.png"},
-        {9, "/device_ico/pdf_ico.png"},          {10, "/device_ico/audio_book_ico.png"},
-        {11, "/device_ico/music_video_ico.png"}, {12, "/device_ico/picture_ico.png"},
+        {MediaKindMusic, "/device_ico/music_ico.png"},
+        {MediaKindMovie, "/device_ico/movie_ico.png"},
+        {MediaKindRingtone, "/device_ico/ringtone_ico.png"},
+        {MediaKindITunesU, "/device_ico/itunes_ico.png"},
+        {MediaKindPodcast, "/device_ico/podcasts_ico.png"},
+        {MediaKindTVShow, "/device_ico/tv_shows_ico.png"},
+        {MediaKindVoiceMemo, "/device_ico/record_ico.png"},
+        {MediaKindEPub, "/device_ico/epub_ico.png"},
+        {MediaKindPdf, "/device_ico/pdf_ico.png"},
+        {MediaKindAudioBook, "/device_ico/audio_book_ico.png"},
+        {MediaKindMusicVideo, "/device_ico/music_video_ico.png"},
+        {MediaKindPicture, "/device_ico/picture_ico.png"},
 };
 
 const KindNumber exportKinds[] = {
-        {1, 1}, {2, 2}, {3, 7}, {4, 6}, {5, 3}, {6, 4}, {7, 8}, {8, 5}, {9, 5}, {10, 5}, {11, 1}, {12, 0},
+        {MediaKindMusic, 1},   {MediaKindMovie, 2},     {MediaKindRingtone, 7},   {MediaKindITunesU, 6},
+        {MediaKindPodcast, 3}, {MediaKindTVShow, 4},    {MediaKindVoiceMemo, 8},  {MediaKindEPub, 5},
+        {MediaKindPdf, 5},     {MediaKindAudioBook, 5}, {MediaKindMusicVideo, 1}, {MediaKindPicture, 0},
 };
 
 const KindFolder exportFolders[] = {
-        {1, "/Music", true},    {2, "/Movies", true},   {3, "/Ringtones", true},    {4, "/iTunes U", true},
-        {5, "/Podcasts", true}, {6, "/TV Shows", true}, {7, "/Voice Memos", false}, {8, "/Books", true},
-        {9, "/Books", true},    {10, "/Books", true},   {11, "/Music", true},
+        {MediaKindMusic, "/Music", true},
+        {MediaKindMovie, "/Movies", true},
+        {MediaKindRingtone, "/Ringtones", true},
+        {MediaKindITunesU, "/iTunes U", true},
+        {MediaKindPodcast, "/Podcasts", true},
+        {MediaKindTVShow, "/TV Shows", true},
+        {MediaKindVoiceMemo, "/Voice Memos", false},
+        {MediaKindEPub, "/Books", true},
+        {MediaKindPdf, "/Books", true},
+        {MediaKindAudioBook, "/Books", true},
+        {MediaKindMusicVideo, "/Music", true},
 };
 
 } // namespace
@@ -96,7 +112,7 @@ QString MediaTrack::mediaKindIconPath() const
     return QString();
 }
 
-int MediaTrack::exportKindOf(int mediaKind)
+int MediaTrack::exportKindOf(TransferMediaKind mediaKind)
 {
     for (const KindNumber& entry : exportKinds) {
         if (entry.kind == mediaKind)
@@ -105,7 +121,7 @@ int MediaTrack::exportKindOf(int mediaKind)
     return 0;
 }
 
-QString MediaTrack::exportFolderOf(int mediaKind, bool* subFolders)
+QString MediaTrack::exportFolderOf(TransferMediaKind mediaKind, bool* subFolders)
 {
     for (const KindFolder& entry : exportFolders) {
         if (entry.kind == mediaKind) {
@@ -163,7 +179,7 @@ QString MediaTrack::composeExportName(QString folder, const QString& extensionSo
     return folder;
 }
 
-QImage MediaTrack::artworkFromPixels(int mediaKind, const unsigned char* pixels, int width, int height)
+QImage MediaTrack::artworkFromPixels(TransferMediaKind mediaKind, const unsigned char* pixels, int width, int height)
 {
     if (!pixels)
         return QImage();

@@ -2,6 +2,8 @@
 
 #include "device/nodes/AbstractTrack.h"
 
+#include <transfer/TransferTypes.h>
+
 #include <QImage>
 
 #include <memory>
@@ -38,9 +40,9 @@ public:
     QString mediaKindIconPath() const;
 
     // Task-item media kind of an export (0 none).
-    static int exportKindOf(int mediaKind);
+    static int exportKindOf(TransferMediaKind mediaKind);
     // Export folder of a media kind ("" none); subFolders tells whether tag levels follow.
-    static QString exportFolderOf(int mediaKind, bool* subFolders = nullptr);
+    static QString exportFolderOf(TransferMediaKind mediaKind, bool* subFolders = nullptr);
     // "hh:mm:ss" rounded to the nearest second; empty for 0 or less.
     static QString formatDuration(qint64 milliseconds);
     // Mebibytes with two decimals followed by "M".
@@ -53,7 +55,7 @@ protected:
     // split at "." (".Unknown" when that part is empty).
     QString composeExportName(QString folder, const QString& extensionSource) const;
     // The artwork as the track keeps it: a deep copy made from the library's pixels.
-    static QImage artworkFromPixels(int mediaKind, const unsigned char* pixels, int width, int height);
+    static QImage artworkFromPixels(TransferMediaKind mediaKind, const unsigned char* pixels, int width, int height);
     // A preview of the track at path, with its kind and the artwork as the track keeps it.
     TrackSelectMsgData* newPreviewData(int kind, const QString& path) const;
     // Keeps an artwork with its stored size; only a previewed track keeps one.
@@ -64,7 +66,7 @@ protected:
 
     // First, so that it takes the room the base class leaves after its last member: a
     // device keeps many thousands of these objects.
-    int m_mediaKind = 0;
+    TransferMediaKind m_mediaKind = MediaKindNone;
     qint64 m_id = 0;
     QString m_name;
     QString m_artist;

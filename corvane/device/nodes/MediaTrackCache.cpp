@@ -60,15 +60,15 @@ void MediaTrackCache::readFileInfo()
         hasVideo = getaduio_or_video(handle) == 1;
         freeID3Info(handle);
     }
-    m_mediaKind = hasVideo ? 2 : 1;
+    m_mediaKind = hasVideo ? MediaKindMovie : MediaKindMusic;
     if (!hasVideo && file.suffix() == QLatin1String("m4r"))
-        m_mediaKind = 3;
+        m_mediaKind = MediaKindRingtone;
     m_factsRead = true;
 }
 
 bool MediaTrackCache::factsRead() const { return m_factsRead; }
 
-QImage MediaTrackCache::fileArtwork(const QString& filePath, int mediaKind, int* width, int* height)
+QImage MediaTrackCache::fileArtwork(const QString& filePath, TransferMediaKind mediaKind, int* width, int* height)
 {
     QImage image;
     int w = 0;
@@ -101,7 +101,7 @@ void MediaTrackCache::loadArtwork()
     markArtworkAsked();
 }
 
-TrackSelectMsgData* MediaTrackCache::previewDataOf(const QString& filePath, int mediaKind)
+TrackSelectMsgData* MediaTrackCache::previewDataOf(const QString& filePath, TransferMediaKind mediaKind)
 {
     auto* data = new TrackSelectMsgData;
     data->mediaKind = mediaKind;
@@ -143,7 +143,7 @@ tasklist_st* MediaTrackCache::createExportTask(tasklist_st** head, const QString
     item->cacheTitle = toWCharDup(name());
     item->durationMs = int(m_duration);
     item->cacheDisplayName = toWCharDup(name());
-    item->iTunesKind = m_mediaKind == 2 ? 2 : (m_mediaKind == 3 ? 6 : 4);
+    item->iTunesKind = m_mediaKind == MediaKindMovie ? 2 : (m_mediaKind == MediaKindRingtone ? 6 : 4);
     item->cacheFileSize = m_fileSize;
     return node;
 }

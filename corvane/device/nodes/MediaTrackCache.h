@@ -29,10 +29,10 @@ public:
 
     // The artwork embedded in a local file, null when it has none, with its stored size
     // (0 without artwork).
-    static QImage fileArtwork(const QString& filePath, int mediaKind, int* width, int* height);
+    static QImage fileArtwork(const QString& filePath, TransferMediaKind mediaKind, int* width, int* height);
     // A new preview record of a cache file of that kind, read from the file alone, so
     // any thread may make one without the track.
-    static TrackSelectMsgData* previewDataOf(const QString& filePath, int mediaKind);
+    static TrackSelectMsgData* previewDataOf(const QString& filePath, TransferMediaKind mediaKind);
 
 protected:
     bool factsRead() const override;

@@ -22,7 +22,7 @@ MediaTrackCamera::MediaTrackCamera(MediaPlaylist* owner, IIPodCameraItem* item, 
     m_name = readWideText<500>([item](wchar_t* b, int n) { return item->name(b, n); });
     m_duration = item->duration();
     m_fileSize = item->fileSize();
-    m_mediaKind = 2;
+    m_mediaKind = MediaKindMovie;
 }
 
 // The constructor reads them whenever there is a library item.

@@ -51,7 +51,7 @@ void MediaTrackMeta::readInfo(TrackTextPool* pool)
     }
     m_duration = qint64(track->duration());
     m_fileSize = track->fileSize();
-    m_mediaKind = track->mediaKind();
+    m_mediaKind = TransferMediaKind(track->mediaKind());
 
     // Voice memos may come without an id; one made from the object keeps the check
     // state memory working for them.

@@ -8,6 +8,7 @@
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>
 #include <transfer/TransferTask.h>
+#include <transfer/TransferTypes.h>
 
 #include <cstring>
 
@@ -55,7 +56,7 @@ qint64 PhotoTrack::duration() const { return -1; }
 
 TrackSelectMsgData* PhotoTrack::previewData() { return nullptr; }
 
-int PhotoTrack::mediaKind() const { return 0; }
+int PhotoTrack::mediaKind() const { return MediaKindNone; }
 
 QString PhotoTrack::exportFileName()
 {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QLatin1String>
+#include <QString>
 
 namespace DeviceSettings {
 
@@ -14,6 +15,10 @@ namespace DeviceSettings {
 constexpr char deviceDataKey[] = "Transfer/testloaddata";
 // The device version limits the server sent last.
 constexpr char versionLimitsKey[] = "Transfer/DeviceVersionLimit";
+// The file and the folder last chosen to add to a device; the conversion options
+// remember their own picks under the same keys.
+constexpr char lastPickedFileKey[] = "Edit/LastVideoFilePath";
+constexpr char lastPickedFolderKey[] = "Edit/LastVideoFolder";
 
 inline QByteArray storedDeviceData()
 {
@@ -33,6 +38,26 @@ inline QByteArray storedVersionLimits()
 inline void storeVersionLimits(const QByteArray& data)
 {
     OvSettings::instance()->setApplicationParam(QLatin1String(versionLimitsKey), data);
+}
+
+inline QString lastPickedFile()
+{
+    return OvSettings::instance()->applicationParam(QLatin1String(lastPickedFileKey), QString()).toString();
+}
+
+inline void storeLastPickedFile(const QString& file)
+{
+    OvSettings::instance()->setApplicationParam(QLatin1String(lastPickedFileKey), file);
+}
+
+inline QString lastPickedFolder()
+{
+    return OvSettings::instance()->applicationParam(QLatin1String(lastPickedFolderKey), QString()).toString();
+}
+
+inline void storeLastPickedFolder(const QString& folder)
+{
+    OvSettings::instance()->setApplicationParam(QLatin1String(lastPickedFolderKey), folder);
 }
 
 } // namespace DeviceSettings

@@ -1,5 +1,6 @@
 #include "device/utils/SharedUtils.h"
 
+#include "device/codes/DeviceModelCodes.h"
 #include "device/log/LogHelper.h"
 #include "transfer/FolderWalk.h"
 
@@ -28,144 +29,7 @@ namespace {
 // so that callers still have room for "_n" counters and an extension.
 constexpr int maxNameBytes = 200;
 
-struct DevicePicture
-{
-    int colorCode;
-    int modelCode;
-    const char* picture;
-};
-
-// Searched in order; the first row with both codes wins.
-const DevicePicture devicePictures[] = {
-        {4, 1, "undevice.png"},
-        {4, 2, "undevice.png"},
-        {4, 3, "undevice.png"},
-        {4, 4, "undevice.png"},
-        {5, 4, "undevice.png"},
-        {2, 5, "color.png"},
-        {3, 5, "color u2.png"},
-        {6, 7, "mini silver.png"},
-        {7, 7, "mini blue.png"},
-        {8, 7, "mini pink.png"},
-        {9, 7, "mini green.png"},
-        {10, 7, "mini gold.png"},
-        {6, 8, "mini silver.png"},
-        {7, 8, "mini blue.png"},
-        {8, 8, "mini pink.png"},
-        {9, 8, "mini green.png"},
-        {11, 9, "shuffle white 1.png"},
-        {27, 10, "shuffle silver 2.png"},
-        {28, 10, "shuffle pink 2.png"},
-        {29, 10, "shuffle lighte blue_1 2.png"},
-        {30, 10, "shuffle green 2.png"},
-        {31, 10, "shuffle orange 2.png"},
-        {41, 10, "shuffle gold_1.png"},
-        {27, 11, "shuffle silver 3.png"},
-        {30, 11, "shuffle silver 3.png"},
-        {32, 11, "shuffle silver 3.png"},
-        {33, 11, "shuffle silver 3.png"},
-        {29, 11, "shuffle blue 3.png"},
-        {27, 22, "shuffle silver 4.png"},
-        {37, 22, "shuffle black 1.png"},
-        {30, 22, "shuffle green 4.png"},
-        {29, 22, "shuffle blue 4.png"},
-        {28, 22, "shuffle pink 4.png"},
-        {42, 22, "shuffle stainless 3.png"},
-        {12, 12, "nano white 1.png"},
-        {13, 12, "nano black 1.png"},
-        {14, 16, "video white.png"},
-        {15, 16, "video black.png"},
-        {17, 16, "video u2.png"},
-        {14, 17, "video white.png"},
-        {15, 17, "video black.png"},
-        {17, 17, "video u2.png"},
-        {18, 13, "nano silver 4.png"},
-        {19, 13, "nano blue 2.png"},
-        {20, 13, "nano green 2.png"},
-        {21, 13, "nano pink 2.png"},
-        {22, 13, "nano red 2.png"},
-        {13, 13, "nano black 2.png"},
-        {34, 18, "classic.png"},
-        {35, 18, "classic black 1.png"},
-        {35, 28, "classic black 3.png"},
-        {18, 14, "nano white 3.png"},
-        {13, 14, "nano black 3.png"},
-        {19, 14, "nano blue 3.png"},
-        {20, 14, "nano green 3.png"},
-        {22, 14, "nano red 2.png"},
-        {18, 15, "nano silver 4.png"},
-        {19, 15, "nano blue 4.png"},
-        {21, 15, "nano pink 4.png"},
-        {24, 15, "nano purple 4.png"},
-        {25, 15, "nano orange 4.png"},
-        {20, 15, "nano green 4.png"},
-        {23, 15, "nano yellow 4.png"},
-        {22, 15, "nano red 4.png"},
-        {13, 15, "nano black 4.png"},
-        {18, 29, "nano silver 5.png"},
-        {13, 29, "nano black 5.png"},
-        {24, 29, "nano purple 5.png"},
-        {19, 29, "nano blue 5.png"},
-        {20, 29, "nano green 5.png"},
-        {23, 29, "nano yellow 5.png"},
-        {25, 29, "nano orange 5.png"},
-        {22, 29, "nano red 5.png"},
-        {21, 29, "nano pink 5.png"},
-        {18, 33, "nano silver 6.png"},
-        {13, 33, "nano black 6.png"},
-        {19, 33, "nano blue 6.png"},
-        {20, 33, "nano green 6.png"},
-        {25, 33, "nano orange 6.png"},
-        {21, 33, "nano pink 6.png"},
-        {22, 33, "nano red 6.png"},
-        {13, 42, "iPod nano 7.png"},
-        {18, 42, "iPod nano 7.png"},
-        {19, 42, "iPod nano 7.png"},
-        {20, 42, "iPod nano 7.png"},
-        {21, 42, "iPod nano 7.png"},
-        {22, 42, "iPod nano 7.png"},
-        {23, 42, "iPod nano 7.png"},
-        {24, 42, "iPod nano 7.png"},
-        {36, 20, "iTouch 1.png"},
-        {36, 23, "itouch 2.png"},
-        {36, 30, "itouch 3.png"},
-        {36, 32, "itouch 4.png"},
-        {46, 36, "itouch 4.png"},
-        {36, 41, "itouch 5.png"},
-        {26, 21, "iphone 1.png"},
-        {39, 24, "iphone 3g.png"},
-        {38, 24, "iphone 3g white.png"},
-        {39, 25, "iphone 3gs.png"},
-        {38, 25, "iphone 3gs white.png"},
-        {39, 26, "iphone 4.png"},
-        {39, 35, "iphone 4.png"},
-        {39, 27, "iphone 4s black.png"},
-        {39, 40, "iPhone 5.png"},
-        {39, 43, "iPhone 5s.png"},
-        {39, 44, "iPhone 5c.png"},
-        {40, 31, "ipad.png"},
-        {43, 34, "ipad 2 black.png"},
-        {44, 34, "ipad 2 white.png"},
-        {47, 37, "ipad 3 white.png"},
-        {49, 39, "ipad 4.png"},
-        {50, 46, "ipad 5.png"},
-        {48, 38, "iPad mini.png"},
-        {48, 45, "iPad mini 2.png"},
-        {0, 0, ""},
-};
-static_assert(sizeof(devicePictures) / sizeof(devicePictures[0]) == 115, "the device picture table has 115 rows");
-
-struct ModelProfile
-{
-    int modelCode;
-    int profileId;
-};
-
-const ModelProfile modelProfiles[] = {
-        {40, 40}, {27, 36}, {26, 14}, {32, 1}, {41, 1}, {42, 45}, {34, 25}, {37, 39}, {39, 49}, {46, 49}, {38, 46},
-};
-
-QString artworkBaseName(int mediaKind)
+QString artworkBaseName(TransferMediaKind mediaKind)
 {
     switch (mediaKind) {
     case MediaKindMusic:
@@ -228,7 +92,7 @@ QString canonicalOrPlanned(const QString& path)
 
 } // namespace
 
-QString defaultArtworkPath(const QString& resourceRoot, int mediaKind, int wide)
+QString defaultArtworkPath(const QString& resourceRoot, TransferMediaKind mediaKind, int wide)
 {
     // Joined, not formatted: "%2169" would read as the placeholder %21.
     return resourceRoot + QStringLiteral("/device_ico/") + artworkBaseName(mediaKind)
@@ -422,14 +286,7 @@ qint64 freeDiskSpace(const QString& path)
 
 bool isLowDiskSpace(qint64 bytes) { return bytes < lowDiskSpaceThreshold; }
 
-QString devicePictureName(int colorCode, int modelCode)
-{
-    for (const DevicePicture& row : devicePictures) {
-        if (row.colorCode == colorCode && row.modelCode == modelCode)
-            return QString::fromLatin1(row.picture);
-    }
-    return QStringLiteral("undevice.png");
-}
+QString devicePictureName(int colorCode, int modelCode) { return DeviceModelCodes::pictureFor(modelCode, colorCode); }
 
 QString devicePictureName(IIPod* device)
 {
@@ -472,14 +329,7 @@ QString uniqueFilePath(const QString& path)
     }
 }
 
-int profileIdForModel(int modelCode)
-{
-    for (const ModelProfile& row : modelProfiles) {
-        if (row.modelCode == modelCode)
-            return row.profileId;
-    }
-    return 0;
-}
+int profileIdForModel(int modelCode) { return DeviceModelCodes::profileFor(modelCode); }
 
 int profileIdForDevice(IIPod* device)
 {

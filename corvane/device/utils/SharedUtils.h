@@ -5,6 +5,8 @@
 // linked lists handed to the device library, the add-files pickers and recursive
 // folder work. None keeps state; only the pickers are tied to the GUI thread.
 
+#include <transfer/TransferTypes.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelection>
@@ -31,10 +33,10 @@ constexpr qint64 lowDiskSpaceThreshold = 52428800;
 // that are not positive or too large to be a picture. Without pixels: a new image of
 // the media kind's default artwork (the wide form when wide is 1), a null QImage when
 // that file is missing. The caller deletes the result.
-QImage* createArtworkImage(int mediaKind, const unsigned char* pixels, int width, int height, int wide);
+QImage* createArtworkImage(TransferMediaKind mediaKind, const unsigned char* pixels, int width, int height, int wide);
 
 // The default artwork picture of a media kind under the given resource root.
-QString defaultArtworkPath(const QString& resourceRoot, int mediaKind, int wide);
+QString defaultArtworkPath(const QString& resourceRoot, TransferMediaKind mediaKind, int wide);
 
 // The name with \ / : * ? " < > | and control characters replaced by "_", so it can be
 // used as one file-name part: a name made only of dots becomes underscores (never

@@ -17,7 +17,7 @@ constexpr int maxArtworkSide = 16384;
 
 } // namespace
 
-QImage* createArtworkImage(int mediaKind, const unsigned char* pixels, int width, int height, int wide)
+QImage* createArtworkImage(TransferMediaKind mediaKind, const unsigned char* pixels, int width, int height, int wide)
 {
     if (!pixels) {
         DeviceModel* model = DeviceModel::existingInstance();

@@ -3,10 +3,9 @@
 
 #include "device/log/LogHelper.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/online/DeviceSettings.h"
 #include "transfer/IMFileInputFilter.h"
 #include "transfer/ImportFilesFilter.h"
-
-#include <OvSettings.h>
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,17 +15,9 @@
 
 namespace {
 
-// The remembered add-files file and folder, kept in the settings store under the keys
-// the conversion options use as well.
-const QString lastFileKey = QStringLiteral("Edit/LastVideoFilePath");
-const QString lastFolderKey = QStringLiteral("Edit/LastVideoFolder");
+QString lastFileFolder() { return pickerStartFolder(DeviceSettings::lastPickedFile()); }
 
-QString lastFileFolder()
-{
-    return pickerStartFolder(OvSettings::instance()->applicationParam(lastFileKey, QString()).toString());
-}
-
-void rememberFile(const QString& file) { OvSettings::instance()->setApplicationParam(lastFileKey, file); }
+void rememberFile(const QString& file) { DeviceSettings::storeLastPickedFile(file); }
 
 } // namespace
 
@@ -82,13 +73,12 @@ QStringList selectFiles(QWidget* parent, const QString& filter, bool single)
 
 QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode, QStringList* leftOut)
 {
-    const QString last =
-            pickerStartFolder(OvSettings::instance()->applicationParam(lastFolderKey, QString()).toString());
+    const QString last = pickerStartFolder(DeviceSettings::lastPickedFolder());
     const QString folder = QFileDialog::getExistingDirectory(
             parent, QObject::tr("Select Folder"), last, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return {};
-    OvSettings::instance()->setApplicationParam(lastFolderKey, folder);
+    DeviceSettings::storeLastPickedFolder(folder);
 
     // Listed behind the scan window, off the GUI thread; Cancel ends the command.
     QStringList all;

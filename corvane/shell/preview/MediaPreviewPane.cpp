@@ -46,7 +46,7 @@ constexpr int kFileReserved624 = 50;
 constexpr int kFileUnityVolume = 100;
 
 // Books and pictures show their artwork but never play.
-bool isPlayableKind(int mediaKind)
+bool isPlayableKind(TransferMediaKind mediaKind)
 {
     return mediaKind != MediaKindEPub && mediaKind != MediaKindPdf && mediaKind != MediaKindPicture;
 }
@@ -331,7 +331,7 @@ bool MediaPreviewPane::prepareFileInput()
 {
     m_hasVideo = false;
     std::memset(m_input.get(), 0, sizeof(CIInput));
-    if (!m_record || isConversionItem() || !isPlayableKind(m_record->mediaKind))
+    if (!m_record || isConversionItem() || !isPlayableKind(TransferMediaKind(m_record->mediaKind)))
         return false;
 
     AVFileMediaInfo info;
@@ -622,7 +622,7 @@ void MediaPreviewPane::onDeviceDeleting(qulonglong deviceId)
 void MediaPreviewPane::updatePlayerButtons()
 {
     const bool conversion = isConversionItem();
-    const bool playable = m_record && !conversion && isPlayableKind(m_record->mediaKind);
+    const bool playable = m_record && !conversion && isPlayableKind(TransferMediaKind(m_record->mediaKind));
     const bool canPlay =
             m_player && m_record && (playable || (conversion && m_record->videoItem && m_record->videoItem->input()));
     const int state = m_player ? m_player->ffPreviewState() : QFFPreviewWrapper::FfPreviewStopped;
@@ -673,8 +673,10 @@ void MediaPreviewPane::showArtwork()
             showStill(m_record->artwork, m_record->artwork);
         } else {
             const QString root = DeviceModel::instance()->productResourceRoot();
-            m_ui->frmPreview->setShowStaticPicture(true, defaultArtworkPath(root, m_record->mediaKind, 0));
-            m_ui->frmPreview169->setShowStaticPicture(true, defaultArtworkPath(root, m_record->mediaKind, 1));
+            m_ui->frmPreview->setShowStaticPicture(true,
+                                                   defaultArtworkPath(root, TransferMediaKind(m_record->mediaKind), 0));
+            m_ui->frmPreview169->setShowStaticPicture(
+                    true, defaultArtworkPath(root, TransferMediaKind(m_record->mediaKind), 1));
         }
         return;
     }

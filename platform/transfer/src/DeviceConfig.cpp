@@ -115,96 +115,89 @@ bool DeviceConfig::writeSettings(const QString& iniPath) const
     return ini.status() == QSettings::NoError;
 }
 
+namespace {
+
+// One row per preset: its name and the other name it is known by, its model and
+// colour codes as a real device reports them, and what sets it apart. The phone,
+// touch and pad presets run the newer system (contacts, messages, camera, voice
+// memos, ringtones); the others are disk-mode players.
+struct Preset
+{
+    const char* name;
+    const char* alias;
+    int modelCode;
+    int colorCode;
+    const char* generation;
+    const char* deviceType;
+    const char* productType;
+    int capacityGB;
+    bool newerSystem;
+    bool callList;
+    bool photoAlbums;
+    bool video;
+    bool books;
+    QSize maxVideo;
+};
+
+const Preset kPresets[] = {
+        {"iphone", "phone", 26, 39, "IPHONE_4", "iPhone 4", "iPhone3,1", 16, true, true, false, true, true,
+         QSize(1920, 1080)},
+        {"touch", "ipod-touch", 41, 36, "TOUCH_5", "iPod touch (5th generation)", "iPod5,1", 32, true, false, false,
+         true, true, QSize(1920, 1080)},
+        {"ipad", "pad", 34, 43, "IPAD_2", "iPad 2", "iPad2,1", 32, true, false, false, true, true, QSize(1920, 1080)},
+        {"classic", "ipod-classic", 28, 35, "CLASSIC_3", "iPod classic", "iPodClassic3", 160, false, false, true, true,
+         true, QSize(640, 480)},
+        {"nano", "ipod-nano", 29, 18, "NANO_6", "iPod nano (6th generation)", "iPodNano6", 16, false, false, true,
+         false, false, QSize()},
+        {"shuffle", "ipod-shuffle", 22, 27, "SHUFFLE_4", "iPod shuffle (4th generation)", "iPodShuffle4", 2, false,
+         false, false, false, false, QSize()},
+};
+
+} // namespace
+
 QStringList DeviceConfig::presetNames()
 {
-    return {QStringLiteral("iphone"),  QStringLiteral("touch"), QStringLiteral("ipad"),
-            QStringLiteral("classic"), QStringLiteral("nano"),  QStringLiteral("shuffle")};
+    QStringList names;
+    for (const Preset& preset : kPresets)
+        names.append(QString::fromLatin1(preset.name));
+    return names;
 }
 
 bool DeviceConfig::fromPreset(const QString& presetName, const QString& deviceName, DeviceConfig* out)
 {
-    static const QHash<QString, QString> aliases = {{QStringLiteral("phone"), QStringLiteral("iphone")},
-                                                    {QStringLiteral("ipod-touch"), QStringLiteral("touch")},
-                                                    {QStringLiteral("pad"), QStringLiteral("ipad")},
-                                                    {QStringLiteral("ipod-classic"), QStringLiteral("classic")},
-                                                    {QStringLiteral("ipod-nano"), QStringLiteral("nano")},
-                                                    {QStringLiteral("ipod-shuffle"), QStringLiteral("shuffle")}};
-    const QString preset = aliases.value(presetName.toLower(), presetName.toLower());
+    const QString wanted = presetName.toLower();
+    const Preset* preset = nullptr;
+    for (const Preset& row : kPresets) {
+        if (wanted == QLatin1String(row.name) || wanted == QLatin1String(row.alias))
+            preset = &row;
+    }
+    if (!preset)
+        return false;
     DeviceConfig c;
     c.name = deviceName;
     c.serialNumber = QStringLiteral("SIM%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
-    const bool ios =
-            preset == QLatin1String("iphone") || preset == QLatin1String("touch") || preset == QLatin1String("ipad");
-    if (ios) {
+    c.modelCode = preset->modelCode;
+    c.colorCode = preset->colorCode;
+    c.generation = QString::fromLatin1(preset->generation);
+    c.deviceType = QString::fromLatin1(preset->deviceType);
+    c.productType = QString::fromLatin1(preset->productType);
+    c.capacityKB = qint64(preset->capacityGB) * 1024 * 1024;
+    c.callList = preset->callList;
+    c.photoAlbums = preset->photoAlbums;
+    c.video = preset->video;
+    c.books = preset->books;
+    c.maxVideo = preset->maxVideo;
+    if (preset->newerSystem) {
         c.osVersion = QStringLiteral("7.0.4");
-        c.diskFormat = QString();
-        c.photoAlbums = false;
         c.ringtones = true;
-        c.books = true;
         c.contacts = true;
         c.messages = true;
-        c.callList = preset == QLatin1String("iphone");
         c.camera = true;
         c.voiceMemos = true;
-        c.video = true;
         c.reloadsAfterAlbumEdit = true;
-        c.maxVideo = QSize(1920, 1080);
     } else {
         c.osVersion = QStringLiteral("IPODOS_VERSION");
         c.diskFormat = QStringLiteral("FAT32");
-        c.photoAlbums = true;
-    }
-    if (preset == QLatin1String("iphone")) {
-        c.modelCode = 26;
-        c.colorCode = 39;
-        c.generation = QStringLiteral("IPHONE_4");
-        c.deviceType = QStringLiteral("iPhone 4");
-        c.productType = QStringLiteral("iPhone3,1");
-        c.capacityKB = 16LL * 1024 * 1024;
-    } else if (preset == QLatin1String("touch")) {
-        c.modelCode = 41;
-        c.colorCode = 36;
-        c.generation = QStringLiteral("TOUCH_5");
-        c.deviceType = QStringLiteral("iPod touch (5th generation)");
-        c.productType = QStringLiteral("iPod5,1");
-        c.capacityKB = 32LL * 1024 * 1024;
-        c.callList = false;
-    } else if (preset == QLatin1String("ipad")) {
-        c.modelCode = 34;
-        c.colorCode = 43;
-        c.generation = QStringLiteral("IPAD_2");
-        c.deviceType = QStringLiteral("iPad 2");
-        c.productType = QStringLiteral("iPad2,1");
-        c.capacityKB = 32LL * 1024 * 1024;
-        c.callList = false;
-        c.maxVideo = QSize(1920, 1080);
-    } else if (preset == QLatin1String("classic")) {
-        c.modelCode = 28;
-        c.colorCode = 35;
-        c.generation = QStringLiteral("CLASSIC_3");
-        c.deviceType = QStringLiteral("iPod classic");
-        c.productType = QStringLiteral("iPodClassic3");
-        c.capacityKB = 160LL * 1024 * 1024;
-        c.video = true;
-        c.books = true;
-        c.maxVideo = QSize(640, 480);
-    } else if (preset == QLatin1String("nano")) {
-        c.modelCode = 29;
-        c.colorCode = 18;
-        c.generation = QStringLiteral("NANO_6");
-        c.deviceType = QStringLiteral("iPod nano (6th generation)");
-        c.productType = QStringLiteral("iPodNano6");
-        c.capacityKB = 16LL * 1024 * 1024;
-    } else if (preset == QLatin1String("shuffle")) {
-        c.modelCode = 22;
-        c.colorCode = 27;
-        c.generation = QStringLiteral("SHUFFLE_4");
-        c.deviceType = QStringLiteral("iPod shuffle (4th generation)");
-        c.productType = QStringLiteral("iPodShuffle4");
-        c.capacityKB = 2LL * 1024 * 1024;
-        c.photoAlbums = false;
-    } else {
-        return false;
     }
     *out = c;
     return true;

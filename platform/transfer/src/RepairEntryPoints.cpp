@@ -103,7 +103,7 @@ int getRestoreItemArtwork(IIPod* device, RestoreItem* item, unsigned char** data
         }
     }
     // A video without a cover shows its first frame, as packed RGB rows.
-    if (!QList<int>{2, 6, 11}.contains(r->mediaKind))
+    if (!QList<int>{MediaKindMovie, MediaKindTVShow, MediaKindMusicVideo}.contains(r->mediaKind))
         return 0;
     const QImage frame = MediaProbe::posterFrame(file.get(), rel, kPosterBox).convertToFormat(QImage::Format_RGB888);
     if (frame.isNull())

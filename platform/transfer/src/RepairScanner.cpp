@@ -136,8 +136,8 @@ void publish(RestoreRecord* r)
     r->trackNumber = t.trackNumber;
     r->mediaKind = qBound(1, t.mediaKind, 12);
     // Audio books are marked by their source kind; every other item carries its media kind.
-    r->sourceKind = r->mediaKind == 10 ? 8 : 1;
-    r->subKind = r->mediaKind == 10 ? 0 : r->mediaKind;
+    r->sourceKind = r->mediaKind == MediaKindAudioBook ? 8 : 1;
+    r->subKind = r->mediaKind == MediaKindAudioBook ? 0 : r->mediaKind;
 }
 
 RestoreItemList* scan(SimDevice* device, RestoreProgressCallback callback, void* context)

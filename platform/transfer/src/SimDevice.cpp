@@ -37,15 +37,22 @@ struct Category
 const QList<Category>& mediaCategories()
 {
     static const QList<Category> list = {
-            {1, "Music", {1, 11}}, {2, "Movies", {2}},    {8, "TV Shows", {6}},     {7, "Podcasts", {5}},
-            {5, "iTunes U", {4}},  {4, "Ringtones", {3}}, {6, "Books", {8, 9, 10}}, {11, "Voice Memos", {7}},
+            {1, "Music", {MediaKindMusic, MediaKindMusicVideo}},
+            {2, "Movies", {MediaKindMovie}},
+            {8, "TV Shows", {MediaKindTVShow}},
+            {7, "Podcasts", {MediaKindPodcast}},
+            {5, "iTunes U", {MediaKindITunesU}},
+            {4, "Ringtones", {MediaKindRingtone}},
+            {6, "Books", {MediaKindEPub, MediaKindPdf, MediaKindAudioBook}},
+            {11, "Voice Memos", {MediaKindVoiceMemo}},
     };
     return list;
 }
 
-const QSet<int> kAudioKinds = {1, 3, 4, 5, 7};
-const QSet<int> kVideoKinds = {2, 6, 11};
-const QSet<int> kBookKinds = {8, 9, 10};
+const QSet<int> kAudioKinds = {MediaKindMusic, MediaKindRingtone, MediaKindITunesU, MediaKindPodcast,
+                               MediaKindVoiceMemo};
+const QSet<int> kVideoKinds = {MediaKindMovie, MediaKindTVShow, MediaKindMusicVideo};
+const QSet<int> kBookKinds = {MediaKindEPub, MediaKindPdf, MediaKindAudioBook};
 
 const QStringList kCameraSuffixes = {QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
                                      QStringLiteral("heic"), QStringLiteral("mov"),  QStringLiteral("mp4"),
@@ -1025,31 +1032,34 @@ QString SimDevice::reservePhotoPath(const QString& sourcePath, QString* relPath,
             relPath, opened);
 }
 
-int SimDevice::mediaKindForFile(const QString& path, const StreamFacts& facts, int itemKind, int typeBits)
+TransferMediaKind SimDevice::mediaKindForFile(const QString& path, const StreamFacts& facts, int itemKind, int typeBits)
 {
     const QString ext = QFileInfo(path).suffix().toLower();
     switch (itemKind) {
-    case 1: return facts.hasVideo ? 11 : 1;
-    case 2: return 2;
-    case 3: return 5;
-    case 4: return 6;
-    case 5: return ext == QLatin1String("epub") ? 8 : ext == QLatin1String("pdf") ? 9 : 10;
-    case 6: return 4;
-    case 7: return 3;
-    case 8: return 7;
+    case 1: return facts.hasVideo ? MediaKindMusicVideo : MediaKindMusic;
+    case 2: return MediaKindMovie;
+    case 3: return MediaKindPodcast;
+    case 4: return MediaKindTVShow;
+    case 5:
+        return ext == QLatin1String("epub")  ? MediaKindEPub
+               : ext == QLatin1String("pdf") ? MediaKindPdf
+                                             : MediaKindAudioBook;
+    case 6: return MediaKindITunesU;
+    case 7: return MediaKindRingtone;
+    case 8: return MediaKindVoiceMemo;
     default: break;
     }
     if (typeBits & 0x4000 || ext == QLatin1String("m4r"))
-        return 3;
+        return MediaKindRingtone;
     if (typeBits & 0x400000 || ext == QLatin1String("epub"))
-        return 8;
+        return MediaKindEPub;
     if (typeBits & 0x800000 || ext == QLatin1String("pdf"))
-        return 9;
+        return MediaKindPdf;
     if (typeBits & 0x2 || facts.hasVideo)
-        return 2;
+        return MediaKindMovie;
     if (typeBits & 0x1 || facts.hasAudio)
-        return 1;
-    return 12;
+        return MediaKindMusic;
+    return MediaKindPicture;
 }
 
 qint64 SimDevice::addMediaFile(const QString& relPath, int mediaKind, qint64 playlistId, const QString& originalName,

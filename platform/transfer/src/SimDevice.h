@@ -141,7 +141,8 @@ public:
     bool commitAll();
     double freeSpaceKB();
 
-    static int mediaKindForFile(const QString& path, const StreamFacts& facts, int itemKind, int typeBits);
+    static TransferMediaKind mediaKindForFile(const QString& path, const StreamFacts& facts, int itemKind,
+                                              int typeBits);
 
 private:
     void readStoredData(DeviceDBStatus_st* status);

@@ -91,13 +91,18 @@ bool writeEmptyStores(const DeviceFolder& folder)
            && MediaStore::writeCatalogue(folder, {});
 }
 
+// "--kind book": an ePub, PDF or audio book, told apart by the file's name.
+constexpr int kBookByFileName = -1;
+
 int mediaKindFromName(const QString& name)
 {
     static const QHash<QString, int> kinds = {
-            {QStringLiteral("music"), 1},   {QStringLiteral("movie"), 2},   {QStringLiteral("ringtone"), 3},
-            {QStringLiteral("itunesu"), 4}, {QStringLiteral("podcast"), 5}, {QStringLiteral("tv"), 6},
-            {QStringLiteral("memo"), 7},    {QStringLiteral("book"), -1},   {QStringLiteral("photo"), 12}};
-    return kinds.value(name.toLower(), 0);
+            {QStringLiteral("music"), MediaKindMusic},       {QStringLiteral("movie"), MediaKindMovie},
+            {QStringLiteral("ringtone"), MediaKindRingtone}, {QStringLiteral("itunesu"), MediaKindITunesU},
+            {QStringLiteral("podcast"), MediaKindPodcast},   {QStringLiteral("tv"), MediaKindTVShow},
+            {QStringLiteral("memo"), MediaKindVoiceMemo},    {QStringLiteral("book"), kBookByFileName},
+            {QStringLiteral("photo"), MediaKindPicture}};
+    return kinds.value(name.toLower(), MediaKindNone);
 }
 
 bool isPictureFile(const QString& path)
@@ -112,7 +117,7 @@ bool importFile(SimDevice& device, const QString& path, int kind, qint64 playlis
                 QString* error)
 {
     QString rel;
-    const bool picture = kind == 12 || (kind == 0 && isPictureFile(path));
+    const bool picture = kind == MediaKindPicture || (kind == MediaKindNone && isPictureFile(path));
     if (double(QFileInfo(path).size()) / 1024.0 > device.freeSpaceKB()) {
         *error = QStringLiteral("not enough free space on the device for %1").arg(path);
         return false;
@@ -137,7 +142,8 @@ bool importFile(SimDevice& device, const QString& path, int kind, qint64 playlis
     } else {
         const QString ext = QFileInfo(path).suffix().toLower();
         int mediaKind = kind;
-        if (kind == -1 || (kind == 0 && (ext == QLatin1String("epub") || ext == QLatin1String("pdf"))))
+        if (kind == kBookByFileName
+            || (kind == MediaKindNone && (ext == QLatin1String("epub") || ext == QLatin1String("pdf"))))
             mediaKind = ext == QLatin1String("epub") ? 8 : ext == QLatin1String("pdf") ? 9 : 10;
         else if (kind == 0)
             mediaKind = SimDevice::mediaKindForFile(path, MediaProbe::probe(to), 0, 0);

@@ -29,7 +29,7 @@ public:
         m_genre = genre;
         m_fileSize = size;
         m_duration = duration;
-        m_mediaKind = 1;
+        m_mediaKind = MediaKindMusic;
     }
     bool refuseRename = false;
     bool setName(const QString& name) override { return refuseRename ? false : MediaTrack::setName(name); }

@@ -92,28 +92,28 @@ void tst_Confirmations::init() { removeStoredKeys(QStringLiteral("Application"))
 
 void tst_Confirmations::transferMessage_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<TransferKind>("kind");
     QTest::addColumn<int>("files");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("goesOn");
-    QTest::addRow("to the computer") << 0 << 3 << "ok"
+    QTest::addRow("to the computer") << TransferKind::ToComputer << 3 << "ok"
                                      << "The 3 file(s) you have checked will be exported to computer." << true;
     QTest::addRow("to the computer, second kind")
-            << 1 << 12 << "ok"
+            << TransferKind::ToComputerOther << 12 << "ok"
             << "The 12 file(s) you have checked will be exported to computer." << true;
-    QTest::addRow("into iTunes") << 2 << 1 << "ok"
+    QTest::addRow("into iTunes") << TransferKind::IntoITunes << 1 << "ok"
                                  << "The 1 file(s) you have checked will be imported into iTunes." << true;
     QTest::addRow("into a device, cancelled")
-            << 3 << 40 << "cancel"
+            << TransferKind::IntoDevice << 40 << "cancel"
             << "The 40 file(s) you have checked will be imported into device." << false;
-    QTest::addRow("closed by its frame") << 3 << 2 << "close"
+    QTest::addRow("closed by its frame") << TransferKind::IntoDevice << 2 << "close"
                                          << "The 2 file(s) you have checked will be imported into device." << false;
 }
 
 void tst_Confirmations::transferMessage()
 {
-    QFETCH(int, kind);
+    QFETCH(TransferKind, kind);
     QFETCH(int, files);
     QFETCH(QString, button);
     QFETCH(QString, message);
@@ -132,7 +132,7 @@ void tst_Confirmations::noConfirmationForKind4()
 {
     Shown shown;
     const auto answering = answer<exportMessageDlg>(QStringLiteral("cancel"), false, &shown);
-    QVERIFY(m_model->confirmTransfer(4, 10));
+    QVERIFY(m_model->confirmTransfer(TransferKind::Unconfirmed, 10));
     QTest::qWait(60);
     QCOMPARE(shown.count, 0);
 }
@@ -153,14 +153,14 @@ void tst_Confirmations::switchedOffWhateverTheAnswer()
     {
         Shown shown;
         const auto answering = answer<exportMessageDlg>(button, true, &shown);
-        QCOMPARE(m_model->confirmTransfer(3, 5), goesOn);
+        QCOMPARE(m_model->confirmTransfer(TransferKind::IntoDevice, 5), goesOn);
         QCOMPARE(shown.count, 1);
     }
     QCOMPARE(storedValue(exportMessageDlg::showKey).toBool(), false);
     // Every later transfer goes on without asking.
     Shown later;
     const auto answering = answer<exportMessageDlg>(QStringLiteral("cancel"), false, &later);
-    for (int kind : {0, 2, 3})
+    for (TransferKind kind : {TransferKind::ToComputer, TransferKind::IntoITunes, TransferKind::IntoDevice})
         QVERIFY(m_model->confirmTransfer(kind, 1));
     QTest::qWait(60);
     QCOMPARE(later.count, 0);

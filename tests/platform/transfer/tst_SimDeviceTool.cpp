@@ -18,6 +18,8 @@ private slots:
     void helpForEveryCommand();
     void badArgumentsAreRefused_data();
     void badArgumentsAreRefused();
+    void presetsDescribeTheirDevice_data();
+    void presetsDescribeTheirDevice();
     void commandsChangeTheFolder();
     void tooLongRootIsRefused();
     void linksAreNeverFollowed_data();
@@ -95,6 +97,70 @@ void tst_SimDeviceTool::badArgumentsAreRefused()
     QVERIFY2(out.contains(message), qPrintable(out));
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("x"))));
     QVERIFY(!QFileInfo::exists(QDir::cleanPath(m_root.path() + QStringLiteral("/../escape"))));
+}
+
+void tst_SimDeviceTool::presetsDescribeTheirDevice_data()
+{
+    // model, colour, generation, device type, product type, capacity (KB), system, disk
+    // format, largest video and the capabilities set, as each preset always made them.
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QStringList>("identity");
+    QTest::addColumn<QString>("maxVideo");
+    QTest::addColumn<QStringList>("capabilities");
+    const QStringList phoneSet{"Books",     "CallList", "Camera",    "Contacts", "Messages", "ReloadsAfterAlbumEdit",
+                               "Ringtones", "Video",    "VoiceMemos"};
+    QStringList tabletSet = phoneSet;
+    tabletSet.removeOne(QStringLiteral("CallList"));
+    const QStringList phone{"26", "39", "IPHONE_4", "iPhone 4", "iPhone3,1", "16777216", "7.0.4", ""};
+    const QStringList touch{"41", "36", "TOUCH_5", "iPod touch (5th generation)", "iPod5,1", "33554432", "7.0.4", ""};
+    const QStringList pad{"34", "43", "IPAD_2", "iPad 2", "iPad2,1", "33554432", "7.0.4", ""};
+    const QStringList classic{"28",           "35",        "CLASSIC_3",      "iPod classic",
+                              "iPodClassic3", "167772160", "IPODOS_VERSION", "FAT32"};
+    const QStringList nano{"29",        "18",       "NANO_6",         "iPod nano (6th generation)",
+                           "iPodNano6", "16777216", "IPODOS_VERSION", "FAT32"};
+    const QStringList shuffle{"22",           "27",      "SHUFFLE_4",      "iPod shuffle (4th generation)",
+                              "iPodShuffle4", "2097152", "IPODOS_VERSION", "FAT32"};
+    QTest::addRow("iphone") << "iphone" << phone << "1920x1080" << phoneSet;
+    QTest::addRow("phone") << "phone" << phone << "1920x1080" << phoneSet;
+    QTest::addRow("touch") << "touch" << touch << "1920x1080" << tabletSet;
+    QTest::addRow("ipod-touch") << "ipod-touch" << touch << "1920x1080" << tabletSet;
+    QTest::addRow("ipad") << "ipad" << pad << "1920x1080" << tabletSet;
+    QTest::addRow("pad") << "Pad" << pad << "1920x1080" << tabletSet;
+    QTest::addRow("classic") << "classic" << classic << "640x480" << QStringList{"Books", "PhotoAlbums", "Video"};
+    QTest::addRow("ipod-classic") << "ipod-classic" << classic << "640x480"
+                                  << QStringList{"Books", "PhotoAlbums", "Video"};
+    QTest::addRow("nano") << "nano" << nano << "" << QStringList{"PhotoAlbums"};
+    QTest::addRow("ipod-nano") << "ipod-nano" << nano << "" << QStringList{"PhotoAlbums"};
+    QTest::addRow("shuffle") << "shuffle" << shuffle << "" << QStringList();
+    QTest::addRow("IPOD-SHUFFLE") << "IPOD-SHUFFLE" << shuffle << "" << QStringList();
+}
+
+void tst_SimDeviceTool::presetsDescribeTheirDevice()
+{
+    QFETCH(QString, preset);
+    QFETCH(QStringList, identity);
+    QFETCH(QString, maxVideo);
+    QFETCH(QStringList, capabilities);
+    const QString name = QStringLiteral("preset%1").arg(++m_serial);
+    QCOMPARE(tool({QStringLiteral("create"), name, QStringLiteral("--preset"), preset}), 0);
+    QSettings ini(m_root.path() + '/' + name + QStringLiteral("/Device.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value("Identity/Name").toString(), name);
+    QVERIFY(ini.value("Identity/SerialNumber").toString().startsWith(QLatin1String("SIM")));
+    const char* keys[] = {"ModelCode",   "ColorCode",  "Generation", "DeviceType",
+                          "ProductType", "CapacityKB", "OSVersion",  "DiskFormat"};
+    QStringList found;
+    for (const char* key : keys)
+        found.append(ini.value(QStringLiteral("Identity/") + QLatin1String(key)).toString());
+    QCOMPARE(found, identity);
+    ini.beginGroup(QStringLiteral("Capabilities"));
+    QCOMPARE(ini.value("MaxVideo").toString(), maxVideo);
+    QStringList set;
+    for (const QString& key : ini.childKeys()) {
+        if (key != QLatin1String("MaxVideo") && ini.value(key).toBool())
+            set.append(key);
+    }
+    set.sort();
+    QCOMPARE(set, capabilities);
 }
 
 void tst_SimDeviceTool::commandsChangeTheFolder()

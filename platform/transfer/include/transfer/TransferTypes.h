@@ -84,8 +84,9 @@ enum TransferDeviceEvent {
     DeviceEventFailed = 4
 };
 
-// Media kinds of ITrackMetadata::mediaKind.
-enum TransferMediaKind {
+// Media kinds of ITrackMetadata::mediaKind; the numbers are the device databases'.
+enum TransferMediaKind : int {
+    MediaKindNone = 0, // photos, and tracks of no known kind
     MediaKindMusic = 1,
     MediaKindMovie = 2,
     MediaKindRingtone = 3,

@@ -36,7 +36,7 @@ public:
     {
         m_id = id;
         m_name = QStringLiteral("track %1").arg(id);
-        m_mediaKind = 1;
+        m_mediaKind = MediaKindMusic;
     }
     int sourceKind() const override { return 1; }
     QString exportFileName() override { return m_name; }

@@ -94,16 +94,16 @@ void tst_SharedUtils::defaultArtwork()
 {
     QFETCH(int, kind);
     QFETCH(QString, picture);
-    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), kind, 0),
+    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), TransferMediaKind(kind), 0),
              QStringLiteral("/root/device_ico/%1.png").arg(picture));
-    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), kind, 1),
+    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), TransferMediaKind(kind), 1),
              QStringLiteral("/root/device_ico/") + picture + QStringLiteral("169.png"));
     // Only 1 selects the wide form.
-    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), kind, 2),
+    QCOMPARE(defaultArtworkPath(QStringLiteral("/root"), TransferMediaKind(kind), 2),
              QStringLiteral("/root/device_ico/%1.png").arg(picture));
 
     // Without pixels there is always an image; a missing picture file gives a null one.
-    QScopedPointer<QImage> image(createArtworkImage(kind, nullptr, 0, 0, 0));
+    QScopedPointer<QImage> image(createArtworkImage(TransferMediaKind(kind), nullptr, 0, 0, 0));
     QVERIFY(image);
     QVERIFY(image->isNull());
 }
@@ -130,8 +130,8 @@ void tst_SharedUtils::artworkFromPixels()
     for (int i = 0; i < pixels.size(); ++i)
         pixels[i] = char(i * 7 + 1);
 
-    QScopedPointer<QImage> image(
-            createArtworkImage(kind, reinterpret_cast<const unsigned char*>(pixels.constData()), width, height, 0));
+    QScopedPointer<QImage> image(createArtworkImage(
+            TransferMediaKind(kind), reinterpret_cast<const unsigned char*>(pixels.constData()), width, height, 0));
     QVERIFY(image);
     QCOMPARE(image->size(), QSize(width, height));
     QCOMPARE(image->format(), bytesPerPixel == 4 ? QImage::Format_RGB32 : QImage::Format_RGB888);
@@ -163,7 +163,7 @@ void tst_SharedUtils::artworkRefused()
     QFETCH(int, width);
     QFETCH(int, height);
     const unsigned char pixels[16] = {};
-    QVERIFY(!createArtworkImage(kind, pixels, width, height, 0));
+    QVERIFY(!createArtworkImage(TransferMediaKind(kind), pixels, width, height, 0));
 }
 
 void tst_SharedUtils::safeFileName_data()
