@@ -8,8 +8,8 @@
 #include "DeviceModelFixture.h"
 #include "SimDeviceFolder.h"
 
-#include "device/nodes/AbstractPlaylist.h"
 #include "convert/dialogs/AddVideoFileListDlg.h"
+#include "device/nodes/AbstractPlaylist.h"
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "tracks/PhotoTrackModel.h"
 #include "transfer/SingleSelectListDlg.h"

@@ -115,8 +115,8 @@ void AddVideoFileListDlg::setTargetLists(QMap<int, QString>* lists, QList<int>* 
     OnUpdateHeaderCheckState(0, count, true);
 }
 
-QList<int> AddVideoFileListDlg::pickTargetLists(QWidget* parent, const QMap<int, QString>& lists,
-                                                const QString& title, const QString& tip)
+QList<int> AddVideoFileListDlg::pickTargetLists(QWidget* parent, const QMap<int, QString>& lists, const QString& title,
+                                                const QString& tip)
 {
     QMap<int, QString> given = lists;
     QList<int> chosen;

@@ -126,8 +126,8 @@ void tst_ID3InfoDlg::initTestCase()
                                 "genre=Ambient Drone", "-metadata", "date=2011", m4a}));
     // A plain red movie without artwork of its own.
     const QString movie = m_media.filePath(QStringLiteral("film.mp4"));
-    QVERIFY(SimFixture::ffmpeg({"-f", "lavfi", "-i", "color=c=red:size=160x120:rate=10:duration=1", "-pix_fmt",
-                                "yuv420p", movie}));
+    QVERIFY(SimFixture::ffmpeg(
+            {"-f", "lavfi", "-i", "color=c=red:size=160x120:rate=10:duration=1", "-pix_fmt", "yuv420p", movie}));
     QVERIFY(SimFixture::sine(m_cacheFolder.filePath(QStringLiteral("cached.mp3")), 1));
     showMediaLists();
     QVERIFY(startEngine(m_server, m_cacheFolder.path()));

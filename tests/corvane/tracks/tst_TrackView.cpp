@@ -31,20 +31,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QStandardItemModel>
-#include <QTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -556,8 +556,9 @@ void tst_TrackView::tagSaveKeepsTheRowAndTheFilters()
     m_session.model->setTrackPlayInfo(nullptr);
 
     // The tag editor saves the track with one field changed.
-    const QString newText = field == QLatin1String("cmbGenre") ? (genre == QLatin1String("Techno") ? "Trance" : "Techno")
-                                                               : QStringLiteral("Changed %1").arg(field);
+    const QString newText = field == QLatin1String("cmbGenre")
+                                    ? (genre == QLatin1String("Techno") ? "Trance" : "Techno")
+                                    : QStringLiteral("Changed %1").arg(field);
     bool saved = false;
     QTimer answer;
     answer.setInterval(20);

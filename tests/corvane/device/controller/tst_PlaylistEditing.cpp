@@ -314,9 +314,8 @@ void tst_PlaylistEditing::addAndMoveTracks_data()
     QTest::addColumn<QStringList>("offered");
     QTest::addColumn<QStringList>("targets");
     // Favourites holds Tone 1-3, Party holds Tone 4.
-    QTest::addRow("add to the one other playlist, no dialog")
-            << false << int(ItemType::UserPlaylist) << "Favourites" << QStringList() << QStringList()
-            << QStringList{"Party"};
+    QTest::addRow("add to the one other playlist, no dialog") << false << int(ItemType::UserPlaylist) << "Favourites"
+                                                              << QStringList() << QStringList() << QStringList{"Party"};
     QTest::addRow("add from all tracks offers every playlist")
             << false << int(ItemType::AllTracks) << QString() << QStringList{"Party"}
             << QStringList{"Favourites", "Party"} << QStringList{"Party"};
@@ -326,21 +325,18 @@ void tst_PlaylistEditing::addAndMoveTracks_data()
             << QStringList{"Favourites", "Party"} << QStringList{"Favourites", "Party"};
     QTest::addRow("add, target dialog cancelled") << false << int(ItemType::AllTracks) << QString() << QStringList()
                                                   << QStringList{"Favourites", "Party"} << QStringList();
-    QTest::addRow("move into the other playlist")
-            << true << int(ItemType::UserPlaylist) << "Favourites" << QStringList() << QStringList()
-            << QStringList{"Party"};
+    QTest::addRow("move into the other playlist") << true << int(ItemType::UserPlaylist) << "Favourites"
+                                                  << QStringList() << QStringList() << QStringList{"Party"};
     QTest::addRow("move from all tracks does nothing")
             << true << int(ItemType::AllTracks) << QString() << QStringList() << QStringList() << QStringList();
     // Albums: only the albums that can be deleted, never the current one.
-    QTest::addRow("add photos to another album") << false << int(ItemType::PhotoAlbum) << "Trip"
-                                                 << QStringList{"Zoo"} << QStringList{"Party", "Zoo"}
-                                                 << QStringList{"Zoo"};
+    QTest::addRow("add photos to another album") << false << int(ItemType::PhotoAlbum) << "Trip" << QStringList{"Zoo"}
+                                                 << QStringList{"Party", "Zoo"} << QStringList{"Zoo"};
     QTest::addRow("add photos to two albums at once")
             << false << int(ItemType::PhotoAlbum) << "Trip" << QStringList{"Party", "Zoo"}
             << QStringList{"Party", "Zoo"} << QStringList{"Party", "Zoo"};
-    QTest::addRow("move photos to another album") << true << int(ItemType::PhotoAlbum) << "Trip"
-                                                  << QStringList{"Party"} << QStringList{"Party", "Zoo"}
-                                                  << QStringList{"Party"};
+    QTest::addRow("move photos to another album") << true << int(ItemType::PhotoAlbum) << "Trip" << QStringList{"Party"}
+                                                  << QStringList{"Party", "Zoo"} << QStringList{"Party"};
 }
 
 void tst_PlaylistEditing::addAndMoveTracks()
