@@ -6,6 +6,7 @@
 // status line and its dialogs.
 
 #include "DeviceModelFixture.h"
+#include "ReviewShots.h"
 #include "SimDeviceFolder.h"
 
 #include "convert/dialogs/AddVideoFileListDlg.h"
@@ -262,6 +263,7 @@ private:
                 }
             }
         }
+        ReviewShots::shoot(modal, QStringLiteral("target-lists-") + dialogClass);
         auto* box = dialog->findChild<QDialogButtonBox*>();
         box->button(m_picks.isEmpty() ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
     }
