@@ -199,49 +199,6 @@ void MediaTrackModel::refreshRow(const QModelIndex& index)
         onSearchValueChanged(m_pSearch->attribute(), m_pSearch->text());
 }
 
-void MediaTrackModel::keepChoicesFor(qint64 trackId)
-{
-    m_bKeeping = true;
-    m_nKeptTrack = trackId;
-    const MediaTrackFilterModel* stages[] = {m_pGenreStage, m_pArtistStage, m_pAlbumStage};
-    for (size_t i = 0; i < m_keptChoices.size(); ++i)
-        m_keptChoices[i] = {stages[i]->acceptsAll(), stages[i]->filterValue()};
-}
-
-void MediaTrackModel::stopKeepingChoices() { m_bKeeping = false; }
-
-int MediaTrackModel::entryToChoose(const MediaTrackFilterItemModel* list) const
-{
-    if (!m_bKeeping || !list)
-        return 0;
-    const MediaTrackFilterItemModel* lists[] = {m_pGenreList, m_pArtistList, m_pAlbumList};
-    const int columns[] = {GenreColumn, ArtistColumn, AlbumColumn};
-    size_t which = 0;
-    while (which < m_keptChoices.size() && lists[which] != list)
-        ++which;
-    if (which == m_keptChoices.size() || m_keptChoices[which].all)
-        return 0;
-    // The kept value while the track still passes it (by the stage's own rule), else
-    // the track's own value.
-    QString wanted = m_keptChoices[which].value;
-    const QStandardItemModel* items = itemModel();
-    for (int row = 0; row < items->rowCount(); ++row) {
-        auto* item = dynamic_cast<AbstractTrackItem*>(items->item(row, CheckColumn));
-        if (!item || !item->track() || item->track()->id() != m_nKeptTrack)
-            continue;
-        const QString& key = m_pSearch->keyOf(row, columns[which]);
-        if (wanted.isEmpty() ? !key.isEmpty() : !key.contains(wanted))
-            wanted = key;
-        break;
-    }
-    for (int row = 0; row < list->rowCount(); ++row) {
-        auto* entry = dynamic_cast<MediaTrackFilterItem*>(list->item(row));
-        if (entry && !entry->isAll() && entry->value() == wanted)
-            return row;
-    }
-    return 0;
-}
-
 QModelIndex MediaTrackModel::indexOfTrack(qint64 trackId) const
 {
     const QAbstractItemModel* rows = model();

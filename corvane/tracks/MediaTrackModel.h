@@ -55,13 +55,6 @@ public:
     void retitleLists();
     // index: a row of model(), after the tag editor saved its track.
     void refreshRow(const QModelIndex& index);
-    // While kept, each refilled filter list is to show the entry chosen when keeping began,
-    // as long as the track of that id still passes it, else the track's own entry; so a
-    // track saved and read again stays in view with the filters as they were.
-    void keepChoicesFor(qint64 trackId);
-    void stopKeepingChoices();
-    // The row of the list the view is to choose after a refill: "All" (0) unless kept.
-    int entryToChoose(const MediaTrackFilterItemModel* list) const;
     // The row of model() that shows the track of that id, invalid when none does.
     QModelIndex indexOfTrack(qint64 trackId) const;
     // The list shown, null when none or when it has gone.
@@ -96,16 +89,6 @@ private:
     // search and the filter stages up to and including upTo (none: the search alone).
     void refill(MediaTrackFilterItemModel* list, const MediaTrackFilterModel* upTo, int column);
     void choose(MediaTrackFilterItemModel* list, const QModelIndex& index, MediaTrackFilterModel* stage);
-
-    struct KeptChoice
-    {
-        bool all = true;
-        QString value;
-    };
-    bool m_bKeeping = false;
-    qint64 m_nKeptTrack = 0;
-    // Genre, artist and album, in that order.
-    std::array<KeptChoice, 3> m_keptChoices;
 
     MediaTrackSearchModel* m_pSearch = nullptr;
     MediaTrackFilterModel* m_pGenreStage = nullptr;

@@ -237,16 +237,15 @@ void TrackMetaform::showSavedTrack()
     AbstractTrack* saved = m_pModel->trackAt(table->currentIndex());
     if (!saved)
         return;
-    // The saved track is read again and its list reloaded, keeping its check marks;
-    // the filters keep their choices, so the track stays in view and selected.
+    // The saved track is read again and its list reloaded, keeping its check marks. A
+    // changed genre, artist or album sends the filter lists back to "All"; the saved
+    // track, found again by its id rather than its old row, stays selected.
     const qint64 id = saved->id();
-    m_pModel->keepChoicesFor(id);
     m_pModel->refreshRow(table->currentIndex());
     if (AbstractPlaylist* playlist = DeviceModel::instance()->currentPlaylist()) {
         playlist->saveCheckStates();
         playlist->loadIntoModel();
     }
-    m_pModel->stopKeepingChoices();
     const QModelIndex row = m_pModel->indexOfTrack(id);
     if (!row.isValid())
         return;

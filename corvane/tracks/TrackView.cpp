@@ -355,24 +355,11 @@ void TrackView::ViewArtistsShowToolTip(const QModelIndex& index) { showElidedToo
 
 void TrackView::ViewAlbumsShowToolTip(const QModelIndex& index) { showElidedToolTip(m_ui->listViewAlbums, index); }
 
-// A refilled list chooses "All", or the entry the model keeps while a saved track is read again.
-void TrackView::onGenreListUpdated()
-{
-    MediaTrackModel* tracks = DeviceModel::instance()->mediaTrackModel();
-    m_ui->listViewGenre->selectRow(tracks->entryToChoose(tracks->genreListModel()));
-}
+void TrackView::onGenreListUpdated() { m_ui->listViewGenre->selectRow(0); }
 
-void TrackView::onArtistListUpdated()
-{
-    MediaTrackModel* tracks = DeviceModel::instance()->mediaTrackModel();
-    m_ui->listViewArtists->selectRow(tracks->entryToChoose(tracks->artistListModel()));
-}
+void TrackView::onArtistListUpdated() { m_ui->listViewArtists->selectRow(0); }
 
-void TrackView::onAlbumListUpdated()
-{
-    MediaTrackModel* tracks = DeviceModel::instance()->mediaTrackModel();
-    m_ui->listViewAlbums->selectRow(tracks->entryToChoose(tracks->albumListModel()));
-}
+void TrackView::onAlbumListUpdated() { m_ui->listViewAlbums->selectRow(0); }
 
 void TrackView::dragEnterEvent(QDragEnterEvent* event)
 {

@@ -86,8 +86,8 @@ private slots:
     void searchRanges_data();
     void searchRanges();
     void searchFiltersTheTrackList();
-    void tagSaveKeepsTheRowAndTheFilters_data();
-    void tagSaveKeepsTheRowAndTheFilters();
+    void tagSaveKeepsTheRow_data();
+    void tagSaveKeepsTheRow();
     void dragsAreTakenForADevice_data();
     void dragsAreTakenForADevice();
     void dropsScheduleAnImportIntoTheDevice_data();
@@ -524,7 +524,7 @@ bool chooseValue(QTableView* list, const QString& value)
 
 } // namespace
 
-void tst_TrackView::tagSaveKeepsTheRowAndTheFilters_data()
+void tst_TrackView::tagSaveKeepsTheRow_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addRow("a new album") << "lineEditAlbum";
@@ -532,7 +532,7 @@ void tst_TrackView::tagSaveKeepsTheRowAndTheFilters_data()
     QTest::addRow("a new genre") << "cmbGenre";
 }
 
-void tst_TrackView::tagSaveKeepsTheRowAndTheFilters()
+void tst_TrackView::tagSaveKeepsTheRow()
 {
     QFETCH(QString, field);
     QVERIFY(m_session.select(ItemType::Music, m_phone));
@@ -583,13 +583,13 @@ void tst_TrackView::tagSaveKeepsTheRowAndTheFilters()
     page->onModifyID3Info();
     QVERIFY(saved);
 
-    // The saved row stays the one selected, the lists keep their choices (a choice the
-    // track no longer matches follows its new value), and the preview is read again.
+    // The saved row stays the one selected, the changed field sends the lists back to
+    // "All", and the preview is read again.
     const QModelIndexList selected = table->selectionModel()->selectedRows();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(tracks->trackAt(selected.first())->name(), title);
-    QCOMPARE(chosenValue(genres), field == QLatin1String("cmbGenre") ? newText : genre);
-    QCOMPARE(chosenValue(artists), field == QLatin1String("lineEditArtist") ? newText : artist);
+    QCOMPARE(chosenValue(genres), QString());
+    QCOMPARE(chosenValue(artists), QString());
     QCOMPARE(chosenValue(albums), QString());
     QTRY_VERIFY_WITH_TIMEOUT(m_session.model->trackPlayInfo(), 10000);
     QCOMPARE(m_session.model->trackPlayInfo()->path, path);
