@@ -11,6 +11,7 @@
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "transfer/OptionDialog.h"
 
+#include <transfer/IPodBase.h>
 #include <transfer/ITrackMetadata.h>
 #include <transfer/TagInfo.h>
 #include <transfer/TransferTypes.h>
@@ -213,6 +214,7 @@ void ID3InfoDlg::loadTrack(MediaTrack* track)
     disconnectEdits();
     m_artworkImage = QImage();
     m_bHasArtwork = false;
+    m_bVideoArtwork = false;
     disconnect(m_trackGone);
     m_pTrack = track;
     if (track)
@@ -306,6 +308,12 @@ void ID3InfoDlg::delayShowArtWork()
         // The track keeps its artwork only once something showed it; else it is read here.
         if (m_artworkImage.isNull())
             m_artworkImage = storedArtwork();
+        // A movie without artwork of its own shows the picture its file gives.
+        m_bVideoArtwork = false;
+        if (m_artworkImage.isNull()) {
+            m_artworkImage = videoArtwork();
+            m_bVideoArtwork = !m_artworkImage.isNull();
+        }
         m_bHasArtwork = !m_artworkImage.isNull();
     }
     m_ui->frmSummary->pictureLabel()->clear();
@@ -317,10 +325,31 @@ void ID3InfoDlg::delayShowArtWork()
         if (m_bHasArtwork)
             m_artworkPixmap = std::make_unique<QPixmap>(*m_summaryPixmap);
     }
-    // Stored artwork can be deleted once it shows (unless a deletion is already pending).
-    m_ui->btnDeleteImage->setEnabled(m_bHasArtwork && m_pMetadata && !m_bArtworkDeleted);
+    // Stored artwork can be deleted once it shows (unless a deletion is already pending);
+    // a movie's own picture is not stored artwork.
+    m_ui->btnDeleteImage->setEnabled(m_bHasArtwork && !m_bVideoArtwork && m_pMetadata && !m_bArtworkDeleted);
     m_ui->frmSummary->pictureLabel()->update();
     m_ui->artworklabelImage->update();
+}
+
+QImage ID3InfoDlg::videoArtwork() const
+{
+    if (!m_pMetadata || m_pMetadata->mediaKind() != MediaKindMovie)
+        return QImage();
+    wchar_t path[500] = {};
+    if (!m_pMetadata->devicePath(path, 500))
+        return QImage();
+    unsigned char* data = nullptr;
+    int length = 0, width = 0, height = 0;
+    const QByteArray utf8 = QString::fromWCharArray(path).toUtf8();
+    if (getArtworkForVideo(utf8.constData(), &data, &length, &width, &height) != 1)
+        return QImage();
+    QImage image;
+    if (data && length > 0)
+        image.loadFromData(data, length);
+    freeVideoArtwork(data);
+    // Bytes that are no picture still count as artwork: the no-artwork picture stands in.
+    return image.isNull() ? m_noArtworkPixmap.toImage() : image;
 }
 
 QImage ID3InfoDlg::storedArtwork() const

@@ -96,6 +96,8 @@ private:
     void onTrackGone();
     // The artwork stored in the track's file, read through the device library; null when none.
     QImage storedArtwork() const;
+    // The picture a movie file gives (its own artwork or a frame), null when none.
+    QImage videoArtwork() const;
 
     std::unique_ptr<Ui::ID3InfoDlg> m_ui;
     // The track goes with its device at any moment; its metadata object goes with it.
@@ -103,6 +105,7 @@ private:
     QMetaObject::Connection m_trackGone;
     ITrackMetadata* m_pMetadata = nullptr;
     bool m_bHasArtwork = false;
+    bool m_bVideoArtwork = false;
     int m_nTagHandle = 0;
     QImage m_artworkImage;
     QString m_artworkFile;

@@ -3,6 +3,7 @@
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
+#include "tracks/AbstractTrackItem.h"
 #include "tracks/MediaTrackFilterItem.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackFilterModel.h"
@@ -196,6 +197,18 @@ void MediaTrackModel::refreshRow(const QModelIndex& index)
         itemModel()->setItem(row, TitleColumn + i, cells.at(i));
     if (media->genre() != genre || media->album() != album || media->artist() != artist)
         onSearchValueChanged(m_pSearch->attribute(), m_pSearch->text());
+}
+
+QModelIndex MediaTrackModel::indexOfTrack(qint64 trackId) const
+{
+    const QAbstractItemModel* rows = model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, CheckColumn);
+        AbstractTrack* track = trackAt(index);
+        if (track && track->id() == trackId)
+            return index;
+    }
+    return QModelIndex();
 }
 
 bool MediaTrackModel::passesUpTo(int row, const MediaTrackFilterModel* upTo) const

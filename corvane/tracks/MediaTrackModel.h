@@ -55,6 +55,8 @@ public:
     void retitleLists();
     // index: a row of model(), after the tag editor saved its track.
     void refreshRow(const QModelIndex& index);
+    // The row of model() that shows the track of that id, invalid when none does.
+    QModelIndex indexOfTrack(qint64 trackId) const;
     // The list shown, null when none or when it has gone.
     AbstractPlaylist* currentPlaylist() const { return m_pCurrentPlaylist; }
 

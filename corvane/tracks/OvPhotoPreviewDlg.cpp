@@ -79,6 +79,8 @@ void OvPhotoPreviewDlg::runForPhoto(QWidget* parent, const QModelIndex& index)
     viewer.exec();
 }
 
+void OvPhotoPreviewDlg::installHooks() { DeviceModel::setPhotoViewerRunner(&OvPhotoPreviewDlg::runForPhoto); }
+
 QSize OvPhotoPreviewDlg::pictureSizeOf(const QModelIndex& index) const
 {
     AbstractTrackItem* item = index.isValid() && m_pPhotoModel ? m_pPhotoModel->itemFromIndex(index) : nullptr;

@@ -32,6 +32,8 @@ public:
     // Opens a framed, window-modal viewer on the photo of the photo model's row and runs it
     // to its end.
     static void runForPhoto(QWidget* parent, const QModelIndex& index);
+    // Makes the device controller's photo preview open this viewer.
+    static void installHooks();
 
     void showImage(const QModelIndex& index);
     // index belongs to the chat model's source model.

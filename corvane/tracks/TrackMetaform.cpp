@@ -4,6 +4,7 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
 #include "shell/window/ProductConfiguration.h"
 #include "shell/window/ProductVariants.h"
@@ -227,7 +228,32 @@ void TrackMetaform::openTrackEditor(int tab)
         return stepEditorTrack(next);
     };
     if (ID3InfoDlg::runForTrack(this, track, tab, step) == QDialog::Accepted)
-        m_pModel->refreshRow(m_ui->TrackMetaTableView->currentIndex());
+        showSavedTrack();
+}
+
+void TrackMetaform::showSavedTrack()
+{
+    trackmetatableview* table = m_ui->TrackMetaTableView;
+    AbstractTrack* saved = m_pModel->trackAt(table->currentIndex());
+    if (!saved)
+        return;
+    // The saved track is read again and its list reloaded, keeping its check marks. A
+    // changed genre, artist or album sends the filter lists back to "All"; the saved
+    // track, found again by its id rather than its old row, stays selected.
+    const qint64 id = saved->id();
+    m_pModel->refreshRow(table->currentIndex());
+    if (AbstractPlaylist* playlist = DeviceModel::instance()->currentPlaylist()) {
+        playlist->saveCheckStates();
+        playlist->loadIntoModel();
+    }
+    const QModelIndex row = m_pModel->indexOfTrack(id);
+    if (!row.isValid())
+        return;
+    table->selectRow(row.row());
+    table->scrollTo(row);
+    // Its new tags reach the preview.
+    if (m_pPreviewHelper)
+        m_pPreviewHelper->requestPreview(m_pModel, table->currentIndex());
 }
 
 MediaTrack* TrackMetaform::stepEditorTrack(bool next)

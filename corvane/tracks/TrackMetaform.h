@@ -100,6 +100,8 @@ private:
     void setUpTable();
     // tab: 0 summary, 1 tags, 4 artwork.
     void openTrackEditor(int tab);
+    // After a save: the row read again, the list reloaded, the saved track selected.
+    void showSavedTrack();
     bool menuEntryShown(MenuEntry entry) const;
     bool menuEntryEnabled(MenuEntry entry) const;
 

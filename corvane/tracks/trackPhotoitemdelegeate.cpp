@@ -1,8 +1,8 @@
 #include "tracks/trackPhotoitemdelegeate.h"
 
+#include "device/controller/DeviceModel.h"
 #include "tracks/AbstractTrackItem.h"
 #include "tracks/ItemEditData.h"
-#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/trackphotoform.h"
 
 #include <OvResourceMgr.h>
@@ -132,7 +132,7 @@ bool trackPhotoitemdelegeate::editorEvent(QEvent* event, QAbstractItemModel* mod
             model->setData(index, checkState.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         } else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton
                    && picture.contains(at) && recordOf(index)) {
-            OvPhotoPreviewDlg::runForPhoto(m_pPage, index);
+            DeviceModel::instance()->showPhotoPreview(index, m_pPage);
         }
         return true;
     }

@@ -7,7 +7,6 @@
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
 #include "shell/window/ProductVariants.h"
-#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/PhotoTrackModel.h"
 #include "tracks/trackPhotoitemdelegeate.h"
 
@@ -153,15 +152,8 @@ void trackphotoform::rebuildContextMenu()
 
 void trackphotoform::onPreview()
 {
-    // The viewer opens on the current photo when it is selected, else on the first selected one.
-    QListView* view = m_ui->PhotoListView;
-    QModelIndex index = view->currentIndex();
-    if (!view->selectionModel()->isSelected(index)) {
-        const QModelIndexList selected = view->selectionModel()->selectedIndexes();
-        index = selected.isEmpty() ? QModelIndex() : selected.first();
-    }
-    if (index.isValid())
-        OvPhotoPreviewDlg::runForPhoto(this, index);
+    // The controller opens the viewer on the current photo of the list it shows.
+    DeviceModel::instance()->onPreview();
 }
 
 bool trackphotoform::menuEntryShown(MenuEntry entry) const

@@ -6,8 +6,10 @@
 // status line and its dialogs.
 
 #include "DeviceModelFixture.h"
+#include "ReviewShots.h"
 #include "SimDeviceFolder.h"
 
+#include "convert/dialogs/AddVideoFileListDlg.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "tracks/PhotoTrackModel.h"
@@ -212,27 +214,40 @@ private:
 class TargetPicker : public QObject
 {
 public:
-    explicit TargetPicker(const QString& pick)
-        : m_pick(pick)
+    // Ticks the lists named in picks (none: cancels) in whichever target dialog opens.
+    explicit TargetPicker(const QStringList& picks)
+        : m_picks(picks)
     {
         m_poll.setInterval(5);
         connect(&m_poll, &QTimer::timeout, this, &TargetPicker::poll);
         m_poll.start();
     }
+    explicit TargetPicker(const QString& pick)
+        : TargetPicker(pick.isEmpty() ? QStringList() : QStringList{pick})
+    {
+    }
     QStringList offered;
     QString title;
+    // The class of the last dialog shown: SingleSelectListDlg or AddVideoFileListDlg.
+    QString dialogClass;
     int shown = 0;
 
 private:
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = modal ? modal->findChild<SingleSelectListDlg*>() : nullptr;
+        QDialog* dialog = nullptr;
+        if (modal) {
+            dialog = modal->findChild<SingleSelectListDlg*>();
+            if (!dialog)
+                dialog = modal->findChild<AddVideoFileListDlg*>();
+        }
         if (!dialog || dialog == m_last)
             return;
         m_last = dialog;
         ++shown;
         title = dialog->windowTitle();
+        dialogClass = QString::fromLatin1(dialog->metaObject()->className());
         auto* model = dialog->findChild<QTableView*>()
                               ? qobject_cast<QStandardItemModel*>(dialog->findChild<QTableView*>()->model())
                               : nullptr;
@@ -242,16 +257,19 @@ private:
                 if (!item || item->text().isEmpty())
                     continue;
                 offered << item->text();
-                if (item->text().startsWith(m_pick + QStringLiteral(" (")) && !m_pick.isEmpty())
-                    model->item(row, 0)->setCheckState(Qt::Checked);
+                for (const QString& pick : std::as_const(m_picks)) {
+                    if (item->text().startsWith(pick + QStringLiteral(" (")))
+                        model->item(row, 0)->setCheckState(Qt::Checked);
+                }
             }
         }
+        ReviewShots::shoot(modal, QStringLiteral("target-lists-") + dialogClass);
         auto* box = dialog->findChild<QDialogButtonBox*>();
-        box->button(m_pick.isEmpty() ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
+        box->button(m_picks.isEmpty() ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
     }
-    QString m_pick;
+    QStringList m_picks;
     QTimer m_poll;
-    QPointer<SingleSelectListDlg> m_last;
+    QPointer<QDialog> m_last;
 };
 
 // The controller's engine over simulated devices as the application starts it (the
@@ -273,6 +291,7 @@ public:
         if (!startEngine(m_server, m_cache.path()))
             return false;
         TransferProgressForm::installHooks();
+        AddVideoFileListDlg::installTargetListsPicker();
         currentPreferences.promptInfo[0] = 1;
         new QAbstractItemModelTester(controller()->deviceItemModel(),
                                      QAbstractItemModelTester::FailureReportingMode::QtTest, this);

@@ -1,9 +1,12 @@
 #include "convert/dialogs/AddVideoFileListDlg.h"
 
+#include "device/controller/DeviceModel.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/TrackDisplayCustomStyle.h"
 
 #include "ui_AddVideoFileListDlg.h"
+
+#include <OvDialogContainer.h>
 
 #include <QEvent>
 #include <QHeaderView>
@@ -110,6 +113,26 @@ void AddVideoFileListDlg::setTargetLists(QMap<int, QString>* lists, QList<int>* 
     m_ui->tableAddFiles->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     const int count = lists ? int(lists->size()) : 0;
     OnUpdateHeaderCheckState(0, count, true);
+}
+
+QList<int> AddVideoFileListDlg::pickTargetLists(QWidget* parent, const QMap<int, QString>& lists, const QString& title,
+                                                const QString& tip)
+{
+    QMap<int, QString> given = lists;
+    QList<int> chosen;
+    OvDialogContainer<AddVideoFileListDlg> dialog(parent, true);
+    dialog.m_pContent->setWindowTitle(title);
+    dialog.m_pContent->setTip(tip);
+    dialog.m_pContent->setTargetLists(&given, &chosen);
+    dialog.setModal(true);
+    if (dialog.exec() != QDialog::Accepted)
+        chosen.clear();
+    return chosen;
+}
+
+void AddVideoFileListDlg::installTargetListsPicker()
+{
+    DeviceModel::setTargetListsPicker(&AddVideoFileListDlg::pickTargetLists);
 }
 
 void AddVideoFileListDlg::setReadOnlyFileList(const QStringList& names)

@@ -42,6 +42,12 @@ public:
     void setTip(QString text);
     void setTip2(QString text);
 
+    // Runs the dialog over the lists and returns the keys the user ticked, empty when
+    // cancelled; the device controller asks through it for the lists tracks go to.
+    static QList<int> pickTargetLists(QWidget* parent, const QMap<int, QString>& lists, const QString& title,
+                                      const QString& tip);
+    static void installTargetListsPicker();
+
 public slots:
     void onExport();
     void onActCheckAll();

@@ -132,6 +132,20 @@ public:
     static void setRepairRunner(RepairRunner runner);
     static RepairRunner repairRunner();
 
+    // Asks for any number of the named lists (by their keys) with a check box per list;
+    // returns the chosen keys, empty when cancelled. Installed by the dialog's owner;
+    // without it the user picks one list at a time.
+    using TargetListsPicker = QList<int> (*)(QWidget* parent, const QMap<int, QString>& lists, const QString& title,
+                                             const QString& tip);
+    static void setTargetListsPicker(TargetListsPicker picker);
+
+    // Opens the photo viewer modally on a row of a photo model. Installed by the viewer;
+    // without it no viewer opens.
+    using PhotoViewerRunner = void (*)(QWidget* parent, const QModelIndex& index);
+    static void setPhotoViewerRunner(PhotoViewerRunner runner);
+    // The viewer on that photo, over the given window (none: a window of its own).
+    void showPhotoPreview(const QModelIndex& index, QWidget* parent = nullptr);
+
     void setDialogParent(QWidget* parent) { m_pDialogParent = parent; }
     QWidget* dialogParent() const { return m_pDialogParent; }
 
@@ -374,6 +388,8 @@ public slots:
     // The user's database check and repair of a device, and of the current one.
     void onCheckDevice(AppleDevice* device);
     void onFindLostFiles4CurDev();
+    // The photo viewer on the current row of the current list.
+    void onPreview();
     void onUpdateBackupNodes(const QString& path);
     void onRefreshPlaylist();
     void onDeleteInvalidDevItem(const QModelIndex& index);
@@ -536,7 +552,8 @@ private:
     // moment, and nothing is edited when the playlist went or its candidates changed meanwhile.
     bool stillOffered(const QPointer<AbstractPlaylist>& playlist, const QList<AbstractPlaylist*>& candidates) const;
     // The positions of the candidates the user picked in the target dialog.
-    QList<int> pickTargetLists(const QList<AbstractPlaylist*>& candidates, const QString& title, const QString& tip);
+    QList<int> pickTargetLists(const QList<AbstractPlaylist*>& candidates, const QString& title, const QString& tip,
+                               bool several = false);
     bool selectedTrackHasState(int state) const;
     bool selectionMayGoIntoPlaylist() const;
     void stopRefreshes();

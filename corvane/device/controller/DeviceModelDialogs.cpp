@@ -1,9 +1,12 @@
-// The controller's own dialogs: the "Processing" wait and the choice of a target device.
+// The controller's own dialogs: the "Processing" wait, the choice of a target device, the
+// repair wizard and the photo viewer.
 
 #include "device/controller/DeviceModel.h"
+#include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "shell/dialogs/SelectDeviceDialog.h"
+#include "tracks/AbstractTrackModel.h"
 
 #include <OvDialogContainer.h>
 
@@ -86,6 +89,30 @@ void DeviceModel::onCheckDevice(AppleDevice* device)
     const bool repaired = s_repairRunner(m_pDialogParent, device->iPod());
     if (repaired && guarded && appleDevices().contains(guarded.data()))
         onDeviceRefreshed(guarded.data());
+}
+
+namespace {
+DeviceModel::PhotoViewerRunner s_photoViewerRunner = nullptr;
+} // namespace
+
+void DeviceModel::setPhotoViewerRunner(PhotoViewerRunner runner) { s_photoViewerRunner = runner; }
+
+void DeviceModel::showPhotoPreview(const QModelIndex& index, QWidget* parent)
+{
+    assertGuiThread("DeviceModel::showPhotoPreview");
+    if (s_photoViewerRunner && index.isValid())
+        s_photoViewerRunner(parent, index);
+}
+
+void DeviceModel::onPreview()
+{
+    AbstractPlaylist* playlist = currentPlaylist();
+    AbstractTrackModel* model = playlist ? playlist->trackModel() : nullptr;
+    if (!model)
+        return;
+    const QModelIndex index = model->currentIndex();
+    if (index.row() >= 0 && index.column() >= 0 && index.model())
+        showPhotoPreview(index);
 }
 
 void DeviceModel::onFindLostFiles4CurDev()

@@ -427,29 +427,38 @@ QList<AbstractPlaylist*> DeviceModel::selectTargetPlaylists(const QList<Abstract
     if (candidates.isEmpty())
         return {};
     const bool albums = candidates.first()->itemType() == ItemType::PhotoAlbum;
-    // The list dialog with a check box per list belongs to the conversion pages, which
-    // the program does not have yet: until then the user adds to one list at a time.
     const QList<int> chosen =
             pickTargetLists(candidates, albums ? tr("Select Target Photo Album") : tr("Select Target Playlist"),
                             albums ? tr("Please select the target Photo Album you want to add files to:")
-                                   : tr("Please select the target Playlist you want to add files to:"));
+                                   : tr("Please select the target Playlist you want to add files to:"),
+                            true);
     QList<AbstractPlaylist*> targets;
     for (int position : chosen)
         targets.append(candidates.at(position));
     return targets;
 }
 
+namespace {
+DeviceModel::TargetListsPicker s_targetListsPicker = nullptr;
+} // namespace
+
+void DeviceModel::setTargetListsPicker(TargetListsPicker picker) { s_targetListsPicker = picker; }
+
 QList<int> DeviceModel::pickTargetLists(const QList<AbstractPlaylist*>& candidates, const QString& title,
-                                        const QString& tip)
+                                        const QString& tip, bool several)
 {
     QList<int> chosen;
-    OvDialogContainer<SingleSelectListDlg> dialog(m_pDialogParent, true);
-    dialog.m_pContent->setWindowTitle(title);
-    dialog.m_pContent->setTip(tip);
-    dialog.m_pContent->setItems(candidateNames(candidates), &chosen);
-    dialog.setModal(true);
-    if (dialog.exec() != QDialog::Accepted)
-        chosen.clear();
+    if (several && s_targetListsPicker) {
+        chosen = s_targetListsPicker(m_pDialogParent, candidateNames(candidates), title, tip);
+    } else {
+        OvDialogContainer<SingleSelectListDlg> dialog(m_pDialogParent, true);
+        dialog.m_pContent->setWindowTitle(title);
+        dialog.m_pContent->setTip(tip);
+        dialog.m_pContent->setItems(candidateNames(candidates), &chosen);
+        dialog.setModal(true);
+        if (dialog.exec() != QDialog::Accepted)
+            chosen.clear();
+    }
     QList<int> valid;
     for (int position : std::as_const(chosen)) {
         if (position >= 0 && position < candidates.size())

@@ -1,5 +1,6 @@
 #include "shell/window/ApplicationSession.h"
 
+#include "convert/dialogs/AddVideoFileListDlg.h"
 #include "convert/options/ConversionProfileSetup.h"
 #include "device/controller/DeviceModel.h"
 #include "repair/command/RepairCommand.h"
@@ -9,6 +10,7 @@
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/ProductConfiguration.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 #include "transfer/TransferProgressForm.h"
 
 #include <Framework.h>
@@ -103,6 +105,8 @@ bool ApplicationSession::start(int argc, char** argv)
     TransferProgressForm::installHooks();
     ID3SaveProcessDialog::installHooks();
     RepairCommand::install();
+    AddVideoFileListDlg::installTargetListsPicker();
+    OvPhotoPreviewDlg::installHooks();
     ToolBarCommands::installDeviceCommands(DeviceModel::instance());
     // Conversions before a transfer take the product's profiles from the start.
     ConversionProfileSetup::setUp(DeviceModel::instance());

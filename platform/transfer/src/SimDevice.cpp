@@ -57,6 +57,7 @@ const QSet<int> kBookKinds = {MediaKindEPub, MediaKindPdf, MediaKindAudioBook};
 const QStringList kCameraSuffixes = {QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
                                      QStringLiteral("heic"), QStringLiteral("mov"),  QStringLiteral("mp4"),
                                      QStringLiteral("m4v")};
+const QStringList kCameraVideoSuffixes = {QStringLiteral("mov"), QStringLiteral("mp4"), QStringLiteral("m4v")};
 
 // Sums of stored sizes stop at the largest value instead of wrapping around.
 qint64 saturatingAdd(qint64 a, qint64 b)
@@ -281,26 +282,27 @@ void SimDevice::readStoredData(DeviceDBStatus_st* status)
 void SimDevice::scanCamera()
 {
     QMutexLocker lock(&m_mutex);
-    auto scan = [this](const QString& rel, QMap<QString, qint64>& map) {
-        QMap<QString, qint64> found;
+    // The camera keeps stills and videos side by side in its folders: the stills form
+    // the camera roll and the videos the camera shots, whichever folder holds them.
+    QMap<QString, qint64> roll, shots;
+    for (const QString& rel : {QStringLiteral("DCIM/100CAMERA"), QStringLiteral("DCIM/101SHOTS")}) {
         // A linked camera folder is not the device's; without System, FIFOs and other
         // special files are not listed.
-        if (!m_dir.isRealFolder(rel)) {
-            map = found;
-            return;
-        }
+        if (!m_dir.isRealFolder(rel))
+            continue;
         QDir dir(m_dir.absolute(rel));
         const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
         for (const QFileInfo& fi : files) {
-            if (!kCameraSuffixes.contains(fi.suffix().toLower()))
+            const QString suffix = fi.suffix().toLower();
+            if (!kCameraSuffixes.contains(suffix))
                 continue;
             const QString relPath = rel + QLatin1Char('/') + fi.fileName();
-            found.insert(relPath, map.contains(relPath) ? map.value(relPath) : nextId());
+            const qint64 known = m_cameraRoll.value(relPath, m_cameraShots.value(relPath, 0));
+            (kCameraVideoSuffixes.contains(suffix) ? shots : roll).insert(relPath, known ? known : nextId());
         }
-        map = found;
-    };
-    scan(QStringLiteral("DCIM/100CAMERA"), m_cameraRoll);
-    scan(QStringLiteral("DCIM/101SHOTS"), m_cameraShots);
+    }
+    m_cameraRoll = roll;
+    m_cameraShots = shots;
 }
 
 bool SimDevice::openOffline(DeviceDBStatus_st* status)
@@ -512,12 +514,8 @@ ObjectNode* SimDevice::listOf(SimPlaylist* playlist, int which)
                 }
             }
         } else if (kind == 17) {
-            for (auto it = m_cameraRoll.cbegin(); it != m_cameraRoll.cend(); ++it) {
-                const QString suffix = QFileInfo(it.key()).suffix().toLower();
-                if (suffix == QLatin1String("mov") || suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v"))
-                    continue;
+            for (auto it = m_cameraRoll.cbegin(); it != m_cameraRoll.cend(); ++it)
                 photos.append(keptObject<IIPodPhoto>(m_cameraPhotoObjects, it.value(), it.key()));
-            }
         }
         head = m_arena.make(orderedByKey<IIPodPhoto>(photos, true));
     } else if (which == 2 && (kind == 9 || kind == 10)) {

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -80,6 +81,7 @@ private slots:
     void cancelEndsRejected();
     void okWithoutChangesWritesNothing();
     void deleteFollowsTheArtwork();
+    void aMovieShowsItsOwnPicture();
     void aSaveThatFailsSaysSo();
     void theEditorEndsWhenItsDeviceLeaves_data();
     void theEditorEndsWhenItsDeviceLeaves();
@@ -122,6 +124,10 @@ void tst_ID3InfoDlg::initTestCase()
     QVERIFY(SimFixture::ffmpeg({"-f", "lavfi", "-i", "sine=duration=3", "-c:a", "aac", "-f", "ipod", "-metadata",
                                 "title=Tune Title", "-metadata", "artist=Tune Artist", "-metadata",
                                 "genre=Ambient Drone", "-metadata", "date=2011", m4a}));
+    // A plain red movie without artwork of its own.
+    const QString movie = m_media.filePath(QStringLiteral("film.mp4"));
+    QVERIFY(SimFixture::ffmpeg(
+            {"-f", "lavfi", "-i", "color=c=red:size=160x120:rate=10:duration=1", "-pix_fmt", "yuv420p", movie}));
     QVERIFY(SimFixture::sine(m_cacheFolder.filePath(QStringLiteral("cached.mp3")), 1));
     showMediaLists();
     QVERIFY(startEngine(m_server, m_cacheFolder.path()));
@@ -130,6 +136,7 @@ void tst_ID3InfoDlg::initTestCase()
     using SimFixture::tool;
     QVERIFY(tool({"create", "editor", "--preset", "iphone"}) == 0);
     QVERIFY(tool({"add", "editor", mp3, m4a, "--kind", "music"}) == 0);
+    QVERIFY(tool({"add", "editor", movie, "--kind", "movie"}) == 0);
     QVERIFY(tool({"plug", "editor"}) == 0);
     QTRY_VERIFY_WITH_TIMEOUT((m_device = deviceNamed(QStringLiteral("editor"))), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(DeviceModel::instance()->runningVersionChecks().isEmpty(), 20000);
@@ -522,6 +529,31 @@ void tst_ID3InfoDlg::deleteFollowsTheArtwork()
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     FileTags file(path);
     QVERIFY(!getartworkbuf(file.handle));
+}
+
+void tst_ID3InfoDlg::aMovieShowsItsOwnPicture()
+{
+    QVERIFY(selectList(m_device, AbstractDeviceItemData::Movies));
+    MediaTrack* movie = trackWithSuffix(QStringLiteral(".mp4"));
+    QVERIFY(movie);
+    OvDialogContainer<ID3InfoDlg> dialog(nullptr, true);
+    ID3InfoDlg* editor = dialog.m_pContent;
+    editor->loadTrack(movie);
+    editor->setCurrentTab(ID3InfoDlg::ArtworkTab);
+    dialog.show();
+    auto* picture = field<QLabel>(*editor, "artworklabelImage");
+    const auto centreColour = [picture] {
+        const QImage shown = picture->grab().toImage();
+        return shown.pixelColor(shown.rect().center());
+    };
+    // Once the artwork is read, both pictures show the movie's red frame.
+    QTRY_VERIFY_WITH_TIMEOUT(centreColour().red() > 180 && centreColour().green() < 80, 10000);
+    const QImage summary = field<QLabel>(*editor, "lblSImage")->grab().toImage();
+    QVERIFY(summary.pixelColor(summary.rect().center()).red() > 180);
+    ReviewShots::shoot(&dialog, QStringLiteral("editor-movie-artwork"));
+    // The frame is not stored artwork: there is nothing to delete.
+    QVERIFY(!field<QToolButton>(*editor, "btnDeleteImage")->isEnabled());
+    dialog.close();
 }
 
 void tst_ID3InfoDlg::aSaveThatFailsSaysSo()

@@ -1,9 +1,12 @@
 #include "../shell/OverviewTestSession.h"
+#include "ReviewShots.h"
 
 #include "device/controller/DeviceModel.h"
 #include "device/controller/DragImportTask.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/nodes/MediaTrack.h"
+#include "device/nodes/TrackSelectMsgData.h"
 #include "pim/PhoneDataCommands.h"
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactView.h"
@@ -11,6 +14,8 @@
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/ProductVariants.h"
+#include "tracks/ID3InfoDlg.h"
+#include "tracks/MediaTrackFilterItem.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/MediaTrackSearchModel.h"
 #include "tracks/PhotoTrackModel.h"
@@ -20,19 +25,26 @@
 #include "tracks/trackphotoform.h"
 #include "transfer/PreferenceParams.h"
 
+#include <OvResourceMgr.h>
 #include <OvSettings.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -69,9 +81,13 @@ private slots:
     void toolBarByProductType();
     void filterPanelSetting();
     void fileFilterAction();
+    void filterBarShowsItsArrow_data();
+    void filterBarShowsItsArrow();
     void searchRanges_data();
     void searchRanges();
     void searchFiltersTheTrackList();
+    void tagSaveKeepsTheRow_data();
+    void tagSaveKeepsTheRow();
     void dragsAreTakenForADevice_data();
     void dragsAreTakenForADevice();
     void dropsScheduleAnImportIntoTheDevice_data();
@@ -407,6 +423,40 @@ void tst_TrackView::filterPanelSetting()
     QVERIFY(m_view->isFilterPanelShown());
 }
 
+void tst_TrackView::filterBarShowsItsArrow_data()
+{
+    QTest::addColumn<bool>("panelShown");
+    QTest::addColumn<QString>("button");
+    QTest::addRow("panel shown: the hide bar") << true << "btnviewhide";
+    QTest::addRow("panel hidden: the show bar") << false << "btnviewshow";
+}
+
+void tst_TrackView::filterBarShowsItsArrow()
+{
+    QFETCH(bool, panelShown);
+    QFETCH(QString, button);
+    OvResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    if (m_view->isFilterPanelShown() != panelShown)
+        m_view->toggleFileFilterDisplay();
+    auto* bar = m_view->findChild<QToolButton*>(button);
+    QVERIFY(bar->isVisible());
+    QApplication::processEvents();
+    // The bar is a thin strip across the list; in its middle it shows an arrow, drawn
+    // in another colour than the strip.
+    QVERIFY(bar->width() > 10 * bar->height());
+    const QImage strip = bar->grab().toImage();
+    const QColor ground = strip.pixelColor(2, strip.height() / 2);
+    const QRect middle(strip.width() / 2 - 10, 0, 20, strip.height() - 1);
+    int marked = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            marked += strip.pixelColor(x, y) != ground ? 1 : 0;
+    }
+    ReviewShots::shoot(m_host, QStringLiteral("filter-bar-") + button);
+    QVERIFY2(marked >= 5, qPrintable(QStringLiteral("%1 marked pixels").arg(marked)));
+}
+
 void tst_TrackView::fileFilterAction()
 {
     QAction action;
@@ -447,6 +497,102 @@ void tst_TrackView::searchRanges()
     QFETCH(int, range);
     QFETCH(int, attribute);
     QCOMPARE(TrackView::filterAttributeOf(range), attribute);
+}
+
+namespace {
+
+// The value of the chosen entry of a filter list; a null text for "All".
+QString chosenValue(QTableView* list)
+{
+    auto* model = static_cast<QStandardItemModel*>(list->model());
+    auto* item = dynamic_cast<MediaTrackFilterItem*>(model->item(list->currentIndex().row()));
+    return item && !item->isAll() ? item->value() : QString();
+}
+
+bool chooseValue(QTableView* list, const QString& value)
+{
+    auto* model = static_cast<QStandardItemModel*>(list->model());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        auto* item = dynamic_cast<MediaTrackFilterItem*>(model->item(row));
+        if (item && !item->isAll() && item->value() == value) {
+            list->selectRow(row);
+            return chosenValue(list) == value;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void tst_TrackView::tagSaveKeepsTheRow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addRow("a new album") << "lineEditAlbum";
+    QTest::addRow("a new artist") << "lineEditArtist";
+    QTest::addRow("a new genre") << "cmbGenre";
+}
+
+void tst_TrackView::tagSaveKeepsTheRow()
+{
+    QFETCH(QString, field);
+    QVERIFY(m_session.select(ItemType::Music, m_phone));
+    MediaTrackModel* tracks = m_session.model->mediaTrackModel();
+    auto* genres = m_view->findChild<QTableView*>(QStringLiteral("listViewGenre"));
+    auto* artists = m_view->findChild<QTableView*>(QStringLiteral("listViewArtists"));
+    auto* albums = m_view->findChild<QTableView*>(QStringLiteral("listViewAlbums"));
+    TrackMetaform* page = m_view->findChild<TrackMetaform*>();
+    trackmetatableview* table = page->tableView();
+    // The list filtered down to the genre and the artist of the track edited.
+    auto* track = qobject_cast<MediaTrack*>(tracks->trackAt(0));
+    QVERIFY(track && !track->genre().isEmpty() && !track->artist().isEmpty());
+    const QString genre = track->genre().trimmed(), artist = track->artist().trimmed();
+    const QString title = track->name();
+    const QString path = SimFixture::trackPath(track->metadata());
+    QVERIFY(chooseValue(genres, genre));
+    QVERIFY(chooseValue(artists, artist));
+    const int row = tracks->indexOfTrack(track->id()).row();
+    QVERIFY(row >= 0);
+    table->selectRow(row);
+    m_session.model->setTrackPlayInfo(nullptr);
+
+    // The tag editor saves the track with one field changed.
+    const QString newText = field == QLatin1String("cmbGenre")
+                                    ? (genre == QLatin1String("Techno") ? "Trance" : "Techno")
+                                    : QStringLiteral("Changed %1").arg(field);
+    bool saved = false;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* frame = QApplication::activeModalWidget();
+        auto* editor = frame ? frame->findChild<ID3InfoDlg*>() : nullptr;
+        if (!editor)
+            return;
+        answer.stop();
+        if (auto* combo = editor->findChild<QComboBox*>(field)) {
+            combo->setCurrentText(newText);
+        } else {
+            auto* edit = editor->findChild<QLineEdit*>(field);
+            edit->selectAll();
+            QTest::keyClicks(edit, newText);
+        }
+        QVERIFY(editor->isChanged());
+        editor->saveID3Info();
+        saved = editor->result() == QDialog::Accepted;
+    });
+    answer.start();
+    page->onModifyID3Info();
+    QVERIFY(saved);
+
+    // The saved row stays the one selected, the changed field sends the lists back to
+    // "All", and the preview is read again.
+    const QModelIndexList selected = table->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(tracks->trackAt(selected.first())->name(), title);
+    QCOMPARE(chosenValue(genres), QString());
+    QCOMPARE(chosenValue(artists), QString());
+    QCOMPARE(chosenValue(albums), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.model->trackPlayInfo(), 10000);
+    QCOMPARE(m_session.model->trackPlayInfo()->path, path);
 }
 
 void tst_TrackView::searchFiltersTheTrackList()

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QListView>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,6 +47,8 @@ private slots:
     void menuByProductAndList_data();
     void menuByProductAndList();
     void previewOpensTheSelectedPhoto();
+    void previewGoesThroughTheController_data();
+    void previewGoesThroughTheController();
     void deleteFromTheMenu_data();
     void deleteFromTheMenu();
     void everyCellPaintsItsOwnPhoto();
@@ -78,6 +81,8 @@ void tst_trackphotoform::initTestCase()
         QVERIFY(writeFile(spare.last(), jpegBytes(QSize(64, 48), colourOf(20 + i))));
     }
     showPhotoLists();
+    // As the application starts it: the controller's preview opens this viewer.
+    OvPhotoPreviewDlg::installHooks();
     QVERIFY(DeviceModelFixture::startEngine(m_server));
     m_device = photoDevice(
             QStringLiteral("grid"),
@@ -334,6 +339,56 @@ void tst_trackphotoform::previewOpensTheSelectedPhoto()
     view->clearSelection();
     m_page->rebuildContextMenu();
     QVERIFY(!m_page->menuAction(trackphotoform::PreviewEntry)->isEnabled());
+}
+
+void tst_trackphotoform::previewGoesThroughTheController_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("viewerInstalled");
+    QTest::addColumn<int>("shown");
+    QTest::addRow("controller's preview") << "controller" << true << 3;
+    QTest::addRow("menu entry") << "menu" << true << 3;
+    QTest::addRow("double click") << "double click" << true << 6;
+    // The page opens no viewer of its own: without the controller's viewer none opens.
+    QTest::addRow("menu entry, no viewer installed") << "menu" << false << -1;
+    QTest::addRow("double click, no viewer installed") << "double click" << false << -1;
+}
+
+void tst_trackphotoform::previewGoesThroughTheController()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, viewerInstalled);
+    QFETCH(int, shown);
+    if (!viewerInstalled)
+        DeviceModel::setPhotoViewerRunner(nullptr);
+    const auto restore = qScopeGuard([] { OvPhotoPreviewDlg::installHooks(); });
+    QListView* view = m_page->photoView();
+    view->setCurrentIndex(view->model()->index(3, 0));
+    QCOMPARE(DeviceModel::instance()->photoTrackModel()->currentIndex().row(), 3);
+    int shownRow = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget* frame = QApplication::activeModalWidget();
+        auto* viewer = frame ? frame->findChild<OvPhotoPreviewDlg*>() : nullptr;
+        if (!viewer)
+            return;
+        watch.stop();
+        shownRow = viewer->currentIndex().row();
+        frame->close();
+    });
+    watch.start(10);
+    if (way == QLatin1String("controller")) {
+        DeviceModel::instance()->onPreview();
+    } else if (way == QLatin1String("menu")) {
+        m_page->rebuildContextMenu();
+        QAction* preview = m_page->menuAction(trackphotoform::PreviewEntry);
+        QVERIFY(preview->isEnabled());
+        preview->trigger();
+    } else {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pictureCentre(6));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pictureCentre(6));
+    }
+    QCOMPARE(shownRow, shown);
 }
 
 void tst_trackphotoform::deleteFromTheMenu_data()

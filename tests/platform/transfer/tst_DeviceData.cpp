@@ -46,6 +46,8 @@ private slots:
     void conversionNeed();
     void cameraItemsGivePictures();
     void cameraRollInPhotoForm();
+    void cameraFilesAreFiledByKind_data();
+    void cameraFilesAreFiledByKind();
     void storedPathsStayInsideTheDevice();
     void importNamesStayInsideTheDevice();
 
@@ -56,6 +58,7 @@ private:
     QTemporaryDir m_files;
     Listener m_listener;
     IIPod* m_phone = nullptr;
+    IIPod* m_camera = nullptr;
     int m_rows = 0;
 };
 
@@ -313,6 +316,64 @@ void tst_DeviceData::cameraRollInPhotoForm()
     QCOMPARE(info.format, 1);
     QVERIFY(!QImage::fromData(bytes, info.byteCount).isNull());
     photos.first()->freePictureData(bytes);
+}
+
+void tst_DeviceData::cameraFilesAreFiledByKind_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("video");
+    QTest::addRow("still in the camera folder") << QStringLiteral("DCIM/100CAMERA/IMG_0101.JPG") << false;
+    QTest::addRow("video in the camera folder") << QStringLiteral("DCIM/100CAMERA/IMG_0102.MOV") << true;
+    QTest::addRow("still in the second folder") << QStringLiteral("DCIM/101SHOTS/IMG_0103.JPG") << false;
+    QTest::addRow("video in the second folder") << QStringLiteral("DCIM/101SHOTS/IMG_0104.MP4") << true;
+}
+
+void tst_DeviceData::cameraFilesAreFiledByKind()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, video);
+    // Stills belong to the camera roll in both its forms, videos to the camera shots.
+    static unsigned char features[43] = {};
+    features[15] = 1;
+    if (!m_camera) {
+        QCOMPARE(tool({QStringLiteral("create"), QStringLiteral("camera"), QStringLiteral("--preset"),
+                       QStringLiteral("iphone")}),
+                 0);
+        const QDir device(m_root->filePath(QStringLiteral("camera")));
+        for (const char* folder : {"DCIM/100CAMERA", "DCIM/101SHOTS"})
+            QVERIFY(device.mkpath(QLatin1String(folder)));
+        QVERIFY(picture(device.filePath(QStringLiteral("DCIM/100CAMERA/IMG_0101.JPG"))));
+        QVERIFY(picture(device.filePath(QStringLiteral("DCIM/101SHOTS/IMG_0103.JPG"))));
+        for (const char* clip : {"DCIM/100CAMERA/IMG_0102.MOV", "DCIM/101SHOTS/IMG_0104.MP4"}) {
+            QVERIFY(TestMedia::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                       QStringLiteral("testsrc=size=160x120:rate=10:duration=1"),
+                                       device.filePath(QLatin1String(clip))}));
+        }
+        _GetIPodMedium()->setFeatureFlags(features);
+        m_camera = plugNew(QStringLiteral("camera"), QStringLiteral("iphone"));
+        _GetIPodMedium()->setFeatureFlags(nullptr);
+        QVERIFY(m_camera);
+    }
+    const QString name = QFileInfo(file).fileName();
+    QMap<int, int> found; // list kind -> how often the file is listed there
+    for (IIPodPlaylist* p : objects<IIPodPlaylist>(m_camera->playlists())) {
+        for (IIPodCameraItem* item : objects<IIPodCameraItem>(p->cameraItems())) {
+            wchar_t text[500] = {};
+            if (item->name(text, 500) && QString::fromWCharArray(text) == name)
+                ++found[p->kind()];
+        }
+        for (IIPodPhoto* photo : objects<IIPodPhoto>(p->photos())) {
+            wchar_t text[1024] = {};
+            if (photo->path(text, 1024) && QString::fromWCharArray(text).endsWith(file))
+                ++found[p->kind()];
+        }
+    }
+    QMap<int, int> expected;
+    if (video)
+        expected.insert(PlaylistKindCameraShots, 1);
+    else
+        expected.insert(PlaylistKindCameraRollPhotos, 1);
+    QCOMPARE(found, expected);
 }
 
 void tst_DeviceData::storedPathsStayInsideTheDevice()

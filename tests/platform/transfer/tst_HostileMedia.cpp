@@ -290,7 +290,8 @@ void tst_HostileMedia::posterFrames()
     QVERIFY(device);
     IIPodCameraItem* video = nullptr;
     for (IIPodPlaylist* p : objects<IIPodPlaylist>(device->playlists())) {
-        if (p->kind() == PlaylistKindCameraRoll && p->cameraItems())
+        // A camera video is one of the camera shots.
+        if (p->kind() == PlaylistKindCameraShots && p->cameraItems())
             video = objects<IIPodCameraItem>(p->cameraItems()).first();
     }
     QVERIFY(video);

@@ -81,6 +81,7 @@ private slots:
     void twoDevicesAtOnce();
     void unplugWhileOpening();
     void trustPromptReleasesTheLibrary();
+    void damagedDatabaseOffersRepair_data();
     void damagedDatabaseOffersRepair();
     void repairAnswerForADeviceThatLeft();
     void commandsWaitForTheSupportCheck();
@@ -322,28 +323,43 @@ void tst_DeviceEngine::trustPromptReleasesTheLibrary()
     QVERIFY(unplugAndWait(QStringLiteral("wary")));
 }
 
+void tst_DeviceEngine::damagedDatabaseOffersRepair_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QList<int>>("status"); // iTunes database, device database, catalogue
+    QTest::addRow("iPhone, iTunes database") << "iphone"
+                                             << "itdb" << QList<int>{0, 1, 1};
+    // The device database holds the photos and albums: damaged, it is offered for repair
+    // instead of the photos going without a word.
+    QTest::addRow("classic, device database") << "classic"
+                                              << "sqdb" << QList<int>{1, 0, 1};
+}
+
 void tst_DeviceEngine::damagedDatabaseOffersRepair()
 {
-    QVERIFY(create(QStringLiteral("broken"), QStringLiteral("iphone")));
-    QCOMPARE(tool({QStringLiteral("damage"), QStringLiteral("broken"), QStringLiteral("itdb"),
-                   QStringLiteral("corrupt")}),
-             0);
-    QList<int> offered;
+    QFETCH(QString, preset);
+    QFETCH(QString, store);
+    QFETCH(QList<int>, status);
+    const QString name = QStringLiteral("broken-") + preset;
+    QVERIFY(create(name, preset));
+    QCOMPARE(tool({QStringLiteral("damage"), name, store, QStringLiteral("corrupt")}), 0);
+    QList<QList<int>> offered;
     auto connection = connect(m_model, &DeviceModel::deviceNeedRepair, this,
                               [&offered](IIPod*, DeviceDBStatus_st* status, bool* chosen) {
-                                  offered << status->itdbStatus;
+                                  offered << QList<int>{status->itdbStatus, status->sqdbStatus, status->mediadirStatus};
                                   *chosen = false;
                               });
-    QVERIFY(plugAndWait(QStringLiteral("broken")));
-    AppleDevice* node = deviceNamed(QStringLiteral("broken"));
+    QVERIFY(plugAndWait(name));
+    AppleDevice* node = deviceNamed(name);
     QTRY_VERIFY_WITH_TIMEOUT(m_model->runningVersionChecks().isEmpty(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(offered.size(), 1, 5000);
-    QCOMPARE(offered.first(), 0);
+    QCOMPARE(offered.first(), status);
     // Declined: no limits are stored.
     QCOMPARE(node->inputLimit(), 0);
     QCOMPARE(node->doctorLimit(), 0);
     disconnect(connection);
-    QVERIFY(unplugAndWait(QStringLiteral("broken")));
+    QVERIFY(unplugAndWait(name));
 }
 
 void tst_DeviceEngine::repairAnswerForADeviceThatLeft()

@@ -284,8 +284,8 @@ void tst_ExportToComputer::photosAndAllMediaThroughTheFolderDialog()
     QVERIFY2(written == onDevice, qPrintable(everything.keys().join(QLatin1Char('\n'))));
     // Every kind in its folder, a photo of an album under the album, a shot named once.
     for (const QString& path : {QStringLiteral("Music/Tone 1.mp3"), QStringLiteral("Books/Test Manual.pdf"),
-                                QStringLiteral("Picture/Trip/a.jpg"), QStringLiteral("Camera Roll/IMG_0003.MOV"),
-                                QStringLiteral("Camera Shot/IMG_0004.JPG")})
+                                QStringLiteral("Picture/Trip/a.jpg"), QStringLiteral("Camera Roll/IMG_0004.JPG"),
+                                QStringLiteral("Camera Shot/IMG_0003.MOV")})
         QVERIFY2(everything.contains(path), qPrintable(path));
     QCOMPARE(everything.keys().filter(QStringLiteral("Picture/Trip/")).size(), 2);
 }

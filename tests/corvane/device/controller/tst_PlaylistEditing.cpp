@@ -310,26 +310,33 @@ void tst_PlaylistEditing::addAndMoveTracks_data()
     QTest::addColumn<bool>("move");
     QTest::addColumn<int>("fromType");
     QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("pick");
+    QTest::addColumn<QStringList>("picks");
     QTest::addColumn<QStringList>("offered");
-    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("targets");
     // Favourites holds Tone 1-3, Party holds Tone 4.
-    QTest::addRow("add to the one other playlist, no dialog")
-            << false << int(ItemType::UserPlaylist) << "Favourites" << QString() << QStringList() << "Party";
+    QTest::addRow("add to the one other playlist, no dialog") << false << int(ItemType::UserPlaylist) << "Favourites"
+                                                              << QStringList() << QStringList() << QStringList{"Party"};
     QTest::addRow("add from all tracks offers every playlist")
-            << false << int(ItemType::AllTracks) << QString() << "Party" << QStringList{"Favourites", "Party"}
-            << "Party";
-    QTest::addRow("add, target dialog cancelled") << false << int(ItemType::AllTracks) << QString() << QString()
-                                                  << QStringList{"Favourites", "Party"} << QString();
-    QTest::addRow("move into the other playlist")
-            << true << int(ItemType::UserPlaylist) << "Favourites" << QString() << QStringList() << "Party";
+            << false << int(ItemType::AllTracks) << QString() << QStringList{"Party"}
+            << QStringList{"Favourites", "Party"} << QStringList{"Party"};
+    // Adding asks for any number of lists at once.
+    QTest::addRow("add from all tracks to two playlists at once")
+            << false << int(ItemType::AllTracks) << QString() << QStringList{"Favourites", "Party"}
+            << QStringList{"Favourites", "Party"} << QStringList{"Favourites", "Party"};
+    QTest::addRow("add, target dialog cancelled") << false << int(ItemType::AllTracks) << QString() << QStringList()
+                                                  << QStringList{"Favourites", "Party"} << QStringList();
+    QTest::addRow("move into the other playlist") << true << int(ItemType::UserPlaylist) << "Favourites"
+                                                  << QStringList() << QStringList() << QStringList{"Party"};
     QTest::addRow("move from all tracks does nothing")
-            << true << int(ItemType::AllTracks) << QString() << QString() << QStringList() << QString();
+            << true << int(ItemType::AllTracks) << QString() << QStringList() << QStringList() << QStringList();
     // Albums: only the albums that can be deleted, never the current one.
-    QTest::addRow("add photos to another album") << false << int(ItemType::PhotoAlbum) << "Trip"
-                                                 << "Zoo" << QStringList{"Party", "Zoo"} << "Zoo";
-    QTest::addRow("move photos to another album") << true << int(ItemType::PhotoAlbum) << "Trip"
-                                                  << "Party" << QStringList{"Party", "Zoo"} << "Party";
+    QTest::addRow("add photos to another album") << false << int(ItemType::PhotoAlbum) << "Trip" << QStringList{"Zoo"}
+                                                 << QStringList{"Party", "Zoo"} << QStringList{"Zoo"};
+    QTest::addRow("add photos to two albums at once")
+            << false << int(ItemType::PhotoAlbum) << "Trip" << QStringList{"Party", "Zoo"}
+            << QStringList{"Party", "Zoo"} << QStringList{"Party", "Zoo"};
+    QTest::addRow("move photos to another album") << true << int(ItemType::PhotoAlbum) << "Trip" << QStringList{"Party"}
+                                                  << QStringList{"Party", "Zoo"} << QStringList{"Party"};
 }
 
 void tst_PlaylistEditing::addAndMoveTracks()
@@ -337,9 +344,9 @@ void tst_PlaylistEditing::addAndMoveTracks()
     QFETCH(bool, move);
     QFETCH(int, fromType);
     QFETCH(QString, from);
-    QFETCH(QString, pick);
+    QFETCH(QStringList, picks);
     QFETCH(QStringList, offered);
-    QFETCH(QString, target);
+    QFETCH(QStringList, targets);
     const QString name = QStringLiteral("lists%1").arg(++m_deviceCount);
     const QString a = newPicture(QStringLiteral("lists%1a").arg(m_deviceCount));
     const QString b = newPicture(QStringLiteral("lists%1b").arg(m_deviceCount));
@@ -364,9 +371,13 @@ void tst_PlaylistEditing::addAndMoveTracks()
     const qint64 item = selected.first()->id();
     const QMap<QString, QList<qint64>> before = SimDeviceFolder::lists(name, kind);
 
-    TargetPicker picker(pick);
+    TargetPicker picker(picks);
     move ? controller()->onMoveSelected2Customplaylist() : controller()->onAddSelected2Customplaylist();
     QCOMPARE(picker.shown, offered.isEmpty() ? 0 : 1);
+    // A move goes to one list; an add may go to several, so it asks with a box per list.
+    if (picker.shown)
+        QCOMPARE(picker.dialogClass,
+                 move ? QStringLiteral("SingleSelectListDlg") : QStringLiteral("AddVideoFileListDlg"));
     QStringList shownNames;
     for (const QString& text : std::as_const(picker.offered))
         shownNames << text.section(QStringLiteral(" ("), 0, 0);
@@ -377,7 +388,7 @@ void tst_PlaylistEditing::addAndMoveTracks()
                  photos ? QStringLiteral("Select Target Photo Album") : QStringLiteral("Select Target Playlist"));
 
     QMap<QString, QList<qint64>> expected = before;
-    if (!target.isEmpty()) {
+    for (const QString& target : std::as_const(targets)) {
         if (!expected[target].contains(item))
             expected[target].append(item);
         if (move)
@@ -385,7 +396,7 @@ void tst_PlaylistEditing::addAndMoveTracks()
     }
     QCOMPARE(SimDeviceFolder::lists(name, kind), expected);
     QCOMPARE(treeTexts(device, photos ? ItemType::PhotoAlbum : ItemType::UserPlaylist), folderTexts(name, kind));
-    if (move && !target.isEmpty()) {
+    if (move && !targets.isEmpty()) {
         // The list the tracks left shows them no more.
         QTRY_COMPARE_WITH_TIMEOUT(controller()->currentPlaylist()->trackModel()->rowCount(),
                                   int(expected.value(from).size()), 10000);
