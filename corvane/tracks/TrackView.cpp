@@ -78,13 +78,8 @@ TrackView::TrackView(QWidget* parent)
     if (SmsView* messages = m_phoneData->addMessagesPage(m_ui->pageSms, DeviceModel::instance()->smsChartModel())) {
         messages->setPlaySupported(ProductFeatures.isSupportPlay != 0);
         connect(messages, &SmsView::playselection, this, &TrackView::playselection);
-        connect(messages, &SmsView::imagePreviewRequested, this, [messages](const QModelIndex& index) {
-            OvDialogContainer<OvPhotoPreviewDlg> viewer(messages, true);
-            viewer.setWindowModality(Qt::WindowModal);
-            viewer.show();
-            viewer.m_pContent->showSmsImage(index);
-            viewer.exec();
-        });
+        connect(messages, &SmsView::imagePreviewRequested, this,
+                [messages](const QModelIndex& index) { OvPhotoPreviewDlg::runForSmsImage(messages, index); });
     }
     m_ui->SplitterList->setStretchFactor(0, 5);
     m_ui->SplitterList->setStretchFactor(1, 9);

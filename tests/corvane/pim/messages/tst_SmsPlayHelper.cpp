@@ -112,6 +112,7 @@ private slots:
     void videoPlaysFromMemory();
     void rowsWithoutSoundOrVideoClearThePreview_data();
     void rowsWithoutSoundOrVideoClearThePreview();
+    void quickRequestsGiveOnePreview();
     void pictureOpensInTheViewerFromMemory();
     void currentMessageExportReadBack_data();
     void currentMessageExportReadBack();
@@ -261,15 +262,33 @@ void tst_SmsPlayHelper::rowsWithoutSoundOrVideoClearThePreview()
     QVERIFY(!DeviceModel::instance()->trackPlayInfo());
 }
 
+void tst_SmsPlayHelper::quickRequestsGiveOnePreview()
+{
+    m_sms->chatView()->clearSelection();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_pane->record(), 20000);
+    const QModelIndex video = rowWithType(chat(), "video/");
+    QSignalSpy previews(DeviceModel::instance(), &DeviceModel::trackPlayInfoChange);
+    // Three rows asked for before the worker serves any: only the last is answered.
+    m_sms->playHelper()->request(rowWithType(chat(), "image/"));
+    m_sms->playHelper()->request(firstTextRow(chat()));
+    m_sms->playHelper()->request(video);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pane->record(), 20000);
+    QCOMPARE(previews.count(), 1);
+    QCOMPARE(m_pane->record()->path.section(QLatin1Char('/'), 0, 0),
+             QStringLiteral("mem:%1").arg(quintptr(attachmentAt(chat(), video)->data)));
+}
+
 void tst_SmsPlayHelper::pictureOpensInTheViewerFromMemory()
 {
     const QModelIndex picture = rowWithType(chat(), "image/");
     QImage expected;
     QVERIFY(expected.loadFromData(bytesOf(attachmentAt(chat(), picture))));
     QSize shownSize;
+    QSize displaySize;
     QColor shownCentre;
     closeWhenShown<OvPhotoPreviewDlg>([&](OvPhotoPreviewDlg* viewer) {
         shownSize = viewer->imageSize();
+        displaySize = viewer->displaySize();
         const QImage& shown = viewer->displayImage();
         shownCentre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
         ReviewShots::shoot(viewer->window(), QStringLiteral("message-preview-picture"));
@@ -277,6 +296,9 @@ void tst_SmsPlayHelper::pictureOpensInTheViewerFromMemory()
     // A double click on the picture asks for it; the content area runs the viewer.
     emit m_sms->imagePreviewRequested(picture);
     QCOMPARE(shownSize, expected.size());
+    // The viewer opens sized to the picture (it fits the screen), not shrunk to its own
+    // first size.
+    QCOMPARE(displaySize, expected.size());
     const QColor centre = expected.pixelColor(expected.width() / 2, expected.height() / 2);
     QVERIFY2(qAbs(shownCentre.red() - centre.red()) < 24 && qAbs(shownCentre.green() - centre.green()) < 24
                      && qAbs(shownCentre.blue() - centre.blue()) < 24,
