@@ -248,7 +248,10 @@ bool SmsSaveThread::exportShownConversation(SmsChartModel* chat, const QString& 
         return false;
     QFile file(path);
     QTextStream out;
-    const bool text = mode != Multimedia && openText(file, out);
+    const bool text = mode != Multimedia;
+    // A text file that cannot be written is a failed export, not an empty one.
+    if (text && !openText(file, out))
+        return false;
     if (text)
         out << name << ":\n";
     int n = 1;
@@ -290,6 +293,10 @@ bool SmsSaveThread::exportShownConversation(SmsChartModel* chat, const QString& 
                 saveWithUrl(text ? &out : nullptr, a, name, folder, mode);
             ++n;
         }
+    }
+    if (text) {
+        out.flush();
+        return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
     }
     return true;
 }

@@ -796,6 +796,7 @@ bool SmsView::exportMessages(const QString& path, int mode) { return saveMessage
 QString SmsView::exportSelectedConversation(const QString& base, int mode)
 {
     m_failedAttachments.clear();
+    m_lastExportError.clear();
     auto* item = dynamic_cast<SMSContactItem*>(m_contactList->currentItem());
     if (!item || !item->conversation() || !m_chatModel || mode < 1 || mode > 3)
         return {};
@@ -809,6 +810,10 @@ QString SmsView::exportSelectedConversation(const QString& base, int mode)
     job.setConversationJob(m_chatModel, path, name, folder, mode);
     ID3SaveProcessDialog::runWhile(&job, this, tr("Processing"));
     m_failedAttachments = job.failedAttachments();
+    if (!job.result()) {
+        m_lastExportError = tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(path));
+        return {};
+    }
     return path;
 }
 
@@ -823,8 +828,11 @@ void SmsView::transfergroupmsg()
     if (mode < 1 || mode > 3)
         return;
     const QString base = exportDestinationDir + QStringLiteral("/SMS");
-    if (exportSelectedConversation(base, mode).isEmpty())
+    if (exportSelectedConversation(base, mode).isEmpty()) {
+        if (!m_lastExportError.isEmpty())
+            OvMessageBox::warning(this, tr("Information"), m_lastExportError);
         return;
+    }
     if (!m_failedAttachments.isEmpty()) {
         OvMessageBox::warning(
                 this, tr("Information"),

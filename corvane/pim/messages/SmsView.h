@@ -134,7 +134,8 @@ public:
     bool saveMessagesInThread(SmsListData* root, const QString& path, int mode);
     // Writes the selected conversation into the folder base (made when missing): the text
     // file SMS_<name>_<stamp>.txt and its attachments in the folder of the same name. The
-    // text file's path; empty when no conversation is selected.
+    // text file's path; empty when no conversation is selected or the text file cannot
+    // be written (lastExportError() then says which).
     QString exportSelectedConversation(const QString& base, int mode);
     // The attachments the last export could not write.
     QStringList failedAttachments() const { return m_failedAttachments; }

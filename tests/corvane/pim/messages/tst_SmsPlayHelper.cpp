@@ -13,6 +13,7 @@
 #include "pim/messages/SMSContactItem.h"
 #include "pim/messages/SmsChartModel.h"
 #include "pim/messages/SmsPlayHelper.h"
+#include "pim/messages/SmsSaveThread.h"
 #include "pim/messages/SmsView.h"
 #include "shell/preview/MediaPreviewPane.h"
 #include "shell/toolbars/ExportDestination.h"
@@ -117,6 +118,8 @@ private slots:
     void currentMessageExportReadBack_data();
     void currentMessageExportReadBack();
     void currentMessageResultNamesTheDevice();
+    void exportsThatCannotWriteTheirTextSayIt_data();
+    void exportsThatCannotWriteTheirTextSayIt();
     void deviceLeavesWhileItsVideoPlays();
 
 private:
@@ -376,6 +379,37 @@ void tst_SmsPlayHelper::currentMessageResultNamesTheDevice()
                      .contains(QStringLiteral("Transfer SMS in %1 Successfully.").arg(m_phone->name())),
              qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(QDir(shownFolder).entryList(QDir::Files).size(), 1);
+}
+
+void tst_SmsPlayHelper::exportsThatCannotWriteTheirTextSayIt_data()
+{
+    QTest::addColumn<bool>("wholeConversation");
+    QTest::addRow("current message") << false;
+    QTest::addRow("whole conversation") << true;
+}
+
+void tst_SmsPlayHelper::exportsThatCannotWriteTheirTextSayIt()
+{
+    QFETCH(bool, wholeConversation);
+    const QString folder =
+            m_out.filePath(wholeConversation ? QStringLiteral("Blocked/Group") : QStringLiteral("Blocked/Item"));
+    QVERIFY(QDir().mkpath(folder));
+    const QModelIndex text = firstTextRow(chat());
+    m_sms->chatView()->setCurrentIndex(text);
+    QTRY_COMPARE(chat()->selectedIndexes().size(), 1);
+    const QString name =
+            SmsView::conversationName(conversationRow(m_sms, m_sms->contactList()->currentRow())->conversation());
+    // A folder stands where the text file would go, in this minute and the next.
+    const QString middle = wholeConversation ? QString() : QString::number(text.row()) + QLatin1Char('_');
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QDateTime& when : {now, now.addSecs(60)}) {
+        const QString stamp = when.toString(QStringLiteral("yyyyMMddhhmm"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/SMS_%1_%2%3.txt").arg(name, middle, stamp)));
+    }
+    const QString written = wholeConversation ? m_sms->exportSelectedConversation(folder, SmsSaveThread::PlainText)
+                                              : m_sms->exportCurrentMessage(folder);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    QVERIFY(m_sms->lastExportError().contains(QStringLiteral("could not be written")));
 }
 
 void tst_SmsPlayHelper::deviceLeavesWhileItsVideoPlays()
