@@ -72,13 +72,13 @@ SmsView* PhoneDataCommands::addMessagesPage(QWidget* page, SmsChartModel* chatMo
 
 SmsView* PhoneDataCommands::messagesPage() const { return m_messages; }
 
-bool PhoneDataCommands::showMessages(IIPodPlaylist* list, const QString& backupFolder)
+bool PhoneDataCommands::showMessages(IIPodPlaylist* list, const QString& backupFolder, IIPod* device)
 {
     if (!m_messages)
         return false;
     if (!backupFolder.isEmpty())
         return m_messages->openBackup(m_reader, backupFolder);
-    return m_messages->loadDevice(list);
+    return m_messages->loadDevice(device, list);
 }
 
 bool PhoneDataCommands::showCallList(IIPodPlaylist* list, const QString& backupFolder)

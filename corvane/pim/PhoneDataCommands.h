@@ -33,8 +33,9 @@ public:
 
     // Shows a device's call list (its library list) or a call-list backup folder.
     bool showCallList(IIPodPlaylist* list, const QString& backupFolder);
-    // Shows a device's messages list or a messages backup folder.
-    bool showMessages(IIPodPlaylist* list, const QString& backupFolder);
+    // Shows a device's messages list or a messages backup folder (the device names the
+    // exports' results).
+    bool showMessages(IIPodPlaylist* list, const QString& backupFolder, IIPod* device = nullptr);
     // Empties every page and gives their sources back.
     void clearPages();
 

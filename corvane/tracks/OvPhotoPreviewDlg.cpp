@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMovie>
 #include <QPainter>
@@ -56,18 +57,17 @@ OvPhotoPreviewDlg::~OvPhotoPreviewDlg()
     stopMovie();
 }
 
-void OvPhotoPreviewDlg::runForPhoto(QWidget* parent, const QModelIndex& index)
+namespace {
+
+// Shows the viewer sized to a picture of that size (no change for an empty one), within
+// most of the screen, centred on it.
+void showSizedTo(OvDialogContainer<OvPhotoPreviewDlg>& viewer, QWidget* parent, QWidget* pictureFrame, QSize picture)
 {
-    OvDialogContainer<OvPhotoPreviewDlg> viewer(parent, true);
-    viewer.setWindowModality(Qt::WindowModal);
-    OvPhotoPreviewDlg* content = viewer.m_pContent;
-    // The viewer opens sized to its picture, within most of the screen.
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize limit = area.size() * 0.85;
     viewer.show();
-    const QSize chrome = viewer.size() - content->m_ui->FramePhotoViewReal->size();
-    QSize picture = content->pictureSizeOf(index);
+    const QSize chrome = viewer.size() - pictureFrame->size();
     if (!picture.isEmpty()) {
         const QSize room = (limit - chrome - QSize(1, 1)).expandedTo(QSize(1, 1));
         if (picture.width() > room.width() || picture.height() > room.height())
@@ -75,11 +75,47 @@ void OvPhotoPreviewDlg::runForPhoto(QWidget* parent, const QModelIndex& index)
         viewer.resize((picture + QSize(1, 1) + chrome).expandedTo(viewer.minimumSizeHint()).boundedTo(limit));
     }
     viewer.move(area.center() - QPoint(viewer.width() / 2, viewer.height() / 2));
+}
+
+} // namespace
+
+void OvPhotoPreviewDlg::runForPhoto(QWidget* parent, const QModelIndex& index)
+{
+    OvDialogContainer<OvPhotoPreviewDlg> viewer(parent, true);
+    viewer.setWindowModality(Qt::WindowModal);
+    OvPhotoPreviewDlg* content = viewer.m_pContent;
+    // The viewer opens sized to its picture, within most of the screen.
+    showSizedTo(viewer, parent, content->m_ui->FramePhotoViewReal, content->pictureSizeOf(index));
     content->showImage(index);
     viewer.exec();
 }
 
 void OvPhotoPreviewDlg::installHooks() { DeviceModel::setPhotoViewerRunner(&OvPhotoPreviewDlg::runForPhoto); }
+
+void OvPhotoPreviewDlg::runForSmsImage(QWidget* parent, const QModelIndex& index)
+{
+    OvDialogContainer<OvPhotoPreviewDlg> viewer(parent, true);
+    viewer.setWindowModality(Qt::WindowModal);
+    OvPhotoPreviewDlg* content = viewer.m_pContent;
+    showSizedTo(viewer, parent, content->m_ui->FramePhotoViewReal, content->smsPictureSizeOf(index));
+    content->showSmsImage(index);
+    viewer.exec();
+}
+
+QSize OvPhotoPreviewDlg::smsPictureSizeOf(const QModelIndex& index) const
+{
+    QStandardItem* item = index.isValid() && m_pChatModel ? m_pChatModel->itemFromIndex(index) : nullptr;
+    const auto* attachment = item ? reinterpret_cast<const SmsAttachment*>(
+                                     quintptr(item->data(SmsChartModel::AttachmentRole).toULongLong()))
+                                  : nullptr;
+    if (!attachment || !attachment->data || attachment->size <= 0)
+        return QSize();
+    // Only the header is read for the size.
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(attachment->data), attachment->size);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
 
 QSize OvPhotoPreviewDlg::pictureSizeOf(const QModelIndex& index) const
 {

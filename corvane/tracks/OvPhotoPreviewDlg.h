@@ -32,6 +32,8 @@ public:
     // Opens a framed, window-modal viewer on the photo of the photo model's row and runs it
     // to its end.
     static void runForPhoto(QWidget* parent, const QModelIndex& index);
+    // The same for the picture of a chat row (index of the chat model's source model).
+    static void runForSmsImage(QWidget* parent, const QModelIndex& index);
     // Makes the device controller's photo preview open this viewer.
     static void installHooks();
 
@@ -68,6 +70,8 @@ protected:
 private:
     // The size of the row's picture as stored (stood upright); empty when it cannot be read.
     QSize pictureSizeOf(const QModelIndex& index) const;
+    // The size of a chat row's picture; empty when it cannot be read.
+    QSize smsPictureSizeOf(const QModelIndex& index) const;
     // The box the picture is fitted into: one pixel less than the view in each direction.
     QSize viewBox() const;
     // Sets the display size for a picture of that size: fitted into the box, then never

@@ -25,6 +25,8 @@
 
 #include <OvSettings.h>
 
+#include <transfer/IIPod.h>
+
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -74,13 +76,10 @@ TrackView::TrackView(QWidget* parent)
     m_contacts = new ContactCommands(this);
     m_contacts->addContactPage(m_ui->pageContact);
     if (SmsView* messages = m_phoneData->addMessagesPage(m_ui->pageSms, DeviceModel::instance()->smsChartModel())) {
-        connect(messages, &SmsView::imagePreviewRequested, this, [messages](const QModelIndex& index) {
-            OvDialogContainer<OvPhotoPreviewDlg> viewer(messages, true);
-            viewer.setWindowModality(Qt::WindowModal);
-            viewer.show();
-            viewer.m_pContent->showSmsImage(index);
-            viewer.exec();
-        });
+        messages->setPlaySupported(ProductFeatures.isSupportPlay != 0);
+        connect(messages, &SmsView::playselection, this, &TrackView::playselection);
+        connect(messages, &SmsView::imagePreviewRequested, this,
+                [messages](const QModelIndex& index) { OvPhotoPreviewDlg::runForSmsImage(messages, index); });
     }
     m_ui->SplitterList->setStretchFactor(0, 5);
     m_ui->SplitterList->setStretchFactor(1, 9);
@@ -109,6 +108,15 @@ TrackView::TrackView(QWidget* parent)
     connect(m_ui->listViewAlbums, &QAbstractItemView::entered, this, &TrackView::ViewAlbumsShowToolTip);
 
     connect(device, &DeviceModel::deviceItemChanged, this, &TrackView::prepareViewWhenShow);
+    // The phone-data pages read the leaving device's lists in place: they give them back
+    // while the device is still there (a backup's pages read from the computer and stay).
+    connect(device, &DeviceModel::deviceLeaving, this, [this](IIPod* leaving) {
+        if (!leaving || leaving != m_currentIpod)
+            return;
+        if (!m_showingBackup)
+            onClearContactView();
+        m_currentIpod = nullptr;
+    });
 
     m_ui->btnviewshow->hide();
     connect(m_ui->btnviewshow, &QToolButton::clicked, this, &TrackView::ShowView);
@@ -251,7 +259,7 @@ void TrackView::onUpdateDisplayDataType(int type)
         else if (type == Contacts)
             m_contacts->showContacts(m_currentIpod, outside, m_phoneData->backupReader(), folder);
         else if (type == Messages)
-            m_phoneData->showMessages(outside, folder);
+            m_phoneData->showMessages(outside, folder, m_currentIpod);
         break;
     }
     default: break;

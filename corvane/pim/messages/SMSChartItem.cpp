@@ -1,8 +1,10 @@
 #include "pim/messages/SMSChartItem.h"
 
+#include "device/nodes/TrackSelectMsgData.h"
 #include "pim/messages/SmsChartModel.h"
 #include "pim/messages/SmsView.h"
 
+#include <mipsora/MemorySources.h>
 #include <transfer/PimRecords.h>
 
 #include <QImage>
@@ -135,4 +137,18 @@ void SMSChartItem::keepSize(int width, const QSize& size)
 {
     m_sizeWidth = width;
     m_size = size;
+}
+
+TrackSelectMsgData* SMSChartItem::previewRecord() const
+{
+    auto* record = new TrackSelectMsgData;
+    record->isMessageAttachment = true;
+    if (m_attachment && m_attachment->data) {
+        const QString mime = QString::fromUtf8(m_attachment->mimeType ? m_attachment->mimeType : "");
+        record->path =
+                MemorySources::nameOf(m_attachment->data, m_attachment->size, mime.section(QLatin1Char('/'), 1, 1));
+    }
+    if (m_previewImage)
+        record->artwork = *m_previewImage;
+    return record;
 }

@@ -9,6 +9,7 @@
 
 class QImage;
 class SmsView;
+struct TrackSelectMsgData;
 struct SmsAttachment;
 struct SmsMessage;
 
@@ -50,6 +51,11 @@ public:
     bool text(QString& out) const;
     // The thumbnail of a picture (decoded once, at most 100 x 100) or a media icon.
     QPixmap picture(bool hovered);
+
+    // A new preview record of the row (the receiver owns it): a message attachment played
+    // from memory, "mem:<address>/<size>.<subtype>" (empty without attachment data). Its
+    // neighbours are the requester's to set.
+    TrackSelectMsgData* previewRecord() const;
 
     // Measured text size kept for one view width, so a long chat is measured once.
     bool cachedSize(int width, QSize& size) const;

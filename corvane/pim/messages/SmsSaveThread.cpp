@@ -223,6 +223,24 @@ bool SmsSaveThread::exportTree(SmsListData* root, const QString& path, int mode)
     return true;
 }
 
+bool SmsSaveThread::writeCurrentMessage(const QString& path, const QString& name, const SmsMessage* message,
+                                        const SmsAttachment* textAttachment)
+{
+    if (!message)
+        return false;
+    QFile file(path);
+    QTextStream out;
+    if (!openText(file, out))
+        return false;
+    out << name << ":\n" << tr("\tMessage %1:\n").arg(1);
+    if (textAttachment && hasData(textAttachment))
+        writeTextAttachment(out, message, textAttachment);
+    else
+        writeMessageBlock(out, message);
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+}
+
 bool SmsSaveThread::exportShownConversation(SmsChartModel* chat, const QString& path, const QString& name,
                                             const QString& folder, int mode)
 {
@@ -230,7 +248,10 @@ bool SmsSaveThread::exportShownConversation(SmsChartModel* chat, const QString& 
         return false;
     QFile file(path);
     QTextStream out;
-    const bool text = mode != Multimedia && openText(file, out);
+    const bool text = mode != Multimedia;
+    // A text file that cannot be written is a failed export, not an empty one.
+    if (text && !openText(file, out))
+        return false;
     if (text)
         out << name << ":\n";
     int n = 1;
@@ -272,6 +293,10 @@ bool SmsSaveThread::exportShownConversation(SmsChartModel* chat, const QString& 
                 saveWithUrl(text ? &out : nullptr, a, name, folder, mode);
             ++n;
         }
+    }
+    if (text) {
+        out.flush();
+        return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
     }
     return true;
 }

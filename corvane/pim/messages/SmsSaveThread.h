@@ -52,6 +52,11 @@ public:
     // The whole tree into path (mode 2 writes no text), attachments beside it in the
     // folder of path's name without ".txt".
     bool exportTree(SmsListData* root, const QString& path, int mode);
+    // One message as its own text file: the heading, "Message 1" and the message's block,
+    // or the block of its text attachment when one is given. False when the file cannot
+    // be written.
+    static bool writeCurrentMessage(const QString& path, const QString& name, const SmsMessage* message,
+                                    const SmsAttachment* textAttachment);
     bool exportShownConversation(SmsChartModel* chat, const QString& path, const QString& name, const QString& folder,
                                  int mode);
 

@@ -1,5 +1,7 @@
 #include "pim/messages/SmsView.h"
 
+#include "device/utils/SharedUtils.h"
+#include "device/utils/WideText.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/export/smsSaveMegTypeDialog.h"
 #include "pim/messages/SMSChartDelegate.h"
@@ -7,19 +9,27 @@
 #include "pim/messages/SMSContactDelegate.h"
 #include "pim/messages/SMSContactItem.h"
 #include "pim/messages/SmsChartModel.h"
+#include "pim/messages/SmsPlayHelper.h"
 #include "pim/messages/SmsSaveThread.h"
 #include "shell/dialogs/ID3SaveProcessDialog.h"
 #include "shell/toolbars/ExportDestination.h"
+#include "shell/window/ProductVariants.h"
 #include "transfer/IPhoneTransferResultDlg.h"
+#include "transfer/OptionDialog.h"
+#include "transfer/PreferenceParams.h"
 
 #include <OvDialogContainer.h>
+#include <OvFileUtils.h>
 #include <OvMessageBox.h>
+
+#include <transfer/IIPod.h>
 
 #include <transfer/PimData.h>
 #include <transfer/PimRecords.h>
 
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListView>
@@ -328,6 +338,7 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
                 &SmsChartModel::onCurrentChanged);
         connect(m_chatView->selectionModel(), &QItemSelectionModel::selectionChanged, chatModel,
                 &SmsChartModel::onSelectionChanged);
+        m_playHelper = new SmsPlayHelper(m_chatView, chatModel);
     }
 
     grid->addWidget(contactBar, 0, 0);
@@ -357,6 +368,12 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
         QMenu menu(this);
         connect(menu.addAction(tr("Export all messages of the contact.")), &QAction::triggered, this,
                 &SmsView::transfergroupmsg);
+        menu.exec(QCursor::pos());
+    });
+    connect(m_chatView, &QListView::customContextMenuRequested, this, [this](const QPoint&) {
+        QMenu menu(this);
+        connect(menu.addAction(tr("Export the current message.")), &QAction::triggered, this,
+                &SmsView::transferitemmsg);
         menu.exec(QCursor::pos());
     });
     connect(m_contactList, &QListWidget::entered, this, [this](const QModelIndex& index) {
@@ -397,6 +414,17 @@ bool SmsView::loadDevice(IIPodPlaylist* playlistObject)
     return m_source.loadDevice(playlistObject, this) && fill();
 }
 
+bool SmsView::loadDevice(IIPod* device, IIPodPlaylist* playlistObject)
+{
+    const QString label = device ? SmsSaveThread::safeName(readWideText<500>(
+                                  [device](wchar_t* buffer, int length) { return device->deviceName(buffer, length); }))
+                                 : QString();
+    const bool ok = loadDevice(playlistObject);
+    if (ok)
+        m_deviceLabel = label;
+    return ok;
+}
+
 bool SmsView::openBackup(BackupContactReader* reader, const QString& folder)
 {
     clear();
@@ -421,6 +449,7 @@ void SmsView::clear()
     m_currentGroupId = -1;
     m_source.clear();
     m_backupName.clear();
+    m_deviceLabel.clear();
     updateButtons();
 }
 
@@ -741,10 +770,11 @@ void SmsView::requestDelayedPlay(const QModelIndex& index)
     if (!index.isValid())
         return;
     ++m_playRequests;
-    m_lastPlayIndex = QPersistentModelIndex(index);
+    if (!m_playSupported)
+        return;
     QTimer::singleShot(1000, this, [this] {
-        if (m_playRequests > 0 && m_lastPlayIndex.isValid())
-            emit playRequested(m_lastPlayIndex);
+        if (m_playRequests > 0)
+            emit playselection();
         m_playRequests = 0;
     });
 }
@@ -766,6 +796,7 @@ bool SmsView::exportMessages(const QString& path, int mode) { return saveMessage
 QString SmsView::exportSelectedConversation(const QString& base, int mode)
 {
     m_failedAttachments.clear();
+    m_lastExportError.clear();
     auto* item = dynamic_cast<SMSContactItem*>(m_contactList->currentItem());
     if (!item || !item->conversation() || !m_chatModel || mode < 1 || mode > 3)
         return {};
@@ -779,6 +810,10 @@ QString SmsView::exportSelectedConversation(const QString& base, int mode)
     job.setConversationJob(m_chatModel, path, name, folder, mode);
     ID3SaveProcessDialog::runWhile(&job, this, tr("Processing"));
     m_failedAttachments = job.failedAttachments();
+    if (!job.result()) {
+        m_lastExportError = tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(path));
+        return {};
+    }
     return path;
 }
 
@@ -793,16 +828,143 @@ void SmsView::transfergroupmsg()
     if (mode < 1 || mode > 3)
         return;
     const QString base = exportDestinationDir + QStringLiteral("/SMS");
-    if (exportSelectedConversation(base, mode).isEmpty())
+    if (exportSelectedConversation(base, mode).isEmpty()) {
+        if (!m_lastExportError.isEmpty())
+            OvMessageBox::warning(this, tr("Information"), m_lastExportError);
         return;
+    }
     if (!m_failedAttachments.isEmpty()) {
         OvMessageBox::warning(
                 this, tr("Information"),
                 tr("These attachments could not be written:\n%1").arg(m_failedAttachments.join(QLatin1Char('\n'))));
     }
-    const QString label = m_backupName;
+    const QString label = exportLabel();
     OvDialogContainer<IPhoneTransferResultDlg> result(this, true);
     result.m_pContent->setResult(tr("Transfer Results"), tr("Transfer SMS in %1 Successfully.\n").arg(label), false);
     result.m_pContent->setFolderPath(base);
+    result.exec();
+}
+
+namespace {
+
+SmsView::FolderAsker& folderAsker()
+{
+    static SmsView::FolderAsker asker = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getExistingDirectory(parent, SmsView::tr("Select Folder"), start,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    };
+    return asker;
+}
+
+} // namespace
+
+void SmsView::setFolderAsker(FolderAsker asker)
+{
+    if (asker)
+        folderAsker() = std::move(asker);
+}
+
+QString SmsView::chooseExportFolder()
+{
+    QString folder;
+    if (exportsToComputer()) {
+        folder = exportDestinationDir + QStringLiteral("/SMS");
+    } else {
+        QString start = OptionDialog::lastVideoFolder();
+        if (start.isEmpty())
+            start = currentPreferences.destinationDirectory;
+        const QString chosen = folderAsker()(this, start);
+        if (chosen.isEmpty())
+            return {};
+        if (!OvFileUtils::isFolderPathWritable(chosen)) {
+            OvMessageBox::information(this, tr("Information"),
+                                      tr("\"%1\" is not writable. Please select another one.").arg(chosen),
+                                      QDialogButtonBox::Ok);
+            return {};
+        }
+        OptionDialog::setLastVideoFolder(chosen);
+        folder = chosen + QStringLiteral("/SMS");
+    }
+    if (!QDir().mkpath(folder)) {
+        m_lastExportError = tr("The folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(folder));
+        return {};
+    }
+    return folder;
+}
+
+QString SmsView::exportCurrentMessage(const QString& folder)
+{
+    m_lastExportError.clear();
+    m_failedAttachments.clear();
+    auto* row = dynamic_cast<SMSContactItem*>(m_contactList->currentItem());
+    const QString name =
+            row && row->conversation() ? SmsSaveThread::safeName(conversationName(row->conversation())) : QString();
+    if (name.isEmpty() || !m_chatModel || m_chatModel->selectedIndexes().isEmpty())
+        return {};
+    const QModelIndex index = m_chatModel->selectedIndexes().first();
+    auto* item = dynamic_cast<SMSChartItem*>(m_chatModel->itemFromIndex(index));
+    if (!item)
+        return {};
+    return exportItem(item, index.row(), name, folder);
+}
+
+QString SmsView::exportItem(SMSChartItem* item, int row, const QString& name, const QString& folder)
+{
+    SmsMessage* m = item ? item->messageRecord() : nullptr;
+    if (!m)
+        return {};
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"));
+    const QString textPath = folder + QStringLiteral("/SMS_") + name + QLatin1Char('_') + QString::number(row)
+                             + QLatin1Char('_') + stamp + QStringLiteral(".txt");
+    SmsAttachment* a = item->attachment();
+    // A row of its own for an attachment exports that attachment, also when its message
+    // has a text (the text has a row of its own).
+    if (item->isSubjectRow() || !a) {
+        if (!SmsSaveThread::writeCurrentMessage(textPath, name, m, nullptr)) {
+            m_lastExportError = tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(textPath));
+            return {};
+        }
+        return textPath;
+    }
+    if (!a->data || a->size <= 0 || !a->mimeType || !*a->mimeType)
+        return {};
+    if (QByteArray(a->mimeType).contains("text")) {
+        if (!SmsSaveThread::writeCurrentMessage(textPath, name, m, a)) {
+            m_lastExportError = tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(textPath));
+            return {};
+        }
+        return textPath;
+    }
+    SmsSaveThread job;
+    job.setAttachmentJob(a, name, folder);
+    ID3SaveProcessDialog::runWhile(&job, this, tr("Processing"));
+    if (job.savedPath().isEmpty()) {
+        m_failedAttachments = job.failedAttachments();
+        m_lastExportError =
+                tr("The attachment could not be written into \"%1\".").arg(QDir::toNativeSeparators(folder));
+    }
+    return job.savedPath();
+}
+
+void SmsView::transferitemmsg()
+{
+    m_lastExportError.clear();
+    const QString folder = chooseExportFolder();
+    if (folder.isEmpty()) {
+        if (!m_lastExportError.isEmpty())
+            OvMessageBox::warning(this, tr("Information"), m_lastExportError);
+        return;
+    }
+    if (exportCurrentMessage(folder).isEmpty()) {
+        // Nothing selected ends the export quietly; a file that could not be written
+        // is said.
+        if (!m_lastExportError.isEmpty())
+            OvMessageBox::warning(this, tr("Information"), m_lastExportError);
+        return;
+    }
+    OvDialogContainer<IPhoneTransferResultDlg> result(this, true);
+    result.m_pContent->setResult(tr("Transfer Results"), tr("Transfer SMS in %1 Successfully.\n").arg(exportLabel()),
+                                 false);
+    result.m_pContent->setFolderPath(folder);
     result.exec();
 }

@@ -8,21 +8,25 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
-#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class BackupContactReader;
+class IIPod;
 class IIPodPlaylist;
 class QListView;
 class QListWidget;
 class QToolButton;
 class SMSChartDelegate;
 class SMSContactDelegate;
+class SMSChartItem;
 class SmsChartModel;
+class SmsPlayHelper;
 struct SmsAttachment;
 struct SmsConversation;
 struct SmsListData;
@@ -93,15 +97,20 @@ public:
     ~SmsView() override;
 
     bool loadDevice(IIPodPlaylist* playlistObject);
+    // The same, with the device whose name the exports report (read now, not kept).
+    bool loadDevice(IIPod* device, IIPodPlaylist* playlistObject);
     bool openBackup(BackupContactReader* reader, const QString& folder);
     void clear();
     SmsListData* currentRoot() const;
     bool fromBackup() const { return m_source.fromBackup(); }
     QString backupName() const { return m_backupName; }
+    // What the exports' result names: the shown device, or the backup.
+    QString exportLabel() const { return m_deviceLabel.isEmpty() ? m_backupName : m_deviceLabel; }
 
     QListWidget* contactList() const { return m_contactList; }
     QListView* chatView() const { return m_chatView; }
     SmsChartModel* chatModel() const { return m_chatModel; }
+    SmsPlayHelper* playHelper() const { return m_playHelper; }
     bool isClearing() const { return m_clearing; }
     bool chartEditMode() const { return m_chartEditMode; }
     int currentGroupId() const { return m_currentGroupId; }
@@ -125,11 +134,29 @@ public:
     bool saveMessagesInThread(SmsListData* root, const QString& path, int mode);
     // Writes the selected conversation into the folder base (made when missing): the text
     // file SMS_<name>_<stamp>.txt and its attachments in the folder of the same name. The
-    // text file's path; empty when no conversation is selected.
+    // text file's path; empty when no conversation is selected or the text file cannot
+    // be written (lastExportError() then says which).
     QString exportSelectedConversation(const QString& base, int mode);
     // The attachments the last export could not write.
     QStringList failedAttachments() const { return m_failedAttachments; }
-    // Asks the preview to play a media row (counted; the last request of a burst wins).
+
+    // The folder a current-message export writes into ("SMS" in the export folder, or in
+    // one the user picks, per product), made when missing; empty when the user cancels
+    // or the picked folder cannot be written.
+    QString chooseExportFolder();
+    // Writes the selected chat row into folder: a text row or a text attachment as
+    // SMS_<name>_<row>_<stamp>.txt, a picture, sound or video as its own file. The path
+    // written; empty when nothing is selected or the file cannot be written (error()
+    // then tells which).
+    QString exportCurrentMessage(const QString& folder);
+    QString lastExportError() const { return m_lastExportError; }
+    // How the user picks a folder (the file dialog by default).
+    using FolderAsker = std::function<QString(QWidget* parent, const QString& start)>;
+    static void setFolderAsker(FolderAsker asker);
+
+    // Whether a click on an audio or video row plays it (the product's play feature).
+    void setPlaySupported(bool supported) { m_playSupported = supported; }
+    // Asks the preview to play a media row: a burst of clicks within a second plays once.
     void requestDelayedPlay(const QModelIndex& index);
 
     QColor contactNumberColor(bool selected) const { return selected ? m_contactNumberColorSel : m_contactNumberColor; }
@@ -144,8 +171,8 @@ public:
     QColor chartSendMsgColor() const { return m_chartSendMsgColor; }
 
 signals:
-    // A media row was activated; the preview plays it.
-    void playRequested(const QModelIndex& index);
+    // A media row was clicked: the preview plays what it shows.
+    void playselection();
     // A picture row was double-clicked; the content area shows it in the photo viewer.
     void imagePreviewRequested(const QModelIndex& index);
 
@@ -156,6 +183,8 @@ public slots:
     void onChartItemCheckStateChanged(const QModelIndex& index);
     // Exports all messages of the selected conversation, after the export options.
     void transfergroupmsg();
+    // Exports the selected chat row into the chosen folder and reports the result.
+    void transferitemmsg();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -166,6 +195,7 @@ private:
     void fillChat(SmsConversation* conversation);
     void updateButtons();
     void reloadKeepingGroup(int groupId);
+    QString exportItem(SMSChartItem* item, int row, const QString& name, const QString& folder);
 
     QListWidget* m_contactList = nullptr;
     QListView* m_chatView = nullptr;
@@ -185,7 +215,10 @@ private:
     QPointer<SmsChartModel> m_chatModel;
     QString m_backupName;
     int m_playRequests = 0;
-    QPersistentModelIndex m_lastPlayIndex;
+    bool m_playSupported = false;
+    SmsPlayHelper* m_playHelper = nullptr;
+    QString m_deviceLabel;
+    QString m_lastExportError;
     mutable QHash<QString, QPixmap> m_pictures;
     QStringList m_failedAttachments;
 

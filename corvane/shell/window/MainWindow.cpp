@@ -151,6 +151,8 @@ void MainWindow::setUpDeviceTree()
     // The track page's play (menu, double click) plays in the tree pane's preview.
     connect(m_ui->frmTracList->trackMetaform(), &TrackMetaform::playselection, tree->previewPane(),
             &MediaPreviewPane::onPlaySelection);
+    // So does a click on a message's sound or video.
+    connect(m_ui->frmTracList, &TrackView::playselection, tree->previewPane(), &MediaPreviewPane::onPlaySelection);
 }
 
 QString MainWindow::productResourceRoot() const { return DeviceModel::instance()->productResourceRoot(); }

@@ -102,6 +102,12 @@ bool fileInfo(const QString& path, AVFileMediaInfo* info)
     return t && info && t->fileInfo(path, info);
 }
 
+bool bufferInfo(const QByteArray& bytes, AVFileMediaInfo* info)
+{
+    const AvProbeTable* t = table();
+    return t && info && !bytes.isEmpty() && t->bufferInfo(bytes.constData(), bytes.size(), info);
+}
+
 void setMessageSink(MessageSink sink) { module().sink = sink; }
 
 bool isLoaded() { return table() != nullptr; }

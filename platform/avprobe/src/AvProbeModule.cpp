@@ -26,6 +26,7 @@ extern "C" {
 #include <vector>
 
 bool readFileInfo(const QString& path, AVFileMediaInfo* info);
+bool readBufferInfo(const char* data, qint64 size, AVFileMediaInfo* info);
 
 namespace {
 
@@ -322,7 +323,7 @@ QImage posterFrameFd(int fd, const QString& name, const QSize& box)
 
 void setSink(AvProbe::MessageSink sink) { messageSink.store(sink); }
 
-const AvProbeTable table = {kAvProbeTableVersion, &probeFd, &posterFrameFd, &readFileInfo, &setSink};
+const AvProbeTable table = {kAvProbeTableVersion, &probeFd, &posterFrameFd, &readFileInfo, &readBufferInfo, &setSink};
 
 } // namespace
 

@@ -11,10 +11,11 @@ struct AvProbeTable
     StreamFacts (*probe)(int fd, const QString& name);
     QImage (*posterFrame)(int fd, const QString& name, const QSize& box);
     bool (*fileInfo)(const QString& path, AVFileMediaInfo* info);
+    bool (*bufferInfo)(const char* data, qint64 size, AVFileMediaInfo* info);
     void (*setMessageSink)(AvProbe::MessageSink sink);
 };
 
-constexpr int kAvProbeTableVersion = 1;
+constexpr int kAvProbeTableVersion = 2;
 
 extern "C" {
 using AvProbeTableFunction = const AvProbeTable* (*)();

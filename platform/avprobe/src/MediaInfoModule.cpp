@@ -56,31 +56,9 @@ bool isProtected(AVStream* stream)
     return tag == MKTAG('d', 'r', 'm', 's') || tag == MKTAG('d', 'r', 'm', 'i');
 }
 
-} // namespace
-
-bool readFileInfo(const QString& path, AVFileMediaInfo* info)
+// Fills info from an opened container whose stream information has been read.
+bool fillInfo(AVFormatContext* context, AVFileMediaInfo* info)
 {
-    if (!info)
-        return false;
-    QString local = path;
-    if (local.startsWith(QLatin1String("ufile:")))
-        local = local.mid(6);
-    if (local.isEmpty())
-        return false;
-
-    // libavformat would also open URLs and device names; only plain files are asked about.
-    if (!QFile::exists(local))
-        return false;
-
-    const QByteArray encoded = QFile::encodeName(local);
-    AVFormatContext* context = nullptr;
-    if (avformat_open_input(&context, encoded.constData(), nullptr, nullptr) < 0)
-        return false;
-    if (avformat_find_stream_info(context, nullptr) < 0) {
-        avformat_close_input(&context);
-        return false;
-    }
-
     if (context->duration != AV_NOPTS_VALUE && context->duration > 0)
         info->duration = double(context->duration) / AV_TIME_BASE;
 
@@ -137,7 +115,108 @@ bool readFileInfo(const QString& path, AVFileMediaInfo* info)
     if (protectedFile)
         info->flags |= 3;
 
-    const bool hasStreams = info->videoStreamCount > 0 || info->audioStreamCount > 0;
+    return info->videoStreamCount > 0 || info->audioStreamCount > 0;
+}
+
+} // namespace
+
+bool readFileInfo(const QString& path, AVFileMediaInfo* info)
+{
+    if (!info)
+        return false;
+    QString local = path;
+    if (local.startsWith(QLatin1String("ufile:")))
+        local = local.mid(6);
+    if (local.isEmpty())
+        return false;
+
+    // libavformat would also open URLs and device names; only plain files are asked about.
+    if (!QFile::exists(local))
+        return false;
+
+    const QByteArray encoded = QFile::encodeName(local);
+    AVFormatContext* context = nullptr;
+    if (avformat_open_input(&context, encoded.constData(), nullptr, nullptr) < 0)
+        return false;
+    if (avformat_find_stream_info(context, nullptr) < 0) {
+        avformat_close_input(&context);
+        return false;
+    }
+    const bool hasStreams = fillInfo(context, info);
     avformat_close_input(&context);
+    return hasStreams;
+}
+
+namespace {
+
+// The bytes of one buffer as the reader's input: read and seek stay inside them.
+struct BufferCursor
+{
+    const unsigned char* data = nullptr;
+    int64_t size = 0;
+    int64_t at = 0;
+};
+
+int readBuffer(void* opaque, uint8_t* target, int size)
+{
+    auto* cursor = static_cast<BufferCursor*>(opaque);
+    const int64_t left = cursor->size - cursor->at;
+    if (left <= 0)
+        return AVERROR_EOF;
+    const int n = int(qMin<int64_t>(left, size));
+    std::memcpy(target, cursor->data + cursor->at, size_t(n));
+    cursor->at += n;
+    return n;
+}
+
+int64_t seekBuffer(void* opaque, int64_t offset, int whence)
+{
+    auto* cursor = static_cast<BufferCursor*>(opaque);
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE)
+        return cursor->size;
+    int64_t target = offset;
+    if (whence == SEEK_CUR)
+        target = cursor->at + offset;
+    else if (whence == SEEK_END)
+        target = cursor->size + offset;
+    else if (whence != SEEK_SET)
+        return AVERROR(EINVAL);
+    if (target < 0 || target > cursor->size)
+        return AVERROR(EINVAL);
+    cursor->at = target;
+    return target;
+}
+
+constexpr int kBufferIoSize = 32 * 1024;
+
+} // namespace
+
+bool readBufferInfo(const char* data, qint64 size, AVFileMediaInfo* info)
+{
+    if (!info || !data || size <= 0)
+        return false;
+    BufferCursor cursor{reinterpret_cast<const unsigned char*>(data), size, 0};
+    AVFormatContext* context = avformat_alloc_context();
+    auto* ioBuffer = static_cast<unsigned char*>(av_malloc(kBufferIoSize));
+    AVIOContext* io = ioBuffer && context ? avio_alloc_context(ioBuffer, kBufferIoSize, 0, &cursor, &readBuffer,
+                                                               nullptr, &seekBuffer)
+                                          : nullptr;
+    if (!io) {
+        av_free(ioBuffer);
+        avformat_free_context(context);
+        return false;
+    }
+    context->pb = io;
+    context->flags |= AVFMT_FLAG_CUSTOM_IO;
+    bool hasStreams = false;
+    // A failed open frees the context itself.
+    if (avformat_open_input(&context, "", nullptr, nullptr) >= 0) {
+        if (avformat_find_stream_info(context, nullptr) >= 0)
+            hasStreams = fillInfo(context, info);
+        avformat_close_input(&context);
+    }
+    av_freep(&io->buffer);
+    avio_context_free(&io);
     return hasStreams;
 }

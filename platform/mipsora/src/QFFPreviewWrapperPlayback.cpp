@@ -7,10 +7,12 @@
 // output is then muted. (The FFmpeg back end of Qt 6.4 crashes on an output without a
 // device, so under that back end the output is attached only where a device exists.)
 
+#include <mipsora/MemorySources.h>
 #include <mipsora/QFFPreviewWrapper.h>
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLoggingCategory>
@@ -36,20 +38,22 @@ constexpr int FadeStepMs = 50;
 // a moment from the beginning until it can seek) are not the section's.
 constexpr qint64 SeekSettleMs = 1000;
 
-// The local file an edit block names; empty when the block names none a player may
-// open: a path that fills the whole field has lost its end, and "mem:" buffers are not
-// registered with this player.
-QString localPathOf(const CIInput& input)
+// The path an edit block names; empty when it names none: a path that fills the whole
+// field has lost its end.
+QString pathOf(const CIInput& input)
 {
     const void* end = std::memchr(input.path, '\0', sizeof(input.path));
     if (!end || input.path[0] == '\0')
         return {};
-    QString path = QString::fromUtf8(input.path);
-    if (path.startsWith(QLatin1String("mem:")))
+    return QString::fromUtf8(input.path);
+}
+
+// The local file a block's path names.
+QString localPathOf(const QString& path)
+{
+    if (MemorySources::isMemoryName(path))
         return {};
-    if (path.startsWith(QLatin1String("ufile:")))
-        path = path.mid(6);
-    return path;
+    return path.startsWith(QLatin1String("ufile:")) ? path.mid(6) : path;
 }
 
 } // namespace
@@ -184,7 +188,7 @@ struct QFFPreviewWrapper::Private
     {
         if (!watcher.files().isEmpty())
             watcher.removePaths(watcher.files());
-        if (on)
+        if (on && memory.isNull())
             watcher.addPath(localPath);
     }
 
@@ -203,6 +207,11 @@ struct QFFPreviewWrapper::Private
     bool protectedSource = false;
     bool withVideo = false;
     QString localPath;
+    // Media played from memory: the bytes (null for a file), the name they were kept
+    // under, and the device the back end reads them through while they play.
+    QByteArray memory;
+    QString memoryName;
+    std::unique_ptr<QBuffer> buffer;
     QSize pictureSize;
     int marker = 0;
     CIEffect effect{};
@@ -242,7 +251,7 @@ PlaybackEngine& QFFPreviewWrapper::Private::engineNow()
     QObject::connect(player, &QMediaPlayer::errorOccurred, q, [p](QMediaPlayer::Error, const QString& text) {
         if (p->state == FfPreviewStopped)
             return;
-        qCWarning(lcPreview) << "cannot play" << p->localPath << ":" << text;
+        qCWarning(lcPreview) << "cannot play" << (p->memory.isNull() ? p->localPath : p->memoryName) << ":" << text;
         p->stopLater(true);
     });
     QObject::connect(&engine->sink, &QVideoSink::videoFrameChanged, q,
@@ -275,6 +284,9 @@ QFFPreviewWrapper::~QFFPreviewWrapper()
     d->fadeTimer.disconnect(this);
     if (d->engine)
         d->engine->player.stop();
+    // The back end goes before the memory device it may still read.
+    d->engine.reset();
+    d->buffer.reset();
 }
 
 QFFPreviewWrapper::FfPreviewState QFFPreviewWrapper::ffPreviewState() const { return d->state; }
@@ -296,16 +308,30 @@ bool QFFPreviewWrapper::Init(bool, const QSize&, const QSize& pictureSize, const
     if (!input)
         return false;
 
-    const QString path = localPathOf(*input);
-    const QFileInfo file(path);
+    const QString named = pathOf(*input);
     const AVFileMediaInfo& info = input->mediaInfo;
-    if (path.isEmpty() || !file.isFile() || !file.isReadable()
-        || (info.videoStreamCount <= 0 && info.audioStreamCount <= 0)) {
-        qCDebug(lcPreview) << "nothing to play in" << QString::fromUtf8(input->path, int(qstrnlen(input->path, 511)));
-        return false;
+    const bool hasStreams = info.videoStreamCount > 0 || info.audioStreamCount > 0;
+    d->memory = QByteArray();
+    d->memoryName.clear();
+    d->localPath.clear();
+    if (MemorySources::isMemoryName(named)) {
+        const QByteArray bytes = MemorySources::bytes(named);
+        if (bytes.isNull() || !hasStreams) {
+            qCDebug(lcPreview) << "nothing kept in memory to play under" << named;
+            return false;
+        }
+        d->memory = bytes;
+        d->memoryName = named;
+    } else {
+        const QFileInfo file(localPathOf(named));
+        if (named.isEmpty() || !file.isFile() || !file.isReadable() || !hasStreams) {
+            qCDebug(lcPreview) << "nothing to play in"
+                               << QString::fromUtf8(input->path, int(qstrnlen(input->path, 511)));
+            return false;
+        }
+        d->localPath = file.absoluteFilePath();
     }
 
-    d->localPath = file.absoluteFilePath();
     d->withVideo = info.videoStreamCount > 0;
     d->pictureSize = pictureSize;
     d->marker = input->marker;
@@ -328,7 +354,7 @@ bool QFFPreviewWrapper::Play()
         return false;
     if (d->state == FfPreviewPlaying)
         return true;
-    if (!QFileInfo::exists(d->localPath)) {
+    if (d->memory.isNull() && !QFileInfo::exists(d->localPath)) {
         stopPlaying(true);
         return false;
     }
@@ -337,7 +363,17 @@ bool QFFPreviewWrapper::Play()
         d->pendingSeekMs = d->sectionStartMs > 0 ? d->sectionStartMs : -1;
         d->lastSecond = -1;
         d->watch(true);
-        d->engineNow().player.setSource(QUrl::fromLocalFile(d->localPath));
+        QMediaPlayer& player = d->engineNow().player;
+        if (d->memory.isNull()) {
+            player.setSource(QUrl::fromLocalFile(d->localPath));
+        } else {
+            d->buffer = std::make_unique<QBuffer>();
+            d->buffer->setData(d->memory);
+            d->buffer->open(QIODevice::ReadOnly);
+            // The back end reads the device; the name only hints at its kind.
+            player.setSourceDevice(d->buffer.get(),
+                                   QUrl(QStringLiteral("attachment.") + MemorySources::subtypeOf(d->memoryName)));
+        }
     }
     d->applyLevel(qMax(d->position(), d->sectionStartMs));
     d->engineNow().player.play();
@@ -373,11 +409,12 @@ void QFFPreviewWrapper::stopPlaying(bool failed)
     d->pendingSeekMs = -1;
     d->fadeTimer.stop();
     d->watch(false);
-    if (d->engine && !d->engine->player.source().isEmpty()) {
+    if (d->engine && (!d->engine->player.source().isEmpty() || d->engine->player.sourceDevice())) {
         d->engine->player.stop();
-        // Lets go of the file.
+        // Lets go of the file or the memory device.
         d->engine->player.setSource(QUrl());
     }
+    d->buffer.reset();
     if (wasRunning)
         emit previewStopped(failed);
 }

@@ -133,5 +133,29 @@
         <translation>SMS aus %1 erfolgreich übertragen.
 </translation>
     </message>
+    <message>
+        <source>Export the current message.</source>
+        <translation>Die aktuelle Nachricht exportieren.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not writable. Please select another one.</source>
+        <translation>In „%1“ kann nicht geschrieben werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The attachment could not be written into &quot;%1&quot;.</source>
+        <translation>Der Anhang konnte nicht in „%1“ geschrieben werden.</translation>
+    </message>
 </context>
 </TS>

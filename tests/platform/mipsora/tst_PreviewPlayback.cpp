@@ -4,6 +4,7 @@
 
 #include "TestMedia.h"
 
+#include <mipsora/MemorySources.h>
 #include <mipsora/QFFPreviewWrapper.h>
 
 #include <QFile>
@@ -31,6 +32,26 @@ std::unique_ptr<CIInput> fileBlock(const QString& path)
     QFFPreviewWrapper::GetFileInfo(path, &block->mediaInfo);
     block->sectionLength = block->mediaInfo.duration;
     return block;
+}
+
+// A block for media kept in memory under name.
+std::unique_ptr<CIInput> memoryBlock(const QString& name)
+{
+    auto block = std::make_unique<CIInput>();
+    std::memset(block.get(), 0, sizeof(CIInput));
+    const QByteArray utf8 = name.toUtf8();
+    std::memcpy(block->path, utf8.constData(), size_t(qMin<qsizetype>(utf8.size(), sizeof(block->path) - 1)));
+    block->marker = CIInput::FileBlockMarker;
+    block->effect.volume = 100;
+    QFFPreviewWrapper::GetFileInfo(name, &block->mediaInfo);
+    block->sectionLength = block->mediaInfo.duration;
+    return block;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The seconds a progress spy saw, in order.
@@ -65,6 +86,11 @@ private slots:
     void volumeUnits();
     void fadeInRampsTheLevel();
     void fileRemovedWhilePlayingStopsThePlayer();
+    void playsFromMemory_data();
+    void playsFromMemory();
+    void memoryNamesNotKeptPlayNothing_data();
+    void memoryNamesNotKeptPlayNothing();
+    void ownerKeepsOnlyItsLatestNames();
 
 private:
     QString media(const QString& name) const { return m_dir.filePath(name); }
@@ -83,6 +109,7 @@ void tst_PreviewPlayback::initTestCase()
     QVERIFY(ffmpeg(
             {"-f", "lavfi", "-i", "sine=frequency=660:duration=1.5", "-c:a", "aac", "-f", "ipod", media("tone.m4a")}));
     QVERIFY(TestMedia::protectedCopy(media("tone.m4a"), media("drm.m4a")));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "color=c=red:size=320x240", "-frames:v", "1", media("red.jpg")}));
     QFile text(media("notes.txt"));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a media file\n");
@@ -383,6 +410,120 @@ void tst_PreviewPlayback::fileRemovedWhilePlayingStopsThePlayer()
     QVERIFY(player.positionMs() < 3000);
     // Nothing to play any more.
     QVERIFY(!player.Play());
+}
+
+void tst_PreviewPlayback::playsFromMemory_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("subtype");
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("video") << "clip.mp4"
+                           << "mp4" << QSize(160, 120);
+    QTest::addRow("picture") << "red.jpg"
+                             << "jpeg" << QSize(320, 240);
+}
+
+void tst_PreviewPlayback::playsFromMemory()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, subtype);
+    QFETCH(QSize, size);
+    int owner = 0;
+    QString name;
+    {
+        // The bytes go as soon as they are kept: what plays is the list's own copy.
+        QByteArray original = contentsOf(media(file));
+        QVERIFY(!original.isEmpty());
+        name = MemorySources::add(&owner, original.constData(), original.size(), subtype);
+        QCOMPARE(name,
+                 QStringLiteral("mem:%1/%2.%3").arg(quintptr(original.constData())).arg(original.size()).arg(subtype));
+        original.fill('\0');
+    }
+    std::unique_ptr<CIInput> block = memoryBlock(name);
+    QCOMPARE(block->mediaInfo.videoStreamCount, 1);
+    QCOMPARE(block->mediaInfo.videos[0].width, size.width());
+    QCOMPARE(block->mediaInfo.videos[0].height, size.height());
+
+    QFFPreviewWrapper player;
+    QSignalSpy stopped(&player, &QFFPreviewWrapper::previewStopped);
+    QSignalSpy rendered(&player, &QFFPreviewWrapper::gotOutputRender);
+    QVERIFY(player.Init(false, QSize(), size, QSize(100, 100), false, 0, block.get()));
+    // Once prepared the player needs the name no more.
+    MemorySources::removeOwner(&owner);
+    QVERIFY(MemorySources::bytes(name).isNull());
+    QVERIFY(player.Play());
+    QVERIFY(stopped.wait(8000));
+    QCOMPARE(stopped.first().at(0).toBool(), false);
+    QVERIFY(!rendered.isEmpty());
+    QImage picture;
+    QVERIFY(player.retrieveOutputRender(picture));
+    QCOMPARE(picture.size(), size);
+    if (subtype == QLatin1String("jpeg")) {
+        // The picture's own colour, decoded from the bytes in memory.
+        const QColor middle = picture.pixelColor(size.width() / 2, size.height() / 2);
+        QVERIFY2(middle.red() > 200 && middle.green() < 60 && middle.blue() < 60, qPrintable(middle.name()));
+    }
+    // Played again from its own copy after the name went.
+    stopped.clear();
+    QVERIFY(player.Play());
+    QVERIFY(stopped.wait(8000));
+    QCOMPARE(stopped.first().at(0).toBool(), false);
+}
+
+void tst_PreviewPlayback::memoryNamesNotKeptPlayNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("never kept") << "never";
+    QTest::addRow("kept with another size") << "size";
+    QTest::addRow("owner let go") << "removed";
+    QTest::addRow("not a number") << "text";
+}
+
+void tst_PreviewPlayback::memoryNamesNotKeptPlayNothing()
+{
+    QFETCH(QString, how);
+    const QByteArray bytes = contentsOf(media("clip.mp4"));
+    int owner = 0;
+    const QString kept = MemorySources::add(&owner, bytes.constData(), bytes.size(), QStringLiteral("mp4"));
+    QString name = MemorySources::nameOf(bytes.constData() + 1, bytes.size() - 1, QStringLiteral("mp4"));
+    if (how == QLatin1String("size"))
+        name = MemorySources::nameOf(bytes.constData(), bytes.size() - 1, QStringLiteral("mp4"));
+    else if (how == QLatin1String("removed"))
+        name = kept;
+    else if (how == QLatin1String("text"))
+        name = QStringLiteral("mem:x%1/%2.mp4").arg(quintptr(bytes.constData())).arg(bytes.size());
+    if (how == QLatin1String("removed"))
+        MemorySources::removeOwner(&owner);
+    AVFileMediaInfo info;
+    std::memset(&info, 0, sizeof(info));
+    QVERIFY(!QFFPreviewWrapper::GetFileInfo(name, &info));
+    // Stream facts that claim a video do not make up for the missing bytes.
+    std::unique_ptr<CIInput> block = memoryBlock(name);
+    block->mediaInfo.videoStreamCount = 1;
+    QFFPreviewWrapper player;
+    QVERIFY(!player.Init(false, QSize(), QSize(), QSize(), false, 0, block.get()));
+    QVERIFY(!player.Play());
+    MemorySources::removeOwner(&owner);
+}
+
+void tst_PreviewPlayback::ownerKeepsOnlyItsLatestNames()
+{
+    const QByteArray bytes(64, 'x');
+    int owner = 0;
+    int other = 0;
+    const QString others = MemorySources::add(&other, bytes.constData(), 8, QStringLiteral("jpeg"));
+    QStringList names;
+    for (int i = 1; i <= MemorySources::PerOwner + 2; ++i)
+        names << MemorySources::add(&owner, bytes.constData() + i, 8, QStringLiteral("jpeg"));
+    QVERIFY(MemorySources::bytes(names.first()).isNull());
+    QVERIFY(MemorySources::bytes(names.at(1)).isNull());
+    for (int i = 2; i < names.size(); ++i)
+        QCOMPARE(MemorySources::bytes(names.at(i)), bytes.mid(i + 1, 8));
+    QCOMPARE(MemorySources::bytes(others), bytes.left(8));
+    MemorySources::removeOwner(&owner);
+    QCOMPARE(MemorySources::count(), 1);
+    MemorySources::removeOwner(&other);
+    QCOMPARE(MemorySources::count(), 0);
 }
 
 QTEST_MAIN(tst_PreviewPlayback)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -41,6 +42,8 @@ QImage posterFrame(int fd, const QString& name, const QSize& box);
 // Every stream of a file by path, as the media library reports it; false for a file
 // without video or sound.
 bool fileInfo(const QString& path, AVFileMediaInfo* info);
+// The same for media held in memory (the whole file's bytes).
+bool bufferInfo(const QByteArray& bytes, AVFileMediaInfo* info);
 
 // Where the readers' own messages about the files go (level as FFmpeg's, lower is more
 // severe); by default nowhere. Set once, before the first call.

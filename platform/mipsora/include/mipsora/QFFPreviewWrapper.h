@@ -38,8 +38,9 @@ public:
     ~QFFPreviewWrapper() override;
 
     // Fills info (zero-filled by the caller) with the duration and the streams of the
-    // file at path (a local path, or "ufile:" + a local path). False when the file
-    // cannot be opened or holds no stream; info then keeps what was known.
+    // file at path (a local path, "ufile:" + a local path, or the name of media kept in
+    // MemorySources). False when the file cannot be opened or holds no stream; info then
+    // keeps what was known.
     static bool GetFileInfo(const QString& path, AVFileMediaInfo* info);
     // The same for one player: false when the file cannot be previewed.
     bool GetFileInfoInternal(const QString& path, AVFileMediaInfo* info);
@@ -54,9 +55,11 @@ public:
     // pictures are decoded whenever the block has a picture stream. The section played
     // is [start, start + length) of the block, the whole source when the length is not
     // positive. The native window is not needed: pictures are pulled with
-    // retrieveOutputRender. A protected source is accepted but never plays. False when
-    // the block names no readable media file (an empty, over-long or "mem:" path, a
-    // missing file, no stream in its information).
+    // retrieveOutputRender. A protected source is accepted but never plays. A "mem:"
+    // path plays the bytes MemorySources keeps under that name, copied now, so the name
+    // may go while they play. False when the block names no readable media (an empty or
+    // over-long path, a missing file, a memory name not kept, no stream in its
+    // information).
     bool Init(bool itemBlock, const QSize& reserved, const QSize& pictureSize, const QSize& sourceSize, bool reserved2,
               WId window, const CIInput* input);
 
