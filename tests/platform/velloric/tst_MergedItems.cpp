@@ -28,6 +28,7 @@ private slots:
     void mergedOutputLastsAsLongAsItsParts_data();
     void mergedOutputLastsAsLongAsItsParts();
     void partsAreWrittenInTheirOrder();
+    void bluRayClipsAreMergedFromTheirDisc();
     void missingPartFailsTheOutput();
 
 private:
@@ -38,6 +39,7 @@ private:
     QStringList convertAll(FfVideoModel& model, const QString& folder, QString* error = nullptr);
 
     QTemporaryDir m_dir;
+    QString m_bd;
     PrandelModel m_profiles;
     PrandelModel m_ringtones;
 };
@@ -53,6 +55,8 @@ void tst_MergedItems::initTestCase()
     QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                     QStringLiteral("testsrc=size=320x240:rate=25:duration=2"), media("silent.mp4")}));
     QVERIFY(tone(media("song.wav"), 2));
+    m_bd = bluRayFolder(m_dir.path());
+    QVERIFY(!m_bd.isEmpty());
     QVERIFY(tone(media("long1.wav"), 30));
     QVERIFY(tone(media("long2.wav"), 30));
     for (const char* colour : {"red", "blue"})
@@ -284,6 +288,27 @@ void tst_MergedItems::partsAreWrittenInTheirOrder()
     const QRgb late = second.pixel(second.width() / 2, second.height() / 2);
     QVERIFY2(qBlue(early) > 150 && qRed(early) < 100, qPrintable(QString::number(early, 16)));
     QVERIFY2(qRed(late) > 150 && qBlue(late) < 100, qPrintable(QString::number(late, 16)));
+}
+
+void tst_MergedItems::bluRayClipsAreMergedFromTheirDisc()
+{
+    FfVideoModel model;
+    model.setProfileModel(&m_profiles);
+    QVERIFY(model.appendBD(m_bd, false, m_profiles.indexByGroupIDAndProfileID(2, 45), nullptr, 0, true));
+    const QModelIndex disc = model.itemIndex(model.getBDItem(), 0);
+    QCOMPARE(model.rowCount(disc), 2);
+    // The second clip from 0.5 s for 1 s: its stream is cut after decoding.
+    model.itemByModelIndex(model.index(1, 0, disc))->input()->sectionStart = 0.5;
+    model.itemByModelIndex(model.index(1, 0, disc))->input()->sectionLength = 1.0;
+    model.uncheckAll();
+    QVERIFY(model.appendMergedItem({model.index(0, 0, disc), model.index(1, 0, disc)}));
+    QTemporaryDir out;
+    QString error;
+    const QStringList outputs = convertAll(model, out.path(), &error);
+    QVERIFY2(outputs.size() == 1, qPrintable(error));
+    const QJsonObject probed = probe(outputs.first());
+    QVERIFY2(qAbs(duration(probed) - 4.0) < 0.5, qPrintable(QString::number(duration(probed))));
+    QCOMPARE(stream(probed, QStringLiteral("video")).value(QLatin1String("width")).toInt(), 640);
 }
 
 void tst_MergedItems::missingPartFailsTheOutput()
