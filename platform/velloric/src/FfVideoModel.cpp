@@ -811,6 +811,10 @@ QList<FfVideoModelItem*> FfVideoModel::mergeParts(const QModelIndexList& indexes
         const FfVideoModelItem* item = itemByModelIndex(index);
         if (item && item->canMerge())
             chosen.insert(item);
+        // A source that cannot be a part is not left out without a word: nothing is
+        // merged. Rows without a source of their own (a disc's) do not count.
+        else if (item && item->input())
+            return {};
     }
     // In the order the list shows them, whatever order they were selected in.
     QList<FfVideoModelItem*> parts;

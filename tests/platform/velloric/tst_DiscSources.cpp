@@ -400,6 +400,10 @@ void tst_DiscSources::rowsMoveWithinTheirParent()
     QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), model.index(1, 0, discIndex)}));
     const QModelIndex file = model.nextPlayItem(model.index(1, 0, discIndex));
     QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), file}));
+    // Not even beside two files: the title would be left out without a word.
+    const QModelIndex other = model.nextPlayItem(file);
+    QVERIFY(model.isMergeCanPerformed({file, other}));
+    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), file, other}));
 }
 
 QTEST_MAIN(tst_DiscSources)
