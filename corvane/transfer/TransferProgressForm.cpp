@@ -209,7 +209,12 @@ int TransferProgressForm::taskCallback(callback_st* info)
     return 0;
 }
 
-bool TransferProgressForm::isEngineRunning() const { return m_pTask && m_pTask->isRunning() && !m_bEngineEnded; }
+bool TransferProgressForm::isEngineRunning() const
+{
+    // A run whose thread has finished is still running until its end is shown: the
+    // window would otherwise offer OK with the counts of the start.
+    return m_pTask && !m_bEngineEnded && (m_pTask->isRunning() || m_bEndPending);
+}
 
 bool TransferProgressForm::isDeleteTask() const { return isDeleteType(m_nTaskType); }
 
@@ -288,7 +293,7 @@ void TransferProgressForm::refreshButtons()
 void TransferProgressForm::startEngine(tasklist_st* list)
 {
     m_bEngineEnded = false;
-    m_pTask->StartTask(list, &TransferProgressForm::taskCallback, this);
+    m_bEndPending = m_pTask->StartTask(list, &TransferProgressForm::taskCallback, this) == 0 && list;
     if (m_bPaused)
         m_pTask->PauseTask();
 }
@@ -419,6 +424,7 @@ void TransferProgressForm::showResultIcon(int icon)
 void TransferProgressForm::setProgressSucess(int)
 {
     m_bEngineEnded = true;
+    m_bEndPending = false;
     const int notDone = m_nTotalCount - m_nDoneCount;
     int icon = CompletedIcon;
     if (notDone > 0 && notDone < m_nTotalCount)
@@ -446,6 +452,7 @@ void TransferProgressForm::setProgressSucess(int)
 void TransferProgressForm::setProgressFaled()
 {
     m_bEngineEnded = true;
+    m_bEndPending = false;
     showResultIcon(ErrorIcon);
     refreshButtons();
     OvMessageBox::information(
@@ -543,6 +550,8 @@ void TransferProgressForm::showStoppingState()
 void TransferProgressForm::stopAndWait()
 {
     m_pTask->StopTask();
+    // No end comes after a stop.
+    m_bEndPending = false;
     // Records sent before the stop keep arriving while this waits.
     while (m_pTask->isRunning()) {
         QThread::msleep(100);
@@ -693,6 +702,7 @@ void TransferProgressForm::WillDeleteDeviceTree(IIPod* device)
     // engine only finishes its current step, so a short wait without serving events
     // is enough and keeps the removal from being re-entered.
     m_pTask->StopTask();
+    m_bEndPending = false;
     while (m_pTask->isRunning())
         QThread::msleep(2);
     // The item that was cut short belongs to another device: it runs again.

@@ -226,6 +226,9 @@ private:
     // The engine's end (or failure) event has been served: the run is over even while the
     // engine's thread is still returning from its last callback.
     bool m_bEngineEnded = false;
+    // The engine was started and its end has not been shown yet: its thread may be done
+    // while the records of its end still wait in the queue.
+    bool m_bEndPending = false;
     // Paused while a question is open; a restarted remainder is paused as well.
     bool m_bPaused = false;
     // A record is on its way to the GUI thread; set by the callback, cleared when shown.

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,6 +79,49 @@ inline int streamCount(const QJsonObject& probed, const QString& kind)
     int count = 0;
     for (const QJsonValue& value : probed.value(QLatin1String("streams")).toArray())
         count += value.toObject().value(QLatin1String("codec_type")).toString() == kind ? 1 : 0;
+    return count;
+}
+
+// The picture of a video file at a time, decoded by ffmpeg; null when there is none.
+inline QImage frameAt(const QString& path, double seconds)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"),
+                  {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                   QStringLiteral("error"), QStringLiteral("-ss"), QString::number(seconds, 'f', 3),
+                   QStringLiteral("-i"), QStringLiteral("file:") + path, QStringLiteral("-frames:v"),
+                   QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2pipe"), QStringLiteral("-c:v"),
+                   QStringLiteral("png"), QStringLiteral("pipe:1")});
+    if (!process.waitForFinished(30000))
+        return {};
+    QImage image;
+    image.loadFromData(process.readAllStandardOutput(), "PNG");
+    return image;
+}
+
+// The mean brightness (0 to 255) of a part of a picture.
+inline double brightness(const QImage& image, const QRect& area)
+{
+    const QRect inside = area & image.rect();
+    if (inside.isEmpty())
+        return -1.0;
+    double sum = 0.0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            sum += qGray(image.pixel(x, y));
+    }
+    return sum / (inside.width() * inside.height());
+}
+
+// How many pixels of a part of a picture are brighter than a level.
+inline int brightPixels(const QImage& image, const QRect& area, int level = 128)
+{
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += qGray(image.pixel(x, y)) > level ? 1 : 0;
+    }
     return count;
 }
 

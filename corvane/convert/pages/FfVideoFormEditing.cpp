@@ -44,8 +44,7 @@ void FfVideoForm::onActTrim() { openEditDialog(Velloric::TrimPage); }
 
 void FfVideoForm::onActCrop() { openEditDialog(Velloric::CropPage); }
 
-// The editor offers no watermark; its button stays disabled and hidden.
-void FfVideoForm::onActWatermark() {}
+void FfVideoForm::onActWatermark() { openEditDialog(Velloric::WatermarkPage); }
 
 void FfVideoForm::onActProperty()
 {

@@ -140,8 +140,8 @@ void FfVideoForm::updateButtons()
     btnBDFileMode->setEnabled(bluRay);
     const bool rows = videoModel->rowCount() > 0;
     if (!isMoving) {
-        // Merging is not offered by the list: the button stays off.
-        btnMerge->setEnabled(rows && videoModel->isMergeCanPerformed(ffVideoView->selectedItems()));
+        // A click with a selection that cannot be merged says what to select.
+        btnMerge->setEnabled(rows);
         btnRemove->setEnabled(isRemoveCanPerformed());
         btnRemoveAll->setEnabled(rows);
         btnRename->setEnabled(currentItem && currentItem->outputCount(0) == 1);
@@ -165,7 +165,8 @@ void FfVideoForm::updateButtons()
     const bool audioOnly =
             OvProductInfo::instance()->extendParam(QStringLiteral("isOnlyAudioOutput")).toInt(&parsed, 10) == 1
             && parsed;
-    btnCrop->setEnabled(block && block->mediaInfo.videoStreamCount != 0 && !audioOnly);
-    btnWatermark->setEnabled(false);
+    const bool picture = block && block->mediaInfo.videoStreamCount != 0 && !audioOnly;
+    btnCrop->setEnabled(picture);
+    btnWatermark->setEnabled(picture);
     frmShortToolBar->setActionsEnabled(videoModel->canPerformConvert());
 }

@@ -185,6 +185,13 @@ FfBluRayPlaylistItem::FfBluRayPlaylistItem(const QString& root, const BluRayPlay
     adoptInput(std::move(block));
 }
 
+FfVideoModelItem* FfBluRayPlaylistItem::clone() const
+{
+    auto* copy = new FfBluRayPlaylistItem(m_root, m_playlist, 0, QString());
+    copy->copyStateFrom(*this);
+    return copy;
+}
+
 QStringList FfBluRayPlaylistItem::inputArguments() const
 {
     return {QStringLiteral("-playlist"), QString::number(m_playlist.playlist), QStringLiteral("-i"),

@@ -44,6 +44,7 @@ class FfBluRayPlaylistItem : public FfVideoModelItem
 public:
     FfBluRayPlaylistItem(const QString& root, const BluRayPlaylist& playlist, int number, const QString& volumeName);
     const BluRayPlaylist& playlist() const { return m_playlist; }
+    FfVideoModelItem* clone() const override;
     QStringList inputArguments() const override;
     bool isSourceAvailable() const override;
 

@@ -60,6 +60,35 @@ QString forLog(const QString& text)
     return out;
 }
 
+// The parts of a merged item as the command builder takes them.
+QList<FfMergePart> mergePartsOf(const FfVideoModelItem* item)
+{
+    QList<FfMergePart> parts;
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        const FfVideoModelItem* child = item->child(i);
+        FfMergePart part;
+        part.input = child->input();
+        part.watermark = child->watermark();
+        part.inputArguments = child->inputArguments();
+        part.seekByDecoding = child->seeksByDecoding();
+        parts.append(part);
+    }
+    return parts;
+}
+
+// The items whose sources and watermarks a part reads: the item, or a merged item's parts.
+QList<const FfVideoModelItem*> sourcesOf(const FfVideoModelItem* item)
+{
+    QList<const FfVideoModelItem*> sources;
+    if (item && item->isMerged()) {
+        for (int i = 0; i < item->childCount(); ++i)
+            sources.append(item->child(i));
+    } else if (item) {
+        sources.append(item);
+    }
+    return sources;
+}
+
 QString lastLine(const QByteArray& errors)
 {
     const QList<QByteArray> lines = errors.trimmed().split('\n');
@@ -227,7 +256,10 @@ void FfVideoConverter::setCurrentItem(const QModelIndex& index, int part)
     d->index = index;
     d->part = part;
     FfVideoModelItem* item = d->item();
-    if (item && item->input() && item->output(part)) {
+    if (item && item->isMerged() && item->output(part)) {
+        d->startSeconds = 0.0;
+        d->lengthSeconds = FfCommandBuilder::mergedLength(mergePartsOf(item), *item->output(part));
+    } else if (item && item->input() && item->output(part)) {
         d->startSeconds = FfCommandBuilder::sectionStart(*item->input());
         d->lengthSeconds = FfCommandBuilder::sectionLength(*item->input(), *item->output(part));
     } else {
@@ -267,15 +299,32 @@ void FfVideoConverter::onConvert()
 
     FfVideoModelItem* item = d->item();
     const COOutput* output = item ? item->output(d->part) : nullptr;
-    if (!item || !item->input() || !output) {
+    const bool merged = item && item->isMerged();
+    if (!item || (!item->input() && !merged) || !output || (merged && item->childCount() == 0)) {
         d->lastError = tr("There is nothing to convert.");
         d->stop(true);
         return;
     }
-    if (!item->isSourceAvailable()) {
-        d->lastError = tr("The source \"%1\" no longer exists.").arg(QDir::toNativeSeparators(item->filePath()));
-        d->stop(true);
-        return;
+    for (const FfVideoModelItem* source : sourcesOf(item)) {
+        if (merged && (!source->input() || !source->canMerge())) {
+            d->lastError = tr("\"%1\" cannot be part of a merged output.").arg(source->name());
+            d->stop(true);
+            return;
+        }
+        if (!source->isSourceAvailable()) {
+            d->lastError = tr("The source \"%1\" no longer exists.").arg(QDir::toNativeSeparators(source->filePath()));
+            d->stop(true);
+            return;
+        }
+        // ffmpeg would stop at the first frame with a message of its own.
+        const FfWatermark& watermark = source->watermark();
+        if (watermark.isActive() && watermark.kind == FfWatermark::PictureWatermark
+            && !QFileInfo(FfCommandBuilder::localPath(watermark.picturePath)).isReadable()) {
+            d->lastError = tr("The watermark picture \"%1\" cannot be read.")
+                                   .arg(QDir::toNativeSeparators(watermark.picturePath));
+            d->stop(true);
+            return;
+        }
     }
     setCurrentItem(d->index, d->part);
     d->outputPath = FfCommandBuilder::localPath(QString::fromUtf8(output->path));
@@ -305,7 +354,9 @@ bool FfVideoConverter::Private::start(const FfConvertOptions& given)
     const COOutput& output = *current->output(part);
     if (QByteArray(output.hardware) == "ati")
         options.vaapiDevice = Mipsora::amdRenderNode();
-    const bool video = output.audioOnly != 1 && current->input()->mediaInfo.videoStreamCount > 0;
+    bool video = false;
+    for (const FfVideoModelItem* source : sourcesOf(current))
+        video = video || (output.audioOnly != 1 && source->input()->mediaInfo.videoStreamCount > 0);
     previewPath.clear();
     if (video && previewShown && previewDir.isValid()) {
         previewPath = previewDir.filePath(QStringLiteral("preview.jpg"));
@@ -313,9 +364,14 @@ bool FfVideoConverter::Private::start(const FfConvertOptions& given)
         previewStamp = QDateTime();
     }
     options.previewPath = previewPath;
-    options.inputArguments = current->inputArguments();
-    options.seekByDecoding = current->seeksByDecoding();
-    arguments = FfCommandBuilder::arguments(*current->input(), output, options);
+    if (current->isMerged()) {
+        arguments = FfCommandBuilder::mergedArguments(mergePartsOf(current), output, options);
+    } else {
+        options.inputArguments = current->inputArguments();
+        options.seekByDecoding = current->seeksByDecoding();
+        options.watermark = current->watermark();
+        arguments = FfCommandBuilder::arguments(*current->input(), output, options);
+    }
     feed.reset();
     feedFailed = false;
     if (options.inputArguments.contains(QStringLiteral("pipe:0"))) {

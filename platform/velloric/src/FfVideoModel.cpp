@@ -3,6 +3,7 @@
 #include "BluRayDisc.h"
 #include "DvdDisc.h"
 #include "FfDiscItems.h"
+#include "FfMergedItem.h"
 #include "FfVideoConverter.h"
 #include "FfVideoModelItem.h"
 #include "FfVideoView.h"
@@ -126,7 +127,10 @@ QVariant FfVideoModel::data(const QModelIndex& index, int role) const
         if (nameColumn && !item->parentItem())
             return int(item->checkState());
         return {};
-    case Qt::ToolTipRole: return nameColumn ? item->filePath() : item->data(key, Qt::DisplayRole);
+    case Qt::ToolTipRole:
+        if (nameColumn)
+            return item->filePath().isEmpty() ? item->name() : item->filePath();
+        return item->data(key, Qt::DisplayRole);
     default: return {};
     }
 }
@@ -201,7 +205,11 @@ void FfVideoModel::giveProfile(FfVideoModelItem* item, const QModelIndex& profil
         return;
     // The profile asked for does not suit this source (a video profile for a song, say):
     // the list's default for sources of its kind serves instead.
-    const bool hasVideo = item->input() && item->input()->mediaInfo.videoStreamCount > 0;
+    bool hasVideo = item->input() && item->input()->mediaInfo.videoStreamCount > 0;
+    for (int i = 0; item->isMerged() && i < item->childCount(); ++i) {
+        const CIInput* part = item->child(i)->input();
+        hasVideo = hasVideo || (part && part->mediaInfo.videoStreamCount > 0);
+    }
     const QModelIndex fallbacks[] = {hasVideo ? m_profileModel->defaultVideoIndex()
                                               : m_profileModel->defaultAudioIndex(),
                                      m_profileModel->defaultIndex(), m_profileModel->defaultAudioIndex()};
@@ -314,7 +322,7 @@ QModelIndex FfVideoModel::itemIndex(const FfVideoModelItem* item, int column) co
 
 bool FfVideoModel::isItemValid(const FfVideoModelItem* item) const
 {
-    if (!containsItem(item) || item->outputCount() == 0 || !item->input())
+    if (!containsItem(item) || item->outputCount() == 0 || (!item->input() && !item->isMerged()))
         return false;
     const COOutput* output = item->output(0);
     return output && output->profileId != 0 && output->path[0] != '\0' && item->isSourceAvailable();
@@ -388,7 +396,7 @@ void FfVideoModel::applyProfile2All(const QModelIndex& profile, QWidget* parent)
     QStringList refused;
     for (FfVideoModelItem* item : qAsConst(m_items)) {
         QList<FfVideoModelItem*> targets;
-        for (int i = 0; i < item->childCount(); ++i)
+        for (int i = 0; item->outputCount() == 0 && i < item->childCount(); ++i)
             targets.append(item->child(i));
         if (targets.isEmpty())
             targets.append(item);
@@ -420,9 +428,10 @@ bool FfVideoModel::isAllItemsConvertable(QWidget* parent)
     for (FfVideoModelItem* top : m_items) {
         if (top->checkState() == Qt::Unchecked)
             continue;
-        // A disc is converted title by title: its titles carry the profiles.
+        // A disc is converted title by title: its titles carry the profiles. A merged
+        // item is one output.
         QList<FfVideoModelItem*> parts;
-        for (int i = 0; i < top->childCount(); ++i)
+        for (int i = 0; top->outputCount() == 0 && i < top->childCount(); ++i)
             parts.append(top->child(i));
         if (parts.isEmpty())
             parts.append(top);
@@ -462,7 +471,7 @@ bool FfVideoModel::createConvertItemList(QList<QModelIndex>& items, double& tota
     for (FfVideoModelItem* item : qAsConst(m_items)) {
         if (item->checkState() == Qt::Unchecked)
             continue;
-        if (item->childCount() == 0) {
+        if (item->outputCount() == 1) {
             wanted.append(item);
             continue;
         }
@@ -523,8 +532,12 @@ bool FfVideoModel::isAllFirstLevelItemStatus(Qt::CheckState state) const
 void FfVideoModel::notifyModelIndexChanged(const QModelIndex& index)
 {
     FfVideoModelItem* item = itemByModelIndex(index);
-    if (item)
-        emit dataChanged(itemIndex(item, 0), itemIndex(item, columnCount() - 1));
+    if (!item)
+        return;
+    emit dataChanged(itemIndex(item, 0), itemIndex(item, columnCount() - 1));
+    // A part's section is part of its merged item's (or disc's) lengths.
+    if (FfVideoModelItem* parentItem = item->parentItem())
+        emit dataChanged(itemIndex(parentItem, 0), itemIndex(parentItem, columnCount() - 1));
 }
 
 void FfVideoModel::notifyIndexEditDataChanged(const QModelIndex& index)
@@ -791,9 +804,53 @@ int FfVideoModel::moveDown(const QModelIndex& index) { return index.isValid() ? 
 
 int FfVideoModel::moveBottom(const QModelIndex& index) { return moveRow(index, INT_MAX); }
 
-bool FfVideoModel::isMergeCanPerformed(const QModelIndexList&) const { return false; }
+QList<FfVideoModelItem*> FfVideoModel::mergeParts(const QModelIndexList& indexes) const
+{
+    QSet<const FfVideoModelItem*> chosen;
+    for (const QModelIndex& index : indexes) {
+        const FfVideoModelItem* item = itemByModelIndex(index);
+        if (item && item->canMerge())
+            chosen.insert(item);
+        // A source that cannot be a part is not left out without a word: nothing is
+        // merged. Rows without a source of their own (a disc's) do not count.
+        else if (item && item->input())
+            return {};
+    }
+    // In the order the list shows them, whatever order they were selected in.
+    QList<FfVideoModelItem*> parts;
+    for (FfVideoModelItem* item : playOrder()) {
+        if (chosen.contains(item))
+            parts.append(item);
+    }
+    return parts;
+}
 
-bool FfVideoModel::appendMergedItem(const QModelIndexList&) { return false; }
+bool FfVideoModel::isMergeCanPerformed(const QModelIndexList& indexes) const { return mergeParts(indexes).size() >= 2; }
+
+bool FfVideoModel::appendMergedItem(const QModelIndexList& indexes)
+{
+    const QList<FfVideoModelItem*> parts = mergeParts(indexes);
+    if (parts.size() < 2)
+        return false;
+    // The sources stay in the list as they are; the merged item holds copies of them.
+    auto* merged = new FfMergedItem;
+    for (const FfVideoModelItem* part : parts) {
+        FfVideoModelItem* copy = part->clone();
+        if (!copy) {
+            delete merged;
+            return false;
+        }
+        merged->appendChild(copy);
+    }
+    merged->nameAfterParts();
+    const FfVideoModelItem* owner = parts.first()->outputCount() == 1 ? parts.first() : parts.first()->parentItem();
+    giveProfile(merged, owner ? owner->profileIndex() : QModelIndex());
+    const int row = int(m_items.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_items.append(merged);
+    endInsertRows();
+    return true;
+}
 
 void FfVideoModel::applyEffect2All(const QModelIndex& index)
 {

@@ -130,6 +130,53 @@ void FfVideoModelItem::appendChild(FfVideoModelItem* child)
     m_children.append(child);
 }
 
+int FfVideoModelItem::outputCount(int) const
+{
+    if (!m_children.isEmpty())
+        return 0;
+    return m_pParent && m_pParent->outputCount() == 1 ? 0 : 1;
+}
+
+bool FfVideoModelItem::canMerge() const
+{
+    return m_pInput && m_children.isEmpty() && !inputArguments().contains(QStringLiteral("pipe:0"));
+}
+
+FfVideoModelItem* FfVideoModelItem::clone() const
+{
+    if (!canMerge())
+        return nullptr;
+    auto* copy = new FfVideoModelItem(m_filePath, m_duration);
+    copy->copyStateFrom(*this);
+    return copy;
+}
+
+void FfVideoModelItem::copyStateFrom(const FfVideoModelItem& other)
+{
+    m_displayName = other.m_displayName;
+    m_filePath = other.m_filePath;
+    m_duration = other.m_duration;
+    m_sourceKind = other.m_sourceKind;
+    if (other.m_pInput) {
+        auto block = std::make_unique<CIInput>();
+        std::memcpy(block.get(), other.m_pInput, sizeof(CIInput));
+        adoptInput(std::move(block));
+    } else {
+        m_ownInput.reset();
+        m_pInput = nullptr;
+    }
+    m_audioInfo = other.m_audioInfo;
+    m_subtitleInfo = other.m_subtitleInfo;
+    m_output = other.m_output;
+    std::memset(m_output.path, 0, sizeof(m_output.path));
+    m_outputName = other.m_outputName;
+    m_profileName = other.m_profileName;
+    m_profileIndex = other.m_profileIndex;
+    m_watermark = other.m_watermark;
+    m_thumbnail = other.m_thumbnail;
+    m_thumbnailTried = other.m_thumbnailTried;
+}
+
 int FfVideoModelItem::row() const
 {
     return m_pParent ? int(m_pParent->m_children.indexOf(const_cast<FfVideoModelItem*>(this))) : 0;
@@ -347,7 +394,7 @@ QVariant FfVideoModelItem::data(const char* key, int role) const
     if (sameKey(key, ffvideo_column_trimmed_length))
         return edit ? QVariant(trimmed) : QVariant(clockText(trimmed));
     if (sameKey(key, ffvideo_column_profile))
-        return m_profileName;
+        return outputCount() == 0 ? QString() : m_profileName;
     if (sameKey(key, ffvideo_column_output)) {
         if (outputCount() == 0)
             return QString();

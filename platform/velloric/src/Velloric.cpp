@@ -5,15 +5,24 @@
 #include "FfVideoModelItem.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -43,6 +52,9 @@ int volumePercent(const CIInput& block)
     return int(std::lround(block.effect.volume * 100.0 / CIInput::ItemVolumeUnity));
 }
 
+// A watermark that draws nothing is no watermark, whatever its other fields hold.
+FfWatermark normalized(const FfWatermark& watermark) { return watermark.isActive() ? watermark : FfWatermark(); }
+
 } // namespace
 
 Velloric::Velloric(QWidget* parent)
@@ -55,11 +67,17 @@ Velloric::Velloric(QWidget* parent)
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setStyleSheet(QStringLiteral("background: black; color: white;"));
     layout->addWidget(m_picture);
-    m_pages = new QStackedWidget(this);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("tabPages"));
     layout->addWidget(m_pages, 1);
+    m_pictureRefresh = new QTimer(this);
+    m_pictureRefresh->setSingleShot(true);
+    m_pictureRefresh->setInterval(400);
+    connect(m_pictureRefresh, &QTimer::timeout, this, &Velloric::on_play);
     buildEffectPage();
     buildTrimPage();
     buildCropPage();
+    buildWatermarkPage();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -104,7 +122,7 @@ void Velloric::buildEffectPage()
     m_applyToAll = new QCheckBox(tr("Apply to all"), page);
     m_applyToAll->setObjectName(QStringLiteral("chkApplyToAll"));
     form->addRow(QString(), m_applyToAll);
-    m_pages->addWidget(page);
+    m_pages->addTab(page, tr("Effect"));
 }
 
 void Velloric::buildTrimPage()
@@ -126,7 +144,7 @@ void Velloric::buildTrimPage()
     form->addRow(tr("End time:"), m_trimEnd);
     form->addRow(tr("Length:"), m_trimLength);
     connect(m_trimStart, &QDoubleSpinBox::editingFinished, this, &Velloric::on_play);
-    m_pages->addWidget(page);
+    m_pages->addTab(page, tr("Trim"));
 }
 
 void Velloric::buildCropPage()
@@ -158,25 +176,137 @@ void Velloric::buildCropPage()
     };
     connect(m_cropX, &QSpinBox::valueChanged, this, bound);
     connect(m_cropY, &QSpinBox::valueChanged, this, bound);
-    m_pages->addWidget(page);
+    m_pages->addTab(page, tr("Crop"));
+}
+
+void Velloric::buildWatermarkPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* form = new QFormLayout(page);
+    m_watermarkKind = new QComboBox(page);
+    m_watermarkKind->setObjectName(QStringLiteral("cmbWatermark"));
+    m_watermarkKind->addItem(tr("None"), int(FfWatermark::NoWatermark));
+    m_watermarkKind->addItem(tr("Text"), int(FfWatermark::TextWatermark));
+    m_watermarkKind->addItem(tr("Picture"), int(FfWatermark::PictureWatermark));
+    m_watermarkText = new QLineEdit(page);
+    m_watermarkText->setObjectName(QStringLiteral("edtWatermarkText"));
+    m_watermarkText->setMaxLength(200);
+    m_watermarkPicture = new QLineEdit(page);
+    m_watermarkPicture->setObjectName(QStringLiteral("edtWatermarkPicture"));
+    // Set by the file dialog only, so it always names a picture that could be read.
+    m_watermarkPicture->setReadOnly(true);
+    m_watermarkBrowse = new QPushButton(tr("Browse..."), page);
+    m_watermarkBrowse->setObjectName(QStringLiteral("btnWatermarkPicture"));
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(m_watermarkPicture, 1);
+    pictureRow->addWidget(m_watermarkBrowse);
+    m_watermarkPosition = new QComboBox(page);
+    m_watermarkPosition->setObjectName(QStringLiteral("cmbWatermarkPosition"));
+    m_watermarkPosition->addItem(tr("Top left"), int(FfWatermark::TopLeft));
+    m_watermarkPosition->addItem(tr("Top right"), int(FfWatermark::TopRight));
+    m_watermarkPosition->addItem(tr("Bottom left"), int(FfWatermark::BottomLeft));
+    m_watermarkPosition->addItem(tr("Bottom right"), int(FfWatermark::BottomRight));
+    m_watermarkPosition->addItem(tr("Centre"), int(FfWatermark::Centre));
+    m_watermarkSize = new QSpinBox(page);
+    m_watermarkSize->setObjectName(QStringLiteral("spnWatermarkSize"));
+    m_watermarkSize->setRange(1, 100);
+    m_watermarkSize->setSuffix(tr(" %"));
+    m_watermarkOpacity = new QSpinBox(page);
+    m_watermarkOpacity->setObjectName(QStringLiteral("spnWatermarkOpacity"));
+    m_watermarkOpacity->setRange(0, 100);
+    m_watermarkOpacity->setSuffix(tr(" %"));
+    form->addRow(tr("Watermark:"), m_watermarkKind);
+    form->addRow(tr("Text:"), m_watermarkText);
+    form->addRow(tr("Picture:"), pictureRow);
+    form->addRow(tr("Position:"), m_watermarkPosition);
+    form->addRow(tr("Size:"), m_watermarkSize);
+    form->addRow(tr("Opacity:"), m_watermarkOpacity);
+    m_watermarkSize->setToolTip(tr("The text's height or the picture's width, in per cent of the picture"));
+    connect(m_watermarkKind, &QComboBox::activated, this, [this] {
+        // Each kind starts at the size that suits it.
+        const int kind = m_watermarkKind->currentData().toInt();
+        m_watermarkSize->setValue(kind == FfWatermark::PictureWatermark ? FfWatermark::DefaultPictureSize
+                                                                        : FfWatermark::DefaultTextSize);
+        updateWatermarkControls();
+        if (kind == FfWatermark::PictureWatermark && m_watermarkPicture->text().isEmpty())
+            choosePicture();
+    });
+    connect(m_watermarkBrowse, &QPushButton::clicked, this, &Velloric::choosePicture);
+    const auto refresh = [this] { m_pictureRefresh->start(); };
+    connect(m_watermarkText, &QLineEdit::textChanged, this, refresh);
+    connect(m_watermarkPicture, &QLineEdit::textChanged, this, refresh);
+    connect(m_watermarkPosition, &QComboBox::currentIndexChanged, this, refresh);
+    connect(m_watermarkSize, &QSpinBox::valueChanged, this, refresh);
+    connect(m_watermarkOpacity, &QSpinBox::valueChanged, this, refresh);
+    connect(m_watermarkKind, &QComboBox::currentIndexChanged, this, refresh);
+    m_pages->addTab(page, tr("Watermark"));
+}
+
+void Velloric::updateWatermarkControls()
+{
+    const int kind = m_watermarkKind->currentData().toInt();
+    m_watermarkText->setEnabled(kind == FfWatermark::TextWatermark);
+    m_watermarkPicture->setEnabled(kind == FfWatermark::PictureWatermark);
+    m_watermarkBrowse->setEnabled(kind == FfWatermark::PictureWatermark);
+    for (QWidget* control : {static_cast<QWidget*>(m_watermarkPosition), static_cast<QWidget*>(m_watermarkSize),
+                             static_cast<QWidget*>(m_watermarkOpacity)})
+        control->setEnabled(kind != FfWatermark::NoWatermark);
+}
+
+void Velloric::choosePicture()
+{
+    const QString start = m_watermarkPicture->text().isEmpty() ? QDir::homePath()
+                                                               : QFileInfo(m_watermarkPicture->text()).absolutePath();
+    const QString file = QFileDialog::getOpenFileName(this, tr("Select Watermark Picture"), start,
+                                                      tr("Pictures (*.png *.jpg *.jpeg *.bmp)"));
+    if (file.isEmpty())
+        return;
+    QImageReader reader(file);
+    if (!reader.canRead()) {
+        QMessageBox::information(this, tr("Watermark"),
+                                 tr("\"%1\" is not a picture that can be read.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    m_watermarkPicture->setText(QFileInfo(file).absoluteFilePath());
+}
+
+FfWatermark Velloric::editedWatermark() const
+{
+    FfWatermark watermark;
+    watermark.kind = m_watermarkKind->currentData().toInt();
+    watermark.text = m_watermarkText->text();
+    watermark.picturePath = m_watermarkPicture->text();
+    watermark.position = m_watermarkPosition->currentData().toInt();
+    watermark.sizePercent = m_watermarkSize->value();
+    watermark.opacityPercent = m_watermarkOpacity->value();
+    // Only what the kind draws is kept.
+    if (watermark.kind != FfWatermark::TextWatermark)
+        watermark.text.clear();
+    if (watermark.kind != FfWatermark::PictureWatermark)
+        watermark.picturePath.clear();
+    return normalized(watermark);
 }
 
 bool Velloric::Init(const QModelIndex& index, int page)
 {
     FfVideoModelItem* item = itemOf(index);
-    if (!item || !item->input() || page < EffectPage || page > CropPage)
+    if (!item || !item->input() || page < EffectPage || page > WatermarkPage)
         return false;
     m_index = index;
     std::memcpy(&m_original, item->input(), sizeof(CIInput));
+    m_originalWatermark = normalized(item->watermark());
     m_duration = item->duration();
     const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(item->input());
     m_sourceWidth = video ? video->width : item->input()->videoWidth;
     m_sourceHeight = video ? video->height : item->input()->videoHeight;
     const bool hasVideo = m_sourceWidth > 0 && m_sourceHeight > 0;
-    if (page == CropPage && !hasVideo)
+    const bool picture = hasVideo && !m_audioMode;
+    if ((page == CropPage || page == WatermarkPage) && !picture)
         page = EffectPage;
-    m_pictureRows->setVisible(hasVideo && !m_audioMode);
-    m_picture->setVisible(hasVideo && !m_audioMode);
+    m_pictureRows->setVisible(picture);
+    m_picture->setVisible(picture);
+    m_pages->setTabVisible(CropPage, picture);
+    m_pages->setTabVisible(WatermarkPage, picture);
     loadControls();
     m_pages->setCurrentIndex(page);
     return true;
@@ -187,6 +317,10 @@ void Velloric::setAudioMode()
     m_audioMode = true;
     m_pictureRows->hide();
     m_picture->hide();
+    if (m_pages->currentIndex() == CropPage || m_pages->currentIndex() == WatermarkPage)
+        m_pages->setCurrentIndex(EffectPage);
+    m_pages->setTabVisible(CropPage, false);
+    m_pages->setTabVisible(WatermarkPage, false);
 }
 
 int Velloric::currentPage() const { return m_pages->currentIndex(); }
@@ -221,6 +355,15 @@ void Velloric::loadControls()
     m_cropY->setValue(crop ? block.cropY : 0);
     m_cropWidth->setValue(crop ? block.cropWidth : m_sourceWidth);
     m_cropHeight->setValue(crop ? block.cropHeight : m_sourceHeight);
+
+    const FfWatermark& watermark = m_originalWatermark;
+    m_watermarkKind->setCurrentIndex(qMax(0, m_watermarkKind->findData(watermark.kind)));
+    m_watermarkText->setText(watermark.text);
+    m_watermarkPicture->setText(watermark.picturePath);
+    m_watermarkPosition->setCurrentIndex(qMax(0, m_watermarkPosition->findData(watermark.position)));
+    m_watermarkSize->setValue(watermark.sizePercent);
+    m_watermarkOpacity->setValue(watermark.opacityPercent);
+    updateWatermarkControls();
 }
 
 void Velloric::updateTrimLength()
@@ -260,7 +403,8 @@ bool Velloric::isParamsChanged() const
     CIInput now;
     std::memcpy(&now, &m_original, sizeof(CIInput));
     readControls(now);
-    return std::memcmp(&now, &m_original, sizeof(CIInput)) != 0 || m_applyToAll->isChecked();
+    return std::memcmp(&now, &m_original, sizeof(CIInput)) != 0 || m_applyToAll->isChecked()
+           || editedWatermark() != m_originalWatermark;
 }
 
 bool Velloric::GetEditParams(const QModelIndex& index, bool& applyToAll)
@@ -282,6 +426,7 @@ bool Velloric::GetEditParams(const QModelIndex& index, bool& applyToAll)
     block->cropY = edited.cropY;
     block->cropWidth = edited.cropWidth;
     block->cropHeight = edited.cropHeight;
+    item->setWatermark(editedWatermark());
     applyToAll = m_applyToAll->isChecked();
     return true;
 }
@@ -310,6 +455,17 @@ void Velloric::resetCurrentPage()
         m_cropWidth->setValue(m_sourceWidth);
         m_cropHeight->setValue(m_sourceHeight);
         break;
+    case WatermarkPage: {
+        const FfWatermark none;
+        m_watermarkKind->setCurrentIndex(m_watermarkKind->findData(none.kind));
+        m_watermarkText->clear();
+        m_watermarkPicture->clear();
+        m_watermarkPosition->setCurrentIndex(m_watermarkPosition->findData(none.position));
+        m_watermarkSize->setValue(none.sizePercent);
+        m_watermarkOpacity->setValue(none.opacityPercent);
+        updateWatermarkControls();
+        break;
+    }
     default: break;
     }
 }
@@ -338,7 +494,24 @@ void Velloric::on_play()
     const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (program.isEmpty())
         return;
-    // One frame at the section's start, scaled into the picture area, read from a pipe.
+    // One frame at the section's start, scaled into the picture area as the output is
+    // into its frame, with the watermark in the same proportion, read from a pipe.
+    int width = m_picture->width();
+    int height = m_picture->height();
+    if (const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(item->input())) {
+        const double aspect = video->aspectWidth > 0 && video->aspectHeight > 0
+                                      ? double(video->aspectWidth) / video->aspectHeight
+                                      : double(qMax(1, video->width)) / qMax(1, video->height);
+        if (aspect * height > width)
+            height = int(width / aspect);
+        else
+            width = int(height * aspect);
+    }
+    width = qMax(2, width & ~1);
+    height = qMax(2, height & ~1);
+    const QString filter =
+            FfCommandBuilder::withWatermark(QStringLiteral("scale=%1:%2,setsar=1").arg(width).arg(height),
+                                            editedWatermark(), width, height, QStringLiteral("wm"));
     if (m_grab) {
         m_grab->disconnect(this);
         m_grab->kill();
@@ -356,8 +529,7 @@ void Velloric::on_play()
     grab->start(program, {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
                           QStringLiteral("error"), QStringLiteral("-ss"), QString::number(m_trimStart->value(), 'f', 2),
                           QStringLiteral("-i"), QStringLiteral("file:") + FfCommandBuilder::localPath(item->filePath()),
-                          QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
-                          QStringLiteral("scale=320:240:force_original_aspect_ratio=decrease"), QStringLiteral("-f"),
-                          QStringLiteral("image2pipe"), QStringLiteral("-c:v"), QStringLiteral("png"),
-                          QStringLiteral("pipe:1")});
+                          QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"), filter,
+                          QStringLiteral("-f"), QStringLiteral("image2pipe"), QStringLiteral("-c:v"),
+                          QStringLiteral("png"), QStringLiteral("pipe:1")});
 }

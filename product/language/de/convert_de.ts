@@ -153,6 +153,16 @@
         <source>Preparing the preview...</source>
         <translation>Vorschau wird vorbereitet...</translation>
     </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="310" />
+        <source>"%1" cannot be part of a merged output.</source>
+        <translation>"%1" kann nicht Teil einer zusammengefügten Ausgabe sein.</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="323" />
+        <source>The watermark picture "%1" cannot be read.</source>
+        <translation>Das Wasserzeichenbild "%1" kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>FfVideoEditDlg</name>
@@ -826,6 +836,11 @@
         <source>Title %1 (%2.mpls)</source>
         <translation>Titel %1 (%2.mpls)</translation>
     </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfMergedItem.cpp" line="55" />
+        <source>Merged: %1</source>
+        <translation>Zusammengefügt: %1</translation>
+    </message>
 </context>
 <context>
     <name>GettingStartedFrm</name>
@@ -1085,6 +1100,128 @@
         <location filename="../../../platform/velloric/src/Velloric.cpp" line="335" />
         <source>No picture for disc titles</source>
         <translation>Kein Bild für Disc-Titel</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="125" />
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="147" />
+        <source>Trim</source>
+        <translation>Schneiden</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="179" />
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="188" />
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="189" />
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="190" />
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="198" />
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="205" />
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="206" />
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="207" />
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="208" />
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="209" />
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="213" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="217" />
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="218" />
+        <source>Watermark:</source>
+        <translation>Wasserzeichen:</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="219" />
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="220" />
+        <source>Picture:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="221" />
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="222" />
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="223" />
+        <source>Opacity:</source>
+        <translation>Deckkraft:</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="224" />
+        <source>The text's height or the picture's width, in per cent of the picture</source>
+        <translation>Die Höhe des Textes oder die Breite des Bildes, in Prozent des Bildes</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="242" />
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="266" />
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="260" />
+        <source>Select Watermark Picture</source>
+        <translation>Wasserzeichenbild auswählen</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="261" />
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="267" />
+        <source>"%1" is not a picture that can be read.</source>
+        <translation>"%1" ist kein Bild, das gelesen werden kann.</translation>
     </message>
 </context>
 </TS>

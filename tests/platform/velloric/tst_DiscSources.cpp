@@ -395,7 +395,15 @@ void tst_DiscSources::rowsMoveWithinTheirParent()
     QCOMPARE(model.itemByModelIndex(model.nextPlayItem(firstTitle)), disc->child(1));
     QCOMPARE(model.itemByModelIndex(model.nextPlayItem(model.index(1, 0, discIndex))),
              model.itemByModelIndex(model.index(1, 0)));
-    QVERIFY(!model.isMergeCanPerformed({model.index(1, 0), model.index(2, 0)}));
+    // DVD titles reach ffmpeg through its one standard input: they cannot share an
+    // output, with each other or with a file.
+    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), model.index(1, 0, discIndex)}));
+    const QModelIndex file = model.nextPlayItem(model.index(1, 0, discIndex));
+    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), file}));
+    // Not even beside two files: the title would be left out without a word.
+    const QModelIndex other = model.nextPlayItem(file);
+    QVERIFY(model.isMergeCanPerformed({file, other}));
+    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), file, other}));
 }
 
 QTEST_MAIN(tst_DiscSources)

@@ -72,7 +72,9 @@ void tst_Velloric::initRefusesWhatItCannotEdit()
     Velloric editor;
     QVERIFY(!editor.Init(QModelIndex(), Velloric::EffectPage));
     QVERIFY(!editor.Init(model.itemIndex(disc, 0), Velloric::EffectPage));
-    QVERIFY(!editor.Init(index, Velloric::WatermarkPage));
+    QVERIFY(!editor.Init(index, Velloric::WatermarkPage + 1));
+    QVERIFY(editor.Init(index, Velloric::WatermarkPage));
+    QCOMPARE(editor.currentPage(), int(Velloric::WatermarkPage));
     QVERIFY(editor.Init(index, Velloric::TrimPage));
     QCOMPARE(editor.currentPage(), int(Velloric::TrimPage));
     // Another item's index gets nothing written.

@@ -115,8 +115,12 @@ public:
     int moveUp(const QModelIndex& index);
     int moveDown(const QModelIndex& index);
     int moveBottom(const QModelIndex& index);
-    // Joining several sources into one output is not offered.
+    // Two or more of the indexes name items that can be parts of a merged item (files,
+    // Blu-ray titles and clips, parts of other merged items; not DVD titles, which reach
+    // ffmpeg through its one standard input), and none names a source that cannot be.
     bool isMergeCanPerformed(const QModelIndexList& indexes) const;
+    // Appends a row that converts copies of those items, in the list's order, into one
+    // output with the first one's profile; the items themselves stay as they are.
     bool appendMergedItem(const QModelIndexList& indexes);
     void checkAll();
     void uncheckAll();
@@ -170,6 +174,7 @@ private:
     bool removeDisc(bool bluRay, FfVideoModelItem*& next);
     int moveRow(const QModelIndex& index, int to);
     QList<FfVideoModelItem*> playOrder() const;
+    QList<FfVideoModelItem*> mergeParts(const QModelIndexList& indexes) const;
     bool appendSources(const QStringList& files, const QList<QModelIndex>& profiles, bool perProfile, QWidget* parent);
     void giveProfile(FfVideoModelItem* item, const QModelIndex& profile) const;
     void showMessage(QWidget* parent, const QString& text) const;

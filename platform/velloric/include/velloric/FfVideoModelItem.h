@@ -1,6 +1,7 @@
 #pragma once
 
 #include <velloric/COOutput.h>
+#include <velloric/FfWatermark.h>
 #include <velloric/VelloricGlobal.h>
 
 #include <QImage>
@@ -48,6 +49,9 @@ public:
     enum SourceKind {
         FileSource = 0,
         DiscSource = 1,
+        // Several sources written one after the other into one output; they are its
+        // children.
+        MergedSource = 2,
         DvdTitleSource = 4,
         BluRayTitleSource = 14
     };
@@ -72,6 +76,14 @@ public:
     virtual int row() const;
     virtual int sourceKind() const { return m_sourceKind; }
     void setSourceKind(int kind) { m_sourceKind = kind; }
+    bool isMerged() const { return sourceKind() == MergedSource; }
+    // The item can be one of the parts of a merged item: it has an edit block and no
+    // children, and ffmpeg can open it by name (a title fed through the one standard
+    // input cannot share a command with others).
+    virtual bool canMerge() const;
+    // A copy of the item with its edits, profile and output name, for a merged item;
+    // null for an item that cannot be merged.
+    virtual FfVideoModelItem* clone() const;
 
     // How ffmpeg reads the source: empty for "-i file:<path>", otherwise the input
     // options and the input itself ("-f", "mpeg", "-i", "pipe:0").
@@ -89,9 +101,9 @@ public:
     QString name() const;
     void setDisplayName(const QString& name) { m_displayName = name; }
     // Length of the source in seconds.
-    double duration() const { return m_duration; }
+    virtual double duration() const { return m_duration; }
     // Length of the section that is converted, in seconds.
-    double trimmedLength() const;
+    virtual double trimmedLength() const;
     // Start of that section, in seconds.
     double sectionStart() const;
 
@@ -105,10 +117,11 @@ public:
     Qt::CheckState checkState() const { return m_checkState; }
     void setCheckState(Qt::CheckState state) { m_checkState = state; }
 
-    // 1 when the item has an output of its own, 0 when its parent's settings apply.
-    int outputCount(int = 0) const { return m_children.isEmpty() ? 1 : 0; }
-    // Number of output parts: a file or title is written as one part.
-    int partCount(int = 1) const { return outputCount() > 0 ? 1 : 0; }
+    // 1 when the item has an output of its own, 0 when its parent's settings apply (a
+    // disc row, whose titles have theirs, and the parts of a merged item).
+    virtual int outputCount(int = 0) const;
+    // Number of output parts: a file, a title or a merged item is written as one part.
+    virtual int partCount(int = 1) const { return outputCount() > 0 ? 1 : 0; }
     // The output record of a part; null for a part the item does not have.
     COOutput* output(int part = 0, int = 0);
     const COOutput* output(int part = 0, int = 0) const;
@@ -118,8 +131,8 @@ public:
     QModelIndex profileIndex() const { return m_profileIndex; }
     // Takes the profile of index (of a PrandelModel): its settings go into the output
     // record. False, with the reason in error, when the profile cannot serve this source.
-    bool setProfile(const QModelIndex& index, int = 0, int = 0, QString* error = nullptr);
-    bool isProfileUsable(const PrandelItem* profile, int, bool, QString& error) const;
+    virtual bool setProfile(const QModelIndex& index, int = 0, int = 0, QString* error = nullptr);
+    virtual bool isProfileUsable(const PrandelItem* profile, int, bool, QString& error) const;
 
     // Base name the output file gets (without folder or extension).
     QString outputName() const { return m_outputName; }
@@ -150,6 +163,10 @@ public:
     bool hasThumbnail() const { return !m_thumbnail.isNull(); }
     void thumbnail(QImage& image) const { image = m_thumbnail; }
 
+    // What is drawn over the item's picture when it is converted.
+    const FfWatermark& watermark() const { return m_watermark; }
+    void setWatermark(const FfWatermark& watermark) { m_watermark = watermark; }
+
     int playState() const { return m_playState; }
     void setPlayState(int state) { m_playState = state; }
 
@@ -161,6 +178,8 @@ public:
 protected:
     // Takes the block as the item's own edit block.
     void adoptInput(std::unique_ptr<CIInput> block);
+    // Takes over what other shows and converts (not its place in a list or its children).
+    void copyStateFrom(const FfVideoModelItem& other);
     void setDuration(double seconds) { m_duration = seconds; }
     QMap<int, FfAudioStreamInfo> m_audioInfo;
     QMap<int, FfSubtitleStreamInfo> m_subtitleInfo;
@@ -183,4 +202,5 @@ private:
     int m_playState = 0;
     QImage m_thumbnail;
     bool m_thumbnailTried = false;
+    FfWatermark m_watermark;
 };

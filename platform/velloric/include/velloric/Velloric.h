@@ -1,5 +1,6 @@
 #pragma once
 
+#include <velloric/FfWatermark.h>
 #include <velloric/VelloricGlobal.h>
 
 #include <QModelIndex>
@@ -10,16 +11,20 @@
 #include <mipsora/MediaRecords.h>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QProcess;
+class QPushButton;
 class QSlider;
 class QSpinBox;
-class QStackedWidget;
+class QTabWidget;
+class QTimer;
 
-// The edit widget of one conversion item: picture and sound effect, trim section and
-// crop rectangle. It works on a copy of the item's edit block; GetEditParams writes the
-// copy back. Watermarks are not offered (Init with page 3 fails).
+// The edit widget of one conversion item, one tab per page: picture and sound effect,
+// trim section, crop rectangle and watermark. It works on a copy of the item's edit
+// block and watermark; GetEditParams writes the copy back.
 class VELLORIC_EXPORT Velloric : public QWidget
 {
     Q_OBJECT
@@ -35,9 +40,10 @@ public:
     ~Velloric() override;
 
     // Shows the page for the item of index (an FfVideoModel index). False for an index
-    // without an edit block or a page that is not offered.
+    // without an edit block or a page that is not offered. The crop and watermark pages
+    // are offered only for a source with a picture (otherwise the effect page shows).
     bool Init(const QModelIndex& index, int page);
-    // Sound-only products: the picture controls are hidden.
+    // Sound-only products: the picture controls and pages are hidden.
     void setAudioMode();
     // Writes the edits into the item; applyToAll tells whether the effect is meant for
     // every item. False when nothing could be written.
@@ -50,20 +56,27 @@ public:
     void setPreviewVolume(bool follow, int volume);
     int currentPage() const;
 
+    // The watermark as the controls now set it (none for one that draws nothing).
+    FfWatermark editedWatermark() const;
+
 public slots:
-    // Shows the picture at the start of the section.
+    // Shows the picture at the start of the section, with the watermark.
     void on_play();
 
 private:
     void buildEffectPage();
     void buildTrimPage();
     void buildCropPage();
+    void buildWatermarkPage();
     void loadControls();
     void readControls(CIInput& block) const;
     void updateTrimLength();
+    void updateWatermarkControls();
+    void choosePicture();
 
     QPersistentModelIndex m_index;
     CIInput m_original{};
+    FfWatermark m_originalWatermark;
     double m_duration = 0.0;
     int m_sourceWidth = 0;
     int m_sourceHeight = 0;
@@ -71,7 +84,7 @@ private:
     bool m_previewFollows = true;
     int m_previewVolume = 100;
 
-    QStackedWidget* m_pages = nullptr;
+    QTabWidget* m_pages = nullptr;
     QLabel* m_picture = nullptr;
     QSlider* m_brightness = nullptr;
     QSlider* m_contrast = nullptr;
@@ -90,6 +103,15 @@ private:
     QSpinBox* m_cropWidth = nullptr;
     QSpinBox* m_cropHeight = nullptr;
     QWidget* m_pictureRows = nullptr;
+    QComboBox* m_watermarkKind = nullptr;
+    QLineEdit* m_watermarkText = nullptr;
+    QLineEdit* m_watermarkPicture = nullptr;
+    QPushButton* m_watermarkBrowse = nullptr;
+    QComboBox* m_watermarkPosition = nullptr;
+    QSpinBox* m_watermarkSize = nullptr;
+    QSpinBox* m_watermarkOpacity = nullptr;
+    // Waits for the typing to pause before the picture is made again.
+    QTimer* m_pictureRefresh = nullptr;
     // The ffmpeg that makes the still picture, while it runs.
     QPointer<QProcess> m_grab;
 };

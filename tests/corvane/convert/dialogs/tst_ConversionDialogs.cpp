@@ -118,7 +118,7 @@ void tst_ConversionDialogs::editDialogAsksBeforeDiscarding()
                               m_profiles.indexByGroupIDAndProfileID(2, 45), nullptr));
     FfVideoEditDlg dialog;
     QVERIFY(dialog.init(model.index(0, 0), Velloric::EffectPage));
-    QVERIFY(!dialog.init(model.index(0, 0), Velloric::WatermarkPage));
+    QVERIFY(!dialog.init(QModelIndex(), Velloric::WatermarkPage));
     QVERIFY(dialog.init(model.index(0, 0), Velloric::EffectPage));
     dialog.show();
     if (change)

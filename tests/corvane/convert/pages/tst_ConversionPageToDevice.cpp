@@ -1,7 +1,8 @@
 // The video converter page on a simulated iPhone: a dropped file and a DVD loaded from a
 // "drive", the file trimmed in the edit dialog, the checked list sent to the phone with
-// the tool bar's button. The device model converts and transfers; every output is
-// checked with ffprobe.
+// the tool bar's button; and two files merged into one output, one of them with a
+// watermark. The device model converts and transfers; every output is checked with
+// ffprobe, the watermark in a decoded picture.
 
 #include "ConversionRunFixture.h"
 #include "DeviceModelFixture.h"
@@ -17,12 +18,16 @@
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
 #include <velloric/FfVideoView.h>
+#include <velloric/FfWatermark.h>
 #include <velloric/Velloric.h>
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -75,12 +80,19 @@ private slots:
         setUp({QStringLiteral("holiday.avi")});
         m_dvd = ConversionFixture::dvdFolder(m_media.path());
         QVERIFY(!m_dvd.isEmpty());
+        // A dark clip, on which a white watermark is easily seen.
+        QVERIFY(ConversionFixture::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                           QStringLiteral("color=c=black:size=320x240:rate=25:duration=2"),
+                                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                           QStringLiteral("sine=duration=2"), QStringLiteral("-shortest"),
+                                           media(QStringLiteral("night.mp4"))}));
     }
     void cleanupTestCase() { tearDown(); }
     void init() { prepare(); }
     void cleanup() { checkNothingLeft(); }
 
     void checkedListIsConvertedAndTransferred();
+    void mergedItemIsOneTrackOnThePhone();
 
 private:
     QString m_dvd;
@@ -163,6 +175,76 @@ void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
         ++checked;
     }
     QCOMPARE(checked, 3);
+    list->removeAll();
+    ToolBarCommands::reset();
+}
+
+void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
+{
+    ToolBarCommands::installDeviceCommands(m_model);
+    FfVideoForm page;
+    page.setDVDRipMode(false);
+    FfVideoModel* list = m_model->videoConverterModel();
+    page.setModel(list);
+    page.resize(1000, 600);
+    page.show();
+    m_model->onVideoConverterSelected();
+    QSignalSpy appended(list, &FfVideoModel::filesAppended);
+    page.onFfVideoViewFileDropped({media(QStringLiteral("holiday.avi")), media(QStringLiteral("night.mp4"))});
+    QVERIFY(appended.wait(20000));
+    QCOMPARE(list->rowCount(), 2);
+
+    // The dark clip gets a text in its top left corner on the editor's watermark page.
+    page.videoView()->selectItem(list->index(1, 0));
+    QTimer::singleShot(0, this, [] {
+        QTRY_VERIFY_WITH_TIMEOUT(shownContent<FfVideoEditDlg>(), 5000);
+        FfVideoEditDlg* dialog = shownContent<FfVideoEditDlg>();
+        auto* kind = dialog->findChild<QComboBox*>(QStringLiteral("cmbWatermark"));
+        kind->setCurrentIndex(kind->findData(int(FfWatermark::TextWatermark)));
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtWatermarkText"))->setText(QStringLiteral("Corvane"));
+        auto* position = dialog->findChild<QComboBox*>(QStringLiteral("cmbWatermarkPosition"));
+        position->setCurrentIndex(position->findData(int(FfWatermark::TopLeft)));
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnWatermarkOpacity"))->setValue(100);
+        ReviewShots::shoot(dialog->window(), QStringLiteral("convert-edit-dialog-watermark-page"));
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+    page.onActWatermark();
+    QCOMPARE(list->itemByModelIndex(list->index(1, 0))->watermark().text, QStringLiteral("Corvane"));
+
+    // Both merged; only the merged item is checked.
+    page.onSelectAll();
+    page.btnMerge->click();
+    QCOMPARE(list->rowCount(), 3);
+    page.onActUncheckAll();
+    QVERIFY(list->setData(list->index(2, 0), Qt::Checked, Qt::CheckStateRole));
+    ReviewShots::shoot(&page, QStringLiteral("convert-merged-item-on-the-page"));
+
+    auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
+    QVERIFY(toDevice->isEnabled());
+    const int before = phoneTracks();
+    RunDriver driver;
+    toDevice->click();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
+    QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));
+    QCOMPARE(phoneTracks(), before + 1);
+
+    // One file, as long as both sources, the dark part with its watermark.
+    QCOMPARE(cacheFiles(), QStringList{QStringLiteral("holiday_merged.mp4")});
+    const QString output = m_cache.filePath(QStringLiteral("holiday_merged.mp4"));
+    const QJsonObject probed = ConversionFixture::probe(output);
+    const QJsonObject video = ConversionFixture::stream(probed, QStringLiteral("video"));
+    QCOMPARE(video.value(QLatin1String("codec_name")).toString(), QStringLiteral("h264"));
+    QCOMPARE(ConversionFixture::stream(probed, QStringLiteral("audio")).value(QLatin1String("codec_name")).toString(),
+             QStringLiteral("aac"));
+    QCOMPARE(video.value(QLatin1String("width")).toInt(), 640);
+    QCOMPARE(video.value(QLatin1String("height")).toInt(), 480);
+    QVERIFY2(qAbs(ConversionFixture::duration(probed) - 7.0) < 0.5,
+             qPrintable(QString::number(ConversionFixture::duration(probed))));
+    const QImage dark = ConversionFixture::frameAt(output, 6.0);
+    QCOMPARE(dark.size(), QSize(640, 480));
+    const QRect topLeft(0, 0, 320, 240);
+    QVERIFY(ConversionFixture::brightPixels(dark, topLeft) > 50);
+    QCOMPARE(ConversionFixture::brightPixels(dark, topLeft.translated(320, 240), 60), 0);
     list->removeAll();
     ToolBarCommands::reset();
 }

@@ -4,6 +4,7 @@
 
 #include "ConversionFixture.h"
 #include "DeviceTestEnvironment.h"
+#include "MessageBoxAnswerer.h"
 #include "ReviewShots.h"
 
 #include "convert/dialogs/FfVideoEditDlg.h"
@@ -22,9 +23,13 @@
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
 #include <velloric/FfVideoView.h>
+#include <velloric/FfWatermark.h>
+#include <velloric/Velloric.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -48,6 +53,7 @@ private slots:
     void currentItemFillsTheOutputArea();
     void severalSelectedItemsClearTheBoxes();
     void buttonsFollowTheCurrentItem();
+    void mergeAppendsAnExpandedCurrentItem();
     void discRootsAreFound_data();
     void discRootsAreFound();
     void removalOfAnotherDriveKeepsTheDisc();
@@ -199,9 +205,9 @@ void tst_FfVideoForm::buttonsFollowTheCurrentItem()
     QVERIFY(page.btnProperties->isEnabled());
     QVERIFY(page.btnTrim->isEnabled());
     QVERIFY(page.btnCrop->isEnabled());
-    // Merging and watermarks are not offered: their buttons stay off.
-    QVERIFY(!page.btnMerge->isEnabled());
-    QVERIFY(!page.btnWatermark->isEnabled());
+    QVERIFY(page.btnWatermark->isEnabled());
+    // Merge is offered with rows in the list; a click tells what to select.
+    QVERIFY(page.btnMerge->isEnabled());
     FfVideoModelItem* first = page.currentVideoItem();
     page.onActMoveDown();
     QCOMPARE(m_list->itemByModelIndex(m_list->index(1, 0)), first);
@@ -216,6 +222,71 @@ void tst_FfVideoForm::buttonsFollowTheCurrentItem()
     // The Delete key in the list removes the selection and still reaches the view.
     QTest::keyClick(page.videoView(), Qt::Key_Delete);
     QCOMPARE(m_list->rowCount(), 1);
+}
+
+void tst_FfVideoForm::mergeAppendsAnExpandedCurrentItem()
+{
+    FfVideoForm page;
+    page.setModel(m_list);
+    page.resize(1000, 620);
+    page.show();
+    QVERIFY(m_list->appendFiles({m_dir.filePath(QStringLiteral("a.mp4")), m_dir.filePath(QStringLiteral("b.mp4"))},
+                                false, page.currentProfileIndex(), nullptr));
+
+    // One item is not enough: the page says what to select, and nothing is added.
+    page.videoView()->selectItem(m_list->index(0, 0));
+    MessageBoxAnswerer answerer;
+    answerer.answer(QDialogButtonBox::Ok);
+    page.btnMerge->click();
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Merge")});
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Please select two or more files and click \"Merge\".")});
+    QCOMPARE(m_list->rowCount(), 2);
+
+    // Two: the merged item is appended, opened and made current.
+    page.onSelectAll();
+    page.btnMerge->click();
+    QCOMPARE(m_list->rowCount(), 3);
+    const QModelIndex merged = m_list->index(2, 0);
+    QVERIFY(page.videoView()->isExpanded(merged));
+    QCOMPARE(page.videoView()->currentIndex().sibling(2, 0), merged);
+    page.videoView()->selectItem(merged);
+    FfVideoModelItem* item = page.currentVideoItem();
+    QVERIFY(item && item->isMerged());
+    QCOMPARE(item->childCount(), 2);
+    // Its output can be renamed and its profile chosen; as a whole it is not played,
+    // edited or shown with properties.
+    QVERIFY(page.btnRename->isEnabled());
+    QVERIFY(page.profileBox()->isEnabled());
+    QVERIFY(!page.btnVideoFormEdit->isEnabled());
+    QVERIFY(!page.btnProperties->isEnabled());
+    QVERIFY(!page.audioTrackBox()->isEnabled());
+    // A part is edited on its own; the profile is its merged item's.
+    page.videoView()->selectItem(m_list->index(1, 0, merged));
+    QCOMPARE(page.currentVideoItem(), item->child(1));
+    QVERIFY(page.btnVideoFormEdit->isEnabled());
+    QVERIFY(page.btnWatermark->isEnabled());
+    QVERIFY(!page.btnRename->isEnabled());
+    QVERIFY(!page.profileBox()->isEnabled());
+    QCOMPARE(page.profileBox()->currentItemIndex(), item->profileIndex());
+    QVERIFY(!page.btnMoveDown->isEnabled());
+    QVERIFY(page.btnMoveUp->isEnabled());
+    ReviewShots::shoot(&page, QStringLiteral("convert-merged-item"));
+
+    // The watermark page of the part's editor.
+    FfWatermark watermark;
+    watermark.kind = FfWatermark::TextWatermark;
+    watermark.text = QStringLiteral("Holiday 2026");
+    watermark.position = FfWatermark::BottomRight;
+    item->child(1)->setWatermark(watermark);
+    FfVideoEditDlg dialog;
+    QVERIFY(dialog.init(m_list->index(1, 0, merged), Velloric::WatermarkPage));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("edtWatermarkText"))->text(), watermark.text);
+    auto* picture = dialog.findChild<QLabel*>(QStringLiteral("lblPicture"));
+    QTRY_VERIFY_WITH_TIMEOUT(!picture->pixmap().isNull(), 20000);
+    ReviewShots::shoot(&dialog, QStringLiteral("convert-edit-dialog-watermark"));
 }
 
 void tst_FfVideoForm::discRootsAreFound_data()
