@@ -530,9 +530,10 @@ void tst_MainWindowMenus::actionsMenu_data()
     QTest::addColumn<Flags>("flags");
     QTest::addColumn<QString>("expected");
     // menuExport_to_Devices menuBackup_IPHONES actionFind_Lost_File_s
-    QTest::addRow("product 3") << 3 << Flags{"import=1", "iphones=1"} << "- - x";
+    // The iPhone has phone data, so its backup can be made from any of its lists.
+    QTest::addRow("product 3") << 3 << Flags{"import=1", "iphones=1"} << "- + x";
     QTest::addRow("no import, no phone data") << 3 << Flags{"import=0", "iphones=0"} << "x x x";
-    QTest::addRow("lost files") << 4 << Flags{"import=1", "iphones=1"} << "- - -";
+    QTest::addRow("lost files") << 4 << Flags{"import=1", "iphones=1"} << "- + -";
 }
 
 void tst_MainWindowMenus::actionsMenu()
@@ -555,13 +556,13 @@ void tst_MainWindowMenus::exportEntriesFollowTheKinds_data()
     QTest::addColumn<QString>("expected");
     // menuExport_to_PC menuExport_to_iTunes menuExport_to_Devices, music to PC, to iTunes and
     // to devices, the three "All Files", voice memos to devices, messages to PC, all phone data
-    QTest::addRow("product 3") << 3 << Flags{} << false << "+ + - + + + x x x x - x";
-    QTest::addRow("product 3, a second device") << 3 << Flags{} << true << "+ + + + + + x x x x - x";
-    QTest::addRow("music not in the product") << 3 << Flags{"music=0"} << false << "+ + - x x x x x x x - x";
+    QTest::addRow("product 3") << 3 << Flags{} << false << "+ + - + + + x x x x + x";
+    QTest::addRow("product 3, a second device") << 3 << Flags{} << true << "+ + + + + + x x x x + x";
+    QTest::addRow("music not in the product") << 3 << Flags{"music=0"} << false << "+ + - x x x x x x x + x";
     QTest::addRow("messages not in the product") << 3 << Flags{"sms=0"} << false << "+ + - + + + x x x x x x";
-    QTest::addRow("product 7: no iTunes") << 7 << Flags{} << false << "+ x - + + + x x x x - x";
-    QTest::addRow("phone data: no media") << 2 << Flags{} << false << "+ x - x x x x x x x - x";
-    QTest::addRow("phone data, contacts first") << 8 << Flags{} << false << "+ x - x x x x x x x - x";
+    QTest::addRow("product 7: no iTunes") << 7 << Flags{} << false << "+ x - + + + x x x x + x";
+    QTest::addRow("phone data: no media") << 2 << Flags{} << false << "+ x - x x x x x x x + x";
+    QTest::addRow("phone data, contacts first") << 8 << Flags{} << false << "+ x - x x x x x x x + x";
 }
 
 void tst_MainWindowMenus::exportEntriesFollowTheKinds()
