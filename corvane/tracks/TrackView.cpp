@@ -19,7 +19,6 @@
 #include "pim/contacts/ContactView.h"
 #include "pim/messages/SmsView.h"
 #include "pim/toolbar/BSmsToolBarForm.h"
-#include "transfer/IPhoneTransferResultDlg.h"
 #include "shell/window/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
@@ -28,6 +27,7 @@
 #include "tracks/TrackDisplayCustomStyle.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackphotoform.h"
+#include "transfer/IPhoneTransferResultDlg.h"
 #include <OvDialogContainer.h>
 
 #include <OvSettings.h>
@@ -39,10 +39,10 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>

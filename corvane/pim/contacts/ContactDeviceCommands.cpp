@@ -9,8 +9,8 @@
 #include "device/nodes/DevicePlaylist.h"
 #include "device/utils/SharedUtils.h"
 #include "pim/contacts/ContactModel.h"
-#include "pim/contacts/TransferContact.h"
 #include "pim/contacts/ContactView.h"
+#include "pim/contacts/TransferContact.h"
 #include "pim/export/smsSaveMegTypeDialog.h"
 #include "shell/toolbars/ExportDestination.h"
 #include "transfer/IPhoneTransferResultDlg.h"
@@ -249,7 +249,8 @@ bool ContactDeviceCommands::importContactFiles(const QStringList& files)
         const bool done = task.isSucceeded();
         anyDone = anyDone || done;
         allDone = allDone && done;
-        const QString names = QFileInfo(run.first()).fileName() + (run.size() > 1 ? QStringLiteral(", ...") : QString());
+        const QString names =
+                QFileInfo(run.first()).fileName() + (run.size() > 1 ? QStringLiteral(", ...") : QString());
         reportFailure(task, tr("The contacts of %1 could not be imported: the file is damaged or holds no "
                                "contact.")
                                     .arg(names.toHtmlEscaped()));

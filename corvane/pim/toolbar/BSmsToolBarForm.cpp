@@ -22,10 +22,7 @@ namespace {
 using ItemType = AbstractDeviceItemData::ItemType;
 
 // The products that import, delete and restore contacts on the device.
-bool contactProduct()
-{
-    return ProductType == ProductTypes::CameraRoll || ProductType == ProductTypes::CameraRoll2;
-}
+bool contactProduct() { return ProductType == ProductTypes::CameraRoll || ProductType == ProductTypes::CameraRoll2; }
 } // namespace
 
 BSmsToolBarForm::BSmsToolBarForm(QWidget* parent)

@@ -148,7 +148,7 @@ void MainWindow::exportPhoneData(bool messages, bool contacts, bool callList)
         folder = exportDestinationDir;
         if (!exportsWithoutFolderQuestion()) {
             const QString start = OptionDialog::lastVideoFolder().isEmpty() ? currentPreferences.destinationDirectory
-                                                                             : OptionDialog::lastVideoFolder();
+                                                                            : OptionDialog::lastVideoFolder();
             folder = QFileDialog::getExistingDirectory(this, QString(), start,
                                                        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         }

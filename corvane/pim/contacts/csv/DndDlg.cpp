@@ -263,8 +263,7 @@ void DndDlg::retranslate()
 {
     if (windowTitle().isEmpty())
         setWindowTitle(tr("Dialog"));
-    m_fileName->setText(m_filePath.isEmpty() ? tr("TextLabel")
-                                             : tr("File:") + QFileInfo(m_filePath).baseName());
+    m_fileName->setText(m_filePath.isEmpty() ? tr("TextLabel") : tr("File:") + QFileInfo(m_filePath).baseName());
     m_fileInfo->setText(fileInfoText());
     m_help->setText(tr("?"));
     m_otherText->setText(

@@ -35,7 +35,10 @@ using ItemType = AbstractDeviceItemData::ItemType;
 
 namespace {
 
-QString storeOf(const QString& device) { return SimDeviceFolder::folderOf(device) + QStringLiteral("/PIM/addressbook.db"); }
+QString storeOf(const QString& device)
+{
+    return SimDeviceFolder::folderOf(device) + QStringLiteral("/PIM/addressbook.db");
+}
 
 // Runs the query on a device's contact store, read only.
 bool storeQuery(const QString& device, const QString& sql, const std::function<void(const QSqlQuery&)>& reader)
@@ -60,14 +63,16 @@ bool storeQuery(const QString& device, const QString& sql, const std::function<v
 int personCount(const QString& device)
 {
     int count = -1;
-    storeQuery(device, QStringLiteral("SELECT count(*) FROM person"), [&](const QSqlQuery& q) { count = q.value(0).toInt(); });
+    storeQuery(device, QStringLiteral("SELECT count(*) FROM person"),
+               [&](const QSqlQuery& q) { count = q.value(0).toInt(); });
     return count;
 }
 
 QString integrity(const QString& device)
 {
     QString result;
-    storeQuery(device, QStringLiteral("PRAGMA integrity_check"), [&](const QSqlQuery& q) { result += q.value(0).toString(); });
+    storeQuery(device, QStringLiteral("PRAGMA integrity_check"),
+               [&](const QSqlQuery& q) { result += q.value(0).toString(); });
     return result;
 }
 
@@ -117,8 +122,9 @@ QByteArray vcards(int count, const QString& prefix)
 {
     QByteArray out;
     for (int i = 0; i < count; ++i)
-        out += QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:%1;Person %2;;;\r\nFN:Person %2 %1\r\nTEL;TYPE=CELL:+4930%3\r\n"
-                              "EMAIL;TYPE=HOME:p%2@%1.example\r\nEND:VCARD\r\n")
+        out += QStringLiteral(
+                       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:%1;Person %2;;;\r\nFN:Person %2 %1\r\nTEL;TYPE=CELL:+4930%3\r\n"
+                       "EMAIL;TYPE=HOME:p%2@%1.example\r\nEND:VCARD\r\n")
                        .arg(prefix)
                        .arg(i)
                        .arg(100000 + i)
@@ -312,9 +318,10 @@ void tst_TransferContact::importsEachKindOfFile_data()
                                              "TEL;CELL;VOICE:+49301234\r\nEMAIL;INTERNET:j@mueller.example\r\n"
                                              "ORG:Werk\r\nEND:VCARD\r\n")
                                << QStringList{QStringLiteral("Jürgen|Müller|Werk [3:+49301234,4:j@mueller.example]")};
-    QTest::addRow("vCard 3.0, two cards") << "two.vcf" << vcards(2, QStringLiteral("Vance"))
-                                          << QStringList{QStringLiteral("Person 0|Vance| [3:+4930100000,4:p0@Vance.example]"),
-                                                         QStringLiteral("Person 1|Vance| [3:+4930100001,4:p1@Vance.example]")};
+    QTest::addRow("vCard 3.0, two cards")
+            << "two.vcf" << vcards(2, QStringLiteral("Vance"))
+            << QStringList{QStringLiteral("Person 0|Vance| [3:+4930100000,4:p0@Vance.example]"),
+                           QStringLiteral("Person 1|Vance| [3:+4930100001,4:p1@Vance.example]")};
     QTest::addRow("CSV Google") << "google.csv"
                                 << QByteArray("Given Name,Family Name,Organization 1 - Name,E-mail 1 - Type,E-mail 1 - "
                                               "Value,Phone 1 - Type,Phone 1 - Value\r\n"
@@ -475,7 +482,8 @@ void tst_TransferContact::exportsReadBackFieldByField()
     QVERIFY(!folder.isEmpty());
     const bool csv = format >= 3;
     QStringList files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList({QStringLiteral("*.vcf"), QStringLiteral("*.csv")}, QDir::Files))
+    for (const QFileInfo& info :
+         QDir(folder).entryInfoList({QStringLiteral("*.vcf"), QStringLiteral("*.csv")}, QDir::Files))
         files << info.absoluteFilePath();
     QCOMPARE(files.size(), format == 2 ? 12 : 1);
     if (format != 2)

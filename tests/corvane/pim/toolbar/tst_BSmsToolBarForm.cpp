@@ -23,8 +23,9 @@ using ItemType = AbstractDeviceItemData::ItemType;
 
 namespace {
 
-const QStringList kButtons = {QStringLiteral("btnAdd"), QStringLiteral("btnIPhoneTransfer"), QStringLiteral("btnBackup"),
-                              QStringLiteral("btnDelete"), QStringLiteral("btnIPhoneRestore")};
+const QStringList kButtons = {QStringLiteral("btnAdd"), QStringLiteral("btnIPhoneTransfer"),
+                              QStringLiteral("btnBackup"), QStringLiteral("btnDelete"),
+                              QStringLiteral("btnIPhoneRestore")};
 
 QString parts(BSmsToolBarForm* bar, bool enabled)
 {
@@ -99,7 +100,9 @@ void tst_BSmsToolBarForm::cleanup()
 
 bool tst_BSmsToolBarForm::show(int itemType, int checked)
 {
-    if (!m_session.select(itemType, itemType >= ItemType::BackupSource && itemType != ItemType::ContactEntries ? nullptr : m_phone))
+    if (!m_session.select(itemType, itemType >= ItemType::BackupSource && itemType != ItemType::ContactEntries
+                                            ? nullptr
+                                            : m_phone))
         return false;
     DeviceModel* model = m_session.model;
     if (itemType == ItemType::Contacts || itemType == ItemType::ContactEntries) {
@@ -137,17 +140,17 @@ void tst_BSmsToolBarForm::buttonStates_data()
     QTest::addRow("product 9, contact entries, two checked")
             << 9 << int(ItemType::ContactEntries) << 2 << "Add IPhoneTransfer Backup Delete"
             << "Add IPhoneTransfer Backup Delete";
-    QTest::addRow("product 3, contacts backup, none checked") << 3 << int(ItemType::BackupContacts) << 0
-                                                              << "IPhoneTransfer IPhoneRestore"
-                                                              << "IPhoneRestore";
-    QTest::addRow("product 3, contacts backup, one checked") << 3 << int(ItemType::BackupContacts) << 1
-                                                             << "IPhoneTransfer IPhoneRestore"
-                                                             << "IPhoneTransfer IPhoneRestore";
+    QTest::addRow("product 3, contacts backup, none checked")
+            << 3 << int(ItemType::BackupContacts) << 0 << "IPhoneTransfer IPhoneRestore"
+            << "IPhoneRestore";
+    QTest::addRow("product 3, contacts backup, one checked")
+            << 3 << int(ItemType::BackupContacts) << 1 << "IPhoneTransfer IPhoneRestore"
+            << "IPhoneTransfer IPhoneRestore";
     QTest::addRow("product 5, contacts backup") << 5 << int(ItemType::BackupContacts) << 1 << "IPhoneTransfer"
                                                 << "IPhoneTransfer";
     // The tree lists message and contact backups only.
     QTest::addRow("messages backup") << 3 << int(ItemType::BackupMessages) << 0 << "IPhoneTransfer"
-                                      << "IPhoneTransfer";
+                                     << "IPhoneTransfer";
     QTest::addRow("messages") << 3 << int(ItemType::Messages) << 0 << "IPhoneTransfer Backup"
                               << "IPhoneTransfer Backup";
     QTest::addRow("call list") << 3 << int(ItemType::CallList) << 0 << "IPhoneTransfer Backup"

@@ -93,7 +93,9 @@ void tst_DndDlg::showsTheProposal()
     QCOMPARE(dialog.fieldList()->rowCount(), fieldCount() - 2);
     QVERIFY(!listNames(dialog.fieldList()).contains(QStringLiteral("last name")));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblFileName"))->text(), QStringLiteral("File:friends"));
-    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("lblFileInfo"))->text().startsWith(QStringLiteral("There are 3 fields in the csv file and match with 2 fields")));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("lblFileInfo"))
+                    ->text()
+                    .startsWith(QStringLiteral("There are 3 fields in the csv file and match with 2 fields")));
 }
 
 void tst_DndDlg::nothingMatchedListsEveryField()
