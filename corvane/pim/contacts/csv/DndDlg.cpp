@@ -135,6 +135,9 @@ DndDlg::DndDlg(QWidget* parent)
     m_list->setShowGrid(false);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setMouseTracking(true);
+    // A name too long for its cell is cut and shown whole in its tool tip.
+    m_list->setWordWrap(false);
+    m_table->setWordWrap(false);
 
     connect(m_table, &DndTableWidget::preDataChange, this, &DndDlg::onTableDataChanged);
     connect(m_help, &QToolButton::clicked, this, &DndDlg::onBtnHelpInfoClicked);

@@ -4,6 +4,7 @@
 // device pulled out while an import or a restore runs, which leaves its contact store
 // whole, with all of the run or none of it.
 #include "DeviceModelFixture.h"
+#include "ReviewShots.h"
 #include "SimDeviceFolder.h"
 
 #include "device/nodes/BackupDevice.h"
@@ -167,6 +168,7 @@ private:
         } else if (auto* matching = modal->findChild<DndDlg*>()) {
             m_last = modal;
             ++matchingDialogs;
+            ReviewShots::shoot(modal, QStringLiteral("csv-matching-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
             if (onMatching)
                 onMatching(matching);
             matching->accept();
@@ -707,6 +709,7 @@ int main(int argc, char** argv)
 {
     DeviceTestEnvironment::isolateWithSimulatedDevices();
     QApplication app(argc, argv);
+    ReviewShots::applySkin();
     tst_TransferContact test;
     return QTest::qExec(&test, argc, argv);
 }

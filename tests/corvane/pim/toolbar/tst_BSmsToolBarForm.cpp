@@ -3,6 +3,7 @@
 // and what the export and backup buttons run.
 #include "../../shell/OverviewTestSession.h"
 
+#include "ReviewShots.h"
 #include "device/nodes/BackupDevice.h"
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/DevicePlaylist.h"
@@ -11,10 +12,12 @@
 #include "pim/contacts/ContactView.h"
 #include "pim/toolbar/BSmsToolBarForm.h"
 #include "shell/toolbars/ToolBarCommands.h"
+#include "tracks/TrackView.h"
 #include "transfer/PreferenceParams.h"
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -52,6 +55,8 @@ private slots:
     void buttonStates();
     void exportAndBackupRunTheirCommands();
     void withoutTheCommandsExportAndBackupStayOff();
+    void contentAreaShowsEachListWithTheBar_data();
+    void contentAreaShowsEachListWithTheBar();
 
 private:
     bool show(int itemType, int checked);
@@ -201,6 +206,42 @@ void tst_BSmsToolBarForm::withoutTheCommandsExportAndBackupStayOff()
     bar.updateButtonStates();
     QCOMPARE(parts(&bar, false), QStringLiteral("IPhoneTransfer Backup"));
     QCOMPARE(parts(&bar, true), QString());
+}
+
+void tst_BSmsToolBarForm::contentAreaShowsEachListWithTheBar_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QString>("page");
+    QTest::addRow("messages") << int(ItemType::Messages) << "pageSms";
+    QTest::addRow("contacts") << int(ItemType::ContactEntries) << "pageContact";
+    QTest::addRow("call list") << int(ItemType::CallList) << "pageCalllist";
+    QTest::addRow("messages backup") << int(ItemType::BackupMessages) << "pageSms";
+    QTest::addRow("contacts backup") << int(ItemType::BackupContacts) << "pageContact";
+}
+
+void tst_BSmsToolBarForm::contentAreaShowsEachListWithTheBar()
+{
+    QFETCH(int, itemType);
+    QFETCH(QString, page);
+    ReviewShots::applySkin();
+    ToolBarCommands::instance().exportPhoneData = [](const QString&) {};
+    ToolBarCommands::instance().backupPhoneData = [](const QString&) {};
+    ProductType = ProductTypes::CameraRoll2;
+    TrackView area;
+    area.resize(1000, 620);
+    area.show();
+    QVERIFY(m_session.select(
+            itemType, itemType >= ItemType::BackupSource && itemType != ItemType::ContactEntries ? nullptr : m_phone));
+    area.prepareViewWhenShow();
+    area.UpdateButtonStatus();
+    auto* stack = area.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QVERIFY(stack);
+    QCOMPARE(stack->currentWidget()->objectName(), page);
+    auto* bar = area.findChild<BSmsToolBarForm*>(QStringLiteral("frmSmsToolBar"));
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY(bar->findChild<QToolButton*>(QStringLiteral("btnIPhoneTransfer"))->isVisible());
+    ReviewShots::shoot(&area, QStringLiteral("content-area-")
+                                      + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
 }
 
 int main(int argc, char** argv)
