@@ -34,6 +34,21 @@ bool exportsWithoutFolderQuestion()
            || ProductType == ProductTypes::PhoneDataContactsFirst;
 }
 
+// The windows that carry the phone-data commands out, the newest last; one that goes
+// leaves the commands to the one before it.
+QList<QPointer<MainWindow>>& phoneDataWindows()
+{
+    static QList<QPointer<MainWindow>> windows;
+    return windows;
+}
+
+MainWindow* phoneDataWindow()
+{
+    QList<QPointer<MainWindow>>& windows = phoneDataWindows();
+    windows.removeAll(nullptr);
+    return windows.isEmpty() ? nullptr : windows.last().data();
+}
+
 } // namespace
 
 void MainWindow::setUpPhoneDataCommands()
@@ -47,14 +62,14 @@ void MainWindow::setUpPhoneDataCommands()
     }
     // The content area's Transfer and Backup buttons run these; the window may go before
     // the tool bars do.
-    QPointer<MainWindow> window(this);
+    phoneDataWindows().append(QPointer<MainWindow>(this));
     ToolBarCommands& commands = ToolBarCommands::instance();
-    commands.exportPhoneData = [window](const QString& folder) {
-        if (window)
+    commands.exportPhoneData = [](const QString& folder) {
+        if (MainWindow* window = phoneDataWindow())
             window->onPrepareIPhoneTransferStart(folder);
     };
-    commands.backupPhoneData = [window](const QString& folder) {
-        if (window)
+    commands.backupPhoneData = [](const QString& folder) {
+        if (MainWindow* window = phoneDataWindow())
             window->onPrepareBackupStart(folder);
     };
 }
