@@ -296,6 +296,8 @@ void TrackView::onUpdateDisplayDataType(int type)
             m_contacts->showContacts(m_currentIpod, outside, m_phoneData->backupReader(), folder);
         else if (type == Messages)
             m_phoneData->showMessages(outside, folder);
+        // The bar follows the list and its check marks as soon as it shows.
+        m_ui->frmSmsToolBar->updateButtonStates();
         break;
     }
     default: break;
