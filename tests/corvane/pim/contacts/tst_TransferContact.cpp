@@ -220,6 +220,8 @@ private slots:
     void exportsReadBackFieldByField_data();
     void exportsReadBackFieldByField();
     void perContactFilesAreNamedUniquely();
+    void pageWritesVCards_data();
+    void pageWritesVCards();
     void restoresFromABackup();
     void unplugDuringImport();
     void unplugDuringRestore();
@@ -533,6 +535,42 @@ void tst_TransferContact::perContactFilesAreNamedUniquely()
     names.sort();
     QCOMPARE(names, (QStringList{QStringLiteral("Ann.vcf"), QStringLiteral("Ann_0.vcf"), QStringLiteral("Ann_1.vcf"),
                                  QStringLiteral("no_name.vcf"), QStringLiteral("no_name_0.vcf")}));
+}
+
+void tst_TransferContact::pageWritesVCards_data()
+{
+    QTest::addColumn<bool>("perContact");
+    QTest::addRow("one file") << false;
+    QTest::addRow("a file per contact") << true;
+}
+
+void tst_TransferContact::pageWritesVCards()
+{
+    QFETCH(bool, perContact);
+    // The writers read plain records, as a backup holds them.
+    const QString folder = backupAndShow();
+    QVERIFY(!folder.isEmpty());
+    PhoneDataCommands data;
+    ContactView page;
+    QVERIFY(page.openBackup(data.backupReader(), folder));
+    const QString target = m_work.filePath(perContact ? QStringLiteral("cards") : QStringLiteral("cards.vcf"));
+    QVERIFY(page.writeVCards(target, perContact, 0, false));
+    QByteArray all;
+    if (perContact) {
+        const QStringList files = QDir(target).entryList(QDir::Files);
+        QCOMPARE(files.size(), 12);
+        QVERIFY(files.contains(QStringLiteral("Lindqvist Ada.vcf")));
+        QVERIFY(files.contains(QStringLiteral("no_name.vcf")));
+        for (const QString& file : files)
+            all += SimFixture::readAll(target + QLatin1Char('/') + file);
+        QVERIFY(all.contains("N:Lindqvist;Ada;;;"));
+    } else {
+        all = SimFixture::readAll(target);
+        QVERIFY(all.contains("N;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Lindqvist;Ada;;;"));
+    }
+    QCOMPARE(all.count("BEGIN:VCARD\nVERSION:2.1\n"), 12);
+    QCOMPARE(all.count("END:VCARD\n\n"), 12);
+    page.clear();
 }
 
 QString tst_TransferContact::backupAndShow()
