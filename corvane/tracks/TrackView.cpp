@@ -10,9 +10,15 @@
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/DevicePlaylist.h"
+#include "device/utils/SharedUtils.h"
 #include "pim/PhoneDataCommands.h"
+#include "pim/backup/Attachment.h"
+#include "pim/calls/CalllistView.h"
 #include "pim/contacts/ContactCommands.h"
+#include "pim/contacts/ContactDeviceCommands.h"
+#include "pim/contacts/ContactView.h"
 #include "pim/messages/SmsView.h"
+#include "pim/toolbar/BSmsToolBarForm.h"
 #include "shell/window/ProductConfiguration.h"
 #include "tracks/MediaTrackFilterItemModel.h"
 #include "tracks/MediaTrackModel.h"
@@ -21,16 +27,22 @@
 #include "tracks/TrackDisplayCustomStyle.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackphotoform.h"
+#include "transfer/IPhoneTransferResultDlg.h"
 #include <OvDialogContainer.h>
 
 #include <OvSettings.h>
 
 #include <transfer/IIPod.h>
+#include <transfer/IIPodPlaylist.h>
+#include <transfer/PimData.h>
 
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
@@ -64,6 +76,23 @@ void showElidedToolTip(QTableView* list, const QModelIndex& index)
         QToolTip::hideText();
 }
 
+QString deviceNameOf(IIPod* device)
+{
+    wchar_t buffer[500] = {};
+    if (!device || !device->deviceName(buffer, 500))
+        return QString();
+    buffer[499] = L'\0';
+    return safeFileName(QString::fromWCharArray(buffer));
+}
+
+QString timeStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMddhhmmss")); }
+
+void makeFolder(const QString& folder)
+{
+    if (!QDir(folder).exists())
+        QDir().mkpath(folder);
+}
+
 } // namespace
 
 TrackView::TrackView(QWidget* parent)
@@ -74,7 +103,17 @@ TrackView::TrackView(QWidget* parent)
     m_phoneData = new PhoneDataCommands(this);
     m_phoneData->addCallListPage(m_ui->pageCalllist);
     m_contacts = new ContactCommands(this);
-    m_contacts->addContactPage(m_ui->pageContact);
+    if (ContactView* contacts = m_contacts->addContactPage(m_ui->pageContact)) {
+        ContactDeviceCommands* commands = ContactDeviceCommands::instance();
+        connect(contacts, &ContactView::importCsvRequested, commands, &ContactDeviceCommands::onImportContact4Csv);
+        connect(contacts, &ContactView::importVcfRequested, commands, &ContactDeviceCommands::onImportContact4Vcf);
+        connect(contacts, &ContactView::deleteSelectedRequested, commands,
+                &ContactDeviceCommands::onDeleteSelectedContact);
+        connect(contacts, &ContactView::exportSelected, commands, &ContactDeviceCommands::onExportSelectedContact);
+        connect(contacts, &ContactView::UpdateButtonStatus, this, &TrackView::UpdateButtonStatus);
+    }
+    connect(this, &TrackView::exportContact, ContactDeviceCommands::instance(),
+            &ContactDeviceCommands::onExportCheckedContact);
     if (SmsView* messages = m_phoneData->addMessagesPage(m_ui->pageSms, DeviceModel::instance()->smsChartModel())) {
         messages->setPlaySupported(ProductFeatures.isSupportPlay != 0);
         connect(messages, &SmsView::playselection, this, &TrackView::playselection);
@@ -125,6 +164,9 @@ TrackView::TrackView(QWidget* parent)
     connect(m_ui->frmOptionToolBar, &BOptionToolBarForm::onIPhoneTransferStartsignal, this,
             &TrackView::onIPhoneTransferStartsignal);
     connect(m_ui->frmOptionToolBar, &BOptionToolBarForm::onBackupStartsignal, this, &TrackView::onBackupStartsignal);
+    connect(m_ui->frmSmsToolBar, &BSmsToolBarForm::onIPhoneTransferStartsignal, this,
+            &TrackView::onIPhoneTransferStartsignal);
+    connect(m_ui->frmSmsToolBar, &BSmsToolBarForm::onBackupStartsignal, this, &TrackView::onBackupStartsignal);
 
     // The tool bar's edit button opens the track page's editor.
     connect(m_ui->frmLongToolBar, &BLongToolBarForm::EditAction, m_ui->frmTrackMeta, &TrackMetaform::onModifyID3Info);
@@ -260,6 +302,8 @@ void TrackView::onUpdateDisplayDataType(int type)
             m_contacts->showContacts(m_currentIpod, outside, m_phoneData->backupReader(), folder);
         else if (type == Messages)
             m_phoneData->showMessages(outside, folder, m_currentIpod);
+        // The bar follows the list and its check marks as soon as it shows.
+        m_ui->frmSmsToolBar->updateButtonStates();
         break;
     }
     default: break;
@@ -355,6 +399,205 @@ void TrackView::UpdateButtonStatus()
     m_ui->frmLongToolBar->updateButtonState();
     m_ui->frmShortToolBar->onUpdateButtonStatus4MyCache();
     m_ui->frmOptionToolBar->updateButtonState();
+    m_ui->frmSmsToolBar->updateButtonStates();
+}
+
+QWidget* TrackView::currentPage() const { return m_ui->stackedWidget->currentWidget(); }
+
+IIPodPlaylist* TrackView::devicePlaylistObject(AbstractDevice* device, int itemType)
+{
+    if (!device)
+        return nullptr;
+    const QList<AbstractPlaylist*> lists = device->playlists();
+    for (AbstractPlaylist* list : lists) {
+        if (list && list->itemType() == itemType) {
+            if (auto* own = qobject_cast<DevicePlaylist*>(list))
+                return own->handle();
+        }
+    }
+    return nullptr;
+}
+
+PimDataSource* TrackView::partSource(IIPodPlaylist* list) const
+{
+    PimDataSource** holder = list ? list->dataSource() : nullptr;
+    return holder ? *holder : nullptr;
+}
+
+void TrackView::releaseIfNotShown(PimDataSource* source, QWidget* page, QWidget* shownPage) const
+{
+    // A source the page on screen reads from stays with the page.
+    if (source && page != shownPage)
+        source->release();
+}
+
+bool TrackView::exportIPhones2PC(IIPod* device, IIPodPlaylist* messages, IIPodPlaylist* contacts,
+                                 IIPodPlaylist* callList, const QString& folder, int format)
+{
+    if (!device)
+        return false;
+    const QString name = deviceNameOf(device);
+    const QString stamp = timeStamp();
+    QWidget* shown = currentPage();
+    QString text;
+    bool lastOk = false;
+    bool messagesTried = false;
+    QString lastPath;
+    bool messagesAsked = false;
+    bool contactsAsked = false;
+    bool callsAsked = false;
+
+    if (messages && !device->messagesUnavailable()) {
+        messagesAsked = true;
+        messagesTried = true;
+        SmsView* page = m_phoneData->messagesPage();
+        PimDataSource* source = nullptr;
+        SmsListData* root = nullptr;
+        if (shown == m_ui->pageSms && page) {
+            root = page->currentRoot();
+        } else if ((source = partSource(messages))) {
+            root = static_cast<SmsListData*>(source->root());
+        }
+        makeFolder(folder + QStringLiteral("/SMS"));
+        lastPath = folder + QStringLiteral("/SMS/SMS_") + name + stamp + QStringLiteral(".txt");
+        lastOk = page && root && page->saveMessagesInThread(root, lastPath, format);
+        text = lastOk ? tr("Transfer SMS in %1 Successfully.\n").arg(name)
+                      : tr("Transfer SMS in %1 Failed.\n").arg(name);
+        if (root)
+            releaseIfNotShown(source, m_ui->pageSms, shown);
+    } else if (messages) {
+        messagesAsked = true;
+    }
+    if (contacts && !device->contactsUnavailable()) {
+        contactsAsked = true;
+        ContactDeviceCommands::instance()->onExportAllContact(folder, messagesTried ? 1 : format);
+        lastPath = folder + QStringLiteral("/Contacts/");
+        text += tr("Transfer Contacts in %1 Successfully.\n").arg(name);
+        lastOk = true;
+    } else if (contacts) {
+        contactsAsked = true;
+    }
+    if (callList && !device->callListUnavailable()) {
+        callsAsked = true;
+        PimDataSource* source = nullptr;
+        CallListData* root = nullptr;
+        if (shown == m_ui->pageCalllist && m_phoneData->callListPage())
+            root = m_phoneData->callListPage()->currentRoot();
+        else if ((source = partSource(callList)))
+            root = static_cast<CallListData*>(source->root());
+        makeFolder(folder + QStringLiteral("/Call List"));
+        lastPath = folder + QStringLiteral("/Call List/Call_History_") + name + stamp + QStringLiteral(".txt");
+        lastOk = root && CalllistView::writeCallList(root, lastPath);
+        text += lastOk ? tr("Transfer Call List in %1 Successfully.").arg(name)
+                       : tr("Transfer Call List in %1 Failed.").arg(name);
+        if (root)
+            releaseIfNotShown(source, m_ui->pageCalllist, shown);
+    } else if (callList) {
+        callsAsked = true;
+    }
+    if (text.isEmpty()) {
+        if (messagesAsked)
+            text += tr("Transfer SMS in %1 Failed.\n").arg(name);
+        if (contactsAsked)
+            text += tr("Transfer Contacts in %1 Failed.\n").arg(name);
+        if (callsAsked)
+            text += tr("Transfer Call List in %1 Failed.").arg(name);
+        lastOk = false;
+    }
+    OvDialogContainer<IPhoneTransferResultDlg> result(this, true);
+    result.m_pContent->setResult(tr("Transfer Results"), text, false);
+    if (lastOk)
+        result.m_pContent->setFolderPath(lastPath.endsWith(QLatin1Char('/'))
+                                                 ? QFileInfo(lastPath.chopped(1)).absoluteFilePath()
+                                                 : QFileInfo(lastPath).absolutePath());
+    result.exec();
+    return true;
+}
+
+bool TrackView::startIPhoneTransfer(const QString& folder, int format)
+{
+    QString name;
+    if (m_showingBackup)
+        name = ContactView::backupNameOf(m_backupFolder);
+    else if (!m_currentIpod)
+        return false;
+    else
+        name = deviceNameOf(m_currentIpod);
+    const QString stamp = timeStamp();
+    QWidget* shown = currentPage();
+    QString text;
+    bool ok = false;
+    QString path;
+    if (shown == m_ui->pageSms) {
+        makeFolder(folder + QStringLiteral("/SMS"));
+        path = folder + QStringLiteral("/SMS/SMS_") + name + stamp + QStringLiteral(".txt");
+        ok = m_phoneData->messagesPage() && m_phoneData->messagesPage()->exportMessages(path, format);
+        text = ok ? tr("Transfer SMS in %1 Successfully.").arg(name) : tr("Transfer SMS in %1 Failed.").arg(name);
+    } else if (shown == m_ui->pageContact) {
+        emit exportContact(folder, format);
+        return true;
+    } else if (shown == m_ui->pageCalllist) {
+        makeFolder(folder + QStringLiteral("/Call List"));
+        path = folder + QStringLiteral("/Call List/Call_History_") + name + stamp + QStringLiteral(".txt");
+        ok = m_phoneData->exportCallList(path);
+        text = ok ? tr("Transfer Call List in %1 Successfully.").arg(name)
+                  : tr("Transfer Call List in %1 Failed.").arg(name);
+    }
+    OvDialogContainer<IPhoneTransferResultDlg> result(this, true);
+    result.m_pContent->setResult(tr("Transfer Results"), text, false);
+    if (ok)
+        result.m_pContent->setFolderPath(QFileInfo(path).absolutePath());
+    result.exec();
+    return true;
+}
+
+bool TrackView::backupIPhones(AbstractDevice* device, bool messages, bool contacts, bool callList,
+                              const QString& backupRoot, QString& lastFolder)
+{
+    if (!device)
+        return false;
+    const QString name = safeFileName(device->name());
+    QWidget* shown = currentPage();
+    PimDataSource* sms = messages ? partSource(devicePlaylistObject(device, ItemType::Messages)) : nullptr;
+    PimDataSource* book = contacts ? partSource(devicePlaylistObject(device, ItemType::Contacts)) : nullptr;
+    PimDataSource* calls = callList ? partSource(devicePlaylistObject(device, ItemType::CallList)) : nullptr;
+    auto* smsRoot = sms ? static_cast<SmsListData*>(sms->root()) : nullptr;
+    if (book && book->root() && shown == m_ui->pageContact && m_contacts->contactPage())
+        m_contacts->contactPage()->saveCheckStates();
+    QStringList outcome;
+    {
+        Attachment job(this);
+        outcome = job.runBackup(sms, book, calls, smsRoot, name, backupRoot);
+    }
+    QString text;
+    bool success = false;
+    const auto part = [&](bool wanted, const QString& tag, const QString& done, const QString& failed, bool first) {
+        if (!wanted)
+            return;
+        if (outcome.contains(tag)) {
+            text = first ? done : text + done;
+            lastFolder = outcome.value(0);
+            success = true;
+        } else {
+            text += failed;
+        }
+    };
+    part(messages, QStringLiteral("S-M-S"), tr("Backup SMS in %1 Successfully.\n").arg(name),
+         tr("Backup SMS in %1 Failed.\n").arg(name), true);
+    part(contacts, QStringLiteral("C-O-N-T-A-C-T"), tr("Backup Contacts in %1 Successfully.\n").arg(name),
+         tr("Backup Contacts in %1 Failed.\n").arg(name), false);
+    part(callList, QStringLiteral("C-A-L-L-L-I-S-T"), tr("Backup Call List in %1 Successfully.").arg(name),
+         tr("Backup Call List in %1 Failed.").arg(name), false);
+    releaseIfNotShown(sms, m_ui->pageSms, shown);
+    releaseIfNotShown(book, m_ui->pageContact, shown);
+    releaseIfNotShown(calls, m_ui->pageCalllist, shown);
+
+    OvDialogContainer<IPhoneTransferResultDlg> result(this, true);
+    result.m_pContent->setResult(tr("Backup Results"), text, true);
+    if (success)
+        result.m_pContent->setFolderPath(QFileInfo(outcome.value(0)).absolutePath());
+    result.exec();
+    return success;
 }
 
 void TrackView::ViewGenreShowToolTip(const QModelIndex& index) { showElidedToolTip(m_ui->listViewGenre, index); }

@@ -5,8 +5,10 @@
 
 #include <memory>
 
+class AbstractDevice;
 class IIPod;
 class IIPodPlaylist;
+class PimDataSource;
 class ContactCommands;
 class PhoneDataCommands;
 class QAction;
@@ -68,6 +70,21 @@ public:
 
     void showToolBar(int which);
 
+    // The phone data of a device to the computer and into the backup folder. Each shows
+    // the outcome in the result dialog. The device's own list object of a messages (20),
+    // contacts (21) or call-list (22) node; null when it has none.
+    static IIPodPlaylist* devicePlaylistObject(AbstractDevice* device, int itemType);
+    // Exports the given parts of a device (a list is null when its part is not wanted);
+    // false only without a device.
+    bool exportIPhones2PC(IIPod* device, IIPodPlaylist* messages, IIPodPlaylist* contacts, IIPodPlaylist* callList,
+                          const QString& folder, int format);
+    // Exports what the page shown holds; false when it shows neither a backup nor a device.
+    bool startIPhoneTransfer(const QString& folder, int format);
+    // Backs the wanted parts up under backupRoot; true when one was; lastFolder then
+    // names the folder of the last part written.
+    bool backupIPhones(AbstractDevice* device, bool messages, bool contacts, bool callList, const QString& backupRoot,
+                       QString& lastFolder);
+
     // What the last page switch remembered.
     IIPod* currentIpod() const { return m_currentIpod; }
     bool isShowingBackup() const { return m_showingBackup; }
@@ -78,6 +95,7 @@ signals:
     void playselection();
     void onIPhoneTransferStartsignal(QString folder);
     void onBackupStartsignal(QString folder);
+    void exportContact(const QString& folder, qint32 format);
 
 public slots:
     void prepareViewWhenShow();
@@ -104,6 +122,11 @@ private:
     void setUpFilterList(QTableView* list);
     void applyFilterPanelState(bool enabled);
     void hideFilterPanel();
+    QWidget* currentPage() const;
+    // The data source of a part: the shown page's, else the device list's (released
+    // afterwards by releaseIfNotShown).
+    PimDataSource* partSource(IIPodPlaylist* list) const;
+    void releaseIfNotShown(PimDataSource* source, QWidget* page, QWidget* shownPage) const;
 
     std::unique_ptr<Ui::TrackView> m_ui;
     IIPod* m_currentIpod = nullptr;

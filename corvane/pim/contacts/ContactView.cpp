@@ -6,6 +6,7 @@
 #include "pim/backup/Attachment.h"
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactModel.h"
+#include "pim/contacts/VCardWriter.h"
 #include "shell/window/ProductConfiguration.h"
 #include "tracks/TrackDisplayCustomStyle.h"
 
@@ -15,6 +16,7 @@
 #include <transfer/PimData.h>
 #include <transfer/PimRecords.h>
 
+#include <QBuffer>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -265,6 +267,33 @@ void ContactView::clear()
     m_source = nullptr;
     m_reader = nullptr;
     m_fromBackup = false;
+}
+
+bool ContactView::writeVCards(const QString& target, bool perContact, quintptr only, bool addSelected)
+{
+    if (!m_model || m_model->sourceKind() != ContactModel::FromRecords)
+        return false;
+    QModelIndexList rows = m_model->checkedIndexes();
+    if (addSelected)
+        rows += m_model->selectedIndexes();
+    if (rows.isEmpty())
+        return false;
+    BackupContactReader* reader = m_fromBackup ? m_reader : nullptr;
+    PimDataSource* source = m_fromBackup ? nullptr : m_source;
+    const VCardWriter writer([this, reader, source](int contactId) {
+        bool found = false;
+        const QPixmap photo = reader   ? photoFromBackup(reader, contactId, false, &found)
+                              : source ? photoFromSource(source, contactId, false, &found)
+                                       : QPixmap();
+        QByteArray bytes;
+        if (found && !photo.isNull()) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            photo.save(&buffer, "JPEG");
+        }
+        return bytes;
+    });
+    return perContact ? writer.writeToFolder(rows, target, only) : writer.writeToFile(rows, target, only);
 }
 
 void ContactView::saveCheckStates()

@@ -56,6 +56,11 @@ public:
     // The context menu as it would show now (built fresh); owned by the page.
     QMenu* createMetaViewContextMenu();
 
+    // Writes the checked contacts (and the selected ones, when addSelected) of a record
+    // list as vCard 2.1: one file at target, or one file per contact in the target folder;
+    // only, when not 0, names the one contact to write. False when nothing could be written.
+    bool writeVCards(const QString& target, bool perContact, quintptr only, bool addSelected);
+
     // The last path component of a folder written with either separator.
     static QString backupNameOf(const QString& folder);
 

@@ -123,6 +123,12 @@ public slots:
     void ExportSelectTypeFile2PC(QAction* action);
     void ExportSelectTypeFile2Itunes(QAction* action);
     void ExportSelectTypeFile2Dev(QAction* action);
+    // The phone data: the content area's export and backup buttons, and the entries of
+    // the Export to PC and Backup menus.
+    void onPrepareIPhoneTransferStart(const QString& path);
+    void onPrepareBackupStart(const QString& path);
+    void ExportIPHONES2PC(QAction* action);
+    void BackupIPHONES(QAction* action);
 
 public:
     // Whether the command behind the action is part of the program: an action without
@@ -158,6 +164,9 @@ private:
     void fillDriveMenu(QMenu* menu, QAction* before, QList<QAction*>& entries, bool (*hasDisc)(const QString&));
     void fillDeviceMenu(QMenu* menu);
     void startDeviceRefresh(AppleDevice* device);
+    void setUpPhoneDataCommands();
+    void backupPhoneData(bool messages, bool contacts, bool callList);
+    void exportPhoneData(bool messages, bool contacts, bool callList);
     // A kind of the export menus and its entry in each of them (null where it has none).
     struct ExportKind
     {

@@ -213,6 +213,8 @@ void MainWindow::setUpMenus()
         wireAction(ui->actionFind_Lost_File_s_2, [model] { model->onFindLostFiles4CurDev(); });
     }
 
+    setUpPhoneDataCommands();
+
     wireAction(ui->actionFile_Filter, [this] { m_ui->frmTracList->toggleFileFilterDisplay(); });
     wireAction(ui->actionPreferences, [this] { onPreferencesClicked(); });
 
@@ -539,7 +541,11 @@ void MainWindow::ExportSelectTypeFile2PC(QAction* action)
         model->onExportSelectType2PC(type);
     else if (action == m_ui->actionAll_Media_File)
         model->onExportAllType2PC();
-    // The message, contact and call history exports come with their pages.
+    else if (action == m_ui->actionAll_IPHONES)
+        exportPhoneData(m_ui->actionAll_SMS->isVisible(), m_ui->actionAll_Contacts->isVisible(),
+                        m_ui->actionAll_Call_List->isVisible());
+    else
+        ExportIPHONES2PC(action);
 }
 
 void MainWindow::ExportSelectTypeFile2Itunes(QAction* action)

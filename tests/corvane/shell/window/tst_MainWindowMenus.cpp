@@ -7,11 +7,15 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractTrack.h"
+#include "pim/export/smsSaveMegTypeDialog.h"
+#include "pim/toolbar/BSmsToolBarForm.h"
+#include "shell/toolbars/ExportDestination.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/MainWindow.h"
 #include "tracks/AbstractTrackModel.h"
 #include "tracks/MediaTrackModel.h"
 #include "tracks/TrackMetaform.h"
+#include "transfer/IPhoneTransferResultDlg.h"
 #include "transfer/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
 #include "transfer/exportMessageDlg.h"
@@ -21,9 +25,12 @@
 #include <OvSettings.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -224,6 +231,8 @@ private slots:
     void exportsOfAKindToAnotherDevice_data();
     void exportsOfAKindToAnotherDevice();
     void menusOpenOverAMediaList();
+    void phoneDataFromTheMenusAndTheToolBar_data();
+    void phoneDataFromTheMenusAndTheToolBar();
 
 private:
     QAction* action(const QString& name) const;
@@ -530,9 +539,10 @@ void tst_MainWindowMenus::actionsMenu_data()
     QTest::addColumn<Flags>("flags");
     QTest::addColumn<QString>("expected");
     // menuExport_to_Devices menuBackup_IPHONES actionFind_Lost_File_s
-    QTest::addRow("product 3") << 3 << Flags{"import=1", "iphones=1"} << "- - x";
+    // The iPhone has phone data, so its backup can be made from any of its lists.
+    QTest::addRow("product 3") << 3 << Flags{"import=1", "iphones=1"} << "- + x";
     QTest::addRow("no import, no phone data") << 3 << Flags{"import=0", "iphones=0"} << "x x x";
-    QTest::addRow("lost files") << 4 << Flags{"import=1", "iphones=1"} << "- - -";
+    QTest::addRow("lost files") << 4 << Flags{"import=1", "iphones=1"} << "- + -";
 }
 
 void tst_MainWindowMenus::actionsMenu()
@@ -555,13 +565,13 @@ void tst_MainWindowMenus::exportEntriesFollowTheKinds_data()
     QTest::addColumn<QString>("expected");
     // menuExport_to_PC menuExport_to_iTunes menuExport_to_Devices, music to PC, to iTunes and
     // to devices, the three "All Files", voice memos to devices, messages to PC, all phone data
-    QTest::addRow("product 3") << 3 << Flags{} << false << "+ + - + + + x x x x - x";
-    QTest::addRow("product 3, a second device") << 3 << Flags{} << true << "+ + + + + + x x x x - x";
-    QTest::addRow("music not in the product") << 3 << Flags{"music=0"} << false << "+ + - x x x x x x x - x";
+    QTest::addRow("product 3") << 3 << Flags{} << false << "+ + - + + + x x x x + x";
+    QTest::addRow("product 3, a second device") << 3 << Flags{} << true << "+ + + + + + x x x x + x";
+    QTest::addRow("music not in the product") << 3 << Flags{"music=0"} << false << "+ + - x x x x x x x + x";
     QTest::addRow("messages not in the product") << 3 << Flags{"sms=0"} << false << "+ + - + + + x x x x x x";
-    QTest::addRow("product 7: no iTunes") << 7 << Flags{} << false << "+ x - + + + x x x x - x";
-    QTest::addRow("phone data: no media") << 2 << Flags{} << false << "+ x - x x x x x x x - x";
-    QTest::addRow("phone data, contacts first") << 8 << Flags{} << false << "+ x - x x x x x x x - x";
+    QTest::addRow("product 7: no iTunes") << 7 << Flags{} << false << "+ x - + + + x x x x + x";
+    QTest::addRow("phone data: no media") << 2 << Flags{} << false << "+ x - x x x x x x x + x";
+    QTest::addRow("phone data, contacts first") << 8 << Flags{} << false << "+ x - x x x x x x x + x";
 }
 
 void tst_MainWindowMenus::exportEntriesFollowTheKinds()
@@ -946,6 +956,99 @@ void tst_MainWindowMenus::menusOpenOverAMediaList()
         each->close();
         QTRY_VERIFY(!each->isVisible());
     }
+}
+
+void tst_MainWindowMenus::phoneDataFromTheMenusAndTheToolBar_data()
+{
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<int>("list");
+    // A menu entry's object name, or a button of the phone-data tool bar.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("result");
+    // The file or folder made, below the backup folder or the export folder.
+    QTest::addColumn<QString>("made");
+    QTest::addRow("backup of the messages, menu") << 3 << int(ItemType::Music) << "actionSMS_2"
+                                                  << "Backup SMS in MenuPhone Successfully.\n"
+                                                  << "backup:SMS";
+    QTest::addRow("backup of the contacts, menu") << 3 << int(ItemType::Music) << "actionContacts_2"
+                                                  << "Backup Contacts in MenuPhone Successfully.\n"
+                                                  << "backup:Contacts";
+    QTest::addRow("backup of the call list, tool bar") << 3 << int(ItemType::CallList) << "btnBackup"
+                                                       << "Backup Call List in MenuPhone Successfully."
+                                                       << "backup:Call List";
+    QTest::addRow("export of the call list, menu") << 2 << int(ItemType::Music) << "actionAll_Call_List"
+                                                   << "Transfer Call List in MenuPhone Successfully."
+                                                   << "export:Call List";
+    QTest::addRow("export of the messages, menu") << 2 << int(ItemType::Music) << "actionAll_SMS"
+                                                  << "Transfer SMS in MenuPhone Successfully.\n"
+                                                  << "export:SMS";
+    QTest::addRow("export of the messages, tool bar") << 3 << int(ItemType::Messages) << "btnIPhoneTransfer"
+                                                      << "Transfer SMS in MenuPhone Successfully."
+                                                      << "export:SMS";
+    // The phone-data products show the destination bar on these pages; it runs the same command.
+    QTest::addRow("export of the call list, destination bar")
+            << 2 << int(ItemType::CallList) << "btnIPhoneTransfer_topc"
+            << "Transfer Call List in MenuPhone Successfully."
+            << "destination:Call List";
+}
+
+void tst_MainWindowMenus::phoneDataFromTheMenusAndTheToolBar()
+{
+    QFETCH(int, productType);
+    QFETCH(int, list);
+    QFETCH(QString, entry);
+    QFETCH(QString, result);
+    QFETCH(QString, made);
+    QTemporaryDir folders;
+    currentPreferences.backupDirectory = folders.filePath(QStringLiteral("backups"));
+    const QString exportFolder = folders.filePath(QStringLiteral("out"));
+    ProductType = productType;
+    // The tree may still be building the rows of the backup the last row made.
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.select(list, m_phone), 30000);
+    exportDestinationDir = exportFolder;
+
+    // Answers the export choice with its first choice and keeps the result dialog's text.
+    QStringList results;
+    QTimer answer;
+    answer.setInterval(5);
+    connect(&answer, &QTimer::timeout, this, [&results, exportFolder] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* choice = modal->findChild<smsSaveMegTypeDialog*>()) {
+            exportDestinationDir = exportFolder;
+            choice->done(choice->currentCode());
+        } else if (auto* shown = modal->findChild<IPhoneTransferResultDlg*>()) {
+            results << shown->findChild<QLabel*>(QStringLiteral("labelResult"))->text();
+            shown->accept();
+        }
+    });
+    answer.start();
+    if (entry.startsWith(QLatin1String("btn"))) {
+        QToolButton* button = nullptr;
+        for (QToolButton* candidate : m_window->findChildren<QToolButton*>(entry)) {
+            if (candidate->isVisible())
+                button = candidate;
+        }
+        QVERIFY(button && button->isEnabled());
+        // The bar proposes the destination preference; the export options dialog's folder wins.
+        button->click();
+    } else {
+        const char* sub = entry.endsWith(QLatin1String("_2")) ? "menuBackup_IPHONES" : "menuExport_to_PC";
+        runMenuEntry(ActionsMenuEntry, sub, entry);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
+    QCOMPARE(results.first(), result);
+    const QString where = made.left(made.indexOf(QLatin1Char(':')));
+    const QString root = where == QLatin1String("backup")        ? currentPreferences.backupDirectory
+                         : where == QLatin1String("destination") ? currentPreferences.destinationDirectory
+                                                                 : exportFolder;
+    const QString part = made.mid(made.indexOf(QLatin1Char(':')) + 1);
+    QDir written(root + QLatin1Char('/') + part);
+    QVERIFY2(written.exists(), qPrintable(written.path()));
+    QVERIFY(!written.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    if (where == QLatin1String("destination"))
+        written.removeRecursively();
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,305 @@
+#include "pim/contacts/ContactDeviceCommands.h"
+
+#include "device/controller/DeviceModel.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractDeviceItemData.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/AppleDevice.h"
+#include "device/nodes/BackupPlaylist.h"
+#include "device/nodes/DevicePlaylist.h"
+#include "device/utils/SharedUtils.h"
+#include "pim/contacts/ContactModel.h"
+#include "pim/contacts/ContactView.h"
+#include "pim/contacts/TransferContact.h"
+#include "pim/export/smsSaveMegTypeDialog.h"
+#include "shell/toolbars/ExportDestination.h"
+#include "transfer/IPhoneTransferResultDlg.h"
+#include "transfer/PreferenceParams.h"
+
+#include <OvDialogContainer.h>
+#include <OvMessageBox.h>
+
+#include <transfer/IIPod.h>
+#include <transfer/IIPodPlaylist.h>
+#include <transfer/PimRecords.h>
+
+#include <QFileInfo>
+#include <QPointer>
+
+#include <cstring>
+
+namespace {
+
+using ItemType = AbstractDeviceItemData::ItemType;
+
+bool isCsvFile(const QString& path) { return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive); }
+
+} // namespace
+
+ContactDeviceCommands::ContactDeviceCommands(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ContactDeviceCommands* ContactDeviceCommands::instance()
+{
+    // It lives as long as the controller it works on.
+    static QPointer<ContactDeviceCommands> commands;
+    if (!commands)
+        commands = new ContactDeviceCommands(DeviceModel::instance());
+    return commands;
+}
+
+IIPod* ContactDeviceCommands::currentHandle(bool* ok)
+{
+    *ok = true;
+    AbstractDevice* device = DeviceModel::instance()->currentDevice();
+    if (device && device->itemType() == ItemType::ConnectedDevice) {
+        auto* apple = qobject_cast<AppleDevice*>(device);
+        *ok = apple != nullptr;
+        return apple ? apple->iPod() : nullptr;
+    }
+    return nullptr;
+}
+
+QString ContactDeviceCommands::deviceNameOf(IIPod* device)
+{
+    wchar_t buffer[500];
+    std::memset(buffer, 0, sizeof buffer);
+    if (!device || !device->deviceName(buffer, 500))
+        return QString();
+    buffer[499] = L'\0';
+    return safeFileName(QString::fromWCharArray(buffer));
+}
+
+void ContactDeviceCommands::reportFailure(const TransferContact& run, const QString& failedText) const
+{
+    if (!run.started() || run.isSucceeded())
+        return;
+    QWidget* parent = DeviceModel::instance()->dialogParent();
+    if (run.deviceLeft()) {
+        OvMessageBox::warning(parent, tr("Information"),
+                              tr("The device was disconnected before its contacts were written. Its contacts "
+                                 "are either as they were or hold the whole change, never a part of it."));
+        return;
+    }
+    OvMessageBox::warning(parent, tr("Information"), failedText);
+}
+
+void ContactDeviceCommands::onDeleteSelectedContact()
+{
+    if (DeviceModel::instance()->currentPlaylist())
+        deleteContacts(DeviceModel::instance()->contactModel()->selectedIndexes());
+}
+
+void ContactDeviceCommands::onDeleteCheckedContact()
+{
+    if (DeviceModel::instance()->currentPlaylist())
+        deleteContacts(DeviceModel::instance()->contactModel()->checkedIndexes());
+}
+
+void ContactDeviceCommands::deleteContacts(const QModelIndexList& rows)
+{
+    DeviceModel* model = DeviceModel::instance();
+    QWidget* parent = model->dialogParent();
+    const QString count = QString::number(rows.size());
+    const QString text = QStringLiteral("<a name=\"%1\" style=\"color:rgb(255,0,0)\">%2</a>").arg(count, count)
+                         + tr(" checked item(s) will be deleted. Are you sure?");
+    if (OvMessageBox::question(parent, tr("Delete Contact(s)"), text, QDialogButtonBox::Yes | QDialogButtonBox::No)
+        != QDialogButtonBox::Yes)
+        return;
+    bool ok = false;
+    IIPod* handle = currentHandle(&ok);
+    if (!ok)
+        return;
+    model->contactModel()->saveCheckStates();
+    TransferContact run(parent);
+    run.deleteContacts(rows, handle);
+    reportFailure(run, tr("The contacts could not be deleted from the device."));
+    emit model->deviceItemChanged();
+}
+
+QString ContactDeviceCommands::exportContacts(const QModelIndexList& rows, const QString& folder, int format,
+                                              bool showResult)
+{
+    DeviceModel* model = DeviceModel::instance();
+    bool ok = false;
+    IIPod* handle = currentHandle(&ok);
+    if (!ok)
+        return QString();
+    QString backupName;
+    QString dataFile;
+    if (model->currentItemType() == ItemType::BackupContacts) {
+        if (ContactListData* data = model->contactModel()->contactData())
+            dataFile = QString::fromUtf8(data->source ? data->source : "");
+        if (auto* backup = qobject_cast<BackupPlaylist*>(model->currentPlaylist()))
+            backupName = ContactView::backupNameOf(backup->folderPath());
+    }
+    QString written;
+    {
+        TransferContact run(model->dialogParent());
+        run.setExportFormat(format);
+        run.exportContacts(rows, handle, backupName, folder, dataFile);
+        written = run.outputFolder();
+        if (!showResult)
+            reportFailure(run, tr("The contacts could not be exported."));
+    }
+    if (showResult) {
+        const QString name = deviceNameOf(handle);
+        const QString text = written.isEmpty() ? tr("Transfer Contacts in %1 Failed.\n").arg(name)
+                                               : tr("Transfer Contacts in %1 Successfully.\n").arg(name);
+        OvDialogContainer<IPhoneTransferResultDlg> result(model->dialogParent(), true);
+        result.m_pContent->setResult(tr("Transfer Results"), text, false);
+        if (!written.isEmpty())
+            result.m_pContent->setFolderPath(written);
+        result.exec();
+    }
+    return written;
+}
+
+void ContactDeviceCommands::onExportCheckedContact(const QString& folder, qint32 format)
+{
+    DeviceModel* model = DeviceModel::instance();
+    if (model->currentPlaylist())
+        exportContacts(model->contactModel()->checkedIndexes(), folder, format, true);
+}
+
+void ContactDeviceCommands::onExportSelectedContact()
+{
+    DeviceModel* model = DeviceModel::instance();
+    if (!model->currentPlaylist())
+        return;
+    QString folder = currentPreferences.destinationDirectory;
+    int format = smsSaveMegTypeDialog::VCardOneFile;
+    if (model->currentItemType() == ItemType::ContactEntries || model->currentItemType() == ItemType::BackupContacts) {
+        OvDialogContainer<smsSaveMegTypeDialog> dialog(model->dialogParent(), true);
+        dialog.setModal(true);
+        dialog.m_pContent->showPage(1);
+        format = dialog.exec();
+        if (format == 0)
+            return;
+        folder = exportDestinationDir;
+    }
+    exportContacts(model->contactModel()->selectedIndexes(), folder, format, true);
+}
+
+void ContactDeviceCommands::onExportAllContact(const QString& folder, qint32 format)
+{
+    DeviceModel* model = DeviceModel::instance();
+    AbstractPlaylist* list = DeviceModel::findPlaylistOfType(model->currentDevice(), ItemType::ContactEntries);
+    auto* devicePlaylist = qobject_cast<DevicePlaylist*>(list);
+    IIPodPlaylist* outside = devicePlaylist ? devicePlaylist->handle() : nullptr;
+    if (!outside)
+        return;
+    ContactModel rows(model);
+    rows.loadContactList(outside->secondList());
+    exportContacts(rows.allIndexes(), folder, format, false);
+    rows.clear();
+}
+
+void ContactDeviceCommands::onImportContact4Vcf()
+{
+    importContactsByDialog(tr("All Support vCard Files") + QStringLiteral("(*.vcf)"));
+}
+
+void ContactDeviceCommands::onImportContact4Csv()
+{
+    importContactsByDialog(tr("All Support CSV Files") + QStringLiteral("(*.csv)"));
+}
+
+void ContactDeviceCommands::onImportContact2Dev()
+{
+    importContactsByDialog(tr("All Support Contact Files") + QStringLiteral("(*.vcf;*.csv)"));
+}
+
+void ContactDeviceCommands::importContactsByDialog(const QString& fileFilter)
+{
+    DeviceModel* model = DeviceModel::instance();
+    if (!model->currentDevice())
+        return;
+    const QStringList files = selectFiles(model->dialogParent(), fileFilter, false);
+    if (!files.isEmpty())
+        importContactFiles(files);
+}
+
+bool ContactDeviceCommands::importContactFiles(const QStringList& files)
+{
+    DeviceModel* model = DeviceModel::instance();
+    bool ok = false;
+    IIPod* handle = currentHandle(&ok);
+    if (!ok || !handle || files.isEmpty())
+        return false;
+    model->contactModel()->saveCheckStates();
+    QStringList vcards;
+    QStringList csvs;
+    for (const QString& file : files)
+        (isCsvFile(file) ? csvs : vcards).append(file);
+    // A run per CSV file (each has its own columns), one for all vCard files.
+    QList<QStringList> runs;
+    if (!vcards.isEmpty())
+        runs.append(vcards);
+    for (const QString& csv : std::as_const(csvs))
+        runs.append(QStringList{csv});
+    bool allDone = true;
+    bool anyDone = false;
+    for (const QStringList& run : std::as_const(runs)) {
+        const bool csv = isCsvFile(run.first());
+        TransferContact task(model->dialogParent());
+        task.importContacts(run, handle, csv);
+        const bool done = task.isSucceeded();
+        anyDone = anyDone || done;
+        allDone = allDone && done;
+        const QString names =
+                QFileInfo(run.first()).fileName() + (run.size() > 1 ? QStringLiteral(", ...") : QString());
+        reportFailure(task, tr("The contacts of %1 could not be imported: the file is damaged or holds no "
+                               "contact.")
+                                    .arg(names.toHtmlEscaped()));
+        if (task.deviceLeft())
+            break;
+    }
+    if (anyDone)
+        emit model->deviceItemChanged();
+    return allDone;
+}
+
+void ContactDeviceCommands::onRestoreContact()
+{
+    DeviceModel* model = DeviceModel::instance();
+    if (model->currentItemType() != ItemType::BackupContacts)
+        return;
+    QWidget* parent = model->dialogParent();
+    if (model->deviceCount() == 0) {
+        OvMessageBox::information(parent, tr("Information"),
+                                  tr("There is no device found. Please connect the device with Contacts."));
+        return;
+    }
+    const QList<AppleDevice*> targets = model->selectTargetDevices();
+    if (targets.isEmpty() || !targets.first())
+        return;
+    QPointer<AppleDevice> target = targets.first();
+    IIPod* handle = target->iPod();
+    if (!handle)
+        return;
+    if (!handle->takesContacts()) {
+        OvMessageBox::information(
+                parent, tr("Information"),
+                tr("The target device can not support importing Contacts. Please connect the device with Contacts."));
+        return;
+    }
+    if (OvMessageBox::warning(parent, tr("Restore Contact(s)"),
+                              tr("All Contacts of the device will be cleared up and replaced by the selected "
+                                 "backuped files.<br>Are you sure to restore the Contacts?"),
+                              QDialogButtonBox::Yes | QDialogButtonBox::No)
+        != QDialogButtonBox::Yes)
+        return;
+    // The device may have left while the question was open.
+    if (!target)
+        return;
+    ContactListData* data = model->contactModel()->contactData();
+    if (!data)
+        return;
+    model->contactModel()->markAllForRestore();
+    TransferContact run(parent);
+    run.restoreContacts(data, target->iPod());
+    reportFailure(run, tr("The contacts of the device could not be restored from the backup."));
+}

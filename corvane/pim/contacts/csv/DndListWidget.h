@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QTableWidget>
+
+// The list of device fields not matched to a column. Its fields are dragged onto the
+// matching table, and fields dragged off the table come back here.
+class DndListWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit DndListWidget(QWidget* parent = nullptr);
+
+    // Inserts a field at the row under the cursor (one further down when the drag came
+    // from this list), or at the end when no row is there.
+    void insertFieldName(const QString& name, bool fromSelf);
+    void insertFieldName(const QString& name, bool fromSelf, const QPoint& viewportPos);
+    // Drags the current field; it leaves the list when the drop takes it.
+    void dragFieldName();
+    // The end of a drag of the item: a move takes it out of the list.
+    void finishDrag(QTableWidgetItem* item, Qt::DropAction action);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void dragItem(QTableWidgetItem* item);
+
+    int m_pressX = 0;
+    int m_pressY = 0;
+};
