@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QSpacerItem>
 #include <QSpinBox>
-#include <QTimeEdit>
 #include <QStyle>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -270,7 +270,8 @@ void RingtoneEditorForm::setModel(FfVideoModel* model)
                 if (!m_currentItem || !m_videoModel)
                     return;
                 for (int row = first; row <= last; ++row) {
-                    const FfVideoModelItem* removed = m_videoModel->itemByModelIndex(m_videoModel->index(row, 0, parent));
+                    const FfVideoModelItem* removed =
+                            m_videoModel->itemByModelIndex(m_videoModel->index(row, 0, parent));
                     for (const FfVideoModelItem* at = m_currentItem; at; at = at->parentItem()) {
                         if (at == removed) {
                             SelectedItemsChanged(QModelIndex());
@@ -284,9 +285,8 @@ void RingtoneEditorForm::setModel(FfVideoModel* model)
 void RingtoneEditorForm::updatePlayPosition(int pos, int total)
 {
     trimSeekingBar->setValue(pos);
-    labelPlayPos->setText(
-            tr("%1/%2").arg(timeOf(pos).toString(QStringLiteral("hh:mm:ss")),
-                            timeOf(total).toString(QStringLiteral("hh:mm:ss"))));
+    labelPlayPos->setText(tr("%1/%2").arg(timeOf(pos).toString(QStringLiteral("hh:mm:ss")),
+                                          timeOf(total).toString(QStringLiteral("hh:mm:ss"))));
 }
 
 void RingtoneEditorForm::resetEditor()

@@ -66,7 +66,10 @@ RingtoneMakerForm::RingtoneMakerForm(QWidget* parent)
 
     ffVideoView->installEventFilter(this);
     ffVideoView->setAlternatingRowColors(true);
-    ffVideoView->setStyle(new TrackDisplayCustomStyle);
+    // The view does not own its style; the style goes with the view.
+    auto* style = new TrackDisplayCustomStyle;
+    style->setParent(ffVideoView);
+    ffVideoView->setStyle(style);
     ffVideoView->setContextMenuPolicy(Qt::CustomContextMenu);
 
     connect(btnAddFiles, &QToolButton::clicked, this, &RingtoneMakerForm::onActAddVideo);
@@ -240,8 +243,7 @@ void RingtoneMakerForm::setupProfiles()
                 QStringLiteral("QFrame#frmGettingStarted{border-image: url(%1/getting_start_bg_ringtone.png);}")
                         .arg(OvResourceMgr::instance()->productResourceRoot()));
         frmGettingStarted->setRingtoneMode();
-        connect(frmGettingStarted, &GettingStartedFrm::fileDropped, this,
-                &RingtoneMakerForm::onFfVideoViewFileDropped);
+        connect(frmGettingStarted, &GettingStartedFrm::fileDropped, this, &RingtoneMakerForm::onFfVideoViewFileDropped);
         connect(frmGettingStarted, &QWidget::customContextMenuRequested, this,
                 &RingtoneMakerForm::onFfVideoViewContextMenu);
         showListOrStart();
@@ -252,8 +254,7 @@ void RingtoneMakerForm::setupProfiles()
     OvResourceMgr* resources = OvResourceMgr::instance();
     profileModel = new PrandelModel(this);
     profileModel->loadProfileFromDB(resources->profileFilePath(), RingtoneProfileSet, resources->profileIconsPath(),
-                                    resources->profileUserGroupFilePath(),
-                                    resources->profileRecentUsedGroupFilePath());
+                                    resources->profileUserGroupFilePath(), resources->profileRecentUsedGroupFilePath());
     profileModel->setCUDAShow(productNumber("showCUDAControls") == 1 && OptionDialog::isCUDASystemSupported());
     profileModel->setATIShow(productNumber("showATIControls") == 1 && OptionDialog::isATISystemSupported());
     inputFilter = new FfFileInputFilter(this);
@@ -296,8 +297,7 @@ void RingtoneMakerForm::setupProfiles()
 
 QModelIndex RingtoneMakerForm::ringtoneProfileIndex() const
 {
-    return profileModel ? profileModel->indexByGroupIDAndProfileID(RingtoneGroupId, RingtoneProfileId)
-                        : QModelIndex();
+    return profileModel ? profileModel->indexByGroupIDAndProfileID(RingtoneGroupId, RingtoneProfileId) : QModelIndex();
 }
 
 void RingtoneMakerForm::focusVideoView() { ffVideoView->setFocus(Qt::OtherFocusReason); }

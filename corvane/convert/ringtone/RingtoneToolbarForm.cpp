@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -126,13 +127,16 @@ void RingtoneToolbarForm::setUpForm()
 
 void RingtoneToolbarForm::retranslate()
 {
-    chkDevice->setText(tr("Add to iPhone:"));
-    chkiTunes->setText(tr("Add to iTunes"));
-    chkPC->setText(tr("Add to PC:"));
-    btnBrowse->setToolTip(tr("Select destination folder"));
-    btnOpenFolder->setToolTip(tr("Open destination folder"));
-    btnGenerate->setText(tr("Generate"));
-    btnGenerate->setToolTip(tr("Generate ringtone(s) from the checked file(s)"));
+    // The form's own texts are known by the form's name.
+    setWindowTitle(QCoreApplication::translate("RingtoneToolbarFormClass", "RingtoneToolbarForm"));
+    chkDevice->setText(QCoreApplication::translate("RingtoneToolbarFormClass", "Add to iPhone:"));
+    chkiTunes->setText(QCoreApplication::translate("RingtoneToolbarFormClass", "Add to iTunes"));
+    chkPC->setText(QCoreApplication::translate("RingtoneToolbarFormClass", "Add to PC:"));
+    btnBrowse->setToolTip(QCoreApplication::translate("RingtoneToolbarFormClass", "Select destination folder"));
+    btnOpenFolder->setToolTip(QCoreApplication::translate("RingtoneToolbarFormClass", "Open destination folder"));
+    btnGenerate->setText(QCoreApplication::translate("RingtoneToolbarFormClass", "Generate"));
+    btnGenerate->setToolTip(
+            QCoreApplication::translate("RingtoneToolbarFormClass", "Generate ringtone(s) from the checked file(s)"));
 }
 
 void RingtoneToolbarForm::changeEvent(QEvent* event)

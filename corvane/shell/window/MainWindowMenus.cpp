@@ -235,8 +235,9 @@ void MainWindow::deleteAvailability(bool* selectedDeletable, bool* checkedDeleta
     const int type = model->currentItemType();
     if (isOneOf(type, {ItemType::DvdRipPage, ItemType::VideoConverterPage, ItemType::RingtoneMakerPage})) {
         // The conversion and ringtone pages answer for their own lists.
-        *selectedDeletable = type == ItemType::RingtoneMakerPage ? m_ringtone && m_ringtone->canRemove()
-                                                                 : m_conversion && m_conversion->isRemoveCanPerformed(type);
+        *selectedDeletable = type == ItemType::RingtoneMakerPage
+                                     ? m_ringtone && m_ringtone->canRemove()
+                                     : m_conversion && m_conversion->isRemoveCanPerformed(type);
         return;
     }
     const bool allowed = !isOneOf(type, {ItemType::ReadOnlyPlaylist, ItemType::CameraRoll, ItemType::CameraShots,
@@ -302,8 +303,8 @@ void MainWindow::onMenuFileAboutToShow()
 
     if (ProductType == ProductTypes::Ringtones) {
         // The ringtone maker's own properties of its selected source.
-        enableCommand(ui->actionProperties, type == ItemType::RingtoneMakerPage && m_ringtone
-                                                    && m_ringtone->canShowProperties());
+        enableCommand(ui->actionProperties,
+                      type == ItemType::RingtoneMakerPage && m_ringtone && m_ringtone->canShowProperties());
         ui->actionProperties->setVisible(true);
         for (QMenu* menu :
              {ui->menuLoad_Blu_ray, ui->menuPlaylist, ui->menuAlbum, ui->menuRefreshDevice, ui->menuEjectDevice})

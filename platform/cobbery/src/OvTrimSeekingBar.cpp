@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int HandleGrip = 6;   // pixels either side of a handle that grab it
-constexpr int HandleWidth = 5;  // drawn width of a handle
+constexpr int HandleGrip = 6;  // pixels either side of a handle that grab it
+constexpr int HandleWidth = 5; // drawn width of a handle
 constexpr int HandleHeight = 18;
 
 } // namespace
