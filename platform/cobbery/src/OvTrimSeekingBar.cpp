@@ -95,6 +95,13 @@ void OvTrimSeekingBar::paintEvent(QPaintEvent* event)
     OvPlaySeekingBar::paintEvent(event);
     QPainter painter(this);
     const QPalette& colours = palette();
+    // The section between the handles, tinted so that it reads as the part kept.
+    const int low = positionOf(qBound(minimum(), usableStart(), maximum()));
+    const int high = positionOf(qBound(minimum(), usableEnd(), maximum()));
+    QColor tint = colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
+    tint.setAlpha(70);
+    const int bandHeight = HandleHeight / 2;
+    painter.fillRect(QRect(low, contentsRect().center().y() - bandHeight / 2, high - low, bandHeight), tint);
     painter.setPen(QPen(colours.color(QPalette::Dark), 1));
     painter.setBrush(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight));
     const int top = contentsRect().center().y() - HandleHeight / 2;
