@@ -126,6 +126,8 @@ private slots:
 
     void listCommandsFollowTheList();
     void sectionIsCutIntoARingtoneOnThePhone();
+    void destinationsDecideWhereTheRingtoneGoes_data();
+    void destinationsDecideWhereTheRingtoneGoes();
     void deviceWithoutRingtonesIsRefused();
     void managerListsRenamesAndDeletesRingtones();
 
@@ -308,6 +310,55 @@ void tst_RingtoneMaker::sectionIsCutIntoARingtoneOnThePhone()
     list->removeAll();
     QCOMPARE(page.stackedWidget->currentWidget(), page.pageGettingStarted);
     QVERIFY(!page.btnRemove->isEnabled());
+}
+
+void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes_data()
+{
+    QTest::addColumn<bool>("toDevice");
+    QTest::addColumn<bool>("toPC");
+    QTest::addColumn<bool>("onPhone");
+    QTest::addColumn<bool>("inFolder");
+    QTest::addRow("phone only: the copy made on the way is deleted") << true << false << true << false;
+    QTest::addRow("computer only") << false << true << false << true;
+}
+
+void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
+{
+    QFETCH(bool, toDevice);
+    QFETCH(bool, toPC);
+    QFETCH(bool, onPhone);
+    QFETCH(bool, inFolder);
+    QTemporaryDir chosen;
+    RingtoneMakerForm page;
+    FfVideoModel* list = m_model->ringtoneModel();
+    page.show();
+    m_model->onRingtoneMakerSelected();
+    RingtoneToolbarForm* bar = page.frmRingtoneMakerToolBar;
+    // The bar's folder: the preference's destination folder; a run to the phone alone
+    // converts there.
+    QCOMPARE(bar->folder(), m_folder.path());
+    const QString before = currentPreferences.destinationDirectory;
+    currentPreferences.destinationDirectory = chosen.path();
+    QSignalSpy appended(list, &FfVideoModel::filesAppended);
+    page.onFfVideoViewFileDropped({media(QStringLiteral("tone.wav"))});
+    QVERIFY(appended.wait(20000));
+    if (bar->chkDevice->isChecked() != toDevice)
+        bar->chkDevice->click();
+    if (bar->chkPC->isChecked() != toPC)
+        bar->chkPC->click();
+    QVERIFY(bar->btnGenerate->isEnabled());
+    const int ringtonesBefore = int(SimDeviceFolder::tracks(QStringLiteral("phone"), 3).size());
+    const QStringList folderBefore = QDir(m_folder.path()).entryList({QStringLiteral("*.m4r")}, QDir::Files);
+    RunDriver driver;
+    bar->btnGenerate->click();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
+    currentPreferences.destinationDirectory = before;
+    QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));
+    QCOMPARE(int(SimDeviceFolder::tracks(QStringLiteral("phone"), 3).size()), ringtonesBefore + (onPhone ? 1 : 0));
+    QCOMPARE(QDir(m_folder.path()).entryList({QStringLiteral("*.m4r")}, QDir::Files).size(),
+             folderBefore.size() + (inFolder ? 1 : 0));
+    QCOMPARE(QDir(chosen.path()).entryList(QDir::Files), QStringList());
+    list->removeAll();
 }
 
 void tst_RingtoneMaker::deviceWithoutRingtonesIsRefused()
