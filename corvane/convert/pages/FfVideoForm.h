@@ -66,6 +66,8 @@ public:
     // The first optical drive holding a DVD (its DVD root) or a Blu-ray (the drive).
     static bool findDVDDiscRoot(QString& root);
     static bool findBDDiscDrive(QString& drive);
+    // The bit of the optical drive that holds path (bit i for the i-th drive), 0 elsewhere.
+    static uint discUnitOf(const QString& path);
 
     // Widgets by their form names, for the main window's wiring and for tests.
     FfVideoView* videoView() const { return ffVideoView; }

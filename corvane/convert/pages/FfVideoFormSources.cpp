@@ -68,6 +68,8 @@ QString rootOf(QString path, const QString& marker)
 
 } // namespace
 
+uint FfVideoForm::discUnitOf(const QString& path) { return driveUnitOf(path); }
+
 QString FfVideoForm::dvdRootOf(QString path) { return rootOf(path, QStringLiteral("VIDEO_TS")); }
 
 QString FfVideoForm::bdRootOf(QString path) { return rootOf(path, QStringLiteral("BDMV")); }

@@ -236,9 +236,12 @@ void DeviceItemModel::buildDeviceSubTree(DeviceItem* row)
         }
     }
 
-    // A single kind of media needs no separate all-tracks row.
+    // A single kind of media needs no separate all-tracks row; a single kind without it
+    // (the ringtone product's ringtones) stays.
     DeviceItem* categories = headers.value(ItemType::CategoriesHeader);
-    if (categories->rowCount() == 1 || categories->rowCount() == 2)
+    auto* first = categories->rowCount() > 0 ? dynamic_cast<DeviceItem*>(categories->child(0)) : nullptr;
+    if ((categories->rowCount() == 1 || categories->rowCount() == 2) && first
+        && first->itemType() == ItemType::AllTracks)
         categories->removeRow(0);
 
     for (int type : headerTypes) {

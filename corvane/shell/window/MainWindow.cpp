@@ -3,6 +3,8 @@
 
 #include "convert/commands/ConversionPageCommands.h"
 #include "convert/pages/FfVideoForm.h"
+#include "convert/ringtone/RingtoneMakerForm.h"
+#include "convert/ringtone/RingtonePageCommands.h"
 #include "device/controller/DeviceModel.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
@@ -137,10 +139,9 @@ void MainWindow::setUpDeviceTree()
     DeviceTreeForm* tree = m_ui->frmDeviceTree;
     connect(this, &MainWindow::curDisplayPage, tree, &DeviceTreeForm::onChangeButtonState);
     connect(this, &MainWindow::updateNodeDisplay, tree, &DeviceTreeForm::onUpdateNodeDisplay);
-    // The ringtone maker is not part of the program yet: its button stays disabled
-    // rather than open an empty page.
-    tree->setModeButtonEnabled(DeviceTreeForm::RingtoneButton, false);
     m_conversion = new ConversionPageCommands(this, m_ui->frmRipper, m_ui->frmVideo);
+    m_ringtone = new RingtonePageCommands(this, m_ui->frmRingtoneMaker);
+    connect(tree, &DeviceTreeForm::fileDropped2RingtoneView, this, &MainWindow::onRingtoneViewFileDropped);
     for (FfVideoForm* page : {m_ui->frmRipper, m_ui->frmVideo}) {
         connect(page, &FfVideoForm::startPlaySelection, tree->previewPane(), &MediaPreviewPane::togglePlayState);
         connect(page, &FfVideoForm::stopPlaySelection, tree->previewPane(), &MediaPreviewPane::toggleStopState);
@@ -186,6 +187,8 @@ void MainWindow::showDisplay(int displayCode)
     if (displayCode == DvdRipDisplay || displayCode == VideoConverterDisplay) {
         m_conversion->checkATINotice();
         (displayCode == DvdRipDisplay ? m_ui->frmRipper : m_ui->frmVideo)->focusVideoView();
+    } else if (displayCode == RingtoneMakerDisplay) {
+        m_ui->frmRingtoneMaker->focusVideoView();
     }
 }
 
@@ -196,6 +199,7 @@ void MainWindow::onActLoadDVDRom()
     if (drive.isEmpty())
         return;
     m_conversion->setDVDRomDrive(drive);
+    m_ringtone->setDVDRomDrive(drive);
     emit loadDVDRomSignal();
 }
 
@@ -209,12 +213,22 @@ void MainWindow::onActLoadBDDisc()
     emit loadBDImplSignal();
 }
 
-void MainWindow::onDiscMoveComplete(uint unitMask) { m_conversion->onDiscMoveComplete(unitMask); }
+void MainWindow::onDiscMoveComplete(uint unitMask)
+{
+    m_conversion->onDiscMoveComplete(unitMask);
+    m_ringtone->onDiscMoveComplete(unitMask);
+}
 
 void MainWindow::onVideoViewFileDropped(QStringList& files)
 {
     showDisplay(VideoConverterDisplay);
     m_conversion->dropOnConverter(files);
+}
+
+void MainWindow::onRingtoneViewFileDropped(QStringList& files)
+{
+    DeviceModel::instance()->onRingtoneMakerSelected();
+    m_ringtone->dropOnRingtone(files);
 }
 
 void MainWindow::updateDeviceStatus()

@@ -9,6 +9,7 @@
 
 class AppleDevice;
 class ConversionPageCommands;
+class RingtonePageCommands;
 class IIPod;
 class PromotionDownload;
 class QAction;
@@ -102,6 +103,7 @@ public slots:
     void onActLoadBDDisc();
     void onDiscMoveComplete(uint unitMask);
     void onVideoViewFileDropped(QStringList& files);
+    void onRingtoneViewFileDropped(QStringList& files);
 
     // Menus: each applies its enabling and visibility rules just before it opens.
     void onMenuFileAboutToShow();
@@ -191,4 +193,5 @@ private:
     QList<QAction*> m_dvdDriveActions;
     QList<QAction*> m_bdDriveActions;
     ConversionPageCommands* m_conversion = nullptr;
+    RingtonePageCommands* m_ringtone = nullptr;
 };

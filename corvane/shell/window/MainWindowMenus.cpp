@@ -10,6 +10,7 @@
 #include "ui_MainWindow.h"
 
 #include "convert/commands/ConversionPageCommands.h"
+#include "convert/ringtone/RingtonePageCommands.h"
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDevice.h"
@@ -218,6 +219,12 @@ void MainWindow::setUpMenus()
     wireAction(ui->actionFile_Filter, [this] { m_ui->frmTracList->toggleFileFilterDisplay(); });
     wireAction(ui->actionPreferences, [this] { onPreferencesClicked(); });
 
+    // The ringtone maker's list entries of the Edit and File menus.
+    wireAction(ui->actionRenameRingtone, [this] { m_ringtone->renameSelected(); });
+    wireAction(ui->actionRemoveRingtone, [this] { m_ringtone->removeSelected(); });
+    wireAction(ui->actionClear_All_Ringtone, [this] { m_ringtone->clearAll(); });
+    wireAction(ui->actionProperties, [this] { m_ringtone->showProperties(); });
+
     // The disc loads of the File menu, carried out by the DVD rip page.
     wireAction(ui->actionDVD_Folder, [model] { model->on_LoadDVDFolder(); });
     wireAction(ui->actionIFO_Files, [model] { model->on_LoadDVDIfos(); });
@@ -229,9 +236,10 @@ void MainWindow::deleteAvailability(bool* selectedDeletable, bool* checkedDeleta
     const DeviceModel* model = DeviceModel::instance();
     const int type = model->currentItemType();
     if (isOneOf(type, {ItemType::DvdRipPage, ItemType::VideoConverterPage, ItemType::RingtoneMakerPage})) {
-        // The conversion pages answer for their own lists; the ringtone page does not
-        // exist yet, so nothing on it may be deleted.
-        *selectedDeletable = m_conversion && m_conversion->isRemoveCanPerformed(type);
+        // The conversion and ringtone pages answer for their own lists.
+        *selectedDeletable = type == ItemType::RingtoneMakerPage
+                                     ? m_ringtone && m_ringtone->canRemove()
+                                     : m_conversion && m_conversion->isRemoveCanPerformed(type);
         return;
     }
     const bool allowed = !isOneOf(type, {ItemType::ReadOnlyPlaylist, ItemType::CameraRoll, ItemType::CameraShots,
@@ -296,8 +304,9 @@ void MainWindow::onMenuFileAboutToShow()
     ui->actionProperties->setVisible(false);
 
     if (ProductType == ProductTypes::Ringtones) {
-        // The ringtone maker's own properties; the page comes with the ringtone maker.
-        enableCommand(ui->actionProperties, false);
+        // The ringtone maker's own properties of its selected source.
+        enableCommand(ui->actionProperties,
+                      type == ItemType::RingtoneMakerPage && m_ringtone && m_ringtone->canShowProperties());
         ui->actionProperties->setVisible(true);
         for (QMenu* menu :
              {ui->menuLoad_Blu_ray, ui->menuPlaylist, ui->menuAlbum, ui->menuRefreshDevice, ui->menuEjectDevice})
@@ -356,11 +365,13 @@ void MainWindow::onMenuEditAboutToShow()
         entry->setVisible(false);
 
     if (ProductType == ProductTypes::Ringtones) {
-        // The ringtone maker's own list commands, which come with the ringtone maker.
-        for (QAction* entry : {ui->actionRenameRingtone, ui->actionRemoveRingtone, ui->actionClear_All_Ringtone}) {
-            enableCommand(entry, false);
+        // The ringtone maker's own list commands, answered by its page.
+        const bool page = model->currentItemType() == ItemType::RingtoneMakerPage && m_ringtone;
+        enableCommand(ui->actionRenameRingtone, page && m_ringtone->canRename());
+        enableCommand(ui->actionRemoveRingtone, page && m_ringtone->canRemove());
+        enableCommand(ui->actionClear_All_Ringtone, page && m_ringtone->canClearAll());
+        for (QAction* entry : {ui->actionRenameRingtone, ui->actionRemoveRingtone, ui->actionClear_All_Ringtone})
             entry->setVisible(true);
-        }
         ui->menuDelete->menuAction()->setVisible(false);
         for (QAction* entry :
              {ui->actionSelect_All, ui->actionID3_Edit, ui->actionAdd_to_Another_Playlist,

@@ -199,8 +199,15 @@ void FfVideoModel::showMessage(QWidget* parent, const QString& text) const
 
 void FfVideoModel::giveProfile(FfVideoModelItem* item, const QModelIndex& profile) const
 {
-    if (item->setProfile(profile))
+    if (item->setProfile(profile)) {
+        // An output of limited length (a ringtone) starts with the longest section it
+        // can take from the start of the source, so the editor shows a real section.
+        CIInput* input = item->input();
+        const COOutput* output = item->output();
+        if (input && output && output->maxDuration > 0 && input->sectionLength <= 0)
+            input->sectionLength = qMin(qMax(0.0, item->duration() - input->sectionStart), output->maxDuration);
         return;
+    }
     if (!m_profileModel)
         return;
     // The profile asked for does not suit this source (a video profile for a song, say):
