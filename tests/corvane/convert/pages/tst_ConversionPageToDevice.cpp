@@ -6,6 +6,7 @@
 
 #include "ConversionRunFixture.h"
 #include "DeviceModelFixture.h"
+#include "TransferRunDriver.h"
 
 #include "convert/dialogs/FfVideoEditDlg.h"
 #include "convert/pages/FfVideoForm.h"
@@ -35,36 +36,6 @@ namespace {
 
 using namespace ConversionRun;
 using namespace TaskWindowProbe;
-
-// Confirms the transfer question and closes the "Task Process" window once its run ends.
-class RunDriver : public QObject
-{
-public:
-    RunDriver()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (auto* box = shownContent<exportMessageDlg>(); box && box != m_lastBox) {
-                m_lastBox = box;
-                box->accept();
-                return;
-            }
-            if (auto* form = shownContent<TransferProgressForm>(); form && form != m_lastForm && hasEnded(form)) {
-                m_lastForm = form;
-                ++runs;
-                details = TaskWindowProbe::details(form);
-                child<QPushButton>(form, "btnOk")->click();
-            }
-        });
-        m_poll.start(10);
-    }
-    int runs = 0;
-    QString details;
-
-private:
-    QTimer m_poll;
-    QPointer<exportMessageDlg> m_lastBox;
-    QPointer<TransferProgressForm> m_lastForm;
-};
 
 } // namespace
 
@@ -144,7 +115,7 @@ void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
     QVERIFY(toDevice);
     QVERIFY(toDevice->isEnabled());
     const int before = phoneTracks();
-    RunDriver driver;
+    TransferRunDriver driver;
     QSignalSpy shown(m_model, &DeviceModel::ConvertShowup);
     toDevice->click();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
@@ -222,7 +193,7 @@ void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
     auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
     QVERIFY(toDevice->isEnabled());
     const int before = phoneTracks();
-    RunDriver driver;
+    TransferRunDriver driver;
     toDevice->click();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
     QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));

@@ -8,6 +8,7 @@
 #include "DeviceModelFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "SimDeviceFolder.h"
+#include "TransferRunDriver.h"
 
 #include "convert/pages/GettingStartedFrm.h"
 #include "convert/ringtone/ManagerRingtoneDlg.h"
@@ -42,48 +43,6 @@ namespace {
 
 using namespace ConversionRun;
 using namespace TaskWindowProbe;
-
-template <class T>
-T* shownContent()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        if (auto* found = window->findChild<T*>(); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
-
-// Confirms the transfer question and closes the "Task Process" window once its run ends.
-class RunDriver : public QObject
-{
-public:
-    RunDriver()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (auto* box = shownContent<exportMessageDlg>(); box && box != m_lastBox) {
-                m_lastBox = box;
-                box->accept();
-                return;
-            }
-            if (auto* form = shownContent<TransferProgressForm>(); form && form != m_lastForm && hasEnded(form)) {
-                m_lastForm = form;
-                ++runs;
-                details = TaskWindowProbe::details(form);
-                child<QPushButton>(form, "btnOk")->click();
-            }
-        });
-        m_poll.start(10);
-    }
-    int runs = 0;
-    QString details;
-
-private:
-    QTimer m_poll;
-    QPointer<exportMessageDlg> m_lastBox;
-    QPointer<TransferProgressForm> m_lastForm;
-};
 
 // The file decoded to mono 32-bit float samples at 44.1 kHz.
 QVector<float> decodedSamples(const QString& path)
@@ -252,7 +211,7 @@ void tst_RingtoneMaker::sectionIsCutIntoARingtoneOnThePhone()
     QVERIFY(bar->btnGenerate->isEnabled());
     const QString cacheBefore = currentPreferences.cacheDirectory;
     const int ringtonesBefore = int(SimDeviceFolder::tracks(QStringLiteral("phone"), 3).size());
-    RunDriver driver;
+    TransferRunDriver driver;
     bar->btnGenerate->click();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
     QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));
@@ -349,7 +308,7 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
     QVERIFY(bar->btnGenerate->isEnabled());
     const int ringtonesBefore = int(SimDeviceFolder::tracks(QStringLiteral("phone"), 3).size());
     const QStringList folderBefore = QDir(m_folder.path()).entryList({QStringLiteral("*.m4r")}, QDir::Files);
-    RunDriver driver;
+    TransferRunDriver driver;
     bar->btnGenerate->click();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
     currentPreferences.destinationDirectory = before;
@@ -470,7 +429,7 @@ void tst_RingtoneMaker::managerListsRenamesAndDeletesRingtones()
         QVERIFY(!manager->btnRename->isEnabled());
         MessageBoxAnswerer boxes;
         boxes.answer(QDialogButtonBox::Yes);
-        RunDriver driver;
+        TransferRunDriver driver;
         manager->btnRemove->click();
         QCOMPARE(driver.runs, 1);
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("Delete File(s)")});

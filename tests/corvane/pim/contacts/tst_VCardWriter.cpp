@@ -148,7 +148,11 @@ void tst_VCardWriter::labelsGiveTheirTypeWords()
 void tst_VCardWriter::addressParts()
 {
     OneContact c;
-    c.fields = {{nullptr, s("Street"), s("Hauptstra\xC3\x9F" "e 1"), nullptr}, {nullptr, s("City"), s("Bonn"), nullptr}};
+    c.fields = {{nullptr, s("Street"),
+                 s("Hauptstra\xC3\x9F"
+                   "e 1"),
+                 nullptr},
+                {nullptr, s("City"), s("Bonn"), nullptr}};
     c.add(5, "_$!<Home>!$_", nullptr);
     c.properties.back().firstField = &c.fields[0];
     QCOMPARE(lines(VCardWriter({}).card(c.link(), false)).value(3), QStringLiteral("ADR;HOME:;;Hauptstraße 1;Bonn;;;"));
