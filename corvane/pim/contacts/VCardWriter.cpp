@@ -33,12 +33,17 @@ struct TypeWord
     const char* second; // replaces the second word when set
 };
 
-const TypeWord kTypeWords[] = {{"_$!<Mobile>!$_", "CELL", nullptr},     {"iPhone", "X-iPhone", nullptr},
-                               {"_$!<Home>!$_", "HOME", nullptr},       {"_$!<Work>!$_", "WORK", nullptr},
+const TypeWord kTypeWords[] = {{"_$!<Mobile>!$_", "CELL", nullptr},
+                               {"iPhone", "X-iPhone", nullptr},
+                               {"_$!<Home>!$_", "HOME", nullptr},
+                               {"_$!<Work>!$_", "WORK", nullptr},
                                {"_$!<Anniversary>!$_", "anniversary", nullptr},
-                               {"_$!<Other>!$_", "X-OTHER", nullptr},   {"_$!<Main>!$_", "PREF", nullptr},
-                               {"_$!<HomeFAX>!$_", "HOME", "FAX"},      {"_$!<WorkFAX>!$_", "WORK", "FAX"},
-                               {"_$!<Pager>!$_", "PAGER", nullptr},     {"_$!<HomePage>!$_", "home page", nullptr}};
+                               {"_$!<Other>!$_", "X-OTHER", nullptr},
+                               {"_$!<Main>!$_", "PREF", nullptr},
+                               {"_$!<HomeFAX>!$_", "HOME", "FAX"},
+                               {"_$!<WorkFAX>!$_", "WORK", "FAX"},
+                               {"_$!<Pager>!$_", "PAGER", nullptr},
+                               {"_$!<HomePage>!$_", "home page", nullptr}};
 
 QString address(const ContactFieldNode* first, bool encoded)
 {
@@ -105,15 +110,14 @@ QString VCardWriter::card(const ContactNode* node, bool encoded) const
            + QLatin1Char(';') + value(r->prefix, encoded) + QLatin1Char(';') + value(r->suffix, encoded)
            + QLatin1Char('\n');
     if (r->nickname)
-        out += QStringLiteral("NICKNAME") + (encoded ? qp : QString()) + QLatin1Char(':')
-               + value(r->nickname, encoded) + QLatin1Char('\n');
-    if (r->organization || r->department)
-        out += QStringLiteral("ORG") + (encoded ? qp : QString()) + QLatin1Char(':')
-               + value(r->organization, encoded) + QLatin1Char(';') + value(r->department, encoded)
+        out += QStringLiteral("NICKNAME") + (encoded ? qp : QString()) + QLatin1Char(':') + value(r->nickname, encoded)
                + QLatin1Char('\n');
+    if (r->organization || r->department)
+        out += QStringLiteral("ORG") + (encoded ? qp : QString()) + QLatin1Char(':') + value(r->organization, encoded)
+               + QLatin1Char(';') + value(r->department, encoded) + QLatin1Char('\n');
     if (r->jobTitle)
-        out += QStringLiteral("TITLE") + (encoded ? qp : QString()) + QLatin1Char(':')
-               + value(r->jobTitle, encoded) + QLatin1Char('\n');
+        out += QStringLiteral("TITLE") + (encoded ? qp : QString()) + QLatin1Char(':') + value(r->jobTitle, encoded)
+               + QLatin1Char('\n');
     if (r->birthday)
         out += QStringLiteral("BDAY:") + dateOf(r->birthday) + QLatin1Char('\n');
     if (r->notes)
