@@ -23,7 +23,7 @@
 #include "device/nodes/AllTrackPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
-#include "tracks/MediaTrackModel.h"
+#include "device/models/MediaTrackModel.h"
 
 #include <transfer/transfer.h>
 

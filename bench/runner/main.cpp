@@ -12,7 +12,7 @@
 
 #include "device/utils/SharedUtils.h"
 #include "transfer/ComputerToDeviceList.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
 
 #include <OvDialogContainer.h>

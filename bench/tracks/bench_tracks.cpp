@@ -13,8 +13,8 @@
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
-#include "tracks/MediaTrackFilterItemModel.h"
-#include "tracks/MediaTrackModel.h"
+#include "device/models/MediaTrackFilterItemModel.h"
+#include "device/models/MediaTrackModel.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

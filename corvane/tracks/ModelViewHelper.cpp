@@ -4,7 +4,7 @@
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/MediaTrackMeta.h"
 #include "device/nodes/TrackSelectMsgData.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
 #include "tracks/TrackPreviewDataThread.h"
 
 #include <OvWaitingWidget.h>

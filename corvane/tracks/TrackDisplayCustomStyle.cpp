@@ -1,4 +1,4 @@
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include <QStyleFactory>
 

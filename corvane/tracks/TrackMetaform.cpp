@@ -6,13 +6,13 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
-#include "shell/window/ProductConfiguration.h"
-#include "shell/window/ProductVariants.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/ProductVariants.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/ID3InfoDlg.h"
-#include "tracks/MediaTrackModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "tracks/ModelViewHelper.h"
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "tracks/trackmetatableview.h"
 
 #include <OvMessageBox.h>

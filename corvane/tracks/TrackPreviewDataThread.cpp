@@ -6,7 +6,7 @@
 #include "device/nodes/TrackSelectMsgData.h"
 #include "device/utils/SharedUtils.h"
 #include "device/utils/WideText.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
 
 #include <transfer/ITrackMetadata.h>
 

@@ -1,4 +1,4 @@
-#include "tracks/TrackView.h"
+#include "shell/window/TrackView.h"
 #include "ui_TrackView.h"
 
 #include "device/codes/ItemTypeTests.h"
@@ -13,12 +13,12 @@
 #include "pim/PhoneDataCommands.h"
 #include "pim/contacts/ContactCommands.h"
 #include "pim/messages/SmsView.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackFilterItemModel.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/MediaTrackSearchModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/MediaTrackFilterItemModel.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/MediaTrackSearchModel.h"
 #include "tracks/OvPhotoPreviewDlg.h"
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackphotoform.h"
 #include <OvDialogContainer.h>

@@ -6,8 +6,9 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
-#include "shell/window/ProductVariants.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/settings/ProductVariants.h"
+#include "device/models/PhotoTrackModel.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/trackPhotoitemdelegeate.h"
 
 #include <OvResourceMgr.h>

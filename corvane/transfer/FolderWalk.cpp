@@ -1,4 +1,4 @@
-#include "transfer/FolderWalk.h"
+#include "device/utils/FolderWalk.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "transfer/IPhoneTransferResultDlg.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 
 #include "ui_IPhoneTransferResultDlg.h"
 

@@ -6,7 +6,7 @@
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/utils/SharedUtils.h"
 #include "transfer/ComputerToDeviceList.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 #include "transfer/TaskProgressRecord.h"
 
 #include "ui_TransferProgressForm.h"

@@ -11,8 +11,8 @@
 
 #include "convert/dialogs/AddVideoFileListDlg.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "tracks/PhotoTrackModel.h"
+#include "tracks/ID3SaveProcessDialog.h"
+#include "device/models/PhotoTrackModel.h"
 #include "transfer/SingleSelectListDlg.h"
 #include "transfer/TransferProgressForm.h"
 

@@ -13,12 +13,12 @@
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/online/DRVersionChecker.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/AbstractTrackModel.h"
-#include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/AbstractTrackModel.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvSettings.h>
 

@@ -4,7 +4,7 @@
 #include "convert/pages/FfVideoForm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 #include "transfer/OptionDialog.h"
 
 #include <OvDialogContainer.h>

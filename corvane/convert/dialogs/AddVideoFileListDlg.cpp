@@ -2,7 +2,7 @@
 
 #include "device/controller/DeviceModel.h"
 #include "tracks/CheckBoxHeader.h"
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include "ui_AddVideoFileListDlg.h"
 

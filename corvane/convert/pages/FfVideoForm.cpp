@@ -1,13 +1,13 @@
 #include "convert/pages/FfVideoForm.h"
 
-#include "convert/options/ConverterOptionHolder.h"
+#include "device/settings/ConverterOptionHolder.h"
 #include "convert/pages/GettingStartedFrm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/TrackSelectMsgData.h"
 #include "shell/toolbars/BShortToolBarForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "transfer/OptionDialog.h"
 #include "transfer/preferencesdlg.h"
 

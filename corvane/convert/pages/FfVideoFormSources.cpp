@@ -1,7 +1,7 @@
 // What a conversion page puts into its list: files, folders, drops, DVDs and Blu-rays,
 // the optical-drive menus, and the removal of a disc whose medium left its drive.
 #include "convert/pages/FfVideoForm.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 #include "transfer/OptionDialog.h"
 
 #include <OvFileUtils.h>

@@ -14,10 +14,10 @@
 #include "device/online/NetworkManager.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/messages/SmsChartModel.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 
 #include <OvMessageBox.h>
 

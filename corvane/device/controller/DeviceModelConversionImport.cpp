@@ -8,7 +8,7 @@
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
 
 #include <OvDialogContainer.h>

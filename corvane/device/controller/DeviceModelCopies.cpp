@@ -12,8 +12,8 @@
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/AbstractTrackModel.h"
 
 #include <transfer/TransferTask.h>
 

@@ -4,9 +4,9 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
+#include "tracks/ID3SaveProcessDialog.h"
 #include "shell/dialogs/SelectDeviceDialog.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
 
 #include <OvDialogContainer.h>
 

@@ -13,9 +13,9 @@
 #include "device/nodes/AppleDevice.h"
 #include "device/threads/PlayListEditThread.h"
 #include "device/threads/RefreshDeviceThread.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "tracks/AbstractTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/AbstractTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "transfer/SingleSelectListDlg.h"
 
 #include <OvDialogContainer.h>

@@ -14,12 +14,12 @@
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/toolbars/ExportDestination.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/AbstractTrackModel.h"
 #include "transfer/DoNotShowAgainDialog.h"
-#include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
 #include "transfer/exportMessageDlg.h"
 
@@ -94,7 +94,7 @@ QString DeviceModel::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesS
         // Read before the dialog: the list may go with its device while the dialog is open.
         const int type = playlist ? playlist->itemType() : 0;
         const QString listName = playlist ? playlist->name() : QString();
-        QString start = OptionDialog::lastVideoFolder();
+        QString start = ConverterOptionHolder::instance()->lastVideoFolder();
         if (start.isEmpty())
             start = currentPreferences.destinationDirectory;
         start = pickerStartFolder(start);
@@ -111,7 +111,7 @@ QString DeviceModel::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesS
             return QString();
         }
         folder = answer;
-        OptionDialog::setLastVideoFolder(folder);
+        ConverterOptionHolder::instance()->setLastVideoFolder(folder);
         if (type == ItemType::ReadOnlyPlaylist || type == ItemType::UserPlaylist)
             appendPathPart(folder, listName, QString());
     }

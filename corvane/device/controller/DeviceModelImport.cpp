@@ -15,11 +15,11 @@
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/dialogs/PMessageDlg.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/prompts/PMessageDlg.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/AbstractTrackModel.h"
 #include "transfer/ImportFilesFilter.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
 
 #include <OvDialogContainer.h>

@@ -19,11 +19,11 @@
 #include "device/utils/SharedUtils.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/messages/SmsChartModel.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>

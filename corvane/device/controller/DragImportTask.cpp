@@ -3,8 +3,8 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/IMFileInputFilter.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/IMFileInputFilter.h"
 #include "transfer/ImportFilesFilter.h"
 
 #include <transfer/IIPod.h>

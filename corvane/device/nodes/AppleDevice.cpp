@@ -9,9 +9,9 @@
 #include "device/nodes/PhotoPlaylist.h"
 #include "device/utils/SharedUtils.h"
 #include "device/utils/WideText.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/threads/CacheLoadingThread.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QDir>
 #include <QFile>

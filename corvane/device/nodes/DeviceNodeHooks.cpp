@@ -4,8 +4,8 @@
 #include "device/nodes/AppleDevice.h"
 #include "device/threads/UpdateID3Thread.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/PhotoTrackModel.h"
 #include <OvResourceMgr.h>
 #include <OvWaitingWidget.h>
 

@@ -10,7 +10,7 @@
 #include "device/threads/UpdateTitle.h"
 #include "device/utils/SharedUtils.h"
 #include "device/utils/WideText.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QPointer>
 

@@ -5,7 +5,7 @@
 #include "device/nodes/MediaPlaylist.h"
 #include "device/nodes/PhotoTrack.h"
 #include "device/utils/SharedUtils.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -3,8 +3,8 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/AbstractTrackModel.h"
 
 #include <QMutexLocker>
 

@@ -4,7 +4,7 @@
 #include "device/log/LogHelper.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/online/DeviceSettings.h"
-#include "transfer/IMFileInputFilter.h"
+#include "device/utils/IMFileInputFilter.h"
 #include "transfer/ImportFilesFilter.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
 #include "pim/backup/AttachmentThread.h"
-#include "shell/dialogs/LoadingDeviceDlg.h"
+#include "device/prompts/LoadingDeviceDlg.h"
 
 #include <OvDialogContainer.h>
 #include <OvWaitingWidget.h>

@@ -6,8 +6,8 @@
 #include "pim/backup/Attachment.h"
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include <OvResourceMgr.h>
 

@@ -1,9 +1,9 @@
 #include "pim/export/smsSaveMegTypeDialog.h"
 
-#include "shell/toolbars/ExportDestination.h"
-#include "shell/window/ProductVariants.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/ProductVariants.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>

@@ -11,12 +11,12 @@
 #include "pim/messages/SmsChartModel.h"
 #include "pim/messages/SmsPlayHelper.h"
 #include "pim/messages/SmsSaveThread.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "shell/toolbars/ExportDestination.h"
-#include "shell/window/ProductVariants.h"
-#include "transfer/IPhoneTransferResultDlg.h"
+#include "tracks/ID3SaveProcessDialog.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/ProductVariants.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvDialogContainer.h>
 #include <OvFileUtils.h>

@@ -1,8 +1,8 @@
-#include "shell/dialogs/LoadingDeviceDlg.h"
+#include "device/prompts/LoadingDeviceDlg.h"
 #include "ui_LoadingDeviceDlg.h"
 
 #include "device/controller/DeviceModel.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #include "shell/dialogs/SelectDeviceDialog.h"
 #include "ui_SelectDeviceDialog.h"
 
-#include "shell/overview/SingleTickTable.h"
+#include "tracks/SingleTickTable.h"
 
 #include <QEvent>
 #include <QPushButton>

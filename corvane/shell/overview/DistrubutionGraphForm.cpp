@@ -1,4 +1,4 @@
-#include "shell/overview/DistrubutionGraphForm.h"
+#include "tracks/DistrubutionGraphForm.h"
 #include "ui_DistrubutionGraphForm.h"
 
 #include <QBitmap>

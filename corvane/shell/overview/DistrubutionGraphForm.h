@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/overview/CapacityDistribution.h"
+#include "tracks/CapacityDistribution.h"
 
 #include <QColor>
 #include <QFrame>

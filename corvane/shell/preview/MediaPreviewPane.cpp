@@ -5,7 +5,7 @@
 #include "device/log/Logging.h"
 #include "device/nodes/TrackSelectMsgData.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvMessageBox.h>
 #include <OvResourceMgr.h>

@@ -7,7 +7,7 @@
 #include "device/nodes/AppleDevice.h"
 #include "shell/toolbars/TargetDeviceMenu.h"
 #include "shell/toolbars/ToolBarCommands.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <QAction>
 #include <QEvent>

@@ -9,12 +9,12 @@
 #include "device/nodes/AppleDevice.h"
 #include "device/utils/WideText.h"
 #include "shell/preview/MediaPreviewPane.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
 #include "shell/tree/DeviceTreeWidget.h"
 #include "shell/tree/TreeRootNodeCell.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include <transfer/IIPod.h>
 

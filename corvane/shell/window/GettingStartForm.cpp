@@ -3,8 +3,8 @@
 
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "shell/window/ProductVariants.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/ProductVariants.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

@@ -3,7 +3,7 @@
 
 #include "shell/toolbars/FilterMenuToolBar.h"
 #include "shell/window/MainTitleInfoFrame.h"
-#include "shell/window/ProductVariants.h"
+#include "device/settings/ProductVariants.h"
 
 #include <QEvent>
 #include <QMouseEvent>

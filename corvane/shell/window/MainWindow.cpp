@@ -10,15 +10,15 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
 #include "repair/command/RepairCommand.h"
-#include "shell/dialogs/LoadingDeviceDlg.h"
+#include "device/prompts/LoadingDeviceDlg.h"
 #include "shell/overview/DevicecapacityForm.h"
 #include "shell/preview/MediaPreviewPane.h"
 #include "shell/promotion/PromotionDownload.h"
-#include "shell/tree/DeviceItemModel.h"
+#include "device/models/DeviceItemModel.h"
 #include "shell/tree/DeviceTreeForm.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 #include "tracks/TrackMetaform.h"
-#include "tracks/TrackView.h"
+#include "shell/window/TrackView.h"
 
 #include <OvDialogContainer.h>
 #include <OvMainWindow.h>

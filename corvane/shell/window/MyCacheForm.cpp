@@ -3,7 +3,7 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractTrack.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
 #include "tracks/CheckBoxHeader.h"
 
 #include <QCursor>

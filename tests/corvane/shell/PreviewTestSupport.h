@@ -9,7 +9,7 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/TrackSelectMsgData.h"
 #include "shell/preview/MediaPreviewPane.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvResourceMgr.h>
 

@@ -8,9 +8,9 @@
 #include "DeviceModelFixture.h"
 
 #include "device/nodes/AbstractPlaylist.h"
-#include "shell/tree/DeviceItem.h"
-#include "tracks/ItemEditData.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/ItemEditData.h"
+#include "device/models/PhotoTrackModel.h"
 
 #include <QBuffer>
 #include <QColor>

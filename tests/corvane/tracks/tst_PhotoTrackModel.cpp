@@ -2,9 +2,9 @@
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/PhotoTrack.h"
-#include "tracks/ItemEditData.h"
-#include "tracks/PhotoPreviewThread.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/models/ItemEditData.h"
+#include "device/models/PhotoPreviewThread.h"
+#include "device/models/PhotoTrackModel.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>

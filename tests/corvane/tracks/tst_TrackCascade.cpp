@@ -8,7 +8,7 @@
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/nodes/MediaTrack.h"
 #include "device/utils/SharedUtils.h"
-#include "tracks/AbstractTrackItem.h"
+#include "device/models/AbstractTrackItem.h"
 
 #include <transfer/ITrackMetadata.h>
 

@@ -14,7 +14,7 @@
 #include "device/utils/SharedUtils.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/ID3InfoDlg.h"
-#include "tracks/MediaTrackModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackmetatableview.h"
 

@@ -1,6 +1,6 @@
 // The folder walk of an import: what it leaves out and why, files given beside folders,
 // and a stop before it is through.
-#include "transfer/FolderWalk.h"
+#include "device/utils/FolderWalk.h"
 
 #include <QDir>
 #include <QFile>

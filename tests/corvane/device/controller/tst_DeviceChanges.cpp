@@ -17,12 +17,12 @@
 #include "device/nodes/MediaTrackMeta.h"
 #include "device/online/DRVersionChecker.h"
 #include "device/threads/UpdateID3Thread.h"
-#include "shell/dialogs/PMessageDlg.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
+#include "device/prompts/PMessageDlg.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

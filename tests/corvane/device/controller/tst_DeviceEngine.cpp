@@ -9,13 +9,13 @@
 #include "device/nodes/TipDevice.h"
 #include "device/online/DRVersionChecker.h"
 #include "device/online/DRVersionCheckerThread.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "shell/dialogs/PMessageDlg.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
+#include "tracks/ID3SaveProcessDialog.h"
+#include "device/prompts/PMessageDlg.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvSettings.h>
 

@@ -8,11 +8,11 @@
 #include "device/nodes/TrackSelectMsgData.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/messages/SmsChartModel.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
-#include "transfer/PreferenceParams.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <transfer/IIPod.h>
 

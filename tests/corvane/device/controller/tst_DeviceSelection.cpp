@@ -8,11 +8,11 @@
 #include "device/nodes/MediaTrack.h"
 #include "device/nodes/TrackSelectMsgData.h"
 #include "pim/contacts/ContactModel.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <velloric/FfVideoModelItem.h>
 

@@ -4,8 +4,8 @@
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/Bkplaylistparams.h"
 #include "device/threads/FindBackupFilesThread.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/models/DeviceItem.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

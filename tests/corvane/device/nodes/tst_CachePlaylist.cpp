@@ -2,7 +2,7 @@
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/threads/CacheLoadingThread.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QDir>
 #include <QFile>

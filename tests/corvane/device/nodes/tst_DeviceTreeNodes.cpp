@@ -13,7 +13,7 @@
 #include "device/nodes/PhotoPlaylist.h"
 #include "device/nodes/PhotoTrack.h"
 #include "device/nodes/TipDevice.h"
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
 
 #include <OvResourceMgr.h>
 

@@ -13,7 +13,7 @@
 #include "device/threads/UpdateID3Thread.h"
 #include "device/threads/UpdateTitle.h"
 #include "device/utils/SharedUtils.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QStandardPaths>
 #include <QtTest>

@@ -14,7 +14,7 @@
 #include "device/nodes/PhotoTrack.h"
 #include "device/nodes/TrackSelectMsgData.h"
 #include "device/utils/SharedUtils.h"
-#include "tracks/MediaTrackModel.h"
+#include "device/models/MediaTrackModel.h"
 
 #include <QMutex>
 #include <QProcess>

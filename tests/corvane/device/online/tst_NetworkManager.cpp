@@ -5,7 +5,7 @@
 #include "device/online/NetworkManager.h"
 #include "device/online/networkThread.h"
 #include "device/threads/GetHashThread.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

@@ -4,7 +4,7 @@
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
 #include "device/threads/CacheLoadingThread.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "device/nodes/DevicePlaylist.h"
 #include "pim/PhoneDataCommands.h"
 #include "pim/calls/CalllistView.h"
-#include "shell/dialogs/LoadingDeviceDlg.h"
+#include "device/prompts/LoadingDeviceDlg.h"
 
 #include <transfer/PimData.h>
 

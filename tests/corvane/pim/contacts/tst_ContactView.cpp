@@ -10,7 +10,7 @@
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/contacts/ContactView.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <transfer/PimData.h>
 

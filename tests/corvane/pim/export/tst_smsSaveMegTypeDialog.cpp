@@ -5,10 +5,10 @@
 #include "TestUserFolders.h"
 
 #include "pim/export/smsSaveMegTypeDialog.h"
-#include "shell/toolbars/ExportDestination.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/ProductConfiguration.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

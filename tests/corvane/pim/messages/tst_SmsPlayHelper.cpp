@@ -16,10 +16,10 @@
 #include "pim/messages/SmsSaveThread.h"
 #include "pim/messages/SmsView.h"
 #include "shell/preview/MediaPreviewPane.h"
-#include "shell/toolbars/ExportDestination.h"
+#include "device/settings/ExportDestination.h"
 #include "tracks/OvPhotoPreviewDlg.h"
-#include "tracks/TrackView.h"
-#include "transfer/IPhoneTransferResultDlg.h"
+#include "shell/window/TrackView.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 
 #include <OvResourceMgr.h>
 

@@ -6,11 +6,11 @@
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/BackupDevice.h"
 #include "shell/overview/DevicecapacityForm.h"
-#include "shell/overview/DistrubutionGraphForm.h"
+#include "tracks/DistrubutionGraphForm.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
 #include "shell/window/MainWindow.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvMainWndContainer.h>
 

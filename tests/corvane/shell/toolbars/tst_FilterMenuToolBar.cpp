@@ -4,7 +4,7 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "shell/toolbars/FilterMenuToolBar.h"
 #include "shell/toolbars/QLineEditFocus.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <QAction>
 #include <QMenu>

@@ -7,13 +7,13 @@
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
 #include "shell/toolbars/BShortToolBarForm.h"
-#include "shell/toolbars/ExportDestination.h"
+#include "device/settings/ExportDestination.h"
 #include "shell/toolbars/TargetDeviceMenu.h"
 #include "shell/toolbars/ToolBarCommands.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackView.h"
+#include "device/settings/ProductConfiguration.h"
+#include "shell/window/TrackView.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvMessageBox.h>
 

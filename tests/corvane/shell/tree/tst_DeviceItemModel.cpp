@@ -3,10 +3,10 @@
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/BackupDevice.h"
 #include "device/nodes/BackupPlaylist.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QSignalSpy>
 

@@ -6,7 +6,7 @@
 #include "shell/dialogs/loadmobilefaileddlg.h"
 #include "shell/window/ApplicationSession.h"
 #include "shell/window/MainWindow.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <Framework.h>
 #include <OvMainWndContainer.h>

@@ -4,9 +4,9 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/tree/DeviceItemModel.h"
+#include "device/models/DeviceItemModel.h"
 #include "shell/window/MainWindow.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackmetatableview.h"
 

@@ -4,7 +4,7 @@
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
 #include "shell/window/GettingStartForm.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <Framework.h>
 #include <OvProductInfo.h>

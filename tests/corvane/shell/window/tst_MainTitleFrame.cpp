@@ -4,7 +4,7 @@
 #include "shell/toolbars/FilterMenuToolBar.h"
 #include "shell/window/MainTitleFrame.h"
 #include "shell/window/MainTitleInfoFrame.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <Framework.h>
 

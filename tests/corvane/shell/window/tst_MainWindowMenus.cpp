@@ -9,10 +9,10 @@
 #include "device/nodes/AbstractTrack.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/MainWindow.h"
-#include "tracks/AbstractTrackModel.h"
-#include "tracks/MediaTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "tracks/TrackMetaform.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
 #include "transfer/exportMessageDlg.h"
 

@@ -1,4 +1,4 @@
-#include "tracks/MediaTrackFilterItem.h"
+#include "device/models/MediaTrackFilterItem.h"
 
 MediaTrackFilterItem::MediaTrackFilterItem(bool isAll)
     : m_bAll(isAll)

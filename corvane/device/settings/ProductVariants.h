@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/codes/ItemTypeTests.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 // The groups of product variants that several pages tell apart the same way.
 

@@ -1,6 +1,6 @@
-#include "tracks/MediaTrackFilterItemModel.h"
+#include "device/models/MediaTrackFilterItemModel.h"
 
-#include "tracks/MediaTrackFilterItem.h"
+#include "device/models/MediaTrackFilterItem.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "tracks/PhotoTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "tracks/ItemEditData.h"
-#include "tracks/PhotoPreviewThread.h"
-#include "tracks/PhotoTrackItem.h"
+#include "device/models/ItemEditData.h"
+#include "device/models/PhotoPreviewThread.h"
+#include "device/models/PhotoTrackItem.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>

@@ -1,6 +1,6 @@
-#include "convert/options/ConverterOptionHolder.h"
+#include "device/settings/ConverterOptionHolder.h"
 
-#include "convert/options/ConvertSettingsKeys.h"
+#include "device/settings/ConvertSettingsKeys.h"
 
 #include <OvProductInfo.h>
 #include <OvSettings.h>

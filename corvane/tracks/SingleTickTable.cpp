@@ -1,6 +1,6 @@
-#include "shell/overview/SingleTickTable.h"
+#include "tracks/SingleTickTable.h"
 
-#include "tracks/TrackDisplayCustomStyle.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>

@@ -11,6 +11,10 @@ class QImage;
 struct ItemEditData;
 struct PhotoPictureInfo;
 
+// Shrinks or widens the box (*width, *height) to the picture's aspect ratio, in whole
+// pixels; false, leaving the box as it is, when either size is empty.
+bool fitIntoBox(int sourceWidth, int sourceHeight, int* width, int* height);
+
 // The size that fits a picture of the given size into the box keeping its aspect
 // ratio, in whole pixels as the photo viewer computes it; the box itself for an
 // empty size.

@@ -1,7 +1,7 @@
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
 
 #include "device/nodes/AbstractTrack.h"
-#include "tracks/AbstractTrackItem.h"
+#include "device/models/AbstractTrackItem.h"
 
 #include <QHash>
 #include <QItemSelectionModel>

@@ -1,4 +1,4 @@
-#include "tracks/MediaTrackFilterModel.h"
+#include "device/models/MediaTrackFilterModel.h"
 
 MediaTrackFilterModel::MediaTrackFilterModel(int kind, QObject* parent)
     : QSortFilterProxyModel(parent)

@@ -1,9 +1,8 @@
-#include "tracks/PhotoPreviewThread.h"
+#include "device/models/PhotoPreviewThread.h"
 
 #include "device/log/Logging.h"
 #include "device/nodes/PhotoTrack.h"
-#include "tracks/ItemEditData.h"
-#include "tracks/OvPhotoPreviewDlg.h"
+#include "device/models/ItemEditData.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>
@@ -14,12 +13,26 @@
 
 #include <cstring>
 
+bool fitIntoBox(int sourceWidth, int sourceHeight, int* width, int* height)
+{
+    if (sourceWidth == 0 || sourceHeight == 0 || *width == 0 || *height == 0)
+        return false;
+    if (double(*width) * sourceHeight / (double(*height) * sourceWidth) >= 1.0) {
+        *width = int(qint64(*height) * sourceWidth / sourceHeight);
+        *height = int(qint64(*width) * sourceHeight / sourceWidth);
+    } else {
+        *height = int(qint64(*width) * sourceHeight / sourceWidth);
+        *width = int(qint64(*height) * sourceWidth / sourceHeight);
+    }
+    return true;
+}
+
 QSize fitSize(const QSize& size, const QSize& box)
 {
     int width = box.width();
     int height = box.height();
     // An empty size leaves the box as it is.
-    OvPhotoPreviewDlg::fitSize(size.width(), size.height(), &width, &height);
+    fitIntoBox(size.width(), size.height(), &width, &height);
     return QSize(width, height);
 }
 

@@ -1,4 +1,4 @@
-#include "shell/tree/DeviceItemModel.h"
+#include "device/models/DeviceItemModel.h"
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDevice.h"
@@ -7,9 +7,9 @@
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/Bkplaylistparams.h"
 #include "device/threads/FindBackupFilesThread.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/models/DeviceItem.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/dialogs/PMessageDlg.h"
+#include "device/prompts/PMessageDlg.h"
 #include "ui_PMessageDlg.h"
 
 #include "device/controller/DeviceModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracks/AbstractTrackItem.h"
+#include "device/models/AbstractTrackItem.h"
 
 // The cell of a photo; the grid's delegate draws it from its ItemEditData record.
 class PhotoTrackItem : public AbstractTrackItem

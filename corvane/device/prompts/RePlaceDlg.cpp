@@ -1,4 +1,4 @@
-#include "transfer/RePlaceDlg.h"
+#include "device/prompts/RePlaceDlg.h"
 
 #include "ui_RePlaceDlg.h"
 

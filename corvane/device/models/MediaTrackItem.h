@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracks/AbstractTrackItem.h"
+#include "device/models/AbstractTrackItem.h"
 
 // A cell of the media track list.
 class MediaTrackItem : public AbstractTrackItem

@@ -1,6 +1,6 @@
-#include "tracks/MediaTrackSearchModel.h"
+#include "device/models/MediaTrackSearchModel.h"
 
-#include "tracks/MediaTrackModel.h"
+#include "device/models/MediaTrackModel.h"
 
 #include <QCollatorSortKey>
 

@@ -1,7 +1,7 @@
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvFileUtils.h>
 #include <OvProductInfo.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
 
 #include <QList>
 

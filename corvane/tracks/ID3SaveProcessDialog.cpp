@@ -1,4 +1,4 @@
-#include "shell/dialogs/ID3SaveProcessDialog.h"
+#include "tracks/ID3SaveProcessDialog.h"
 #include "ui_ID3SaveProcessDialog.h"
 
 #include "device/controller/DeviceModel.h"

@@ -1,4 +1,4 @@
-#include "tracks/ItemEditData.h"
+#include "device/models/ItemEditData.h"
 
 #include <QImage>
 

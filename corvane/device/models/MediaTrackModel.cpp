@@ -1,13 +1,13 @@
-#include "tracks/MediaTrackModel.h"
+#include "device/models/MediaTrackModel.h"
 
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
-#include "tracks/AbstractTrackItem.h"
-#include "tracks/MediaTrackFilterItem.h"
-#include "tracks/MediaTrackFilterItemModel.h"
-#include "tracks/MediaTrackFilterModel.h"
-#include "tracks/MediaTrackItem.h"
+#include "device/models/AbstractTrackItem.h"
+#include "device/models/MediaTrackFilterItem.h"
+#include "device/models/MediaTrackFilterItemModel.h"
+#include "device/models/MediaTrackFilterModel.h"
+#include "device/models/MediaTrackItem.h"
 
 #include <QHash>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvFileUtils.h>
 #include <OvProductInfo.h>

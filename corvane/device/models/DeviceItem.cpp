@@ -1,10 +1,10 @@
-#include "shell/tree/DeviceItem.h"
+#include "device/models/DeviceItem.h"
 
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/PreferenceParams.h"
 
 DeviceItem::DeviceItem(AbstractDeviceItemData* object)
     : m_pObject(object)

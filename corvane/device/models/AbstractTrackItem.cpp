@@ -1,4 +1,4 @@
-#include "tracks/AbstractTrackItem.h"
+#include "device/models/AbstractTrackItem.h"
 
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/MediaTrack.h"

@@ -1,8 +1,8 @@
-#include "transfer/IMFileInputFilter.h"
+#include "device/utils/IMFileInputFilter.h"
 
 #include "device/codes/DeviceModelCodes.h"
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 namespace {
 
