@@ -10,6 +10,7 @@
 #include "device/utils/SharedUtils.h"
 #include "tracks/ID3SaveProcessDialog.h"
 #include "device/settings/ConverterOptionHolder.h"
+#include "tracks/ID3SaveProcessDialog.h"
 
 #include <transfer/IPodBase.h>
 #include <transfer/ITrackMetadata.h>

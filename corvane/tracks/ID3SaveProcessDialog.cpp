@@ -2,6 +2,7 @@
 #include "ui_ID3SaveProcessDialog.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/controller/DeviceModelHooks.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/threads/UpdateID3Thread.h"
@@ -107,3 +108,21 @@ void ID3SaveProcessDialog::installHooks()
         return renamed;
     });
 }
+
+void ID3SaveProcessDialog::installWaitHook()
+{
+    DeviceModelHooks::instance().runWaitDialog = [](QWidget* parent, const QString& title,
+                                                    const std::function<void(QDialog*)>& opened) {
+        OvDialogContainer<ID3SaveProcessDialog> wait(parent, true);
+        wait.m_pContent->setWindowTitle(title);
+        wait.setModal(true);
+        if (opened)
+            opened(wait.m_pContent);
+        wait.exec();
+    };
+}
+
+namespace {
+void installWaitHookAtStartUp() { ID3SaveProcessDialog::installWaitHook(); }
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installWaitHookAtStartUp)

@@ -37,6 +37,9 @@ public:
     static void runWhile(QThread* thread, QWidget* parent, const QString& title = QString());
     // Makes the dialog the wait of the device nodes' title saves and list renames.
     static void installHooks();
+    // Installs this dialog as the device model's "Processing" wait box. Run once at
+    // start-up, when the library is loaded.
+    static void installWaitHook();
 
 public slots:
     void reject() override;

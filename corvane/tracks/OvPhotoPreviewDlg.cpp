@@ -2,11 +2,11 @@
 #include "ui_OvPhotoPreviewDlg.h"
 
 #include "device/controller/DeviceModel.h"
-#include "pim/messages/SmsChartModel.h"
 #include "device/models/AbstractTrackItem.h"
 #include "device/models/ItemEditData.h"
 #include "device/models/PhotoPreviewThread.h"
 #include "device/models/PhotoTrackModel.h"
+#include "pim/messages/SmsChartModel.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>

@@ -3,6 +3,7 @@
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
@@ -10,7 +11,6 @@
 #include "device/settings/ProductVariants.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/ID3InfoDlg.h"
-#include "device/models/MediaTrackModel.h"
 #include "tracks/ModelViewHelper.h"
 #include "device/utils/TrackDisplayCustomStyle.h"
 #include "tracks/trackmetatableview.h"

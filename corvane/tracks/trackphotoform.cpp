@@ -3,6 +3,7 @@
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"

@@ -5,9 +5,10 @@
 #include "device/settings/ConverterOptionHolder.h"
 #include "device/controller/DeviceModel.h"
 #include "device/log/LogHelperThread.h"
-#include "device/utils/SharedUtils.h"
-#include "device/settings/ProductConfiguration.h"
+#include "device/settings/ConverterOptionHolder.h"
 #include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/SharedUtils.h"
 
 #include <OvDialogContainer.h>
 #include <OvFileUtils.h>

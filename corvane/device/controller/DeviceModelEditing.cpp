@@ -5,18 +5,18 @@
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
+#include "device/controller/DeviceModelHooks.h"
 
 #include "device/log/Logging.h"
+#include "device/models/AbstractTrackModel.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/threads/PlayListEditThread.h"
 #include "device/threads/RefreshDeviceThread.h"
-#include "device/models/DeviceItemModel.h"
-#include "device/models/AbstractTrackModel.h"
-#include "device/models/PhotoTrackModel.h"
-#include "transfer/SingleSelectListDlg.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>
@@ -448,17 +448,10 @@ QList<int> DeviceModel::pickTargetLists(const QList<AbstractPlaylist*>& candidat
                                         const QString& tip, bool several)
 {
     QList<int> chosen;
-    if (several && s_targetListsPicker) {
+    if (several && s_targetListsPicker)
         chosen = s_targetListsPicker(m_pDialogParent, candidateNames(candidates), title, tip);
-    } else {
-        OvDialogContainer<SingleSelectListDlg> dialog(m_pDialogParent, true);
-        dialog.m_pContent->setWindowTitle(title);
-        dialog.m_pContent->setTip(tip);
-        dialog.m_pContent->setItems(candidateNames(candidates), &chosen);
-        dialog.setModal(true);
-        if (dialog.exec() != QDialog::Accepted)
-            chosen.clear();
-    }
+    else
+        chosen = DeviceModelHooks::instance().pickLists(m_pDialogParent, title, tip, candidateNames(candidates));
     QList<int> valid;
     for (int position : std::as_const(chosen)) {
         if (position >= 0 && position < candidates.size())

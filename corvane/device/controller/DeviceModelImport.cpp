@@ -2,25 +2,23 @@
 // devices go through one preparation (scan, warnings, space, conversion choice) and one
 // run in the "Task Process" window, which converts what a device cannot play first.
 #include "device/controller/DeviceModel.h"
+#include "device/controller/DeviceModelHooks.h"
 
-#include "convert/dialogs/AddVideoFileListDlg.h"
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DragImportTask.h"
 #include "device/controller/ImportRequest.h"
 #include "device/log/Logging.h"
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrackCache.h"
-#include "device/utils/SharedUtils.h"
 #include "device/prompts/PMessageDlg.h"
-#include "device/settings/ProductConfiguration.h"
-#include "device/models/AbstractTrackModel.h"
-#include "transfer/ImportFilesFilter.h"
 #include "device/settings/PreferenceParams.h"
-#include "transfer/TransferProgressForm.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/SharedUtils.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>
@@ -91,37 +89,25 @@ void DeviceModel::confirmConversion(QStringList& files, bool namedSources)
 {
     if (!currentPreferences.promptInfo[1])
         return;
-    OvDialogContainer<AddVideoFileListDlg> dialog(m_pDialogParent, true);
-    dialog.m_pContent->setWindowTitle(tr("File(s) need to convert"));
-    dialog.setModal(true);
-    if (namedSources)
-        dialog.m_pContent->setFileListWithNames(&files, &m_outputNameMap);
-    else
-        dialog.m_pContent->setFileList(&files);
-    dialog.show();
-    if (dialog.exec() != QDialog::Accepted)
+    if (!DeviceModelHooks::instance().confirmConversionList(m_pDialogParent, tr("File(s) need to convert"), &files,
+                                                            namedSources ? &m_outputNameMap : nullptr))
         files.clear();
 }
 
 QModelIndexList DeviceModel::filterConvertItemsForDevice(const QModelIndexList& items, AbstractDevice* device)
 {
-    auto* filter = new ImportFilesFilter(this);
-    filter->scanConvertItems(m_pDialogParent, items, device);
-    QModelIndexList accepted = filter->validProfileIndexes();
-    const QStringList failed = filter->failedProfileFiles();
-    delete filter;
+    DeviceModelHooks& hooks = DeviceModelHooks::instance();
+    QModelIndexList accepted;
+    QStringList failed;
+    hooks.scanConvertItems(m_pDialogParent, items, device, &accepted, &failed);
     if (failed.isEmpty())
         return accepted;
-
-    OvDialogContainer<AddVideoFileListDlg> dialog(m_pDialogParent, true);
-    dialog.m_pContent->setWindowTitle(tr("Information"));
-    dialog.m_pContent->setTip(tr("The profile settings of the listed files are not supported by the device."));
-    dialog.m_pContent->setTip2(tr("Click \"OK\" to skip these files and start converting other files. Click "
-                                  "\"Cancel\" to return to main interface and set the profile again."));
-    dialog.m_pContent->setReadOnlyFileList(failed);
-    dialog.setModal(true);
-    dialog.show();
-    if (dialog.exec() != QDialog::Accepted)
+    if (!hooks.acceptUnsupportedProfiles(
+                m_pDialogParent, tr("Information"),
+                tr("The profile settings of the listed files are not supported by the device."),
+                tr("Click \"OK\" to skip these files and start converting other files. Click "
+                   "\"Cancel\" to return to main interface and set the profile again."),
+                failed))
         accepted.clear();
     return accepted;
 }
@@ -190,40 +176,30 @@ void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>&
     if (!confirmTransfer(kind, fileCount))
         return;
 
-    OvDialogContainer<TransferProgressForm> dialog(m_pDialogParent, true);
-    TransferProgressForm* form = dialog.m_pContent;
-    form->setWindowTitle(tr("Task Process"));
-    form->setImportTarget(&handles, albumName, playlistId);
-    form->ensurePolished();
-    form->startProgressImage();
-    if (request.mode == ImportRequest::ConversionItems)
-        form->setConvertItems(request.model, request.items, request.outputFolder, request.totalLength);
-    else {
-        form->setJustTransferFiles(request.justTransferFiles);
-        form->loadConvertFiles(request.convertFiles);
-        form->setLeftOutFiles(request.leftOut);
-    }
-    if (namedSources)
-        form->setOutputNameMap(&m_outputNameMap);
-    dialog.setModal(true);
-    dialog.show();
-    const QMetaObject::Connection handOver =
-            connect(form, &TransferProgressForm::sendTransferedData, this, &DeviceModel::freeImportedTaskList);
-
+    TransferWindowSetup setup;
+    setup.model = this;
+    setup.parent = m_pDialogParent;
+    setup.title = tr("Task Process");
+    setup.handles = &handles;
+    setup.albumName = albumName;
+    setup.playlistId = playlistId;
+    setup.conversionItems = request.mode == ImportRequest::ConversionItems;
+    setup.videoModel = request.model;
+    setup.items = request.items;
+    setup.outputFolder = request.outputFolder;
+    setup.totalLength = request.totalLength;
+    setup.justTransferFiles = request.justTransferFiles;
+    setup.convertFiles = request.convertFiles;
+    setup.leftOut = request.leftOut;
+    setup.outputNames = namedSources ? &m_outputNameMap : nullptr;
     const bool ringtoneProduct = ProductType == ProductTypes::Ringtones;
-    if (ringtoneProduct) {
-        if (toITunes)
-            form->setDeviceOnly();
-        if (deviceOnly)
-            connect(form, &TransferProgressForm::Add2CacheSignal, this, &DeviceModel::onGotConvertedFiles);
-    } else if (CachePlaylist* cache = m_pCacheDevice ? m_pCacheDevice->cachePlaylist() : nullptr) {
-        connect(form, &TransferProgressForm::Add2CacheSignal, cache, &CachePlaylist::onFindNewCacheFiles);
-    }
+    setup.ringtoneProduct = ringtoneProduct;
+    setup.toITunes = toITunes;
+    setup.deviceOnly = deviceOnly;
+    setup.cache = m_pCacheDevice ? m_pCacheDevice->cachePlaylist() : nullptr;
 
     qCDebug(lcCorvaneDevice) << "import started:" << fileCount << "file(s) into" << handles.size() << "device(s)";
-    form->startConversion();
-    dialog.exec();
-    disconnect(handOver);
+    DeviceModelHooks::instance().runImport(setup);
 
     if (ringtoneProduct && deviceOnly) {
         for (const QString& file : std::as_const(m_convertedFiles))
@@ -263,7 +239,7 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     if (devices.isEmpty())
         return;
     if (files.isEmpty()) {
-        ImportFilesFilter::tellNothingImported(m_pDialogParent, leftOut);
+        DeviceModelHooks::instance().tellNothingImported(m_pDialogParent, leftOut);
         return;
     }
 
@@ -271,12 +247,10 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     QList<QPointer<AbstractDevice>> guarded;
     for (AbstractDevice* device : std::as_const(devices))
         guarded.append(device);
-    auto* filter = new ImportFilesFilter(this);
-    filter->scanFiles(m_pDialogParent, files, itemType, devices.first());
-    QStringList needConvert = filter->needConvertFiles();
-    const QStringList justTransfer = filter->justTransferFiles();
-    leftOut += filter->leftOut();
-    delete filter;
+    QStringList needConvert;
+    QStringList justTransfer;
+    DeviceModelHooks::instance().scanImportFiles(m_pDialogParent, files, itemType, devices.first(), &needConvert,
+                                                 &justTransfer, &leftOut);
     QList<AbstractDevice*> targets;
     for (const QPointer<AbstractDevice>& device : std::as_const(guarded)) {
         if (device)
@@ -287,9 +261,7 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
 
     // Files that need conversion are not imported into photo lists.
     if (isPhotoListType(itemType)) {
-        for (const QString& file : std::as_const(needConvert))
-            leftOut.append(ImportFilesFilter::leftOutLine(
-                    file, ImportFilesFilter::fileResultText(ScanFilesThread::NotSupported)));
+        leftOut += DeviceModelHooks::instance().notKeptLines(needConvert, {});
         needConvert.clear();
     }
 
@@ -315,7 +287,7 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     request.mode = ImportRequest::ComputerFiles;
     request.leftOut = leftOut;
     if (request.convertFiles.isEmpty() && request.justTransferFiles.isEmpty()) {
-        ImportFilesFilter::tellNothingImported(m_pDialogParent, leftOut);
+        DeviceModelHooks::instance().tellNothingImported(m_pDialogParent, leftOut);
         return;
     }
     runImportTasks(request, targets, fromDevice, false, false);

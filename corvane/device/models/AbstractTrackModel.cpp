@@ -1,7 +1,7 @@
 #include "device/models/AbstractTrackModel.h"
 
-#include "device/nodes/AbstractTrack.h"
 #include "device/models/AbstractTrackItem.h"
+#include "device/nodes/AbstractTrack.h"
 
 #include <QHash>
 #include <QItemSelectionModel>

@@ -3,8 +3,8 @@
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "device/settings/ProductConfiguration.h"
 #include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 DeviceItem::DeviceItem(AbstractDeviceItemData* object)
     : m_pObject(object)

@@ -1,15 +1,15 @@
 #include "device/models/DeviceItemModel.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/BackupDevice.h"
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/Bkplaylistparams.h"
-#include "device/threads/FindBackupFilesThread.h"
-#include "device/models/DeviceItem.h"
-#include "device/settings/ProductConfiguration.h"
 #include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/threads/FindBackupFilesThread.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -8,6 +8,9 @@
 #include "device/models/MediaTrackFilterItemModel.h"
 #include "device/models/MediaTrackFilterModel.h"
 #include "device/models/MediaTrackItem.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/MediaTrack.h"
 
 #include <QHash>
 #include <QIcon>

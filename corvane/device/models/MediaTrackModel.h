@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/nodes/AbstractPlaylist.h"
 #include "device/models/AbstractTrackModel.h"
 #include "device/models/MediaTrackSearchModel.h"
+#include "device/nodes/AbstractPlaylist.h"
 
 #include <QPointer>
 

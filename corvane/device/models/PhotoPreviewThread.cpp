@@ -1,8 +1,8 @@
 #include "device/models/PhotoPreviewThread.h"
 
 #include "device/log/Logging.h"
-#include "device/nodes/PhotoTrack.h"
 #include "device/models/ItemEditData.h"
+#include "device/nodes/PhotoTrack.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>

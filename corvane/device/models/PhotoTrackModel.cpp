@@ -1,10 +1,10 @@
 #include "device/models/PhotoTrackModel.h"
 
-#include "device/nodes/AbstractDevice.h"
-#include "device/nodes/AbstractPlaylist.h"
 #include "device/models/ItemEditData.h"
 #include "device/models/PhotoPreviewThread.h"
 #include "device/models/PhotoTrackItem.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractPlaylist.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>

@@ -2,8 +2,8 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/MediaTrackCache.h"
-#include "device/threads/CacheLoadingThread.h"
 #include "device/settings/PreferenceParams.h"
+#include "device/threads/CacheLoadingThread.h"
 
 #include <QDir>
 #include <QFile>

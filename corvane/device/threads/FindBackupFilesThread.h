@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/nodes/Bkplaylistparams.h"
 #include "device/models/DeviceItem.h"
+#include "device/nodes/Bkplaylistparams.h"
 
 #include <QPersistentModelIndex>
 #include <QPointer>

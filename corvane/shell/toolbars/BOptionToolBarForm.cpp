@@ -6,11 +6,11 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/utils/SharedUtils.h"
 #include "device/settings/ExportDestination.h"
-#include "shell/toolbars/ToolBarCommands.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/settings/ProductConfiguration.h"
 #include "device/settings/ProductVariants.h"
+#include "shell/toolbars/ToolBarCommands.h"
 #include "transfer/OptionDialog.h"
-#include "device/settings/PreferenceParams.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>

@@ -10,11 +10,11 @@
 #include "SimDeviceFixture.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
-#include "device/models/DeviceItem.h"
-#include "device/models/DeviceItemModel.h"
 #include "device/settings/ProductConfiguration.h"
 
 #include <Framework.h>

@@ -19,11 +19,14 @@
 #include "device/models/MediaTrackModel.h"
 #include "device/models/MediaTrackSearchModel.h"
 #include "device/models/PhotoTrackModel.h"
+#include "device/nodes/AbstractDeviceItemData.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductVariants.h"
+#include "shell/window/TrackView.h"
 #include "tracks/TrackMetaform.h"
 #include "shell/window/TrackView.h"
 #include "tracks/trackmetatableview.h"
 #include "tracks/trackphotoform.h"
-#include "device/settings/PreferenceParams.h"
 
 #include <OvResourceMgr.h>
 #include <OvSettings.h>

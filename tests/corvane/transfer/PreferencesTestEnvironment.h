@@ -7,8 +7,8 @@
 
 #include "TestUserFolders.h"
 
-#include "device/settings/ProductConfiguration.h"
 #include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvProductInfo.h>
 #include <OvSettings.h>

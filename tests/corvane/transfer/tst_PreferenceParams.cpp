@@ -4,8 +4,8 @@
 #include "PreferencesTestEnvironment.h"
 
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "device/settings/ProductConfiguration.h"
 #include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

@@ -6,6 +6,7 @@
 
 #include "pim/export/IPhoneTransferResultDlg.h"
 #include "device/prompts/RePlaceDlg.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 #include "transfer/SingleSelectListDlg.h"
 
 #include <OvDialogContainer.h>

@@ -4,6 +4,8 @@
 #include "device/prompts/LoadingDeviceDlg.h"
 #include "shell/dialogs/loadmobilefaileddlg.h"
 #include "device/settings/ProductConfiguration.h"
+#include "device/prompts/LoadingDeviceDlg.h"
+#include "shell/dialogs/loadmobilefaileddlg.h"
 
 #include <OvDialogContainer.h>
 #include <OvProductInfo.h>

@@ -4,16 +4,17 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
 #include "shell/toolbars/BShortToolBarForm.h"
-#include "device/settings/ExportDestination.h"
 #include "shell/toolbars/TargetDeviceMenu.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "device/settings/ProductConfiguration.h"
 #include "shell/window/TrackView.h"
 #include "transfer/OptionDialog.h"
-#include "device/settings/PreferenceParams.h"
 
 #include <OvMessageBox.h>
 

@@ -4,17 +4,19 @@
 #include "SimDeviceFixture.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/prompts/LoadingDeviceDlg.h"
 #include "device/models/DeviceItem.h"
 #include "device/models/DeviceItemModel.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/tree/TreeRootNodeCell.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/MyCacheForm.h"
-#include "device/settings/ProductConfiguration.h"
-#include "device/models/MediaTrackModel.h"
 
 #include <Framework.h>
 #include <OvMainWndContainer.h>

@@ -1,27 +1,27 @@
-// Exports of DeviceModel to the computer: the checked, selected or all tracks of a list
+// The device model's exports to the computer: the checked, selected or all tracks of a list
 // or of a whole device go through one pipeline: the target folder, a task list with
 // name-conflict handling and a free-space check, the confirmation, and the "Task
 // Process" runner. Also the folder dialog and the closing of a running iTunes.
 
+#include "device/controller/ExportCommand.h"
+
 #include "device/controller/DeviceModel.h"
+#include "device/controller/DeviceModelHooks.h"
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/FileNameConflictResolver.h"
 #include "device/controller/ProcessControl.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
-#include "device/utils/SharedUtils.h"
-#include "device/settings/ExportDestination.h"
-#include "device/settings/ProductConfiguration.h"
-#include "device/models/AbstractTrackModel.h"
-#include "transfer/DoNotShowAgainDialog.h"
 #include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ExportDestination.h"
 #include "device/settings/PreferenceParams.h"
-#include "transfer/TransferProgressForm.h"
-#include "transfer/exportMessageDlg.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/SharedUtils.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>
@@ -80,12 +80,12 @@ bool liesInside(const QString& path, const QString& folder)
 
 } // namespace
 
-AbstractPlaylist* DeviceModel::findPlaylistOfType(AbstractDevice* device, int type)
+AbstractPlaylist* ExportCommand::findPlaylistOfType(AbstractDevice* device, int type)
 {
     return device ? device->playlistsOfType(type).value(0) : nullptr;
 }
 
-QString DeviceModel::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesStaging)
+QString ExportCommand::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesStaging)
 {
     QString folder;
     if (iTunesStaging) {
@@ -99,13 +99,13 @@ QString DeviceModel::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesS
             start = currentPreferences.destinationDirectory;
         start = pickerStartFolder(start);
         const QString chosen =
-                QFileDialog::getExistingDirectory(m_pDialogParent, tr("Select Folder"), start,
+                QFileDialog::getExistingDirectory(m_pModel->dialogParent(), tr("Select Folder"), start,
                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (chosen.isEmpty())
             return QString();
         const QString answer = OvFileUtils::makeOSLikePath(chosen);
         if (!OvFileUtils::isFolderPathWritable(answer)) {
-            OvMessageBox::information(m_pDialogParent, tr("Information"),
+            OvMessageBox::information(m_pModel->dialogParent(), tr("Information"),
                                       tr("\"%1\" is not writable. Please select another one.").arg(answer),
                                       QDialogButtonBox::Ok);
             return QString();
@@ -120,13 +120,13 @@ QString DeviceModel::chooseExportFolder(AbstractPlaylist* playlist, bool iTunesS
     return folder;
 }
 
-bool DeviceModel::closeRunningITunes()
+bool ExportCommand::closeRunningITunes()
 {
     const QList<qint64> running = processesNamed(kITunesProcess);
     if (running.isEmpty())
         return false;
     const QDialogButtonBox::StandardButton answer =
-            OvMessageBox::information(m_pDialogParent, tr("Transferring"),
+            OvMessageBox::information(m_pModel->dialogParent(), tr("Transferring"),
                                       tr("iTunes is running. We need to close it for importing the file(s) to iTunes."),
                                       QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     if (answer != QDialogButtonBox::Ok)
@@ -136,35 +136,31 @@ bool DeviceModel::closeRunningITunes()
     if (endProcess(running.first(), kITunesQuitWaitMs, kITunesKillWaitMs))
         return false;
     qCWarning(lcCorvaneDevice, "iTunes (process %lld) did not end", running.first());
-    OvMessageBox::information(m_pDialogParent, tr("Transferring"),
+    OvMessageBox::information(m_pModel->dialogParent(), tr("Transferring"),
                               tr("iTunes could not be closed. Please close it and try again."), QDialogButtonBox::Ok);
     return true;
 }
 
-void DeviceModel::onExportChecked2PC() { exportCurrentRows(true, false); }
-
-void DeviceModel::onExportSelected2PC() { exportCurrentRows(false, false); }
-
-void DeviceModel::exportCurrentRows(bool checked, bool toITunes)
+void ExportCommand::exportCurrentRows(bool checked, bool toITunes)
 {
-    AbstractTrackModel* model = currentTrackModel();
-    if (!m_pCurrentPlaylist || !model)
+    AbstractTrackModel* model = m_pModel->currentTrackModel();
+    if (!m_pModel->m_pCurrentPlaylist || !model)
         return;
     // Only the checked commands confirm with where the files go.
     if (checked)
-        m_nTargetMode = toITunes ? TransferKind::IntoITunes : TransferKind::ToComputer;
+        m_pModel->m_nTargetMode = toITunes ? TransferKind::IntoITunes : TransferKind::ToComputer;
     const QModelIndexList rows = checked ? model->checkedIndexes() : model->selectedIndexes();
-    exportPlaylistSelection(m_pCurrentPlaylist, rows, toITunes);
+    exportPlaylistSelection(m_pModel->m_pCurrentPlaylist, rows, toITunes);
 }
 
-void DeviceModel::onExportSelectType2PC(qint32 type)
+void ExportCommand::exportTypeToComputer(qint32 type)
 {
-    const QPointer<AbstractPlaylist> list = findPlaylistOfType(m_pCurrentDevice, type);
+    const QPointer<AbstractPlaylist> list = findPlaylistOfType(m_pModel->currentDevice(), type);
     if (!list)
         return;
     m_bExportingByType = true;
     m_nExportMediaType = type;
-    const bool shown = list == m_pCurrentPlaylist;
+    const bool shown = list == m_pModel->m_pCurrentPlaylist;
     if (shown) {
         list->saveCheckStates();
         // The tracks are read anew, so the rows that show the old ones go first.
@@ -173,24 +169,22 @@ void DeviceModel::onExportSelectType2PC(qint32 type)
     }
     const QList<AbstractTrack*> tracks = list->tracks(true);
     exportPlaylistTracks(list, tracks, false);
-    if (shown && list && list == m_pCurrentPlaylist)
+    if (shown && list && list == m_pModel->m_pCurrentPlaylist)
         list->loadIntoModel();
     m_bExportingByType = false;
 }
 
-void DeviceModel::ExportBooks2PC() { onExportSelectType2PC(ItemType::AllTracks); }
-
-void DeviceModel::onExportAllType2PC()
+void ExportCommand::exportAllTypesToComputer()
 {
-    if (!m_pCurrentDevice)
+    if (!m_pModel->currentDevice())
         return;
-    const QList<AbstractTrack*> tracks = allMediaTracks(m_pCurrentDevice, true);
+    const QList<AbstractTrack*> tracks = allMediaTracks(m_pModel->currentDevice(), true);
     const QString folder = chooseExportFolder(nullptr, false);
     if (!folder.isEmpty())
         exportTracks(tracks, folder, false);
 }
 
-QList<AbstractTrack*> DeviceModel::allMediaTracks(AbstractDevice* device, bool withPhotos)
+QList<AbstractTrack*> ExportCommand::allMediaTracks(AbstractDevice* device, bool withPhotos)
 {
     QList<AbstractTrack*> tracks;
     if (!device)
@@ -217,7 +211,7 @@ QList<AbstractTrack*> DeviceModel::allMediaTracks(AbstractDevice* device, bool w
     return tracks;
 }
 
-bool DeviceModel::exportPlaylistSelection(AbstractPlaylist* playlist, const QModelIndexList& rows, bool toITunes)
+bool ExportCommand::exportPlaylistSelection(AbstractPlaylist* playlist, const QModelIndexList& rows, bool toITunes)
 {
     AbstractTrackModel* model = playlist ? playlist->trackModel() : nullptr;
     if (!model)
@@ -225,23 +219,23 @@ bool DeviceModel::exportPlaylistSelection(AbstractPlaylist* playlist, const QMod
     return exportPlaylistTracks(playlist, model->tracksOf(rows), toITunes);
 }
 
-bool DeviceModel::exportPlaylistTracks(AbstractPlaylist* playlist, const QList<AbstractTrack*>& tracks, bool toITunes)
+bool ExportCommand::exportPlaylistTracks(AbstractPlaylist* playlist, const QList<AbstractTrack*>& tracks, bool toITunes)
 {
     return exportTrackRefs(playlist, guardedTracks(tracks), toITunes);
 }
 
-bool DeviceModel::exportTracks(const QList<AbstractTrack*>& tracks, const QString& folder, bool toITunes)
+bool ExportCommand::exportTracks(const QList<AbstractTrack*>& tracks, const QString& folder, bool toITunes)
 {
     return exportTrackRefsTo(guardedTracks(tracks), folder, toITunes);
 }
 
-bool DeviceModel::exportTracksToFolder(const QList<AbstractTrack*>& tracks, tasklist_st** head, const QString& folder,
-                                       bool toITunes)
+bool ExportCommand::exportTracksToFolder(const QList<AbstractTrack*>& tracks, tasklist_st** head, const QString& folder,
+                                         bool toITunes)
 {
     return buildExportList(guardedTracks(tracks), head, folder, toITunes);
 }
 
-QList<QPointer<AbstractTrack>> DeviceModel::guardedTracks(const QList<AbstractTrack*>& tracks)
+QList<QPointer<AbstractTrack>> ExportCommand::guardedTracks(const QList<AbstractTrack*>& tracks)
 {
     QList<QPointer<AbstractTrack>> guarded;
     guarded.reserve(tracks.size());
@@ -252,12 +246,12 @@ QList<QPointer<AbstractTrack>> DeviceModel::guardedTracks(const QList<AbstractTr
 
 // Every dialog of an export runs an event loop in which a device may leave and take its
 // tracks with it, so the tracks are held guarded from the start and a gone one is passed over.
-bool DeviceModel::exportTrackRefs(AbstractPlaylist* playlist, const QList<QPointer<AbstractTrack>>& tracks,
-                                  bool toITunes)
+bool ExportCommand::exportTrackRefs(AbstractPlaylist* playlist, const QList<QPointer<AbstractTrack>>& tracks,
+                                    bool toITunes)
 {
     if (tracks.isEmpty())
         return false;
-    const auto iTunesReady = [this] { return checkITunesInstalled() && !closeRunningITunes(); };
+    const auto iTunesReady = [this] { return m_pModel->checkITunesInstalled() && !closeRunningITunes(); };
     if (toITunes && !iTunesReady())
         return false;
 
@@ -281,34 +275,35 @@ bool DeviceModel::exportTrackRefs(AbstractPlaylist* playlist, const QList<QPoint
     return exportTrackRefsTo(tracks, folder, toITunes);
 }
 
-bool DeviceModel::exportTrackRefsTo(const QList<QPointer<AbstractTrack>>& tracks, const QString& folder, bool toITunes)
+bool ExportCommand::exportTrackRefsTo(const QList<QPointer<AbstractTrack>>& tracks, const QString& folder,
+                                      bool toITunes)
 {
     if (tracks.isEmpty())
         return false;
     tasklist_st* head = nullptr;
     if (buildExportList(tracks, &head, folder, toITunes) && head) {
-        if (DoNotShowAgainDialog::isShown(exportMessageDlg::showKey)) {
-            const TransferKind kind = m_nTargetMode;
-            m_nTargetMode = TransferKind::Unconfirmed;
-            if (!confirmTransfer(kind, countNodes(head))) {
+        if (DeviceModelHooks::instance().isConfirmationShown(DeviceModelHooks::Confirmation::Transfer)) {
+            const TransferKind kind = m_pModel->m_nTargetMode;
+            m_pModel->m_nTargetMode = TransferKind::Unconfirmed;
+            if (!m_pModel->confirmTransfer(kind, countNodes(head))) {
                 freeTaskList(head);
                 return false;
             }
         }
-        TransferProgressForm::runTaskList(head, toITunes, m_pDialogParent, tr("Task Process"));
+        DeviceModelHooks::instance().runTaskList(head, toITunes, m_pModel->dialogParent(), tr("Task Process"));
     }
     freeTaskList(head);
     return true;
 }
 
-bool DeviceModel::buildExportList(const QList<QPointer<AbstractTrack>>& tracks, tasklist_st** head,
-                                  const QString& folder, bool toITunes)
+bool ExportCommand::buildExportList(const QList<QPointer<AbstractTrack>>& tracks, tasklist_st** head,
+                                    const QString& folder, bool toITunes)
 {
     if (!head)
         return false;
-    TrackFileNameConflictResolver resolver(m_pDialogParent, tr("Transfer"), tr("\"%1\" already exists."));
+    TrackFileNameConflictResolver resolver(m_pModel->dialogParent(), tr("Transfer"), tr("\"%1\" already exists."));
     qint64 free = freeDiskSpace(folder);
-    const bool photoList = isPhotoListType(m_nCurrentItemType) || isPhotoListType(m_nExportMediaType);
+    const bool photoList = isPhotoListType(m_pModel->currentItemType()) || isPhotoListType(m_nExportMediaType);
     tasklist_st** tail = head;
     while (*tail)
         tail = &(*tail)->next;
@@ -335,7 +330,7 @@ bool DeviceModel::buildExportList(const QList<QPointer<AbstractTrack>>& tracks, 
             continue;
         if (isLowDiskSpace(free - track->fileSize())) {
             OvMessageBox::information(
-                    m_pDialogParent, tr("Export"),
+                    m_pModel->dialogParent(), tr("Export"),
                     tr("There is not enough space for \"%1\". Please choose another folder.").arg(folder),
                     QDialogButtonBox::Ok);
             return false;
@@ -346,4 +341,9 @@ bool DeviceModel::buildExportList(const QList<QPointer<AbstractTrack>>& tracks, 
         }
     }
     return true;
+}
+
+ExportCommand::ExportCommand(DeviceModel* model)
+    : m_pModel(model)
+{
 }
