@@ -1,6 +1,7 @@
 #include "device/controller/DeviceModel.h"
 #include "device/controller/ContactListCommand.h"
 #include "device/controller/ExportCommand.h"
+#include "device/controller/ImportCommand.h"
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/log/Logging.h"
@@ -143,6 +144,7 @@ DeviceModel::DeviceModel()
     connect(this, &DeviceModel::deviceItemBeforeChange, m_pPhotoTrackModel, &PhotoTrackModel::stoploadphoto);
 
     m_pExportCommand = std::make_unique<ExportCommand>(this);
+    m_pImportCommand = std::make_unique<ImportCommand>(this);
 
     // The subsystems' commands (the contact and message lists among them) come in here.
     for (const DeviceCommand::Factory& factory : std::as_const(registeredCommands()))

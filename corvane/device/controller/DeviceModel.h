@@ -33,6 +33,7 @@ class DRVersionCheckerThread;
 class DeviceItem;
 class DeviceItemModel;
 class ExportCommand;
+class ImportCommand;
 class FfVideoModel;
 class IIPod;
 struct ImportRequest;
@@ -648,8 +649,10 @@ private:
     QList<DeviceCommand*> m_commands;
     // The model's own commands, each the home of the bodies of one job.
     std::unique_ptr<ExportCommand> m_pExportCommand;
+    std::unique_ptr<ImportCommand> m_pImportCommand;
     // They carry out the model's own state changes (the selection, the next confirmation).
     friend class ExportCommand;
+    friend class ImportCommand;
     ContactListCommand* m_pContactLists = nullptr;
     TrackSelectMsgData* m_pTrackPlayInfo = nullptr;
     std::atomic<int> m_nPendingCount{0};
@@ -678,7 +681,6 @@ private:
     TransferKind m_nTargetMode = TransferKind::Unconfirmed;
     QStringList m_list;
     QMap<QString, QString> m_outputNameMap;
-    // The ringtone product's converted copies of a run that goes to a device only.
-    QStringList m_convertedFiles;
+    // What a drop or folder choice left out, for the import it starts.
     QStringList m_importLeftOut;
 };

@@ -3,6 +3,7 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/controller/ExportCommand.h"
+#include "device/controller/ImportCommand.h"
 
 #include "device/nodes/AbstractDeviceItemData.h"
 
@@ -65,3 +66,52 @@ void DeviceModel::onExportSelectType2PC(qint32 type) { m_pExportCommand->exportT
 void DeviceModel::ExportBooks2PC() { onExportSelectType2PC(AbstractDeviceItemData::ItemType::AllTracks); }
 
 void DeviceModel::onExportAllType2PC() { m_pExportCommand->exportAllTypesToComputer(); }
+
+// Imports
+
+bool DeviceModel::appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tasklist_st** list)
+{
+    return m_pImportCommand->appendCacheTrackTasks(tracks, list);
+}
+
+QStringList DeviceModel::cacheFilePathsOf(AbstractPlaylist* playlist, const QModelIndexList& rows)
+{
+    return m_pImportCommand->cacheFilePathsOf(playlist, rows);
+}
+
+void DeviceModel::onGotConvertedFiles(const QStringList& files) { m_pImportCommand->onGotConvertedFiles(files); }
+
+void DeviceModel::confirmConversion(QStringList& files, bool namedSources)
+{
+    m_pImportCommand->confirmConversion(files, namedSources);
+}
+
+QModelIndexList DeviceModel::filterConvertItemsForDevice(const QModelIndexList& items, AbstractDevice* device)
+{
+    return m_pImportCommand->filterConvertItemsForDevice(items, device);
+}
+
+bool DeviceModel::confirmFilesNotInUse(QStringList& files) { return m_pImportCommand->confirmFilesNotInUse(files); }
+
+void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>& targets, bool namedSources,
+                                 bool toITunes, bool deviceOnly)
+{
+    m_pImportCommand->runImportTasks(request, targets, namedSources, toITunes, deviceOnly);
+}
+
+void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<AbstractDevice*>& devices, bool fromDevice)
+{
+    m_pImportCommand->onPrepareImport(files, itemType, devices, fromDevice);
+}
+
+AppleDevice* DeviceModel::currentImportTarget(int* itemType, int* modelCode)
+{
+    return m_pImportCommand->currentImportTarget(itemType, modelCode);
+}
+
+void DeviceModel::importChosenFiles(ImportChoice choice) { m_pImportCommand->importChosenFiles(choice); }
+
+void DeviceModel::onImportFiles2Dev() { importChosenFiles(ChooseFiles); }
+void DeviceModel::onImportAllFormatsFiles2Dev() { importChosenFiles(ChooseAllFormats); }
+void DeviceModel::onImportFiles2DevByFloder() { importChosenFiles(ChooseFolder); }
+void DeviceModel::onImportRingtone2Dev() { importChosenFiles(ChooseRingtones); }

@@ -1,6 +1,8 @@
 // The device model's imports: files from the computer, from the cache and from other
 // devices go through one preparation (scan, warnings, space, conversion choice) and one
 // run in the "Task Process" window, which converts what a device cannot play first.
+#include "device/controller/ImportCommand.h"
+
 #include "device/controller/DeviceModel.h"
 #include "device/controller/DeviceModelHooks.h"
 
@@ -51,7 +53,7 @@ qint64 totalSize(const QStringList& files)
 
 } // namespace
 
-bool DeviceModel::appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tasklist_st** list)
+bool ImportCommand::appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tasklist_st** list)
 {
     tasklist_st** tail = list;
     while (*tail)
@@ -66,44 +68,45 @@ bool DeviceModel::appendCacheTrackTasks(const QList<AbstractTrack*>& tracks, tas
     return true;
 }
 
-QStringList DeviceModel::cacheFilePathsOf(AbstractPlaylist* playlist, const QModelIndexList& rows)
+QStringList ImportCommand::cacheFilePathsOf(AbstractPlaylist* playlist, const QModelIndexList& rows)
 {
     AbstractTrackModel* model = playlist ? playlist->trackModel() : nullptr;
     if (!model)
         return {};
     QStringList files;
-    m_outputNameMap.clear();
+    m_pModel->m_outputNameMap.clear();
     for (AbstractTrack* track : model->tracksOf(rows)) {
         if (!track)
             continue;
         const QString path = track->filePath();
         files.append(path);
-        m_outputNameMap.insert(path, track->name());
+        m_pModel->m_outputNameMap.insert(path, track->name());
     }
     return files;
 }
 
-void DeviceModel::onGotConvertedFiles(const QStringList& files) { m_convertedFiles = files; }
+void ImportCommand::onGotConvertedFiles(const QStringList& files) { m_convertedFiles = files; }
 
-void DeviceModel::confirmConversion(QStringList& files, bool namedSources)
+void ImportCommand::confirmConversion(QStringList& files, bool namedSources)
 {
     if (!currentPreferences.promptInfo[1])
         return;
-    if (!DeviceModelHooks::instance().confirmConversionList(m_pDialogParent, tr("File(s) need to convert"), &files,
-                                                            namedSources ? &m_outputNameMap : nullptr))
+    if (!DeviceModelHooks::instance().confirmConversionList(m_pModel->m_pDialogParent, tr("File(s) need to convert"),
+                                                            &files,
+                                                            namedSources ? &m_pModel->m_outputNameMap : nullptr))
         files.clear();
 }
 
-QModelIndexList DeviceModel::filterConvertItemsForDevice(const QModelIndexList& items, AbstractDevice* device)
+QModelIndexList ImportCommand::filterConvertItemsForDevice(const QModelIndexList& items, AbstractDevice* device)
 {
     DeviceModelHooks& hooks = DeviceModelHooks::instance();
     QModelIndexList accepted;
     QStringList failed;
-    hooks.scanConvertItems(m_pDialogParent, items, device, &accepted, &failed);
+    hooks.scanConvertItems(m_pModel->m_pDialogParent, items, device, &accepted, &failed);
     if (failed.isEmpty())
         return accepted;
     if (!hooks.acceptUnsupportedProfiles(
-                m_pDialogParent, tr("Information"),
+                m_pModel->m_pDialogParent, tr("Information"),
                 tr("The profile settings of the listed files are not supported by the device."),
                 tr("Click \"OK\" to skip these files and start converting other files. Click "
                    "\"Cancel\" to return to main interface and set the profile again."),
@@ -112,7 +115,7 @@ QModelIndexList DeviceModel::filterConvertItemsForDevice(const QModelIndexList& 
     return accepted;
 }
 
-bool DeviceModel::confirmFilesNotInUse(QStringList& files)
+bool ImportCommand::confirmFilesNotInUse(QStringList& files)
 {
     const QDir cache(currentPreferences.cacheDirectory);
     bool skipAll = false;
@@ -122,7 +125,7 @@ bool DeviceModel::confirmFilesNotInUse(QStringList& files)
         if (!cache.exists(file))
             continue;
         if (!skipAll) {
-            OvDialogContainer<PMessageDlg> prompt(m_pDialogParent, true);
+            OvDialogContainer<PMessageDlg> prompt(m_pModel->m_pDialogParent, true);
             prompt.m_pContent->setWindowTitle(tr("Information"));
             prompt.m_pContent->setInfoText(tr("The operation cannot be completed because the item \"%1\" is in use.")
                                                    .arg(QFileInfo(file).fileName()));
@@ -137,17 +140,17 @@ bool DeviceModel::confirmFilesNotInUse(QStringList& files)
     return true;
 }
 
-void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>& targets, bool namedSources,
-                                 bool toITunes, bool deviceOnly)
+void ImportCommand::runImportTasks(ImportRequest& request, QList<AbstractDevice*>& targets, bool namedSources,
+                                   bool toITunes, bool deviceOnly)
 {
-    assertGuiThread("DeviceModel::runImportTasks");
-    const TransferKind kind = m_nTargetMode;
+    m_pModel->assertGuiThread("DeviceModel::runImportTasks");
+    const TransferKind kind = m_pModel->m_nTargetMode;
     // The kind belongs to this run alone, also when no confirmation is shown.
-    m_nTargetMode = TransferKind::Unconfirmed;
+    m_pModel->m_nTargetMode = TransferKind::Unconfirmed;
     if (request.mode == ImportRequest::ComputerFiles && request.convertFiles.isEmpty()
         && request.justTransferFiles.isEmpty())
         return;
-    AbstractPlaylist* playlist = currentPlaylist();
+    AbstractPlaylist* playlist = m_pModel->currentPlaylist();
     if (playlist)
         playlist->saveCheckStates();
 
@@ -173,12 +176,12 @@ void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>&
     const int fileCount = request.mode == ImportRequest::ConversionItems
                                   ? int(request.items.size())
                                   : int(request.justTransferFiles.size() + request.convertFiles.size());
-    if (!confirmTransfer(kind, fileCount))
+    if (!m_pModel->confirmTransfer(kind, fileCount))
         return;
 
     TransferWindowSetup setup;
-    setup.model = this;
-    setup.parent = m_pDialogParent;
+    setup.model = m_pModel;
+    setup.parent = m_pModel->m_pDialogParent;
     setup.title = tr("Task Process");
     setup.handles = &handles;
     setup.albumName = albumName;
@@ -191,12 +194,12 @@ void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>&
     setup.justTransferFiles = request.justTransferFiles;
     setup.convertFiles = request.convertFiles;
     setup.leftOut = request.leftOut;
-    setup.outputNames = namedSources ? &m_outputNameMap : nullptr;
+    setup.outputNames = namedSources ? &m_pModel->m_outputNameMap : nullptr;
     const bool ringtoneProduct = ProductType == ProductTypes::Ringtones;
     setup.ringtoneProduct = ringtoneProduct;
     setup.toITunes = toITunes;
     setup.deviceOnly = deviceOnly;
-    setup.cache = m_pCacheDevice ? m_pCacheDevice->cachePlaylist() : nullptr;
+    setup.cache = m_pModel->m_pCacheDevice ? m_pModel->m_pCacheDevice->cachePlaylist() : nullptr;
 
     qCDebug(lcCorvaneDevice) << "import started:" << fileCount << "file(s) into" << handles.size() << "device(s)";
     DeviceModelHooks::instance().runImport(setup);
@@ -207,31 +210,32 @@ void DeviceModel::runImportTasks(ImportRequest& request, QList<AbstractDevice*>&
         m_convertedFiles.clear();
     }
 
-    playlist = currentPlaylist();
+    playlist = m_pModel->currentPlaylist();
     if (playlist) {
         for (const QPointer<AbstractDevice>& target : std::as_const(guardedTargets)) {
-            if (target && target == m_pCurrentDevice) {
+            if (target && target == m_pModel->m_pCurrentDevice) {
                 playlist->loadIntoModel();
                 break;
             }
         }
     }
-    emit updateNodeText();
-    emit deviceCapacityChange();
+    emit m_pModel->updateNodeText();
+    emit m_pModel->deviceCapacityChange();
 }
 
-void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<AbstractDevice*>& devices, bool fromDevice)
+void ImportCommand::onPrepareImport(QStringList& files, qint32 itemType, QList<AbstractDevice*>& devices,
+                                    bool fromDevice)
 {
-    assertGuiThread("DeviceModel::onPrepareImport");
-    QStringList leftOut = std::exchange(m_importLeftOut, {});
+    m_pModel->assertGuiThread("DeviceModel::onPrepareImport");
+    QStringList leftOut = std::exchange(m_pModel->m_importLeftOut, {});
     if (itemType == ItemType::PhotoAlbum) {
-        if (!confirmPhotoImport())
+        if (!m_pModel->confirmPhotoImport())
             return;
     } else {
-        waitForVersionCheck();
+        m_pModel->waitForVersionCheck();
         for (AbstractDevice* device : std::as_const(devices)) {
             if (!acceptsInput(device, itemType)) {
-                emit canNotInput();
+                emit m_pModel->canNotInput();
                 return;
             }
         }
@@ -239,7 +243,7 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     if (devices.isEmpty())
         return;
     if (files.isEmpty()) {
-        DeviceModelHooks::instance().tellNothingImported(m_pDialogParent, leftOut);
+        DeviceModelHooks::instance().tellNothingImported(m_pModel->m_pDialogParent, leftOut);
         return;
     }
 
@@ -249,8 +253,8 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
         guarded.append(device);
     QStringList needConvert;
     QStringList justTransfer;
-    DeviceModelHooks::instance().scanImportFiles(m_pDialogParent, files, itemType, devices.first(), &needConvert,
-                                                 &justTransfer, &leftOut);
+    DeviceModelHooks::instance().scanImportFiles(m_pModel->m_pDialogParent, files, itemType, devices.first(),
+                                                 &needConvert, &justTransfer, &leftOut);
     QList<AbstractDevice*> targets;
     for (const QPointer<AbstractDevice>& device : std::as_const(guarded)) {
         if (device)
@@ -270,8 +274,8 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     const qint64 bytes = totalSize(justTransfer) + totalSize(needConvert);
     for (AbstractDevice* target : std::as_const(targets)) {
         if (target->itemType() == ItemType::ConnectedDevice && double(bytes) / 1024.0 > target->freeSpace()) {
-            OvMessageBox::information(m_pDialogParent, tr("Information"), tr("The device have not enough free space"),
-                                      QDialogButtonBox::Ok);
+            OvMessageBox::information(m_pModel->m_pDialogParent, tr("Information"),
+                                      tr("The device have not enough free space"), QDialogButtonBox::Ok);
             return;
         }
     }
@@ -279,7 +283,7 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     ImportRequest request;
     if (!needConvert.isEmpty()) {
         confirmConversion(needConvert, fromDevice);
-        if (m_nCurrentItemType == ItemType::CachePlaylistType && !confirmFilesNotInUse(needConvert))
+        if (m_pModel->m_nCurrentItemType == ItemType::CachePlaylistType && !confirmFilesNotInUse(needConvert))
             return;
         request.convertFiles = needConvert;
     }
@@ -287,30 +291,30 @@ void DeviceModel::onPrepareImport(QStringList& files, qint32 itemType, QList<Abs
     request.mode = ImportRequest::ComputerFiles;
     request.leftOut = leftOut;
     if (request.convertFiles.isEmpty() && request.justTransferFiles.isEmpty()) {
-        DeviceModelHooks::instance().tellNothingImported(m_pDialogParent, leftOut);
+        DeviceModelHooks::instance().tellNothingImported(m_pModel->m_pDialogParent, leftOut);
         return;
     }
     runImportTasks(request, targets, fromDevice, false, false);
 }
 
-AppleDevice* DeviceModel::currentImportTarget(int* itemType, int* modelCode)
+AppleDevice* ImportCommand::currentImportTarget(int* itemType, int* modelCode)
 {
-    AbstractPlaylist* playlist = currentPlaylist();
+    AbstractPlaylist* playlist = m_pModel->currentPlaylist();
     *itemType = playlist ? playlist->itemType() : 0;
-    auto* device = qobject_cast<AppleDevice*>(m_pCurrentDevice);
+    auto* device = qobject_cast<AppleDevice*>(m_pModel->m_pCurrentDevice);
     if (!device || !acceptsInput(device, *itemType)) {
-        emit canNotInput();
+        emit m_pModel->canNotInput();
         return nullptr;
     }
     *modelCode = device->iPod() ? device->iPod()->modelCode() : -1;
     return device;
 }
 
-void DeviceModel::importChosenFiles(ImportChoice choice)
+void ImportCommand::importChosenFiles(DeviceModel::ImportChoice choice)
 {
     // The ringtone choice does not wait for the support check.
     if (choice != ChooseRingtones)
-        waitForVersionCheck();
+        m_pModel->waitForVersionCheck();
     int itemType = 0;
     int modelCode = -1;
     AppleDevice* device = currentImportTarget(&itemType, &modelCode);
@@ -318,14 +322,17 @@ void DeviceModel::importChosenFiles(ImportChoice choice)
         return;
     QStringList files;
     switch (choice) {
-    case ChooseFiles: files = selectImportFiles(m_pDialogParent, itemType, modelCode); break;
+    case ChooseFiles: files = selectImportFiles(m_pModel->m_pDialogParent, itemType, modelCode); break;
     case ChooseAllFormats:
         itemType = DragImportTask::AllSupportedKinds;
-        files = selectImportFiles(m_pDialogParent, itemType, modelCode);
+        files = selectImportFiles(m_pModel->m_pDialogParent, itemType, modelCode);
         break;
-    case ChooseFolder: files = selectImportFolder(m_pDialogParent, itemType, modelCode, &m_importLeftOut); break;
+    case ChooseFolder:
+        files = selectImportFolder(m_pModel->m_pDialogParent, itemType, modelCode, &m_pModel->m_importLeftOut);
+        break;
     case ChooseRingtones:
-        files = selectFiles(m_pDialogParent, tr("All Support Ringtone Files") + QLatin1String("(*.m4r)"), false);
+        files = selectFiles(m_pModel->m_pDialogParent, tr("All Support Ringtone Files") + QLatin1String("(*.m4r)"),
+                            false);
         break;
     }
     // An empty ringtone choice still ends in the preparation, which has nothing to do.
@@ -335,7 +342,7 @@ void DeviceModel::importChosenFiles(ImportChoice choice)
     onPrepareImport(files, itemType, targets, false);
 }
 
-void DeviceModel::onImportFiles2Dev() { importChosenFiles(ChooseFiles); }
-void DeviceModel::onImportAllFormatsFiles2Dev() { importChosenFiles(ChooseAllFormats); }
-void DeviceModel::onImportFiles2DevByFloder() { importChosenFiles(ChooseFolder); }
-void DeviceModel::onImportRingtone2Dev() { importChosenFiles(ChooseRingtones); }
+ImportCommand::ImportCommand(DeviceModel* model)
+    : m_pModel(model)
+{
+}
