@@ -2,6 +2,7 @@
 #include "device/controller/ContactListCommand.h"
 #include "device/controller/ExportCommand.h"
 #include "device/controller/ImportCommand.h"
+#include "device/controller/PlaylistEditCommand.h"
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/log/Logging.h"
@@ -145,6 +146,7 @@ DeviceModel::DeviceModel()
 
     m_pExportCommand = std::make_unique<ExportCommand>(this);
     m_pImportCommand = std::make_unique<ImportCommand>(this);
+    m_pPlaylistEditCommand = std::make_unique<PlaylistEditCommand>(this);
 
     // The subsystems' commands (the contact and message lists among them) come in here.
     for (const DeviceCommand::Factory& factory : std::as_const(registeredCommands()))

@@ -34,6 +34,7 @@ class DeviceItem;
 class DeviceItemModel;
 class ExportCommand;
 class ImportCommand;
+class PlaylistEditCommand;
 class FfVideoModel;
 class IIPod;
 struct ImportRequest;
@@ -650,9 +651,11 @@ private:
     // The model's own commands, each the home of the bodies of one job.
     std::unique_ptr<ExportCommand> m_pExportCommand;
     std::unique_ptr<ImportCommand> m_pImportCommand;
+    std::unique_ptr<PlaylistEditCommand> m_pPlaylistEditCommand;
     // They carry out the model's own state changes (the selection, the next confirmation).
     friend class ExportCommand;
     friend class ImportCommand;
+    friend class PlaylistEditCommand;
     ContactListCommand* m_pContactLists = nullptr;
     TrackSelectMsgData* m_pTrackPlayInfo = nullptr;
     std::atomic<int> m_nPendingCount{0};

@@ -4,6 +4,7 @@
 #include "device/controller/DeviceModel.h"
 #include "device/controller/ExportCommand.h"
 #include "device/controller/ImportCommand.h"
+#include "device/controller/PlaylistEditCommand.h"
 
 #include "device/nodes/AbstractDeviceItemData.h"
 
@@ -115,3 +116,105 @@ void DeviceModel::onImportFiles2Dev() { importChosenFiles(ChooseFiles); }
 void DeviceModel::onImportAllFormatsFiles2Dev() { importChosenFiles(ChooseAllFormats); }
 void DeviceModel::onImportFiles2DevByFloder() { importChosenFiles(ChooseFolder); }
 void DeviceModel::onImportRingtone2Dev() { importChosenFiles(ChooseRingtones); }
+
+// Editing on a device
+
+void DeviceModel::runPlaylistEdit(PlayListEditThread* thread) { m_pPlaylistEditCommand->runPlaylistEdit(thread); }
+
+bool DeviceModel::acceptsEditsOfCurrentList() { return m_pPlaylistEditCommand->acceptsEditsOfCurrentList(); }
+
+void DeviceModel::onDeleteChecked() { m_pPlaylistEditCommand->onDeleteChecked(); }
+
+void DeviceModel::onDeleteSelected() { m_pPlaylistEditCommand->onDeleteSelected(); }
+
+void DeviceModel::deleteCurrentRows(bool checked) { m_pPlaylistEditCommand->deleteCurrentRows(checked); }
+
+bool DeviceModel::deleteTracks(AbstractPlaylist* playlist, const QModelIndexList& rows)
+{
+    return m_pPlaylistEditCommand->deleteTracks(playlist, rows);
+}
+
+void DeviceModel::onCreatePlaylist() { m_pPlaylistEditCommand->onCreatePlaylist(); }
+
+void DeviceModel::onCreateAlbum() { m_pPlaylistEditCommand->onCreateAlbum(); }
+
+void DeviceModel::startPlaylistEdit(int type) { m_pPlaylistEditCommand->startPlaylistEdit(type); }
+
+void DeviceModel::onCreatePlaylistWithSelected() { m_pPlaylistEditCommand->onCreatePlaylistWithSelected(); }
+
+void DeviceModel::onCreatePlaylistWithSelected4ATHDev()
+{
+    m_pPlaylistEditCommand->onCreatePlaylistWithSelected4ATHDev();
+}
+
+void DeviceModel::onReloadCurDevPlaylist(qint64 id, bool startEditingName, bool select, int type)
+{
+    m_pPlaylistEditCommand->onReloadCurDevPlaylist(id, startEditingName, select, type);
+}
+
+void DeviceModel::onDeletePlaylist() { m_pPlaylistEditCommand->onDeletePlaylist(); }
+
+void DeviceModel::onDeletePlaylistAndTracks() { m_pPlaylistEditCommand->onDeletePlaylistAndTracks(); }
+
+void DeviceModel::deleteCurrentPlaylist(bool withTracks) { m_pPlaylistEditCommand->deleteCurrentPlaylist(withTracks); }
+
+bool DeviceModel::deletePlaylistAsync(AbstractPlaylist* playlist, bool withTracks)
+{
+    return m_pPlaylistEditCommand->deletePlaylistAsync(playlist, withTracks);
+}
+
+void DeviceModel::onReloadAfterDeletePlaylist(qint64 id, bool withTracks, qint32 type)
+{
+    m_pPlaylistEditCommand->onReloadAfterDeletePlaylist(id, withTracks, type);
+}
+
+void DeviceModel::onPlaylistRename() { m_pPlaylistEditCommand->onPlaylistRename(); }
+
+void DeviceModel::onAddSelected2Customplaylist() { m_pPlaylistEditCommand->onAddSelected2Customplaylist(); }
+
+void DeviceModel::onMoveSelected2Customplaylist() { m_pPlaylistEditCommand->onMoveSelected2Customplaylist(); }
+
+void DeviceModel::editSelectedInCustomLists(bool move) { m_pPlaylistEditCommand->editSelectedInCustomLists(move); }
+
+QList<AbstractPlaylist*> DeviceModel::customListCandidates(AbstractPlaylist* playlist) const
+{
+    return m_pPlaylistEditCommand->customListCandidates(playlist);
+}
+
+bool DeviceModel::customListEdit(AbstractPlaylist* playlist, const QModelIndexList& rows, QList<AbstractTrack*>& tracks,
+                                 QList<AbstractPlaylist*>& candidates) const
+{
+    return m_pPlaylistEditCommand->customListEdit(playlist, rows, tracks, candidates);
+}
+
+bool DeviceModel::stillOffered(const QPointer<AbstractPlaylist>& playlist,
+                               const QList<AbstractPlaylist*>& candidates) const
+{
+    return m_pPlaylistEditCommand->stillOffered(playlist, candidates);
+}
+
+bool DeviceModel::addTracksToPlaylists(AbstractPlaylist* playlist, const QModelIndexList& rows)
+{
+    return m_pPlaylistEditCommand->addTracksToPlaylists(playlist, rows);
+}
+
+bool DeviceModel::moveTracksToPlaylist(AbstractPlaylist* playlist, const QModelIndexList& rows)
+{
+    return m_pPlaylistEditCommand->moveTracksToPlaylist(playlist, rows);
+}
+
+AbstractPlaylist* DeviceModel::selectTargetPlaylist(const QList<AbstractPlaylist*>& candidates)
+{
+    return m_pPlaylistEditCommand->selectTargetPlaylist(candidates);
+}
+
+QList<AbstractPlaylist*> DeviceModel::selectTargetPlaylists(const QList<AbstractPlaylist*>& candidates)
+{
+    return m_pPlaylistEditCommand->selectTargetPlaylists(candidates);
+}
+
+QList<int> DeviceModel::pickTargetLists(const QList<AbstractPlaylist*>& candidates, const QString& title,
+                                        const QString& tip, bool several)
+{
+    return m_pPlaylistEditCommand->pickTargetLists(candidates, title, tip, several);
+}
