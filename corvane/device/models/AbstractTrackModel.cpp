@@ -33,6 +33,9 @@ AbstractTrackModel::AbstractTrackModel(QObject* parent)
     : QObject(parent)
     , m_pItemModel(new QStandardItemModel(this))
 {
+    // trackChanged only forward-declares the track class: its type is registered here,
+    // where the class is whole, so that queued and recorded emissions carry it.
+    qRegisterMetaType<AbstractTrack*>("AbstractTrack*");
     connect(m_pItemModel, &QStandardItemModel::itemChanged, this, &AbstractTrackModel::onItemChanged);
 }
 

@@ -21,6 +21,9 @@
 DeviceItemModel::DeviceItemModel(QObject* parent)
     : QStandardItemModel(parent)
 {
+    // loadBackupFilesFinished only forward-declares the row class: its type is registered
+    // here, where the class is whole, so that queued and recorded emissions carry it.
+    qRegisterMetaType<DeviceItem*>("DeviceItem*");
 }
 
 DeviceItemModel::~DeviceItemModel()
