@@ -6,8 +6,11 @@
 #include "pim/contacts/ContactModel.h"
 #include "pim/messages/SmsChartModel.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -129,10 +132,28 @@ void tst_DeviceCommand::hookDefaultsShowNoWindow()
     // Without the scan every file is copied as it is.
     QStringList needConvert;
     QStringList justTransfer;
+    QStringList leftOut;
     hooks.scanImportFiles(nullptr, QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.avi")}, 0, nullptr,
-                          &needConvert, &justTransfer);
+                          &needConvert, &justTransfer, &leftOut);
     QVERIFY(needConvert.isEmpty());
+    QVERIFY(leftOut.isEmpty());
     QCOMPARE(justTransfer, (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.avi")}));
+
+    // Without the scan window the folders are still walked; what is not there is left out.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("inner")));
+    const QString song = root.filePath(QStringLiteral("inner/c.mp3"));
+    QFile file(song);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString missing = root.filePath(QStringLiteral("gone.mp3"));
+    QStringList walked;
+    QVERIFY(hooks.walkImportFolders(nullptr, {root.path(), missing}, &walked, &leftOut));
+    QCOMPARE(walked, QStringList{song});
+    QCOMPARE(leftOut, QStringList{QDir::toNativeSeparators(missing)});
+    QCOMPARE(hooks.notKeptLines({song, missing}, {song}), QStringList{QDir::toNativeSeparators(missing)});
+    hooks.tellNothingImported(nullptr, leftOut);
 
     // An empty task list runs through without a window.
     hooks.runTaskList(nullptr, false, nullptr, QString());
