@@ -7,9 +7,8 @@
 #include "device/nodes/MediaTrack.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/nodes/MediaTrackMeta.h"
-#include "device/utils/SharedUtils.h"
-#include "tracks/ID3SaveProcessDialog.h"
 #include "device/settings/ConverterOptionHolder.h"
+#include "device/utils/SharedUtils.h"
 #include "tracks/ID3SaveProcessDialog.h"
 
 #include <transfer/IPodBase.h>

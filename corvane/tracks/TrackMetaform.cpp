@@ -9,10 +9,10 @@
 #include "device/nodes/MediaTrack.h"
 #include "device/settings/ProductConfiguration.h"
 #include "device/settings/ProductVariants.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/ID3InfoDlg.h"
 #include "tracks/ModelViewHelper.h"
-#include "device/utils/TrackDisplayCustomStyle.h"
 #include "tracks/trackmetatableview.h"
 
 #include <OvMessageBox.h>

@@ -8,7 +8,6 @@
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/settings/ProductVariants.h"
-#include "device/models/PhotoTrackModel.h"
 #include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/trackPhotoitemdelegeate.h"
 

@@ -1,10 +1,9 @@
 #include "transfer/preferencesdlg.h"
 #include "ui_preferencesdlg.h"
 
-#include "device/settings/ConvertSettingsKeys.h"
-#include "device/settings/ConverterOptionHolder.h"
 #include "device/controller/DeviceModel.h"
 #include "device/log/LogHelperThread.h"
+#include "device/settings/ConvertSettingsKeys.h"
 #include "device/settings/ConverterOptionHolder.h"
 #include "device/settings/PreferenceParams.h"
 #include "device/settings/ProductConfiguration.h"

@@ -4,8 +4,8 @@
 #include "convert/pages/FfVideoForm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "device/settings/ProductConfiguration.h"
 #include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvDialogContainer.h>
 #include <OvProductInfo.h>
@@ -129,8 +129,8 @@ void ConversionPageCommands::checkATINotice()
     m_atiOffered = true;
     bool ok = false;
     const bool shown = OvProductInfo::instance()->extendParam(QStringLiteral("showATIControls")).toInt(&ok, 10) == 1;
-    if (!ok || !shown || !ConverterOptionHolder::instance()->isATISupportShowAtStartUp() || !Mipsora::isATIHardwareSupported()
-        || Mipsora::isATISystemSupported())
+    if (!ok || !shown || !ConverterOptionHolder::instance()->isATISupportShowAtStartUp()
+        || !Mipsora::isATIHardwareSupported() || Mipsora::isATISystemSupported())
         return;
     OvDialogContainer<ATISupportNotifyDlg> dialog(m_window, true);
     dialog.setWindowTitle(OvProductInfo::instance()->productName());

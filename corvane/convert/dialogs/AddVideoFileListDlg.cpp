@@ -1,9 +1,9 @@
 #include "convert/dialogs/AddVideoFileListDlg.h"
 
 #include "device/controller/DeviceModel.h"
-#include "tracks/CheckBoxHeader.h"
 #include "device/controller/DeviceModelHooks.h"
 #include "device/utils/TrackDisplayCustomStyle.h"
+#include "tracks/CheckBoxHeader.h"
 
 #include "ui_AddVideoFileListDlg.h"
 

@@ -1,14 +1,14 @@
 #include "convert/pages/FfVideoForm.h"
 
-#include "device/settings/ConverterOptionHolder.h"
+#include "convert/pages/ConversionPageHooks.h"
 #include "convert/pages/GettingStartedFrm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/TrackSelectMsgData.h"
-#include "convert/pages/ConversionPageHooks.h"
+#include "device/settings/ConvertSettingsKeys.h"
+#include "device/settings/ConverterOptionHolder.h"
 #include "device/settings/ProductConfiguration.h"
 #include "device/utils/TrackDisplayCustomStyle.h"
-#include "device/settings/ConvertSettingsKeys.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
@@ -701,7 +701,10 @@ void FfVideoForm::onSelectAll() { ffVideoView->selectAll(); }
 
 void FfVideoForm::onCUDAFlagChanged(bool on) { ConverterOptionHolder::instance()->setCUDAEnabled(on); }
 
-void FfVideoForm::onATIFlagChanged(bool on) { OvSettings::instance()->setApplicationParam(QLatin1String(ConvertSettingsKeys::atiEnabled), on); }
+void FfVideoForm::onATIFlagChanged(bool on)
+{
+    OvSettings::instance()->setApplicationParam(QLatin1String(ConvertSettingsKeys::atiEnabled), on);
+}
 
 void FfVideoForm::onCUDASettingChanged(bool)
 {

@@ -89,7 +89,4 @@ void FfVideoForm::onBtnProfileSettingClicked()
     }
 }
 
-void FfVideoForm::onActionOptionsClicked()
-{
-    ConversionPageHooks::instance().openOptions(this);
-}
+void FfVideoForm::onActionOptionsClicked() { ConversionPageHooks::instance().openOptions(this); }

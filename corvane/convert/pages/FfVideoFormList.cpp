@@ -1,7 +1,7 @@
 // The list operations of a conversion page: remove, rename, move, merge, and the
 // enabled state of the page's controls.
-#include "convert/pages/FfVideoForm.h"
 #include "convert/pages/ConversionPageHooks.h"
+#include "convert/pages/FfVideoForm.h"
 
 #include <OvMessageBox.h>
 #include <OvProductInfo.h>

@@ -1,7 +1,7 @@
 // The output area of a conversion page: the current item, its profile, sound track and
 // subtitle, and the page's profile model and file filter.
-#include "device/settings/ConverterOptionHolder.h"
 #include "convert/pages/FfVideoForm.h"
+#include "device/settings/ConverterOptionHolder.h"
 #include "device/settings/PreferenceParams.h"
 
 #include <OvProductInfo.h>

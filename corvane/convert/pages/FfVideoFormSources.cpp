@@ -1,8 +1,8 @@
 // What a conversion page puts into its list: files, folders, drops, DVDs and Blu-rays,
 // the optical-drive menus, and the removal of a disc whose medium left its drive.
 #include "convert/pages/FfVideoForm.h"
-#include "device/settings/ProductConfiguration.h"
 #include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>
@@ -142,9 +142,9 @@ void FfVideoForm::onAccelLoadFilesWithH264Profiles()
 
 void FfVideoForm::onActAddFolder()
 {
-    const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Select Video Folder"), ConverterOptionHolder::instance()->lastVideoFolder(),
-                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Select Video Folder"), ConverterOptionHolder::instance()->lastVideoFolder(),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !videoModel)
         return;
     videoModel->loadFolder(folder, false, currentProfileIndex(), this);
@@ -159,9 +159,9 @@ void FfVideoForm::expandItem(FfVideoModelItem* item)
 
 void FfVideoForm::onActLoadDVDFolder()
 {
-    const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Select DVD Folder"), ConverterOptionHolder::instance()->lastDVDFolder(),
-                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Select DVD Folder"), ConverterOptionHolder::instance()->lastDVDFolder(),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !videoModel)
         return;
     const QString root = dvdRootOf(folder);
@@ -170,7 +170,8 @@ void FfVideoForm::onActLoadDVDFolder()
                                   tr("The selected DVD folder is invalid. Please choose another one."));
         return;
     }
-    if (videoModel->appendDVDFolder(root, false, currentProfileIndex(), this, ConverterOptionHolder::instance()->showModeSel(),
+    if (videoModel->appendDVDFolder(root, false, currentProfileIndex(), this,
+                                    ConverterOptionHolder::instance()->showModeSel(),
                                     ConverterOptionHolder::instance()->dvdLoadingMode())) {
         expandItem(videoModel->getDVDItem());
         selectDVDItem();
@@ -187,7 +188,8 @@ bool FfVideoForm::loadDVDDisc(QString path)
         return false;
     }
     if (!videoModel
-        || !videoModel->appendDVD(root, false, currentProfileIndex(), this, ConverterOptionHolder::instance()->showModeSel(),
+        || !videoModel->appendDVD(root, false, currentProfileIndex(), this,
+                                  ConverterOptionHolder::instance()->showModeSel(),
                                   ConverterOptionHolder::instance()->dvdLoadingMode()))
         return false;
     expandItem(videoModel->getDVDItem());
@@ -198,12 +200,13 @@ bool FfVideoForm::loadDVDDisc(QString path)
 
 void FfVideoForm::onActLoadDVDIfos()
 {
-    const QStringList files =
-            QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"), ConverterOptionHolder::instance()->lastDVDIfoPath(),
-                                          tr("DVD Info files") + QStringLiteral(" (*.ifo)"));
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"),
+                                                            ConverterOptionHolder::instance()->lastDVDIfoPath(),
+                                                            tr("DVD Info files") + QStringLiteral(" (*.ifo)"));
     if (files.isEmpty() || !videoModel)
         return;
-    if (videoModel->appendDVDIfos(files, false, currentProfileIndex(), this, ConverterOptionHolder::instance()->showModeSel(),
+    if (videoModel->appendDVDIfos(files, false, currentProfileIndex(), this,
+                                  ConverterOptionHolder::instance()->showModeSel(),
                                   ConverterOptionHolder::instance()->dvdLoadingMode())) {
         expandItem(videoModel->getDVDItem());
         selectDVDItem();

@@ -17,8 +17,8 @@
 #include <QWidget>
 
 #include <atomic>
-#include <optional>
 #include <memory>
+#include <optional>
 
 class AbstractDevice;
 class AbstractPlaylist;

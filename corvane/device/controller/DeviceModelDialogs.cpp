@@ -2,14 +2,14 @@
 // repair wizard and the photo viewer.
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
-#include "device/models/AbstractTrackModel.h"
 
 #include <OvDialogContainer.h>
 
-#include <transfer/IIPod.h>
 #include "device/controller/DeviceModelHooks.h"
+#include <transfer/IIPod.h>
 
 #include <QPointer>
 

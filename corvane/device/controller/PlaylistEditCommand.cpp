@@ -456,10 +456,10 @@ QList<int> PlaylistEditCommand::pickTargetLists(const QList<AbstractPlaylist*>& 
                                                 const QString& tip, bool several)
 {
     QWidget* parent = m_pModel->m_pDialogParent;
-    const QList<int> chosen = several && s_targetListsPicker
-                                      ? s_targetListsPicker(parent, candidateNames(candidates), title, tip)
-                                      : DeviceModelHooks::instance().pickLists(parent, title, tip,
-                                                                               candidateNames(candidates));
+    const QList<int> chosen =
+            several && s_targetListsPicker
+                    ? s_targetListsPicker(parent, candidateNames(candidates), title, tip)
+                    : DeviceModelHooks::instance().pickLists(parent, title, tip, candidateNames(candidates));
     QList<int> valid;
     for (int position : std::as_const(chosen)) {
         if (position >= 0 && position < candidates.size())

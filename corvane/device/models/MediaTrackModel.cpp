@@ -1,8 +1,5 @@
 #include "device/models/MediaTrackModel.h"
 
-#include "device/nodes/AbstractDevice.h"
-#include "device/nodes/AbstractPlaylist.h"
-#include "device/nodes/MediaTrack.h"
 #include "device/models/AbstractTrackItem.h"
 #include "device/models/MediaTrackFilterItem.h"
 #include "device/models/MediaTrackFilterItemModel.h"

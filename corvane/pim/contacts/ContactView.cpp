@@ -3,11 +3,11 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "pim/backup/Attachment.h"
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactModel.h"
-#include "device/settings/ProductConfiguration.h"
-#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include <OvResourceMgr.h>
 

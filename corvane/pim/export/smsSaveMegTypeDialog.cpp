@@ -1,9 +1,9 @@
 #include "pim/export/smsSaveMegTypeDialog.h"
 
-#include "device/settings/ExportDestination.h"
-#include "device/settings/ProductVariants.h"
 #include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ExportDestination.h"
 #include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductVariants.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>

@@ -1,8 +1,14 @@
 #include "pim/messages/SmsView.h"
 
+#include "device/controller/DeviceModelHooks.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductVariants.h"
 #include "device/utils/SharedUtils.h"
 #include "device/utils/WideText.h"
 #include "pim/contacts/ContactModel.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 #include "pim/export/smsSaveMegTypeDialog.h"
 #include "pim/messages/SMSChartDelegate.h"
 #include "pim/messages/SMSChartItem.h"
@@ -11,12 +17,6 @@
 #include "pim/messages/SmsChartModel.h"
 #include "pim/messages/SmsPlayHelper.h"
 #include "pim/messages/SmsSaveThread.h"
-#include "device/controller/DeviceModelHooks.h"
-#include "device/settings/ExportDestination.h"
-#include "device/settings/ProductVariants.h"
-#include "pim/export/IPhoneTransferResultDlg.h"
-#include "device/settings/ConverterOptionHolder.h"
-#include "device/settings/PreferenceParams.h"
 
 #include <OvDialogContainer.h>
 #include <OvFileUtils.h>

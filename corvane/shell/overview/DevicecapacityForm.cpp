@@ -7,11 +7,11 @@
 #include "device/settings/ProductConfiguration.h"
 #include "device/settings/ProductVariants.h"
 #include "device/utils/SharedUtils.h"
-#include "tracks/CapacityDistribution.h"
-#include "tracks/DistrubutionGraphForm.h"
 #include "shell/overview/thread_getDeviceSpace.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
+#include "tracks/CapacityDistribution.h"
+#include "tracks/DistrubutionGraphForm.h"
 
 #include <QEvent>
 #include <QFont>

@@ -4,11 +4,11 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "device/utils/SharedUtils.h"
 #include "device/settings/ExportDestination.h"
 #include "device/settings/PreferenceParams.h"
 #include "device/settings/ProductConfiguration.h"
 #include "device/settings/ProductVariants.h"
+#include "device/utils/SharedUtils.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "transfer/OptionDialog.h"
 

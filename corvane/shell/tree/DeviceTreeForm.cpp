@@ -10,12 +10,11 @@
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "device/utils/WideText.h"
 #include "shell/preview/MediaPreviewPane.h"
 #include "shell/tree/DeviceTreeWidget.h"
 #include "shell/tree/TreeRootNodeCell.h"
-#include "device/settings/ProductConfiguration.h"
-#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include <transfer/IIPod.h>
 

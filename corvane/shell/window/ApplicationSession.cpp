@@ -3,16 +3,14 @@
 #include "convert/dialogs/AddVideoFileListDlg.h"
 #include "convert/options/ConversionProfileSetup.h"
 #include "device/controller/DeviceModel.h"
-#include "repair/command/RepairCommand.h"
-#include "tracks/ID3SaveProcessDialog.h"
 #include "device/settings/ProductConfiguration.h"
+#include "repair/command/RepairCommand.h"
 #include "shell/dialogs/loadmobilefaileddlg.h"
 #include "shell/toolbars/FilterMenuToolBar.h"
 #include "shell/toolbars/ToolBarCommands.h"
 #include "shell/window/MainWindow.h"
-#include "device/settings/ProductConfiguration.h"
-#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/ID3SaveProcessDialog.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 #include "transfer/TransferProgressForm.h"
 
 #include <Framework.h>

@@ -10,16 +10,15 @@
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
-#include "repair/command/RepairCommand.h"
-#include "device/settings/ProductConfiguration.h"
 #include "device/prompts/LoadingDeviceDlg.h"
+#include "device/settings/ProductConfiguration.h"
+#include "repair/command/RepairCommand.h"
 #include "shell/overview/DevicecapacityForm.h"
 #include "shell/preview/MediaPreviewPane.h"
 #include "shell/promotion/PromotionDownload.h"
 #include "shell/tree/DeviceTreeForm.h"
 #include "shell/window/TrackView.h"
 #include "tracks/TrackMetaform.h"
-#include "shell/window/TrackView.h"
 
 #include <OvDialogContainer.h>
 #include <OvMainWindow.h>

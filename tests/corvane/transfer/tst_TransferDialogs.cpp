@@ -4,7 +4,6 @@
 
 #include "ReviewShots.h"
 
-#include "pim/export/IPhoneTransferResultDlg.h"
 #include "device/prompts/RePlaceDlg.h"
 #include "pim/export/IPhoneTransferResultDlg.h"
 #include "transfer/SingleSelectListDlg.h"

@@ -8,10 +8,10 @@
 #include "ReviewShots.h"
 
 #include "convert/dialogs/FfVideoEditDlg.h"
-#include "device/settings/ConverterOptionHolder.h"
 #include "convert/pages/FfVideoForm.h"
 #include "convert/pages/GettingStartedFrm.h"
 #include "device/controller/DeviceModel.h"
+#include "device/settings/ConverterOptionHolder.h"
 #include "device/settings/ProductConfiguration.h"
 
 #include <OvFileUtils.h>

@@ -4,11 +4,11 @@
 #include "ReviewShots.h"
 #include "TestUserFolders.h"
 
-#include "pim/export/smsSaveMegTypeDialog.h"
 #include "device/settings/ExportDestination.h"
-#include "device/settings/ProductConfiguration.h"
-#include "transfer/OptionDialog.h"
 #include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
+#include "pim/export/smsSaveMegTypeDialog.h"
+#include "transfer/OptionDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

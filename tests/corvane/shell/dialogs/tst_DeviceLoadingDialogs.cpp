@@ -2,9 +2,7 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/prompts/LoadingDeviceDlg.h"
-#include "shell/dialogs/loadmobilefaileddlg.h"
 #include "device/settings/ProductConfiguration.h"
-#include "device/prompts/LoadingDeviceDlg.h"
 #include "shell/dialogs/loadmobilefaileddlg.h"
 
 #include <OvDialogContainer.h>

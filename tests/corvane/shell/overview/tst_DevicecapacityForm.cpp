@@ -7,10 +7,10 @@
 #include "device/nodes/BackupDevice.h"
 #include "device/settings/ProductConfiguration.h"
 #include "shell/overview/DevicecapacityForm.h"
-#include "tracks/DistrubutionGraphForm.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
 #include "shell/window/MainWindow.h"
+#include "tracks/DistrubutionGraphForm.h"
 
 #include <OvMainWndContainer.h>
 

@@ -12,7 +12,6 @@
 #include "shell/toolbars/BShortToolBarForm.h"
 #include "shell/toolbars/TargetDeviceMenu.h"
 #include "shell/toolbars/ToolBarCommands.h"
-#include "device/settings/ProductConfiguration.h"
 #include "shell/window/TrackView.h"
 #include "transfer/OptionDialog.h"
 

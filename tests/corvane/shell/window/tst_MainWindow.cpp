@@ -11,8 +11,6 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/prompts/LoadingDeviceDlg.h"
-#include "device/models/DeviceItem.h"
-#include "device/models/DeviceItemModel.h"
 #include "device/settings/ProductConfiguration.h"
 #include "shell/tree/TreeRootNodeCell.h"
 #include "shell/window/MainWindow.h"
