@@ -7,6 +7,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup-debian.sh"
 "$top/scripts/check-format.sh"
 "$top/scripts/check-translations.sh"
+"$top/scripts/check-layers.sh"
 "$top/scripts/build.sh"
 build="${CORVANE_BUILD_DIR:-$top/build}"
 export QT_QPA_PLATFORM=offscreen

@@ -6,7 +6,7 @@
 // folders that follows no link. Goal: well under a second, within ten times the yardstick;
 // every song listed once.
 
-#include "transfer/FolderWalk.h"
+#include "device/utils/FolderWalk.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

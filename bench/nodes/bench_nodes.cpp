@@ -20,10 +20,10 @@
 
 #include "BenchSupport.h"
 
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AllTrackPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
-#include "tracks/MediaTrackModel.h"
 
 #include <transfer/transfer.h>
 

@@ -10,9 +10,9 @@
 // every file's tags and stream facts, which cp does not: a second yardstick, cp followed by
 // a plain TagLib read of the copied files, shows what share of the time that read takes.
 
+#include "device/settings/PreferenceParams.h"
 #include "device/utils/SharedUtils.h"
 #include "transfer/ComputerToDeviceList.h"
-#include "transfer/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
 
 #include <OvDialogContainer.h>

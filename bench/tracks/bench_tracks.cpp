@@ -10,11 +10,11 @@
 // shown in a table of the same size and repainted the same way. The goals are a median
 // under 50 ms and a worst keystroke under 100 ms.
 
+#include "device/models/MediaTrackFilterItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
-#include "tracks/MediaTrackFilterItemModel.h"
-#include "tracks/MediaTrackModel.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "device/nodes/MediaTrack.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/nodes/MediaTrackMeta.h"
+#include "device/settings/ConverterOptionHolder.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "transfer/OptionDialog.h"
+#include "tracks/ID3SaveProcessDialog.h"
 
 #include <transfer/IPodBase.h>
 #include <transfer/ITrackMetadata.h>
@@ -407,12 +407,12 @@ bool ID3InfoDlg::eventFilter(QObject* watched, QEvent* event)
 
 void ID3InfoDlg::addArtwork()
 {
-    const QString start = pickerStartFolder(OptionDialog::lastVideoFilePath());
+    const QString start = pickerStartFolder(ConverterOptionHolder::instance()->lastVideoFilePath());
     const QString file =
             QFileDialog::getOpenFileName(this, tr("Select File"), start, QStringLiteral("Images (*.png *.jpg)"));
     if (file.isEmpty())
         return;
-    OptionDialog::setLastVideoFilePath(file);
+    ConverterOptionHolder::instance()->setLastVideoFilePath(file);
     const QPixmap picture(file);
     if (picture.isNull()) {
         OvMessageBox::information(this, tr("Information"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/nodes/MediaTrack.h"
 #include "tracks/SaveID3Thread.h"
 
 #include <QDialog>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class ITrackMetadata;
-class MediaTrack;
 class QLineEdit;
 
 namespace Ui {

@@ -1,10 +1,10 @@
 #include "tracks/ModelViewHelper.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/MediaTrackMeta.h"
 #include "device/nodes/TrackSelectMsgData.h"
-#include "tracks/AbstractTrackModel.h"
 #include "tracks/TrackPreviewDataThread.h"
 
 #include <OvWaitingWidget.h>

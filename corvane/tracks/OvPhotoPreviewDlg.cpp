@@ -2,11 +2,11 @@
 #include "ui_OvPhotoPreviewDlg.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/AbstractTrackItem.h"
+#include "device/models/ItemEditData.h"
+#include "device/models/PhotoPreviewThread.h"
+#include "device/models/PhotoTrackModel.h"
 #include "pim/messages/SmsChartModel.h"
-#include "tracks/AbstractTrackItem.h"
-#include "tracks/ItemEditData.h"
-#include "tracks/PhotoPreviewThread.h"
-#include "tracks/PhotoTrackModel.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>
@@ -151,16 +151,7 @@ QSize OvPhotoPreviewDlg::pictureSizeOf(const QModelIndex& index) const
 
 bool OvPhotoPreviewDlg::fitSize(int sourceWidth, int sourceHeight, int* width, int* height)
 {
-    if (sourceWidth == 0 || sourceHeight == 0 || *width == 0 || *height == 0)
-        return false;
-    if (double(*width) * sourceHeight / (double(*height) * sourceWidth) >= 1.0) {
-        *width = int(qint64(*height) * sourceWidth / sourceHeight);
-        *height = int(qint64(*width) * sourceHeight / sourceWidth);
-    } else {
-        *height = int(qint64(*width) * sourceHeight / sourceWidth);
-        *width = int(qint64(*height) * sourceWidth / sourceHeight);
-    }
-    return true;
+    return fitIntoBox(sourceWidth, sourceHeight, width, height);
 }
 
 QSize OvPhotoPreviewDlg::viewBox() const

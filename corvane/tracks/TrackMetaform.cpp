@@ -3,16 +3,16 @@
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
-#include "shell/window/ProductConfiguration.h"
-#include "shell/window/ProductVariants.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/ProductVariants.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/ID3InfoDlg.h"
-#include "tracks/MediaTrackModel.h"
 #include "tracks/ModelViewHelper.h"
-#include "tracks/TrackDisplayCustomStyle.h"
 #include "tracks/trackmetatableview.h"
 
 #include <OvMessageBox.h>

@@ -1,12 +1,12 @@
 #include "tracks/TrackPreviewDataThread.h"
 
 #include "device/log/Logging.h"
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/MediaTrackCache.h"
 #include "device/nodes/TrackSelectMsgData.h"
 #include "device/utils/SharedUtils.h"
 #include "device/utils/WideText.h"
-#include "tracks/AbstractTrackModel.h"
 
 #include <transfer/ITrackMetadata.h>
 

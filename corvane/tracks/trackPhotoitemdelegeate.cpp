@@ -1,8 +1,9 @@
 #include "tracks/trackPhotoitemdelegeate.h"
 
 #include "device/controller/DeviceModel.h"
-#include "tracks/AbstractTrackItem.h"
-#include "tracks/ItemEditData.h"
+#include "device/models/AbstractTrackItem.h"
+#include "device/models/ItemEditData.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/trackphotoform.h"
 
 #include <OvResourceMgr.h>

@@ -3,11 +3,12 @@
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
-#include "shell/window/ProductVariants.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/settings/ProductVariants.h"
+#include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/trackPhotoitemdelegeate.h"
 
 #include <OvResourceMgr.h>

@@ -1,6 +1,6 @@
 #include "transfer/OptionDialog.h"
 
-#include "convert/options/ConverterOptionHolder.h"
+#include "device/settings/ConverterOptionHolder.h"
 #include "ui_OptionDialog.h"
 
 #include <OvFileUtils.h>

@@ -2,7 +2,7 @@
 
 #include "device/codes/DeviceModelCodes.h"
 #include "device/nodes/AppleDevice.h"
-#include "transfer/IMFileInputFilter.h"
+#include "device/utils/IMFileInputFilter.h"
 
 namespace {
 

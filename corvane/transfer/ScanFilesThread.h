@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/FolderWalk.h"
+#include "device/utils/FolderWalk.h"
 
 #include <transfer/IPodBase.h>
 

@@ -1,6 +1,6 @@
 #include "transfer/SingleSelectListDlg.h"
 
-#include "shell/overview/SingleTickTable.h"
+#include "tracks/SingleTickTable.h"
 
 #include "ui_SingleSelectListDlg.h"
 

@@ -4,9 +4,9 @@
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
 #include "device/nodes/DeviceNodeHooks.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/utils/SharedUtils.h"
 #include "transfer/ComputerToDeviceList.h"
-#include "transfer/PreferenceParams.h"
 #include "transfer/TaskProgressRecord.h"
 
 #include "ui_TransferProgressForm.h"

@@ -3,13 +3,13 @@
 // progress, failures named in the details, and cancel and close questions that hold the
 // conversion while they are open.
 
-#include "convert/options/ConverterOptionHolder.h"
 #include "device/controller/DeviceModel.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/utils/SharedUtils.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
 #include "transfer/TransferProgressForm.h"
 
 #include "ui_TransferProgressForm.h"

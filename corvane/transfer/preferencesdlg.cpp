@@ -1,13 +1,13 @@
 #include "transfer/preferencesdlg.h"
 #include "ui_preferencesdlg.h"
 
-#include "convert/options/ConvertSettingsKeys.h"
-#include "convert/options/ConverterOptionHolder.h"
 #include "device/controller/DeviceModel.h"
 #include "device/log/LogHelperThread.h"
+#include "device/settings/ConvertSettingsKeys.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
 
 #include <OvDialogContainer.h>
 #include <OvFileUtils.h>

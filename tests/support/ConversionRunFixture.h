@@ -13,14 +13,14 @@
 #include "TaskWindowProbe.h"
 
 #include "convert/options/ConversionProfileSetup.h"
-#include "convert/options/ConverterOptionHolder.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/online/DRVersionChecker.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "transfer/TransferProgressForm.h"
 
 #include <OvDialogContainer.h>

@@ -10,9 +10,9 @@
 #include "SimDeviceFolder.h"
 
 #include "convert/dialogs/AddVideoFileListDlg.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "tracks/PhotoTrackModel.h"
+#include "tracks/ID3SaveProcessDialog.h"
 #include "transfer/SingleSelectListDlg.h"
 #include "transfer/TransferProgressForm.h"
 

@@ -10,15 +10,15 @@
 #include "StubHttpServer.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/AbstractTrackModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/online/DRVersionChecker.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/AbstractTrackModel.h"
-#include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

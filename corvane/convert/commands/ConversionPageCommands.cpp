@@ -4,13 +4,14 @@
 #include "convert/pages/FfVideoForm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/OptionDialog.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvDialogContainer.h>
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
 
+#include <mipsora/Acceleration.h>
 #include <prandel/FfFileInputFilter.h>
 
 #include <velloric/FfVideoView.h>
@@ -128,8 +129,8 @@ void ConversionPageCommands::checkATINotice()
     m_atiOffered = true;
     bool ok = false;
     const bool shown = OvProductInfo::instance()->extendParam(QStringLiteral("showATIControls")).toInt(&ok, 10) == 1;
-    if (!ok || !shown || !OptionDialog::isATISupportShowAtStartUp() || !OptionDialog::isATIHardwareSupported()
-        || OptionDialog::isATISystemSupported())
+    if (!ok || !shown || !ConverterOptionHolder::instance()->isATISupportShowAtStartUp()
+        || !Mipsora::isATIHardwareSupported() || Mipsora::isATISystemSupported())
         return;
     OvDialogContainer<ATISupportNotifyDlg> dialog(m_window, true);
     dialog.setWindowTitle(OvProductInfo::instance()->productName());

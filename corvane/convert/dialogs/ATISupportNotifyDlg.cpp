@@ -1,6 +1,6 @@
 #include "convert/dialogs/ATISupportNotifyDlg.h"
 
-#include "transfer/OptionDialog.h"
+#include "device/settings/ConverterOptionHolder.h"
 
 #include <OvProductInfo.h>
 
@@ -65,7 +65,7 @@ ATISupportNotifyDlg::ATISupportNotifyDlg(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     retranslate();
-    m_hide->setChecked(!OptionDialog::isATISupportShowAtStartUp());
+    m_hide->setChecked(!ConverterOptionHolder::instance()->isATISupportShowAtStartUp());
 }
 
 void ATISupportNotifyDlg::retranslate()
@@ -79,7 +79,7 @@ void ATISupportNotifyDlg::retranslate()
 
 void ATISupportNotifyDlg::accept()
 {
-    OptionDialog::setATISupportShowAtStartUp(!m_hide->isChecked());
+    ConverterOptionHolder::instance()->setATISupportShowAtStartUp(!m_hide->isChecked());
     QDialog::accept();
 }
 

@@ -1,13 +1,15 @@
 #include "convert/dialogs/AddVideoFileListDlg.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/controller/DeviceModelHooks.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "tracks/CheckBoxHeader.h"
-#include "tracks/TrackDisplayCustomStyle.h"
 
 #include "ui_AddVideoFileListDlg.h"
 
 #include <OvDialogContainer.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
@@ -260,3 +262,36 @@ void AddVideoFileListDlg::changeEvent(QEvent* event)
     }
     QDialog::changeEvent(event);
 }
+
+void AddVideoFileListDlg::installHooks()
+{
+    DeviceModelHooks& hooks = DeviceModelHooks::instance();
+    hooks.confirmConversionList = [](QWidget* parent, const QString& title, QStringList* files,
+                                     QMap<QString, QString>* names) {
+        OvDialogContainer<AddVideoFileListDlg> dialog(parent, true);
+        dialog.m_pContent->setWindowTitle(title);
+        dialog.setModal(true);
+        if (names)
+            dialog.m_pContent->setFileListWithNames(files, names);
+        else
+            dialog.m_pContent->setFileList(files);
+        dialog.show();
+        return dialog.exec() == QDialog::Accepted;
+    };
+    hooks.acceptUnsupportedProfiles = [](QWidget* parent, const QString& title, const QString& tip, const QString& tip2,
+                                         const QStringList& failed) {
+        OvDialogContainer<AddVideoFileListDlg> dialog(parent, true);
+        dialog.m_pContent->setWindowTitle(title);
+        dialog.m_pContent->setTip(tip);
+        dialog.m_pContent->setTip2(tip2);
+        dialog.m_pContent->setReadOnlyFileList(failed);
+        dialog.setModal(true);
+        dialog.show();
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+namespace {
+void installFileListHooks() { AddVideoFileListDlg::installHooks(); }
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installFileListHooks)

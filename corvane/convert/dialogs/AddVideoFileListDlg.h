@@ -25,6 +25,11 @@ class AddVideoFileListDlg : public QDialog
     Q_OBJECT
 
 public:
+    // Installs this dialog as the device model's list of files to convert before an
+    // import and of items whose profile a device refuses. Run once at start-up, when the
+    // library is loaded.
+    static void installHooks();
+
     // The role of the name column that holds a row's path or list key.
     static constexpr int PathRole = Qt::UserRole + 1;
 

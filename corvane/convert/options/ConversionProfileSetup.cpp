@@ -1,7 +1,7 @@
 #include "convert/options/ConversionProfileSetup.h"
 
-#include "convert/options/ConverterOptionHolder.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

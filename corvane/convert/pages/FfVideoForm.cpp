@@ -1,18 +1,18 @@
 #include "convert/pages/FfVideoForm.h"
 
-#include "convert/options/ConverterOptionHolder.h"
+#include "convert/pages/ConversionPageHooks.h"
 #include "convert/pages/GettingStartedFrm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/TrackSelectMsgData.h"
-#include "shell/toolbars/BShortToolBarForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackDisplayCustomStyle.h"
-#include "transfer/OptionDialog.h"
-#include "transfer/preferencesdlg.h"
+#include "device/settings/ConvertSettingsKeys.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
+#include <OvSettings.h>
 
 #include <prandel/PrandelBox.h>
 #include <prandel/PrandelModel.h>
@@ -59,7 +59,6 @@ FfVideoForm::FfVideoForm(QWidget* parent)
 {
     setUpForm();
     ffVideoView->installEventFilter(this);
-    frmShortToolBar->setConvertToolTips();
 
     const bool drops = productNumber("enableVideoInput") == 1;
     frmGettingStarted->setAcceptDrops(drops);
@@ -235,7 +234,7 @@ void FfVideoForm::setUpForm()
     grid->setColumnStretch(1, 1);
     column->addWidget(frmOutput);
 
-    frmShortToolBar = new BShortToolBarForm(this);
+    frmShortToolBar = ConversionPageHooks::instance().makeToolBar(this);
     frmShortToolBar->setObjectName(QStringLiteral("frmShortToolBar"));
     column->addWidget(frmShortToolBar);
     retranslate();
@@ -700,9 +699,12 @@ void FfVideoForm::onActUncheckAll()
 
 void FfVideoForm::onSelectAll() { ffVideoView->selectAll(); }
 
-void FfVideoForm::onCUDAFlagChanged(bool on) { OptionDialog::setCUDAEnabled(on); }
+void FfVideoForm::onCUDAFlagChanged(bool on) { ConverterOptionHolder::instance()->setCUDAEnabled(on); }
 
-void FfVideoForm::onATIFlagChanged(bool on) { preferencesdlg::setATIEnabled(on); }
+void FfVideoForm::onATIFlagChanged(bool on)
+{
+    OvSettings::instance()->setApplicationParam(QLatin1String(ConvertSettingsKeys::atiEnabled), on);
+}
 
 void FfVideoForm::onCUDASettingChanged(bool)
 {
@@ -721,7 +723,7 @@ void FfVideoForm::onUpdateCudaState()
     if (btnCUDAFlag->isEnabled())
         btnCUDAFlag->setChecked(ConverterOptionHolder::instance()->isCUDAEnabled());
     if (btnATIFlag->isEnabled())
-        btnATIFlag->setChecked(preferencesdlg::isATIEnabled());
+        btnATIFlag->setChecked(ConverterOptionHolder::instance()->isATIEnabled());
 }
 
 void FfVideoForm::prepareViewWhenShow()

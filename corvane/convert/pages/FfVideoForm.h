@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVector>
 
-class BShortToolBarForm;
 class FfFileInputFilter;
 class FfVideoModel;
 class FfVideoModelItem;
@@ -76,7 +75,7 @@ public:
     PrandelModel* pageProfileModel() const { return profileModel; }
     QComboBox* audioTrackBox() const { return cmbAudioTrack; }
     QComboBox* subtitleBox() const { return cmbSubtitle; }
-    BShortToolBarForm* shortToolBar() const { return frmShortToolBar; }
+    QWidget* shortToolBar() const { return frmShortToolBar; }
 
 signals:
     void currentItemChanged(FfVideoModelItem* item, bool refresh);
@@ -240,7 +239,8 @@ public:
     PrandelBox* cmbProfile = nullptr;
     QToolButton* btnProfileSetting = nullptr;
     QToolButton* btnProfileApplyToAll = nullptr;
-    BShortToolBarForm* frmShortToolBar = nullptr;
+    // The shell's short tool bar (ConversionPageHooks).
+    QWidget* frmShortToolBar = nullptr;
 
 private:
     QPointer<FfVideoModel> videoModel;

@@ -1,8 +1,9 @@
 // Editing from a conversion page: the item edit dialog, the item's properties, the
 // profile settings and the conversion options.
 #include "convert/dialogs/FfVideoEditDlg.h"
+#include "convert/pages/ConversionPageHooks.h"
 #include "convert/pages/FfVideoForm.h"
-#include "transfer/OptionDialog.h"
+#include "device/settings/ConverterOptionHolder.h"
 
 #include <OvDialogContainer.h>
 
@@ -88,9 +89,4 @@ void FfVideoForm::onBtnProfileSettingClicked()
     }
 }
 
-void FfVideoForm::onActionOptionsClicked()
-{
-    OvDialogContainer<OptionDialog> dialog(this, true);
-    dialog.m_pContent->loadSettings();
-    dialog.exec();
-}
+void FfVideoForm::onActionOptionsClicked() { ConversionPageHooks::instance().openOptions(this); }

@@ -1,7 +1,7 @@
 // The list operations of a conversion page: remove, rename, move, merge, and the
 // enabled state of the page's controls.
+#include "convert/pages/ConversionPageHooks.h"
 #include "convert/pages/FfVideoForm.h"
-#include "shell/toolbars/BShortToolBarForm.h"
 
 #include <OvMessageBox.h>
 #include <OvProductInfo.h>
@@ -168,5 +168,5 @@ void FfVideoForm::updateButtons()
     const bool picture = block && block->mediaInfo.videoStreamCount != 0 && !audioOnly;
     btnCrop->setEnabled(picture);
     btnWatermark->setEnabled(picture);
-    frmShortToolBar->setActionsEnabled(videoModel->canPerformConvert());
+    ConversionPageHooks::instance().setToolBarActionsEnabled(frmShortToolBar, videoModel->canPerformConvert());
 }

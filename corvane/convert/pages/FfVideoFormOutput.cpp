@@ -1,8 +1,8 @@
 // The output area of a conversion page: the current item, its profile, sound track and
 // subtitle, and the page's profile model and file filter.
-#include "convert/options/ConverterOptionHolder.h"
 #include "convert/pages/FfVideoForm.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

@@ -1,8 +1,8 @@
 // What a conversion page puts into its list: files, folders, drops, DVDs and Blu-rays,
 // the optical-drive menus, and the removal of a disc whose medium left its drive.
 #include "convert/pages/FfVideoForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/OptionDialog.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>
@@ -104,12 +104,12 @@ bool FfVideoForm::findBDDiscDrive(QString& drive)
 void FfVideoForm::addFilesWithProfiles(const QList<QModelIndex>& profiles, bool perProfile)
 {
     const QString filter = inputFilter ? inputFilter->openFileInputfilterString() : QString();
-    const QString start = QFileInfo(OptionDialog::lastVideoFilePath()).absolutePath();
+    const QString start = QFileInfo(ConverterOptionHolder::instance()->lastVideoFilePath()).absolutePath();
     const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Video File"), start, filter);
     if (files.isEmpty() || !videoModel)
         return;
     videoModel->appendFilesWithProfiles(files, false, profiles, perProfile, this);
-    OptionDialog::setLastVideoFilePath(files.first());
+    ConverterOptionHolder::instance()->setLastVideoFilePath(files.first());
 }
 
 void FfVideoForm::onActAddVideo() { addFilesWithProfiles({currentProfileIndex()}, false); }
@@ -144,13 +144,13 @@ void FfVideoForm::onAccelLoadFilesWithH264Profiles()
 
 void FfVideoForm::onActAddFolder()
 {
-    const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Select Video Folder"), OptionDialog::lastVideoFolder(),
-                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Select Video Folder"), ConverterOptionHolder::instance()->lastVideoFolder(),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !videoModel)
         return;
     videoModel->loadFolder(folder, false, currentProfileIndex(), this);
-    OptionDialog::setLastVideoFolder(folder);
+    ConverterOptionHolder::instance()->setLastVideoFolder(folder);
 }
 
 void FfVideoForm::expandItem(FfVideoModelItem* item)
@@ -161,9 +161,9 @@ void FfVideoForm::expandItem(FfVideoModelItem* item)
 
 void FfVideoForm::onActLoadDVDFolder()
 {
-    const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Select DVD Folder"), OptionDialog::lastDVDFolder(),
-                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Select DVD Folder"), ConverterOptionHolder::instance()->lastDVDFolder(),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !videoModel)
         return;
     const QString root = dvdRootOf(folder);
@@ -172,13 +172,14 @@ void FfVideoForm::onActLoadDVDFolder()
                                   tr("The selected DVD folder is invalid. Please choose another one."));
         return;
     }
-    if (videoModel->appendDVDFolder(root, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
-                                    OptionDialog::dvdLoadingMode())) {
+    if (videoModel->appendDVDFolder(root, false, currentProfileIndex(), this,
+                                    ConverterOptionHolder::instance()->showModeSel(),
+                                    ConverterOptionHolder::instance()->dvdLoadingMode())) {
         expandItem(videoModel->getDVDItem());
         selectDVDItem();
         dvdDiscUnit = OvFileUtils::isCDDriver(root) ? driveUnitOf(root) : 0;
     }
-    OptionDialog::setLastDVDFolder(root);
+    ConverterOptionHolder::instance()->setLastDVDFolder(root);
 }
 
 bool FfVideoForm::loadDVDDisc(QString path)
@@ -189,8 +190,9 @@ bool FfVideoForm::loadDVDDisc(QString path)
         return false;
     }
     if (!videoModel
-        || !videoModel->appendDVD(root, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
-                                  OptionDialog::dvdLoadingMode()))
+        || !videoModel->appendDVD(root, false, currentProfileIndex(), this,
+                                  ConverterOptionHolder::instance()->showModeSel(),
+                                  ConverterOptionHolder::instance()->dvdLoadingMode()))
         return false;
     expandItem(videoModel->getDVDItem());
     selectDVDItem();
@@ -200,18 +202,19 @@ bool FfVideoForm::loadDVDDisc(QString path)
 
 void FfVideoForm::onActLoadDVDIfos()
 {
-    const QStringList files =
-            QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"), OptionDialog::lastDVDIfoPath(),
-                                          tr("DVD Info files") + QStringLiteral(" (*.ifo)"));
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"),
+                                                            ConverterOptionHolder::instance()->lastDVDIfoPath(),
+                                                            tr("DVD Info files") + QStringLiteral(" (*.ifo)"));
     if (files.isEmpty() || !videoModel)
         return;
-    if (videoModel->appendDVDIfos(files, false, currentProfileIndex(), this, OptionDialog::showModeSel(),
-                                  OptionDialog::dvdLoadingMode())) {
+    if (videoModel->appendDVDIfos(files, false, currentProfileIndex(), this,
+                                  ConverterOptionHolder::instance()->showModeSel(),
+                                  ConverterOptionHolder::instance()->dvdLoadingMode())) {
         expandItem(videoModel->getDVDItem());
         selectDVDItem();
         dvdDiscUnit = OvFileUtils::isCDDriver(files.first()) ? driveUnitOf(files.first()) : 0;
     }
-    OptionDialog::setLastDVDIfoPath(files.first());
+    ConverterOptionHolder::instance()->setLastDVDIfoPath(files.first());
 }
 
 void FfVideoForm::onActLoadDVDRom()
@@ -257,9 +260,9 @@ bool FfVideoForm::loadBD(QString path, int mode)
     const bool onDrive = OvFileUtils::isCDDriver(root);
     if (!onDrive) {
         if (mode == 1)
-            OptionDialog::setLastBDPlaylist(root);
+            ConverterOptionHolder::instance()->setLastBDPlaylist(root);
         else
-            OptionDialog::setLastBDFolder(root);
+            ConverterOptionHolder::instance()->setLastBDFolder(root);
     }
     btnBDPlaylistMode->setEnabled(true);
     btnBDFileMode->setEnabled(true);
@@ -280,7 +283,7 @@ void FfVideoForm::onActLoadBDFolder()
 {
     QString start;
     if (!findBDDiscDrive(start))
-        start = OptionDialog::lastBDFolder();
+        start = ConverterOptionHolder::instance()->lastBDFolder();
     const QString folder = QFileDialog::getExistingDirectory(
             this, tr("Select Blu-ray Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())

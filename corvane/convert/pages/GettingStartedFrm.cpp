@@ -1,6 +1,6 @@
 #include "convert/pages/GettingStartedFrm.h"
 
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvProductInfo.h>
 

@@ -2,10 +2,10 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/toolbars/ExportDestination.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "tracks/TrackMetaform.h"
-#include "transfer/PreferenceParams.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>

@@ -1,6 +1,6 @@
 #include "convert/ringtone/RingtoneEditorForm.h"
 
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <cobbery/OvSlider.h>
 #include <cobbery/OvTrimSeekingBar.h>

@@ -1,21 +1,22 @@
 #include "convert/ringtone/RingtoneMakerForm.h"
 
+#include "convert/pages/ConversionPageHooks.h"
 #include "convert/pages/GettingStartedFrm.h"
 #include "convert/ringtone/ManagerRingtoneDlg.h"
 #include "convert/ringtone/RingtoneEditorForm.h"
 #include "convert/ringtone/RingtoneToolbarForm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "shell/toolbars/BShortToolBarForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackDisplayCustomStyle.h"
-#include "transfer/OptionDialog.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 
 #include <OvDialogContainer.h>
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>
 #include <OvSettings.h>
 
+#include <mipsora/Acceleration.h>
 #include <prandel/FfFileInputFilter.h>
 #include <prandel/PrandelItem.h>
 #include <prandel/PrandelModel.h>
@@ -62,7 +63,6 @@ RingtoneMakerForm::RingtoneMakerForm(QWidget* parent)
     : QFrame(parent)
 {
     setUpForm();
-    frmBottomToolBar->setRingtoneToolTips();
 
     ffVideoView->installEventFilter(this);
     ffVideoView->setAlternatingRowColors(true);
@@ -150,7 +150,7 @@ void RingtoneMakerForm::setUpForm()
     frmRingtoneMakerToolBar = new RingtoneToolbarForm(this);
     frmRingtoneMakerToolBar->setObjectName(QStringLiteral("frmRingtoneMakerToolBar"));
     column->addWidget(frmRingtoneMakerToolBar);
-    frmBottomToolBar = new BShortToolBarForm(this);
+    frmBottomToolBar = ConversionPageHooks::instance().makeRingtoneToolBar(this);
     frmBottomToolBar->setObjectName(QStringLiteral("frmBottomToolBar"));
     column->addWidget(frmBottomToolBar);
     retranslate();
@@ -181,12 +181,12 @@ void RingtoneMakerForm::changeEvent(QEvent* event)
 
 void RingtoneMakerForm::chooseViewMode()
 {
-    int mode = OptionDialog::videoViewShowMode();
+    int mode = ConverterOptionHolder::instance()->videoViewShowMode();
     if ((mode != 1 && mode != 2 && mode != 3) || productNumber("switchVideoShowMode") != 1)
         mode = productNumber("defaultVideoShowMode");
     mode = mode == 1 ? 1 : 2;
     ffVideoView->setViewMode(mode);
-    OptionDialog::setVideoViewShowMode(mode);
+    ConverterOptionHolder::instance()->setVideoViewShowMode(mode);
 }
 
 void RingtoneMakerForm::bindModel()
@@ -255,8 +255,8 @@ void RingtoneMakerForm::setupProfiles()
     profileModel = new PrandelModel(this);
     profileModel->loadProfileFromDB(resources->profileFilePath(), RingtoneProfileSet, resources->profileIconsPath(),
                                     resources->profileUserGroupFilePath(), resources->profileRecentUsedGroupFilePath());
-    profileModel->setCUDAShow(productNumber("showCUDAControls") == 1 && OptionDialog::isCUDASystemSupported());
-    profileModel->setATIShow(productNumber("showATIControls") == 1 && OptionDialog::isATISystemSupported());
+    profileModel->setCUDAShow(productNumber("showCUDAControls") == 1 && Mipsora::isCUDASystemSupported());
+    profileModel->setATIShow(productNumber("showATIControls") == 1 && Mipsora::isATISystemSupported());
     inputFilter = new FfFileInputFilter(this);
     inputFilter->loadFileInputFilterFromDB(resources->profileFilePath(), productNumber("input_set_id"));
 
@@ -310,7 +310,7 @@ void RingtoneMakerForm::updateActions()
 {
     btnRemove->setEnabled(isRemoveCanPerformed());
     const bool convertible = videoModel && videoModel->canPerformConvert();
-    frmBottomToolBar->setActionsEnabled(convertible);
+    ConversionPageHooks::instance().setToolBarActionsEnabled(frmBottomToolBar, convertible);
     if (ProductType == ProductTypes::Ringtones) {
         btnManager->setEnabled(!frmRingtoneMakerToolBar->listedDevices().isEmpty());
         frmRingtoneMakerToolBar->onInputDataChanged(convertible);

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QVector>
 
-class BShortToolBarForm;
 class FfFileInputFilter;
 class FfVideoModel;
 class FfVideoModelItem;
@@ -147,7 +146,8 @@ public:
     GettingStartedFrm* frmGettingStarted = nullptr;
     RingtoneEditorForm* frmEditor = nullptr;
     RingtoneToolbarForm* frmRingtoneMakerToolBar = nullptr;
-    BShortToolBarForm* frmBottomToolBar = nullptr;
+    // The shell's short tool bar, placed through the conversion page hooks.
+    QWidget* frmBottomToolBar = nullptr;
 
 private:
     QPointer<FfVideoModel> videoModel;

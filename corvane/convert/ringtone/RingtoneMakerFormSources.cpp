@@ -2,8 +2,8 @@
 // the Blu-ray product, Blu-rays), its add and disc menus, and the list editing commands.
 #include "convert/pages/FfVideoForm.h"
 #include "convert/ringtone/RingtoneMakerForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/OptionDialog.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvDialogContainer.h>
 #include <OvFileUtils.h>
@@ -104,25 +104,25 @@ void RingtoneMakerForm::retranslateMenus()
 void RingtoneMakerForm::onActAddVideo()
 {
     const QString filter = inputFilter ? inputFilter->openFileInputfilterString() : QString();
-    const QString start = QFileInfo(OptionDialog::lastVideoFilePath()).dir().path();
+    const QString start = QFileInfo(ConverterOptionHolder::instance()->lastVideoFilePath()).dir().path();
     const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Video file"), start, filter);
     if (files.isEmpty() || !videoModel)
         return;
     if (videoModel->appendFiles(files, false, ringtoneProfileIndex(), this))
         selectLastRow();
-    OptionDialog::setLastVideoFilePath(files.first());
+    ConverterOptionHolder::instance()->setLastVideoFilePath(files.first());
 }
 
 void RingtoneMakerForm::onActAddFolder()
 {
-    const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Select Video Folder"), OptionDialog::lastVideoFolder(),
-                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Select Video Folder"), ConverterOptionHolder::instance()->lastVideoFolder(),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !videoModel)
         return;
     if (videoModel->loadFolder(folder, false, ringtoneProfileIndex(), this))
         selectLastRow();
-    OptionDialog::setLastVideoFolder(folder);
+    ConverterOptionHolder::instance()->setLastVideoFolder(folder);
 }
 
 void RingtoneMakerForm::onFfVideoViewFileDropped(const QStringList& files)
@@ -164,8 +164,9 @@ bool RingtoneMakerForm::loadDVD(const QString& drive)
         return false;
     }
     if (!videoModel
-        || !videoModel->appendDVD(root, false, ringtoneProfileIndex(), this, OptionDialog::showModeSel(),
-                                  OptionDialog::dvdLoadingMode()))
+        || !videoModel->appendDVD(root, false, ringtoneProfileIndex(), this,
+                                  ConverterOptionHolder::instance()->showModeSel(),
+                                  ConverterOptionHolder::instance()->dvdLoadingMode()))
         return false;
     expandItem(videoModel->getDVDItem());
     selectDVDItem();
@@ -188,9 +189,9 @@ bool RingtoneMakerForm::loadBD(const QString& path, int mode)
     const bool onDrive = OvFileUtils::isCDDriver(root);
     if (!onDrive) {
         if (mode == 1)
-            OptionDialog::setLastBDPlaylist(root);
+            ConverterOptionHolder::instance()->setLastBDPlaylist(root);
         else
-            OptionDialog::setLastBDFolder(root);
+            ConverterOptionHolder::instance()->setLastBDFolder(root);
     }
     bdDiscId = onDrive ? FfVideoForm::discUnitOf(root) : 0;
     return true;
@@ -198,9 +199,9 @@ bool RingtoneMakerForm::loadBD(const QString& path, int mode)
 
 void RingtoneMakerForm::onActLoadDVDFolder()
 {
-    const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Select DVD Folder"), OptionDialog::lastDVDFolder(),
-                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Select DVD Folder"), ConverterOptionHolder::instance()->lastDVDFolder(),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !videoModel)
         return;
     const QString root = FfVideoForm::dvdRootOf(folder);
@@ -209,29 +210,31 @@ void RingtoneMakerForm::onActLoadDVDFolder()
                                   tr("The selected DVD folder is invalid. Please choose another one."));
         return;
     }
-    if (videoModel->appendDVDFolder(root, false, ringtoneProfileIndex(), this, OptionDialog::showModeSel(),
-                                    OptionDialog::dvdLoadingMode())) {
+    if (videoModel->appendDVDFolder(root, false, ringtoneProfileIndex(), this,
+                                    ConverterOptionHolder::instance()->showModeSel(),
+                                    ConverterOptionHolder::instance()->dvdLoadingMode())) {
         expandItem(videoModel->getDVDItem());
         selectDVDItem();
         dvdDiscId = OvFileUtils::isCDDriver(root) ? FfVideoForm::discUnitOf(root) : 0;
     }
-    OptionDialog::setLastDVDFolder(root);
+    ConverterOptionHolder::instance()->setLastDVDFolder(root);
 }
 
 void RingtoneMakerForm::onActLoadDVDIfos()
 {
-    const QStringList files =
-            QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"), OptionDialog::lastDVDIfoPath(),
-                                          tr("DVD Info file") + QStringLiteral(" (*.ifo)"));
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"),
+                                                            ConverterOptionHolder::instance()->lastDVDIfoPath(),
+                                                            tr("DVD Info file") + QStringLiteral(" (*.ifo)"));
     if (files.isEmpty() || !videoModel)
         return;
-    if (videoModel->appendDVDIfos(files, false, ringtoneProfileIndex(), this, OptionDialog::showModeSel(),
-                                  OptionDialog::dvdLoadingMode())) {
+    if (videoModel->appendDVDIfos(files, false, ringtoneProfileIndex(), this,
+                                  ConverterOptionHolder::instance()->showModeSel(),
+                                  ConverterOptionHolder::instance()->dvdLoadingMode())) {
         expandItem(videoModel->getDVDItem());
         selectDVDItem();
         dvdDiscId = OvFileUtils::isCDDriver(files.first()) ? FfVideoForm::discUnitOf(files.first()) : 0;
     }
-    OptionDialog::setLastDVDIfoPath(files.first());
+    ConverterOptionHolder::instance()->setLastDVDIfoPath(files.first());
 }
 
 void RingtoneMakerForm::onActLoadDVDRom()
@@ -256,7 +259,7 @@ void RingtoneMakerForm::onActLoadBDFolder()
 {
     QString start;
     if (!FfVideoForm::findBDDiscDrive(start))
-        start = OptionDialog::lastBDFolder();
+        start = ConverterOptionHolder::instance()->lastBDFolder();
     const QString folder = QFileDialog::getExistingDirectory(
             this, tr("Select Blu-ray Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
@@ -536,13 +539,13 @@ void RingtoneMakerForm::onActMoveBottom() { moveSelected(&FfVideoModel::moveBott
 void RingtoneMakerForm::onViewListMode()
 {
     ffVideoView->setViewMode(1);
-    OptionDialog::setVideoViewShowMode(1);
+    ConverterOptionHolder::instance()->setVideoViewShowMode(1);
 }
 
 void RingtoneMakerForm::onViewReportMode()
 {
     ffVideoView->setViewMode(2);
-    OptionDialog::setVideoViewShowMode(2);
+    ConverterOptionHolder::instance()->setVideoViewShowMode(2);
 }
 
 bool RingtoneMakerForm::eventFilter(QObject* watched, QEvent* event)

@@ -2,8 +2,8 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>

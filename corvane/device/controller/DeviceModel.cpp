@@ -1,7 +1,15 @@
 #include "device/controller/DeviceModel.h"
+#include "device/controller/ContactListCommand.h"
+#include "device/controller/ExportCommand.h"
+#include "device/controller/ImportCommand.h"
+#include "device/controller/PlaylistEditCommand.h"
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/log/Logging.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
@@ -12,12 +20,6 @@
 #include "device/nodes/TrackSelectMsgData.h"
 #include "device/online/DRVersionCheckerThread.h"
 #include "device/online/NetworkManager.h"
-#include "pim/contacts/ContactModel.h"
-#include "pim/messages/SmsChartModel.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
 
 #include <OvMessageBox.h>
 
@@ -36,6 +38,13 @@
 
 namespace {
 using ItemType = AbstractDeviceItemData::ItemType;
+
+// The subsystems' command factories, in the order they registered (GUI thread only).
+QList<DeviceCommand::Factory>& registeredCommands()
+{
+    static QList<DeviceCommand::Factory> factories;
+    return factories;
+}
 } // namespace
 
 std::atomic<DeviceModel*> DeviceModel::s_pInstance{nullptr};
@@ -60,6 +69,31 @@ void DeviceModel::destroyInstance()
 }
 
 DeviceModel* DeviceModel::existingInstance() { return s_pInstance.load(); }
+
+void DeviceModel::registerCommand(DeviceCommand::Factory factory)
+{
+    Q_ASSERT_X(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread(),
+               "DeviceModel::registerCommand", "commands are registered on the GUI thread");
+    if (!factory)
+        return;
+    registeredCommands().append(factory);
+    if (DeviceModel* model = existingInstance())
+        model->addCommand(factory);
+}
+
+void DeviceModel::addCommand(const DeviceCommand::Factory& factory)
+{
+    DeviceCommand* command = factory(this);
+    if (!command)
+        return;
+    m_commands.append(command);
+    if (auto* lists = qobject_cast<ContactListCommand*>(command)) {
+        m_pContactLists = lists;
+        m_pSmsChartModel = lists->smsChartModel();
+        m_pContactModel = lists->contactModel();
+        connect(lists, &ContactListCommand::contactsChanged, this, &DeviceModel::onGetCurContactStatusInfo);
+    }
+}
 
 void DeviceModel::assertGuiThread(const char* operation) const
 {
@@ -110,10 +144,13 @@ DeviceModel::DeviceModel()
     connect(m_pPhotoTrackModel, &AbstractTrackModel::modelChanged, this, &DeviceModel::onGetCurStatusInfo);
     connect(this, &DeviceModel::deviceItemBeforeChange, m_pPhotoTrackModel, &PhotoTrackModel::stoploadphoto);
 
-    m_pSmsChartModel = new SmsChartModel(this);
-    m_pContactModel = new ContactModel(this);
-    connect(m_pContactModel, &ContactModel::itemChanged, this, &DeviceModel::onGetCurContactStatusInfo);
-    connect(m_pContactModel, &ContactModel::modelSourceChanged, this, &DeviceModel::onGetCurContactStatusInfo);
+    m_pExportCommand = std::make_unique<ExportCommand>(this);
+    m_pImportCommand = std::make_unique<ImportCommand>(this);
+    m_pPlaylistEditCommand = std::make_unique<PlaylistEditCommand>(this);
+
+    // The subsystems' commands (the contact and message lists among them) come in here.
+    for (const DeviceCommand::Factory& factory : std::as_const(registeredCommands()))
+        addCommand(factory);
 
     m_pTipDevice = new TipDevice(this);
     storeDevice(TipDeviceKey, m_pTipDevice);
@@ -167,9 +204,11 @@ DeviceModel::~DeviceModel()
     m_pDeviceItemModel = nullptr;
     delete m_pPhotoTrackModel;
     m_pPhotoTrackModel = nullptr;
-    delete m_pSmsChartModel;
+    // Last made, first gone; a command deletes what it made (the contact and message models).
+    while (!m_commands.isEmpty())
+        delete m_commands.takeLast();
+    m_pContactLists = nullptr;
     m_pSmsChartModel = nullptr;
-    delete m_pContactModel;
     m_pContactModel = nullptr;
 
     // QMap iterates in ascending key order: tip, backup, cache, then the devices.
@@ -372,11 +411,11 @@ void DeviceModel::onGetCurStatusInfo()
 
 void DeviceModel::onGetCurContactStatusInfo()
 {
-    if (!m_pCurrentPlaylist)
+    if (!m_pCurrentPlaylist || !m_pContactLists)
         return;
     const int type = m_pCurrentPlaylist->itemType();
     if (type == ItemType::Contacts || type == ItemType::BackupContacts || type == ItemType::ContactEntries)
-        emit updateContactStatusInfo(m_pContactModel->contactCount(), qint32(m_pContactModel->checkedIndexes().size()));
+        emit updateContactStatusInfo(m_pContactLists->contactCount(), qint32(m_pContactLists->checkedContactRows()));
 }
 
 void DeviceModel::internalOnDeviceDeleting(IIPod* device)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/codes/TransferKind.h"
+#include "device/controller/DeviceCommand.h"
 
 #include <transfer/IPodListener.h>
 
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 class AbstractDevice;
@@ -25,10 +27,14 @@ class AppleDevice;
 class BackupDevice;
 class CacheDevice;
 class AbstractTrackModel;
+class ContactListCommand;
 class ContactModel;
 class DRVersionCheckerThread;
 class DeviceItem;
 class DeviceItemModel;
+class ExportCommand;
+class ImportCommand;
+class PlaylistEditCommand;
 class FfVideoModel;
 class IIPod;
 struct ImportRequest;
@@ -100,6 +106,22 @@ public:
     static DeviceModel* existingInstance();
 
     ~DeviceModel() override;
+
+    // The subsystems' command objects (see DeviceCommand for the pattern). A subsystem
+    // registers its factory once at start-up; every device model made from then on (and
+    // the one that exists already) makes, owns and finally deletes one object of it.
+    static void registerCommand(DeviceCommand::Factory factory);
+    const QList<DeviceCommand*>& commands() const { return m_commands; }
+    // The owned command of that class, or null when its subsystem is not there.
+    template <class Command>
+    Command* command() const
+    {
+        for (DeviceCommand* each : m_commands) {
+            if (auto* found = qobject_cast<Command*>(each))
+                return found;
+        }
+        return nullptr;
+    }
 
     DeviceItemModel* deviceItemModel() const { return m_pDeviceItemModel; }
     MediaTrackModel* mediaTrackModel() const { return m_pMediaTrackModel; }
@@ -496,6 +518,8 @@ private slots:
 
 private:
     DeviceModel();
+    // Makes and takes one command object from a registered factory.
+    void addCommand(const DeviceCommand::Factory& factory);
 
     // Asserts that the caller is on the controller's (GUI) thread.
     void assertGuiThread(const char* operation) const;
@@ -564,10 +588,6 @@ private:
     static QList<AbstractTrack*> allMediaTracks(AbstractDevice* device, bool withPhotos);
     // The checked or selected rows of the current list, to the computer or to iTunes.
     void exportCurrentRows(bool checked, bool toITunes);
-    bool exportTrackRefs(AbstractPlaylist* playlist, const QList<QPointer<AbstractTrack>>& tracks, bool toITunes);
-    bool exportTrackRefsTo(const QList<QPointer<AbstractTrack>>& tracks, const QString& folder, bool toITunes);
-    bool buildExportList(const QList<QPointer<AbstractTrack>>& tracks, tasklist_st** head, const QString& folder,
-                         bool toITunes);
 
     // Imports chosen in a file or folder dialog into the current device.
     enum ImportChoice {
@@ -625,6 +645,18 @@ private:
     FfVideoModel* m_pRingtoneModel = nullptr;
     SmsChartModel* m_pSmsChartModel = nullptr;
     ContactModel* m_pContactModel = nullptr;
+    // The subsystems' commands, in the order of registration; the contact and message
+    // lists' one among them, when pim is there.
+    QList<DeviceCommand*> m_commands;
+    // The model's own commands, each the home of the bodies of one job.
+    std::unique_ptr<ExportCommand> m_pExportCommand;
+    std::unique_ptr<ImportCommand> m_pImportCommand;
+    std::unique_ptr<PlaylistEditCommand> m_pPlaylistEditCommand;
+    // They carry out the model's own state changes (the selection, the next confirmation).
+    friend class ExportCommand;
+    friend class ImportCommand;
+    friend class PlaylistEditCommand;
+    ContactListCommand* m_pContactLists = nullptr;
     TrackSelectMsgData* m_pTrackPlayInfo = nullptr;
     std::atomic<int> m_nPendingCount{0};
     std::atomic<int> m_nDetectedCount{0};
@@ -652,7 +684,6 @@ private:
     TransferKind m_nTargetMode = TransferKind::Unconfirmed;
     QStringList m_list;
     QMap<QString, QString> m_outputNameMap;
-    // The ringtone product's converted copies of a run that goes to a device only.
-    QStringList m_convertedFiles;
+    // What a drop or folder choice left out, for the import it starts.
     QStringList m_importLeftOut;
 };

@@ -1,23 +1,16 @@
 // The do-not-show-again confirmations the device model puts before transfers.
 #include "device/controller/DeviceModel.h"
-
-#include "transfer/ImpPictureDlg.h"
-#include "transfer/exportMessageDlg.h"
-
-#include <OvDialogContainer.h>
-#include <OvProductInfo.h>
+#include "device/controller/DeviceModelHooks.h"
 
 namespace {
 
-template <class Dialog>
-bool confirm(QWidget* parent, const QString& message)
+// The boxes themselves belong to the transfer windows, which install them.
+bool confirm(DeviceModelHooks::Confirmation kind, QWidget* parent, const QString& message)
 {
-    if (!Dialog::isShown(Dialog::showKey))
+    DeviceModelHooks& hooks = DeviceModelHooks::instance();
+    if (!hooks.isConfirmationShown(kind))
         return true;
-    OvDialogContainer<Dialog> box(parent, true);
-    box.m_pContent->setMessage(message);
-    box.m_pContent->setWindowTitle(OvProductInfo::instance()->productName());
-    return box.exec() == QDialog::Accepted;
+    return hooks.confirm(kind, parent, message);
 }
 
 } // namespace
@@ -32,13 +25,13 @@ bool DeviceModel::confirmTransfer(TransferKind transferKind, int fileCount)
     case TransferKind::IntoDevice: where = tr("imported into device"); break;
     default: return true;
     }
-    return confirm<exportMessageDlg>(
-            m_pDialogParent, tr("The %1 file(s) you have checked will be %2.").arg(QString::number(fileCount), where));
+    return confirm(DeviceModelHooks::Confirmation::Transfer, m_pDialogParent,
+                   tr("The %1 file(s) you have checked will be %2.").arg(QString::number(fileCount), where));
 }
 
 bool DeviceModel::confirmPhotoImport()
 {
-    return confirm<ImpPictureDlg>(m_pDialogParent,
-                                  tr("Please do not close program or disconnect device while importing photo. You "
-                                     "could backup the photo in device to computer firstly to ensure the data safty."));
+    return confirm(DeviceModelHooks::Confirmation::PhotoImport, m_pDialogParent,
+                   tr("Please do not close program or disconnect device while importing photo. You "
+                      "could backup the photo in device to computer firstly to ensure the data safty."));
 }

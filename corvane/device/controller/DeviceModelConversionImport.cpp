@@ -2,14 +2,14 @@
 // items are converted into the My Cache folder and then go on into devices, stay in My
 // Cache, or go on from My Cache into iTunes, all in one "Task Process" window.
 #include "device/controller/DeviceModel.h"
+#include "device/controller/DeviceModelHooks.h"
 
 #include "device/controller/ImportRequest.h"
 #include "device/log/Logging.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
-#include "transfer/PreferenceParams.h"
-#include "transfer/TransferProgressForm.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>
@@ -135,24 +135,20 @@ void DeviceModel::convertPageToCache(bool thenITunes)
 
     emit ConvertShowup(true);
     {
-        OvDialogContainer<TransferProgressForm> dialog(m_pDialogParent, true);
-        TransferProgressForm* form = dialog.m_pContent;
-        form->setWindowTitle(tr("Task Process"));
-        form->setConvertItems(model, items, folder, totalLength);
-        dialog.setModal(true);
-        dialog.show();
-        form->ensurePolished();
-        form->startProgressImage();
-        if (thenITunes) {
-            form->enableITunesAfterCacheLoad();
-            connect(form, &TransferProgressForm::sendTransferedData, this, &DeviceModel::freeImportedTaskList);
-        }
-        if (CachePlaylist* cache = m_pCacheDevice ? m_pCacheDevice->cachePlaylist() : nullptr)
-            connect(form, &TransferProgressForm::Add2CacheSignal, cache, &CachePlaylist::onFindNewCacheFiles);
+        TransferWindowSetup setup;
+        setup.model = this;
+        setup.parent = m_pDialogParent;
+        setup.title = tr("Task Process");
+        setup.conversionItems = true;
+        setup.videoModel = model;
+        setup.items = items;
+        setup.outputFolder = folder;
+        setup.totalLength = totalLength;
+        setup.toITunes = thenITunes;
+        setup.cache = m_pCacheDevice ? m_pCacheDevice->cachePlaylist() : nullptr;
         qCDebug(lcCorvaneDevice) << "conversion into My Cache started:" << items.size() << "item(s)"
                                  << (thenITunes ? "then iTunes" : "");
-        form->startConversion();
-        dialog.exec();
+        DeviceModelHooks::instance().runCacheConversion(setup);
     }
     dispatchMenuCommand(CommandConversionEnded);
     emit ConvertShowup(false);

@@ -5,15 +5,15 @@
 // with the tracks' names kept for copies that are converted.
 #include "device/controller/DeviceModel.h"
 
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrackCache.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/AbstractTrackModel.h"
 
 #include <transfer/TransferTask.h>
 

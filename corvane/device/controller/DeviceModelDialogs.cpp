@@ -2,14 +2,13 @@
 // repair wizard and the photo viewer.
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "shell/dialogs/SelectDeviceDialog.h"
-#include "tracks/AbstractTrackModel.h"
 
 #include <OvDialogContainer.h>
 
+#include "device/controller/DeviceModelHooks.h"
 #include <transfer/IIPod.h>
 
 #include <QPointer>
@@ -20,11 +19,7 @@ void DeviceModel::showWaitDialog(const QString& title)
     // One wait at a time: a second one would never be ended by its job.
     if (m_pWaitDialog)
         return;
-    OvDialogContainer<ID3SaveProcessDialog> wait(m_pDialogParent, true);
-    wait.m_pContent->setWindowTitle(title);
-    wait.setModal(true);
-    m_pWaitDialog = wait.m_pContent;
-    wait.exec();
+    DeviceModelHooks::instance().runWaitDialog(m_pDialogParent, title, [this](QDialog* box) { m_pWaitDialog = box; });
     m_pWaitDialog = nullptr;
 }
 
@@ -42,21 +37,8 @@ QList<AppleDevice*> DeviceModel::selectTargetDevices()
         guarded.append(device);
         names.append(device->name());
     }
-    QList<int> chosen;
-    OvDialogContainer<SelectDeviceDialog> dialog(m_pDialogParent, true);
-    dialog.m_pContent->setWindowTitle(tr("Select Target Device"));
-    dialog.setModal(true);
-    dialog.m_pContent->setDevices(names, &chosen);
-    // A device that leaves while the question is open leaves the list.
-    const QMetaObject::Connection leaving =
-            connect(this, &DeviceModel::deviceLeaving, dialog.m_pContent, [&guarded, &dialog](IIPod* device) {
-                for (int position = 0; position < guarded.size(); ++position) {
-                    if (guarded.at(position) && guarded.at(position)->iPod() == device)
-                        dialog.m_pContent->removeDevice(position);
-                }
-            });
-    dialog.exec();
-    disconnect(leaving);
+    const QList<int> chosen = DeviceModelHooks::instance().chooseDevices(this, m_pDialogParent,
+                                                                         tr("Select Target Device"), names, guarded);
 
     QList<AppleDevice*> targets;
     for (int position : std::as_const(chosen)) {

@@ -7,6 +7,10 @@
 #include "device/codes/DeviceModelCodes.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/BackupDevice.h"
 #include "device/nodes/TipDevice.h"
@@ -14,12 +18,8 @@
 #include "device/online/DRVersionCheckerThread.h"
 #include "device/online/DeviceSettings.h"
 #include "device/online/NetworkManager.h"
-#include "shell/dialogs/PMessageDlg.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
+#include "device/prompts/PMessageDlg.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>

@@ -4,9 +4,14 @@
 
 #include "device/codes/DeviceModelCodes.h"
 #include "device/codes/ItemTypeTests.h"
+#include "device/controller/ContactListCommand.h"
 #include "device/controller/DeviceModel.h"
 
 #include "device/log/Logging.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AbstractTrack.h"
@@ -16,14 +21,8 @@
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrack.h"
 #include "device/nodes/TrackSelectMsgData.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/utils/SharedUtils.h"
-#include "pim/contacts/ContactModel.h"
-#include "pim/messages/SmsChartModel.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
 
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
@@ -41,8 +40,8 @@ void DeviceModel::saveAllCheckStates()
 {
     if (m_pCurrentPlaylist)
         m_pCurrentPlaylist->saveCheckStates();
-    if (m_pContactModel)
-        m_pContactModel->saveCheckStates();
+    if (m_pContactLists)
+        m_pContactLists->saveCheckStates();
 }
 
 void DeviceModel::applyDeviceItem(DeviceItem* item)
@@ -186,55 +185,55 @@ void DeviceModel::onUncheckSelected()
 
 void DeviceModel::onCheckAllContact()
 {
-    if (m_pContactModel)
-        m_pContactModel->setAllCheckState(Qt::Checked);
+    if (m_pContactLists)
+        m_pContactLists->setAllCheckState(Qt::Checked);
 }
 
 void DeviceModel::onUncheckAllContact()
 {
-    if (m_pContactModel)
-        m_pContactModel->setAllCheckState(Qt::Unchecked);
+    if (m_pContactLists)
+        m_pContactLists->setAllCheckState(Qt::Unchecked);
 }
 
 void DeviceModel::onCheckSelectedContact()
 {
-    if (m_pContactModel)
-        m_pContactModel->setSelectedCheckState(Qt::Checked);
+    if (m_pContactLists)
+        m_pContactLists->setSelectedCheckState(Qt::Checked);
 }
 
 void DeviceModel::onUncheckSelectedContact()
 {
-    if (m_pContactModel)
-        m_pContactModel->setSelectedCheckState(Qt::Unchecked);
+    if (m_pContactLists)
+        m_pContactLists->setSelectedCheckState(Qt::Unchecked);
 }
 
 void DeviceModel::onUpdateContactFilter(const QString& text)
 {
-    if (m_pContactModel && m_pContactModel->setContactFilter(text.trimmed()))
+    if (m_pContactLists && m_pContactLists->setContactFilter(text.trimmed()))
         emit deviceItemChanged();
 }
 
 void DeviceModel::onDisplayOrderFirst()
 {
-    if (m_pContactModel && ContactModel::setDisplayOrder(1))
+    if (m_pContactLists && m_pContactLists->setDisplayOrder(1))
         emit deviceItemChanged();
 }
 
 void DeviceModel::onDisplayOrderLast()
 {
-    if (m_pContactModel && ContactModel::setDisplayOrder(2))
+    if (m_pContactLists && m_pContactLists->setDisplayOrder(2))
         emit deviceItemChanged();
 }
 
 void DeviceModel::onSortOrderFirst()
 {
-    if (m_pContactModel && ContactModel::setSortOrder(1))
+    if (m_pContactLists && m_pContactLists->setSortOrder(1))
         emit deviceItemChanged();
 }
 
 void DeviceModel::onSortOrderLast()
 {
-    if (m_pContactModel && ContactModel::setSortOrder(2))
+    if (m_pContactLists && m_pContactLists->setSortOrder(2))
         emit deviceItemChanged();
 }
 
@@ -304,8 +303,8 @@ void DeviceModel::stepPreview(TrackSelectMsgData* record, bool next)
         return;
     }
     if (record->isMessageAttachment) {
-        if (m_pSmsChartModel)
-            next ? m_pSmsChartModel->playNext() : m_pSmsChartModel->playPrevious();
+        if (m_pContactLists)
+            m_pContactLists->playAttachment(next);
         return;
     }
     if (AbstractTrackModel* model = currentTrackModel())
@@ -425,7 +424,7 @@ bool DeviceModel::isMediaCategorySelected() const
     return isOneOf(m_nCurrentItemType, {ItemType::Music, ItemType::Movies, ItemType::Books, ItemType::Ringtones});
 }
 
-int DeviceModel::checkedContactCount() const { return m_pContactModel ? m_pContactModel->checkedCount() : 0; }
+int DeviceModel::checkedContactCount() const { return m_pContactLists ? m_pContactLists->checkedContactCount() : 0; }
 
 bool DeviceModel::currentListHasItems() const
 {

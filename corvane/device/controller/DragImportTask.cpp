@@ -1,11 +1,11 @@
 #include "device/controller/DragImportTask.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/controller/DeviceModelHooks.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/IMFileInputFilter.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/IMFileInputFilter.h"
-#include "transfer/ImportFilesFilter.h"
 
 #include <transfer/IIPod.h>
 
@@ -51,10 +51,10 @@ void DragImportTask::onDo()
         // task with it: nothing of the task is touched then. Cancel ends the drop.
         const QPointer<DragImportTask> self(this);
         auto* model = qobject_cast<DeviceModel*>(m_pOwner);
-        ImportFilesFilter walk;
-        if (!walk.walkFolders(model ? model->dialogParent() : nullptr, m_files, &files) || !self)
+        if (!DeviceModelHooks::instance().walkImportFolders(model ? model->dialogParent() : nullptr, m_files, &files,
+                                                            &leftOut)
+            || !self)
             return;
-        leftOut = walk.leftOut();
     }
 
     QList<AbstractDevice*> targets;
@@ -70,7 +70,7 @@ void DragImportTask::onDo()
     const QStringList kept =
             filter.filterSupportedFiles(files, modelCode, m_nKind == AbstractDeviceItemData::UserPlaylist);
     // Every file given is imported or counted with its reason.
-    leftOut += ImportFilesFilter::notKept(files, kept);
+    leftOut += DeviceModelHooks::instance().notKeptLines(files, kept);
     files = kept;
 
     if (auto* model = qobject_cast<DeviceModel*>(m_pOwner)) {

@@ -1,8 +1,8 @@
 #include "device/controller/FileNameConflictResolver.h"
 
 #include "device/nodes/AbstractTrack.h"
-#include "transfer/PreferenceParams.h"
-#include "transfer/RePlaceDlg.h"
+#include "device/prompts/RePlaceDlg.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvDialogContainer.h>
 

@@ -1,6 +1,6 @@
 #include "device/log/LogHelperThread.h"
 
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 
+#include "device/models/DeviceItem.h"
 #include "device/nodes/DeviceNodeHooks.h"
-#include "shell/tree/DeviceItem.h"
 
 #include <QCoreApplication>
 #include <QStandardItem>

@@ -8,7 +8,7 @@
 
 #include <OvResourceMgr.h>
 
-#include "tracks/AbstractTrackModel.h"
+#include "device/models/AbstractTrackModel.h"
 
 #include <QPixmap>
 

@@ -3,15 +3,15 @@
 #include "device/codes/DeviceModelCodes.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AllTrackPlaylist.h"
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/nodes/MediaPlaylist.h"
 #include "device/nodes/PhotoPlaylist.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/utils/SharedUtils.h"
 #include "device/utils/WideText.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
 
 #include <QCoreApplication>
 

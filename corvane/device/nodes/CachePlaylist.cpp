@@ -2,8 +2,8 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/MediaTrackCache.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/threads/CacheLoadingThread.h"
-#include "transfer/PreferenceParams.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "device/nodes/DeviceNodeHooks.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/threads/UpdateID3Thread.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/PhotoTrackModel.h"
 #include <OvResourceMgr.h>
 #include <OvWaitingWidget.h>
 

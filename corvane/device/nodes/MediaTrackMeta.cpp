@@ -6,11 +6,11 @@
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/nodes/TrackSelectMsgData.h"
 #include "device/nodes/TrackTextPool.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/threads/UpdateID3Thread.h"
 #include "device/threads/UpdateTitle.h"
 #include "device/utils/SharedUtils.h"
 #include "device/utils/WideText.h"
-#include "transfer/PreferenceParams.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
 #include "device/nodes/PhotoPlaylist.h"
 
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/nodes/MediaPlaylist.h"
 #include "device/nodes/PhotoTrack.h"
 #include "device/utils/SharedUtils.h"
-#include "tracks/PhotoTrackModel.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -4,8 +4,8 @@
 #include "device/online/DRVersionChecker.h"
 #include "device/online/DeviceSettings.h"
 #include "device/online/networkThread.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/threads/GetHashThread.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

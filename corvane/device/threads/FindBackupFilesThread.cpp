@@ -1,7 +1,7 @@
 #include "device/threads/FindBackupFilesThread.h"
 
 #include "device/nodes/BackupDevice.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "device/models/DeviceItem.h"
 #include "device/nodes/Bkplaylistparams.h"
-#include "shell/tree/DeviceItem.h"
 
 #include <QPersistentModelIndex>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "device/threads/PlayListEditThread.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/AbstractTrackModel.h"
+#include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "tracks/AbstractTrackModel.h"
 
 #include <QMutexLocker>
 

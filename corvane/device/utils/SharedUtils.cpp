@@ -2,7 +2,7 @@
 
 #include "device/codes/DeviceModelCodes.h"
 #include "device/log/LogHelper.h"
-#include "transfer/FolderWalk.h"
+#include "device/utils/FolderWalk.h"
 
 #include <OvFileUtils.h>
 

@@ -1,11 +1,11 @@
 // The file and folder pickers for adding files to a device (GUI thread only).
 #include "device/utils/SharedUtils.h"
 
+#include "device/controller/DeviceModelHooks.h"
 #include "device/log/LogHelper.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/online/DeviceSettings.h"
-#include "transfer/IMFileInputFilter.h"
-#include "transfer/ImportFilesFilter.h"
+#include "device/utils/IMFileInputFilter.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -82,8 +82,8 @@ QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode, QSt
 
     // Listed behind the scan window, off the GUI thread; Cancel ends the command.
     QStringList all;
-    ImportFilesFilter walk;
-    if (!walk.walkFolders(parent, {folder}, &all))
+    QStringList walkLeftOut;
+    if (!DeviceModelHooks::instance().walkImportFolders(parent, {folder}, &all, &walkLeftOut))
         return {};
     auto inputFilter = std::make_unique<IMFileInputFilter>();
     if (itemType == AbstractDeviceItemData::ContactEntries)
@@ -91,6 +91,6 @@ QStringList selectImportFolder(QWidget* parent, int itemType, int modelCode, QSt
     const QStringList kept =
             inputFilter->filterSupportedFiles(all, modelCode, itemType == AbstractDeviceItemData::UserPlaylist);
     if (leftOut)
-        *leftOut = walk.leftOut() + ImportFilesFilter::notKept(all, kept);
+        *leftOut = walkLeftOut + DeviceModelHooks::instance().notKeptLines(all, kept);
     return kept;
 }

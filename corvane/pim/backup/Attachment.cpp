@@ -3,8 +3,8 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/prompts/LoadingDeviceDlg.h"
 #include "pim/backup/AttachmentThread.h"
-#include "shell/dialogs/LoadingDeviceDlg.h"
 
 #include <OvDialogContainer.h>
 #include <OvWaitingWidget.h>

@@ -7,14 +7,14 @@
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/DevicePlaylist.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/utils/SharedUtils.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/contacts/ContactView.h"
 #include "pim/contacts/TransferContact.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 #include "pim/export/smsSaveMegTypeDialog.h"
-#include "shell/toolbars/ExportDestination.h"
-#include "transfer/IPhoneTransferResultDlg.h"
-#include "transfer/PreferenceParams.h"
 
 #include <OvDialogContainer.h>
 #include <OvMessageBox.h>

@@ -3,12 +3,12 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "pim/backup/Attachment.h"
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/contacts/VCardWriter.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackDisplayCustomStyle.h"
 
 #include <OvResourceMgr.h>
 

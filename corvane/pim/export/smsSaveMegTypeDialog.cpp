@@ -1,9 +1,9 @@
 #include "pim/export/smsSaveMegTypeDialog.h"
 
-#include "shell/toolbars/ExportDestination.h"
-#include "shell/window/ProductVariants.h"
-#include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductVariants.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>
@@ -184,7 +184,7 @@ void smsSaveMegTypeDialog::showFolder(const QString& folder)
 
 void smsSaveMegTypeDialog::onSetDstDir()
 {
-    QString folder = OptionDialog::lastVideoFolder();
+    QString folder = ConverterOptionHolder::instance()->lastVideoFolder();
     if (folder.isEmpty())
         folder = OvFileUtils::makeOSLikePath(currentPreferences.destinationDirectory);
     showFolder(folder);
@@ -201,7 +201,7 @@ void smsSaveMegTypeDialog::openFolder(const QString& folder) { QDesktopServices:
 
 void smsSaveMegTypeDialog::onBtnBrowseClicked()
 {
-    const QString start = OptionDialog::lastVideoFolder();
+    const QString start = ConverterOptionHolder::instance()->lastVideoFolder();
     const QString folder = askForFolder(start);
     if (folder.isEmpty() || QDir::cleanPath(folder) == QDir::cleanPath(start))
         return;
@@ -214,7 +214,7 @@ void smsSaveMegTypeDialog::onBtnBrowseClicked()
     showFolder(shown);
     if (!shown.isEmpty()) {
         exportDestinationDir = shown;
-        OptionDialog::setLastVideoFolder(shown);
+        ConverterOptionHolder::instance()->setLastVideoFolder(shown);
     }
 }
 

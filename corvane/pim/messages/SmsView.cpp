@@ -1,8 +1,14 @@
 #include "pim/messages/SmsView.h"
 
+#include "device/controller/DeviceModelHooks.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductVariants.h"
 #include "device/utils/SharedUtils.h"
 #include "device/utils/WideText.h"
 #include "pim/contacts/ContactModel.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 #include "pim/export/smsSaveMegTypeDialog.h"
 #include "pim/messages/SMSChartDelegate.h"
 #include "pim/messages/SMSChartItem.h"
@@ -11,12 +17,6 @@
 #include "pim/messages/SmsChartModel.h"
 #include "pim/messages/SmsPlayHelper.h"
 #include "pim/messages/SmsSaveThread.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "shell/toolbars/ExportDestination.h"
-#include "shell/window/ProductVariants.h"
-#include "transfer/IPhoneTransferResultDlg.h"
-#include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
 
 #include <OvDialogContainer.h>
 #include <OvFileUtils.h>
@@ -786,7 +786,7 @@ bool SmsView::saveMessagesInThread(SmsListData* root, const QString& path, int m
         return false;
     SmsSaveThread job;
     job.setTreeJob(root, path, mode);
-    ID3SaveProcessDialog::runWhile(&job, this, tr("Processing"));
+    DeviceModelHooks::runWhile(&job, this, tr("Processing"));
     m_failedAttachments = job.failedAttachments();
     return job.result();
 }
@@ -808,7 +808,7 @@ QString SmsView::exportSelectedConversation(const QString& base, int mode)
     const QString folder = base + QStringLiteral("/SMS_") + name + QLatin1Char('_') + stamp;
     SmsSaveThread job;
     job.setConversationJob(m_chatModel, path, name, folder, mode);
-    ID3SaveProcessDialog::runWhile(&job, this, tr("Processing"));
+    DeviceModelHooks::runWhile(&job, this, tr("Processing"));
     m_failedAttachments = job.failedAttachments();
     if (!job.result()) {
         m_lastExportError = tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(path));
@@ -870,7 +870,7 @@ QString SmsView::chooseExportFolder()
     if (exportsToComputer()) {
         folder = exportDestinationDir + QStringLiteral("/SMS");
     } else {
-        QString start = OptionDialog::lastVideoFolder();
+        QString start = ConverterOptionHolder::instance()->lastVideoFolder();
         if (start.isEmpty())
             start = currentPreferences.destinationDirectory;
         const QString chosen = folderAsker()(this, start);
@@ -882,7 +882,7 @@ QString SmsView::chooseExportFolder()
                                       QDialogButtonBox::Ok);
             return {};
         }
-        OptionDialog::setLastVideoFolder(chosen);
+        ConverterOptionHolder::instance()->setLastVideoFolder(chosen);
         folder = chosen + QStringLiteral("/SMS");
     }
     if (!QDir().mkpath(folder)) {
@@ -937,7 +937,7 @@ QString SmsView::exportItem(SMSChartItem* item, int row, const QString& name, co
     }
     SmsSaveThread job;
     job.setAttachmentJob(a, name, folder);
-    ID3SaveProcessDialog::runWhile(&job, this, tr("Processing"));
+    DeviceModelHooks::runWhile(&job, this, tr("Processing"));
     if (job.savedPath().isEmpty()) {
         m_failedAttachments = job.failedAttachments();
         m_lastExportError =

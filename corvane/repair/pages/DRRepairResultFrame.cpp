@@ -2,8 +2,8 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/overview/CapacityDistribution.h"
-#include "shell/overview/DistrubutionGraphForm.h"
+#include "tracks/CapacityDistribution.h"
+#include "tracks/DistrubutionGraphForm.h"
 
 #include <OvResourceMgr.h>
 #include <transfer/IIPod.h>

@@ -1,8 +1,16 @@
 #include "shell/dialogs/SelectDeviceDialog.h"
 #include "ui_SelectDeviceDialog.h"
 
-#include "shell/overview/SingleTickTable.h"
+#include "device/controller/DeviceModel.h"
+#include "device/controller/DeviceModelHooks.h"
+#include "device/nodes/AppleDevice.h"
+#include "tracks/SingleTickTable.h"
 
+#include <OvDialogContainer.h>
+
+#include <transfer/IIPod.h>
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -85,3 +93,32 @@ void SelectDeviceDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
 }
+
+void SelectDeviceDialog::installHooks()
+{
+    DeviceModelHooks::instance().chooseDevices = [](DeviceModel* model, QWidget* parent, const QString& title,
+                                                    const QStringList& names,
+                                                    const QList<QPointer<AppleDevice>>& guarded) {
+        QList<int> chosen;
+        OvDialogContainer<SelectDeviceDialog> dialog(parent, true);
+        dialog.m_pContent->setWindowTitle(title);
+        dialog.setModal(true);
+        dialog.m_pContent->setDevices(names, &chosen);
+        // A device that leaves while the question is open leaves the list.
+        const QMetaObject::Connection leaving =
+                connect(model, &DeviceModel::deviceLeaving, dialog.m_pContent, [&guarded, &dialog](IIPod* device) {
+                    for (int position = 0; position < guarded.size(); ++position) {
+                        if (guarded.at(position) && guarded.at(position)->iPod() == device)
+                            dialog.m_pContent->removeDevice(position);
+                    }
+                });
+        dialog.exec();
+        disconnect(leaving);
+        return chosen;
+    };
+}
+
+namespace {
+void installSelectDeviceHooks() { SelectDeviceDialog::installHooks(); }
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installSelectDeviceHooks)

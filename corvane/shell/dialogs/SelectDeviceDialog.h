@@ -33,6 +33,10 @@ public:
     // the other rows keep their positions.
     void removeDevice(int position);
 
+    // Installs this dialog as the device model's choice of target devices. Run once at
+    // start-up, when the library is loaded.
+    static void installHooks();
+
 public slots:
     void m_standardItemChanged(QStandardItem* item);
     void onButtonBoxClicked(QAbstractButton* button);

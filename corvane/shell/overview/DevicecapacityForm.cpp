@@ -4,14 +4,14 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/ProductVariants.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/overview/CapacityDistribution.h"
-#include "shell/overview/DistrubutionGraphForm.h"
 #include "shell/overview/thread_getDeviceSpace.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "shell/window/ProductVariants.h"
+#include "tracks/CapacityDistribution.h"
+#include "tracks/DistrubutionGraphForm.h"
 
 #include <QEvent>
 #include <QFont>

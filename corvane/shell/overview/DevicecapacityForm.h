@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/nodes/AbstractDevice.h"
 #include "shell/overview/DeviceSpaceValues.h"
 
 #include <QFrame>
@@ -8,7 +9,6 @@
 
 #include <memory>
 
-class AbstractDevice;
 class BLongToolBarForm;
 class BOptionToolBarForm;
 class DistrubutionGraphForm;

@@ -4,8 +4,8 @@
 #include "device/controller/DeviceModel.h"
 #include "device/log/Logging.h"
 #include "device/nodes/TrackSelectMsgData.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <OvMessageBox.h>
 #include <OvResourceMgr.h>

@@ -5,9 +5,9 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/toolbars/TargetDeviceMenu.h"
 #include "shell/toolbars/ToolBarCommands.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <QAction>
 #include <QEvent>

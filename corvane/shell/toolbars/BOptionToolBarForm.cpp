@@ -4,13 +4,13 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/ProductVariants.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/toolbars/ExportDestination.h"
 #include "shell/toolbars/ToolBarCommands.h"
-#include "shell/window/ProductConfiguration.h"
-#include "shell/window/ProductVariants.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
 
 #include <OvFileUtils.h>
 #include <OvMessageBox.h>

@@ -1,12 +1,14 @@
 #include "shell/toolbars/BShortToolBarForm.h"
 #include "ui_BShortToolBarForm.h"
 
+#include "convert/pages/ConversionPageHooks.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AppleDevice.h"
 #include "shell/toolbars/TargetDeviceMenu.h"
 #include "shell/toolbars/ToolBarCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 
@@ -143,3 +145,27 @@ void BShortToolBarForm::changeEvent(QEvent* event)
         applyToolTips();
     }
 }
+
+void BShortToolBarForm::installHooks()
+{
+    ConversionPageHooks& hooks = ConversionPageHooks::instance();
+    hooks.makeToolBar = [](QWidget* parent) -> QWidget* {
+        auto* bar = new BShortToolBarForm(parent);
+        bar->setConvertToolTips();
+        return bar;
+    };
+    hooks.makeRingtoneToolBar = [](QWidget* parent) -> QWidget* {
+        auto* bar = new BShortToolBarForm(parent);
+        bar->setRingtoneToolTips();
+        return bar;
+    };
+    hooks.setToolBarActionsEnabled = [](QWidget* bar, bool enabled) {
+        if (auto* shortBar = qobject_cast<BShortToolBarForm*>(bar))
+            shortBar->setActionsEnabled(enabled);
+    };
+}
+
+namespace {
+void installShortToolBarHooks() { BShortToolBarForm::installHooks(); }
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installShortToolBarHooks)

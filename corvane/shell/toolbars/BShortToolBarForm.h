@@ -38,6 +38,9 @@ public:
     void setConvertToolTips();
 
     bool isTrackListMode() const { return m_trackListMode; }
+
+    // Lets the conversion pages place this bar (ConversionPageHooks); run at start-up.
+    static void installHooks();
     int toolTipMode() const { return m_toolTipMode; }
 
 public slots:

@@ -4,7 +4,7 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "shell/window/ProductVariants.h"
+#include "device/settings/ProductVariants.h"
 
 #include <QActionGroup>
 #include <QEvent>

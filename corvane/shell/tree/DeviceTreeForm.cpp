@@ -4,17 +4,17 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/controller/DragImportTask.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "device/utils/WideText.h"
 #include "shell/preview/MediaPreviewPane.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
 #include "shell/tree/DeviceTreeWidget.h"
 #include "shell/tree/TreeRootNodeCell.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackDisplayCustomStyle.h"
 
 #include <transfer/IIPod.h>
 

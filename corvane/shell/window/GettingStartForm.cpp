@@ -1,10 +1,10 @@
 #include "shell/window/GettingStartForm.h"
 #include "ui_GettingStartForm.h"
 
+#include "device/settings/ProductConfiguration.h"
+#include "device/settings/ProductVariants.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "shell/window/ProductVariants.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

@@ -1,9 +1,9 @@
 #include "shell/window/MainTitleFrame.h"
 #include "ui_MainTitleFrame.h"
 
+#include "device/settings/ProductVariants.h"
 #include "shell/toolbars/FilterMenuToolBar.h"
 #include "shell/window/MainTitleInfoFrame.h"
-#include "shell/window/ProductVariants.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -8,19 +8,19 @@
 #include "device/controller/DeviceModel.h"
 #include "device/log/LogHelper.h"
 #include "device/log/Logging.h"
+#include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/prompts/LoadingDeviceDlg.h"
+#include "device/settings/ProductConfiguration.h"
 #include "repair/command/RepairCommand.h"
-#include "shell/dialogs/LoadingDeviceDlg.h"
 #include "shell/overview/DevicecapacityForm.h"
 #include "shell/preview/MediaPreviewPane.h"
 #include "shell/promotion/PromotionDownload.h"
-#include "shell/tree/DeviceItemModel.h"
 #include "shell/tree/DeviceTreeForm.h"
-#include "shell/window/ProductConfiguration.h"
+#include "shell/window/TrackView.h"
 #include "tracks/TrackMetaform.h"
-#include "tracks/TrackView.h"
 
 #include <OvDialogContainer.h>
 #include <OvMainWindow.h>

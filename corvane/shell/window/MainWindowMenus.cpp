@@ -16,8 +16,8 @@
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackView.h"
+#include "device/settings/ProductConfiguration.h"
+#include "shell/window/TrackView.h"
 #include "transfer/preferencesdlg.h"
 
 #include <OvFileUtils.h>

@@ -2,8 +2,8 @@
 #include "ui_MyCacheForm.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AbstractTrack.h"
-#include "tracks/AbstractTrackModel.h"
 #include "tracks/CheckBoxHeader.h"
 
 #include <QCursor>

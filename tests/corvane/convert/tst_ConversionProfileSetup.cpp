@@ -6,7 +6,7 @@
 #include "TestUserFolders.h"
 
 #include "convert/options/ConversionProfileSetup.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

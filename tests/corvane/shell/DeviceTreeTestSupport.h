@@ -10,14 +10,14 @@
 #include "StubHttpServer.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/BackupDevice.h"
 #include "device/online/DRVersionChecker.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

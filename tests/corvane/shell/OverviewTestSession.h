@@ -10,12 +10,12 @@
 #include "SimDeviceFixture.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <Framework.h>
 

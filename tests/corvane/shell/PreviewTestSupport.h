@@ -8,8 +8,8 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/TrackSelectMsgData.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/preview/MediaPreviewPane.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <OvResourceMgr.h>
 

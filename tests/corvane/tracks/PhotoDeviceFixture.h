@@ -7,10 +7,10 @@
 
 #include "DeviceModelFixture.h"
 
+#include "device/models/DeviceItem.h"
+#include "device/models/ItemEditData.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "shell/tree/DeviceItem.h"
-#include "tracks/ItemEditData.h"
-#include "tracks/PhotoTrackModel.h"
 
 #include <QBuffer>
 #include <QColor>

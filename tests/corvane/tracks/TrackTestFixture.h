@@ -6,10 +6,10 @@
 
 #include "DeviceModelFixture.h"
 
+#include "device/models/MediaTrackFilterItem.h"
+#include "device/models/MediaTrackFilterItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractPlaylist.h"
-#include "tracks/MediaTrackFilterItem.h"
-#include "tracks/MediaTrackFilterItemModel.h"
-#include "tracks/MediaTrackModel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The header with a check box and the table style without focus frames.
 
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "tracks/CheckBoxHeader.h"
-#include "tracks/TrackDisplayCustomStyle.h"
 
 #include <QApplication>
 #include <QImage>

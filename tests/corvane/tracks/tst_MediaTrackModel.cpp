@@ -1,11 +1,11 @@
 #include "HeldTrackList.h"
+#include "device/models/AbstractTrackItem.h"
+#include "device/models/MediaTrackFilterItem.h"
+#include "device/models/MediaTrackFilterItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/MediaTrack.h"
-#include "tracks/AbstractTrackItem.h"
-#include "tracks/MediaTrackFilterItem.h"
-#include "tracks/MediaTrackFilterItemModel.h"
-#include "tracks/MediaTrackModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "HeldTrackList.h"
+#include "device/models/ItemEditData.h"
+#include "device/models/PhotoPreviewThread.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/PhotoTrack.h"
-#include "tracks/ItemEditData.h"
-#include "tracks/PhotoPreviewThread.h"
-#include "tracks/PhotoTrackModel.h"
 
 #include <transfer/IIPodCameraItem.h>
 #include <transfer/IIPodPhoto.h>

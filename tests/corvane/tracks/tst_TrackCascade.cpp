@@ -4,11 +4,11 @@
 
 #include "TrackTestFixture.h"
 
+#include "device/models/AbstractTrackItem.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/nodes/MediaTrack.h"
 #include "device/utils/SharedUtils.h"
-#include "tracks/AbstractTrackItem.h"
 
 #include <transfer/ITrackMetadata.h>
 

@@ -6,6 +6,7 @@
 #include "MessageBoxAnswerer.h"
 #include "TrackTestFixture.h"
 
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
@@ -14,7 +15,6 @@
 #include "device/utils/SharedUtils.h"
 #include "tracks/CheckBoxHeader.h"
 #include "tracks/ID3InfoDlg.h"
-#include "tracks/MediaTrackModel.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackmetatableview.h"
 

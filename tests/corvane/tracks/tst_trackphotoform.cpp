@@ -5,7 +5,7 @@
 #include "MessageBoxAnswerer.h"
 #include "PhotoDeviceFixture.h"
 
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 #include "tracks/OvPhotoPreviewDlg.h"
 #include "tracks/trackPhotoitemdelegeate.h"
 #include "tracks/trackphotoform.h"

@@ -7,8 +7,8 @@
 
 #include "TestUserFolders.h"
 
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvProductInfo.h>
 #include <OvSettings.h>

@@ -1,5 +1,5 @@
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/IMFileInputFilter.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/IMFileInputFilter.h"
 
 #include <QTest>
 

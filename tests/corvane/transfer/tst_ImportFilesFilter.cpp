@@ -12,10 +12,10 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/settings/ProductConfiguration.h"
+#include "device/utils/IMFileInputFilter.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
 #include "transfer/AddFileProcessingDlg.h"
-#include "transfer/IMFileInputFilter.h"
 #include "transfer/ImportFilesFilter.h"
 #include "transfer/ScanFilesThread.h"
 

@@ -1,4 +1,4 @@
-#include "convert/options/ConverterOptionHolder.h"
+#include "device/settings/ConverterOptionHolder.h"
 #include "transfer/OptionDialog.h"
 
 #include "TestUserFolders.h"

@@ -4,8 +4,8 @@
 #include "PreferencesTestEnvironment.h"
 
 #include "device/nodes/AbstractDeviceItemData.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvSettings.h>
 

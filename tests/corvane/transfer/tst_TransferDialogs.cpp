@@ -4,8 +4,8 @@
 
 #include "ReviewShots.h"
 
-#include "transfer/IPhoneTransferResultDlg.h"
-#include "transfer/RePlaceDlg.h"
+#include "device/prompts/RePlaceDlg.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 #include "transfer/SingleSelectListDlg.h"
 
 #include <OvDialogContainer.h>

@@ -7,8 +7,8 @@
 #include "ReviewShots.h"
 
 #include "device/controller/DeviceModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "transfer/preferencesdlg.h"
 
 #include <OvDialogContainer.h>

@@ -7,7 +7,7 @@
 
 #include "convert/dialogs/ATISupportNotifyDlg.h"
 #include "convert/dialogs/FfVideoEditDlg.h"
-#include "convert/options/ConverterOptionHolder.h"
+#include "device/settings/ConverterOptionHolder.h"
 
 #include <OvSettings.h>
 

@@ -8,11 +8,11 @@
 #include "ReviewShots.h"
 
 #include "convert/dialogs/FfVideoEditDlg.h"
-#include "convert/options/ConverterOptionHolder.h"
 #include "convert/pages/FfVideoForm.h"
 #include "convert/pages/GettingStartedFrm.h"
 #include "device/controller/DeviceModel.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvFileUtils.h>
 #include <OvSettings.h>

@@ -6,7 +6,7 @@
 #include "ConversionFixture.h"
 
 #include "convert/ringtone/RingtoneEditorForm.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <cobbery/OvSlider.h>
 #include <cobbery/OvTrimSeekingBar.h>

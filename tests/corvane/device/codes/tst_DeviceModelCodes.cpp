@@ -1,7 +1,7 @@
 #include "device/codes/DeviceModelCodes.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/utils/IMFileInputFilter.h"
 #include "device/utils/SharedUtils.h"
-#include "transfer/IMFileInputFilter.h"
 
 #include <prandel/PrandelModel.h>
 

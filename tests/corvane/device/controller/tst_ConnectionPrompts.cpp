@@ -1,8 +1,8 @@
 #include "DeviceTestEnvironment.h"
 
 #include "device/controller/DeviceModel.h"
-#include "shell/dialogs/PMessageDlg.h"
-#include "transfer/PreferenceParams.h"
+#include "device/prompts/PMessageDlg.h"
+#include "device/settings/PreferenceParams.h"
 
 #include <QApplication>
 #include <QCheckBox>

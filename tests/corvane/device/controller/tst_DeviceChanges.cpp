@@ -11,18 +11,18 @@
 #include "StubHttpServer.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/nodes/MediaTrackMeta.h"
 #include "device/online/DRVersionChecker.h"
+#include "device/prompts/PMessageDlg.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/threads/UpdateID3Thread.h"
-#include "shell/dialogs/PMessageDlg.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -4,18 +4,18 @@
 #include "StubHttpServer.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/BackupDevice.h"
 #include "device/nodes/TipDevice.h"
 #include "device/online/DRVersionChecker.h"
 #include "device/online/DRVersionCheckerThread.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "shell/dialogs/PMessageDlg.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
+#include "device/prompts/PMessageDlg.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
+#include "tracks/ID3SaveProcessDialog.h"
 
 #include <OvSettings.h>
 

@@ -14,7 +14,7 @@
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrack.h"
 #include "device/nodes/MediaTrackCache.h"
-#include "tracks/TrackView.h"
+#include "shell/window/TrackView.h"
 #include "transfer/ImpPictureDlg.h"
 #include "transfer/exportMessageDlg.h"
 

@@ -1,18 +1,18 @@
 #include "InertTestDevice.h"
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
+#include "device/models/PhotoTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/TipDevice.h"
 #include "device/nodes/TrackSelectMsgData.h"
+#include "device/settings/PreferenceParams.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/messages/SmsChartModel.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "tracks/MediaTrackModel.h"
-#include "tracks/PhotoTrackModel.h"
-#include "transfer/PreferenceParams.h"
 
 #include <transfer/IIPod.h>
 

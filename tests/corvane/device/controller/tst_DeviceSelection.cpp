@@ -1,18 +1,18 @@
 #include "DeviceTestEnvironment.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractPlaylist.h"
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrack.h"
 #include "device/nodes/TrackSelectMsgData.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "pim/contacts/ContactModel.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
-#include "transfer/PreferenceParams.h"
 
 #include <velloric/FfVideoModelItem.h>
 

@@ -9,9 +9,9 @@
 #include "device/controller/FileNameConflictResolver.h"
 #include "device/controller/ProcessControl.h"
 #include "device/nodes/AbstractTrack.h"
+#include "device/prompts/RePlaceDlg.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/utils/SharedUtils.h"
-#include "transfer/PreferenceParams.h"
-#include "transfer/RePlaceDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "MessageBoxAnswerer.h"
 
 #include "device/nodes/AbstractTrack.h"
-#include "shell/toolbars/ExportDestination.h"
+#include "device/prompts/RePlaceDlg.h"
+#include "device/settings/ExportDestination.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/RePlaceDlg.h"
 #include "transfer/exportMessageDlg.h"
 
 #include <OvSettings.h>

@@ -1,7 +1,7 @@
 #include "device/log/LogHelper.h"
 #include "device/log/LogHelperThread.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "DeviceTestEnvironment.h"
 
+#include "device/models/DeviceItem.h"
 #include "device/nodes/BackupDevice.h"
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/Bkplaylistparams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/threads/FindBackupFilesThread.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

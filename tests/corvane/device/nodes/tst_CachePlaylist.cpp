@@ -1,8 +1,8 @@
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
 #include "device/nodes/MediaTrackCache.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/threads/CacheLoadingThread.h"
-#include "transfer/PreferenceParams.h"
 
 #include <QDir>
 #include <QFile>

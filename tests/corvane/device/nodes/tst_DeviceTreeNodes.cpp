@@ -5,6 +5,7 @@
 #include "FakeDeviceLibrary.h"
 #include "NodeTestHooks.h"
 
+#include "device/models/AbstractTrackModel.h"
 #include "device/nodes/AllTrackPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
@@ -13,7 +14,6 @@
 #include "device/nodes/PhotoPlaylist.h"
 #include "device/nodes/PhotoTrack.h"
 #include "device/nodes/TipDevice.h"
-#include "tracks/AbstractTrackModel.h"
 
 #include <OvResourceMgr.h>
 

@@ -10,10 +10,10 @@
 #include "device/nodes/MediaTrackCamera.h"
 #include "device/nodes/MediaTrackMeta.h"
 #include "device/nodes/TrackSelectMsgData.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/threads/UpdateID3Thread.h"
 #include "device/threads/UpdateTitle.h"
 #include "device/utils/SharedUtils.h"
-#include "transfer/PreferenceParams.h"
 
 #include <QStandardPaths>
 #include <QtTest>

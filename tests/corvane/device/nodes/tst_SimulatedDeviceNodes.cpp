@@ -4,6 +4,7 @@
 
 #include "SimDeviceFixture.h"
 
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AllTrackPlaylist.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/DeviceNodeHooks.h"
@@ -14,7 +15,6 @@
 #include "device/nodes/PhotoTrack.h"
 #include "device/nodes/TrackSelectMsgData.h"
 #include "device/utils/SharedUtils.h"
-#include "tracks/MediaTrackModel.h"
 
 #include <QMutex>
 #include <QProcess>

@@ -6,8 +6,8 @@
 #include "device/log/LogHelperThread.h"
 #include "device/online/DRVersionChecker.h"
 #include "device/online/DRVersionCheckerThread.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

@@ -3,8 +3,8 @@
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/CacheDevice.h"
 #include "device/nodes/CachePlaylist.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/threads/CacheLoadingThread.h"
-#include "transfer/PreferenceParams.h"
 
 #include <QCoreApplication>
 #include <QDir>

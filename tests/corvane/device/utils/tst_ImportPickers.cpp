@@ -1,8 +1,8 @@
 #include "device/log/LogHelper.h"
 #include "device/log/LogHelperThread.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "device/utils/SharedUtils.h"
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
 
 #include <OvSettings.h>
 

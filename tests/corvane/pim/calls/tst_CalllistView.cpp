@@ -5,9 +5,9 @@
 
 #include "device/codes/ItemTypeTests.h"
 #include "device/nodes/DevicePlaylist.h"
+#include "device/prompts/LoadingDeviceDlg.h"
 #include "pim/PhoneDataCommands.h"
 #include "pim/calls/CalllistView.h"
-#include "shell/dialogs/LoadingDeviceDlg.h"
 
 #include <transfer/PimData.h>
 

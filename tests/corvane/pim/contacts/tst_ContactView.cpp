@@ -5,12 +5,12 @@
 #include "ReviewShots.h"
 
 #include "device/nodes/DevicePlaylist.h"
+#include "device/settings/ProductConfiguration.h"
 #include "pim/PhoneDataCommands.h"
 #include "pim/contacts/ContactCommands.h"
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/contacts/ContactView.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <transfer/PimData.h>
 

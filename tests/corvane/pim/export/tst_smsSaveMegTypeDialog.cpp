@@ -4,11 +4,11 @@
 #include "ReviewShots.h"
 #include "TestUserFolders.h"
 
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "pim/export/smsSaveMegTypeDialog.h"
-#include "shell/toolbars/ExportDestination.h"
-#include "shell/window/ProductConfiguration.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -9,6 +9,8 @@
 #include "TaskWindowProbe.h"
 
 #include "device/nodes/TrackSelectMsgData.h"
+#include "device/settings/ExportDestination.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 #include "pim/messages/SMSChartItem.h"
 #include "pim/messages/SMSContactItem.h"
 #include "pim/messages/SmsChartModel.h"
@@ -16,10 +18,8 @@
 #include "pim/messages/SmsSaveThread.h"
 #include "pim/messages/SmsView.h"
 #include "shell/preview/MediaPreviewPane.h"
-#include "shell/toolbars/ExportDestination.h"
+#include "shell/window/TrackView.h"
 #include "tracks/OvPhotoPreviewDlg.h"
-#include "tracks/TrackView.h"
-#include "transfer/IPhoneTransferResultDlg.h"
 
 #include <OvResourceMgr.h>
 

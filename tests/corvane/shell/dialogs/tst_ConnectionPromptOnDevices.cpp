@@ -7,7 +7,7 @@
 #include "ReviewShots.h"
 #include "ShellTestSupport.h"
 
-#include "shell/dialogs/PMessageDlg.h"
+#include "device/prompts/PMessageDlg.h"
 
 #include <OvProductInfo.h>
 #include <OvResourceMgr.h>

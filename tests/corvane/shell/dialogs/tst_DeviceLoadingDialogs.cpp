@@ -1,9 +1,9 @@
 #include "ShellTestSupport.h"
 
 #include "device/controller/DeviceModel.h"
-#include "shell/dialogs/LoadingDeviceDlg.h"
+#include "device/prompts/LoadingDeviceDlg.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/dialogs/loadmobilefaileddlg.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <OvDialogContainer.h>
 #include <OvProductInfo.h>

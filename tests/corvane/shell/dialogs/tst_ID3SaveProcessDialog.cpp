@@ -8,11 +8,11 @@
 #include "ShellTestSupport.h"
 #include "TestMedia.h"
 
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractTrack.h"
 #include "device/nodes/DeviceNodeHooks.h"
 #include "device/nodes/MediaTrack.h"
-#include "shell/dialogs/ID3SaveProcessDialog.h"
-#include "tracks/MediaTrackModel.h"
+#include "tracks/ID3SaveProcessDialog.h"
 
 #include <OvResourceMgr.h>
 

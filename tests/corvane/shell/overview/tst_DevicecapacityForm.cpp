@@ -5,12 +5,12 @@
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
 #include "device/nodes/BackupDevice.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/overview/DevicecapacityForm.h"
-#include "shell/overview/DistrubutionGraphForm.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
 #include "shell/window/MainWindow.h"
-#include "shell/window/ProductConfiguration.h"
+#include "tracks/DistrubutionGraphForm.h"
 
 #include <OvMainWndContainer.h>
 

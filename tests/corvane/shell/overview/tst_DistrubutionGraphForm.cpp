@@ -1,5 +1,5 @@
-#include "shell/overview/CapacityDistribution.h"
-#include "shell/overview/DistrubutionGraphForm.h"
+#include "tracks/CapacityDistribution.h"
+#include "tracks/DistrubutionGraphForm.h"
 
 #include "TestUserFolders.h"
 

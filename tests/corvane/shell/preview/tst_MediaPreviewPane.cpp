@@ -6,7 +6,7 @@
 #include "PreviewTestSupport.h"
 
 #include "device/controller/DeviceModel.h"
-#include "shell/window/ProductConfiguration.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvResourceMgr.h>
 

@@ -2,9 +2,9 @@
 
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/toolbars/FilterMenuToolBar.h"
 #include "shell/toolbars/QLineEditFocus.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <QAction>
 #include <QMenu>

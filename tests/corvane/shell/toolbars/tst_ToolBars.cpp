@@ -4,16 +4,16 @@
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
 #include "shell/toolbars/BShortToolBarForm.h"
-#include "shell/toolbars/ExportDestination.h"
 #include "shell/toolbars/TargetDeviceMenu.h"
 #include "shell/toolbars/ToolBarCommands.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/TrackView.h"
+#include "shell/window/TrackView.h"
 #include "transfer/OptionDialog.h"
-#include "transfer/PreferenceParams.h"
 
 #include <OvMessageBox.h>
 

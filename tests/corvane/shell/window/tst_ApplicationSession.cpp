@@ -3,10 +3,10 @@
 #include "UrlRecorder.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/dialogs/loadmobilefaileddlg.h"
 #include "shell/window/ApplicationSession.h"
 #include "shell/window/MainWindow.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <Framework.h>
 #include <OvMainWndContainer.h>

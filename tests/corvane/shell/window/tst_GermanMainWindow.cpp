@@ -2,11 +2,11 @@
 #include "SimDeviceFixture.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/tree/DeviceItemModel.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/window/MainWindow.h"
-#include "shell/window/ProductConfiguration.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackmetatableview.h"
 

@@ -1,10 +1,10 @@
 #include "ShellTestSupport.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/toolbars/BLongToolBarForm.h"
 #include "shell/toolbars/BOptionToolBarForm.h"
 #include "shell/window/GettingStartForm.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <Framework.h>
 #include <OvProductInfo.h>

@@ -1,10 +1,10 @@
 #include "OverviewTestSession.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/toolbars/FilterMenuToolBar.h"
 #include "shell/window/MainTitleFrame.h"
 #include "shell/window/MainTitleInfoFrame.h"
-#include "shell/window/ProductConfiguration.h"
 
 #include <Framework.h>
 

@@ -4,17 +4,17 @@
 #include "SimDeviceFixture.h"
 
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
+#include "device/models/MediaTrackModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AppleDevice.h"
-#include "shell/dialogs/LoadingDeviceDlg.h"
-#include "shell/tree/DeviceItem.h"
-#include "shell/tree/DeviceItemModel.h"
+#include "device/prompts/LoadingDeviceDlg.h"
+#include "device/settings/ProductConfiguration.h"
 #include "shell/tree/TreeRootNodeCell.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/MyCacheForm.h"
-#include "shell/window/ProductConfiguration.h"
-#include "tracks/MediaTrackModel.h"
 
 #include <Framework.h>
 #include <OvMainWndContainer.h>

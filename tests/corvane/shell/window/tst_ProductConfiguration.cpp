@@ -1,7 +1,7 @@
 #include "ShellTestSupport.h"
 
-#include "shell/window/ProductConfiguration.h"
-#include "transfer/PreferenceParams.h"
+#include "device/settings/PreferenceParams.h"
+#include "device/settings/ProductConfiguration.h"
 
 #include <OvProductInfo.h>
 #include <OvSettings.h>

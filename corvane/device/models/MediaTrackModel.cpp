@@ -1,0 +1,311 @@
+#include "device/models/MediaTrackModel.h"
+
+#include "device/models/AbstractTrackItem.h"
+#include "device/models/MediaTrackFilterItem.h"
+#include "device/models/MediaTrackFilterItemModel.h"
+#include "device/models/MediaTrackFilterModel.h"
+#include "device/models/MediaTrackItem.h"
+#include "device/nodes/AbstractDevice.h"
+#include "device/nodes/AbstractPlaylist.h"
+#include "device/nodes/MediaTrack.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QSet>
+#include <QStandardItemModel>
+
+MediaTrackModel::MediaTrackModel(QObject* parent)
+    : AbstractTrackModel(parent)
+{
+    m_pSearch = new MediaTrackSearchModel(this);
+    m_pSearch->setKeyRole(FilterRole);
+    m_pSearch->setSourceModel(itemModel());
+    m_pGenreStage = new MediaTrackFilterModel(2, this);
+    m_pGenreStage->setSourceModel(m_pSearch);
+    m_pArtistStage = new MediaTrackFilterModel(3, this);
+    m_pArtistStage->setSourceModel(m_pGenreStage);
+    m_pAlbumStage = new MediaTrackFilterModel(4, this);
+    m_pAlbumStage->setSourceModel(m_pArtistStage);
+    for (MediaTrackFilterModel* stage : {m_pGenreStage, m_pArtistStage, m_pAlbumStage}) {
+        stage->setAcceptAll();
+        stage->setFilterRole(FilterRole);
+    }
+    m_pAlbumStage->setSortLocaleAware(true);
+    m_pAlbumStage->setSortRole(SortRole);
+    // The table sorts through the album stage, which hands the sorting to the search
+    // stage: the stages between keep its order, so the rows come out the same, and the
+    // search stage compares the keys it keeps instead of reading both rows back through
+    // three proxies for every comparison.
+    m_pSearch->setSortLocaleAware(true);
+    m_pSearch->setSortRole(SortRole);
+    m_pAlbumStage->setSortingStage(m_pSearch);
+
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto cell = std::make_unique<MediaTrackItem>(nullptr);
+        cell->setEditable(column == TitleColumn);
+        if (column == CheckColumn)
+            cell->setCheckable(true);
+        if (column == SizeColumn || column == DurationColumn)
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_cellPrototypes[size_t(column)] = std::move(cell);
+    }
+
+    m_pGenreList = new MediaTrackFilterItemModel(tr("Genres"), this);
+    m_pArtistList = new MediaTrackFilterItemModel(tr("Artists"), this);
+    m_pAlbumList = new MediaTrackFilterItemModel(tr("Albums"), this);
+}
+
+MediaTrackModel::~MediaTrackModel() = default;
+
+QAbstractItemModel* MediaTrackModel::model() const { return m_pAlbumStage; }
+
+int MediaTrackModel::rowCount() const { return m_pAlbumStage->rowCount(); }
+
+void MediaTrackModel::setHeaderLabels()
+{
+    itemModel()->setHorizontalHeaderLabels({QString(), tr("Type"), tr("Title"), tr("Artist"), tr("Album"), tr("Genre"),
+                                            tr("Size"), tr("Duration"), QString()});
+}
+
+void MediaTrackModel::clear() { itemModel()->removeRows(0, itemModel()->rowCount()); }
+
+AbstractTrackItem* MediaTrackModel::itemFromIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != m_pAlbumStage)
+        return nullptr;
+    const QModelIndex source = m_pSearch->mapToSource(
+            m_pGenreStage->mapToSource(m_pArtistStage->mapToSource(m_pAlbumStage->mapToSource(index))));
+    if (!source.isValid())
+        return nullptr;
+    return dynamic_cast<AbstractTrackItem*>(itemModel()->itemFromIndex(source));
+}
+
+QList<QStandardItem*> MediaTrackModel::makeTextCells(AbstractTrack* track) const
+{
+    auto* media = qobject_cast<MediaTrack*>(track);
+    QList<QStandardItem*> cells;
+    const QString texts[] = {media->name(), media->artist(), media->album(), media->genre()};
+    for (int i = 0; i < 4; ++i) {
+        auto* cell = new MediaTrackItem(prototype(TitleColumn + i), track);
+        cell->setText(texts[i]);
+        cell->setData(texts[i], SortRole);
+        if (i > 0)
+            cell->setData(texts[i].trimmed(), FilterRole);
+        cells.append(cell);
+    }
+    return cells;
+}
+
+void MediaTrackModel::load(AbstractPlaylist* playlist)
+{
+    emit modelSourcePreChanged();
+    if (playlist && playlist == m_pCurrentPlaylist) {
+        emit reLoadData();
+    } else {
+        if (m_pCurrentPlaylist)
+            disconnect(m_pCurrentPlaylist, &QObject::destroyed, this, &MediaTrackModel::onPlaylistDestroyed);
+        m_pCurrentPlaylist = playlist;
+        if (playlist)
+            connect(playlist, &QObject::destroyed, this, &MediaTrackModel::onPlaylistDestroyed);
+    }
+
+    // The rows go before the list reads its tracks anew, which deletes the old ones, so
+    // that no row names a deleted track meanwhile. A new list comes in list order (the
+    // track table clears its sort indicator after every load), which also spares a
+    // sorted insertion a row.
+    clear();
+    m_pAlbumStage->sort(-1);
+    setHeaderLabels();
+    AbstractDevice* device = playlist ? playlist->device() : nullptr;
+    // The stages follow the new rows once, when they are all in, instead of filtering
+    // and mapping each appended row on its own.
+    m_pSearch->setSourceModel(nullptr);
+    if (playlist) {
+        QHash<QString, QIcon> icons;
+        const QList<AbstractTrack*> tracks = playlist->tracks(true);
+        for (AbstractTrack* track : tracks) {
+            auto* media = qobject_cast<MediaTrack*>(track);
+            if (!media)
+                continue;
+            QList<QStandardItem*> row;
+            auto* check = new MediaTrackItem(prototype(CheckColumn), track);
+            check->setCheckState(static_cast<Qt::CheckState>(device ? device->savedCheckState(track) : 2));
+            check->setData(qulonglong(quintptr(track)), AbstractTrackItem::TrackRole);
+            row.append(check);
+
+            // One icon a media kind, not one picture file read a row.
+            const QString iconPath = media->mediaKindIconPath();
+            auto icon = icons.constFind(iconPath);
+            if (icon == icons.constEnd())
+                icon = icons.insert(iconPath, QIcon(iconPath));
+            auto* type = new MediaTrackItem(prototype(TypeColumn), track);
+            type->setIcon(*icon);
+            row.append(type);
+
+            row.append(makeTextCells(track));
+
+            auto* size = new MediaTrackItem(prototype(SizeColumn), track);
+            size->setText(media->sizeText());
+            size->setData(media->fileSize(), SortRole);
+            row.append(size);
+
+            auto* duration = new MediaTrackItem(prototype(DurationColumn), track);
+            duration->setText(media->durationText());
+            duration->setData(media->duration(), SortRole);
+            row.append(duration);
+
+            auto* last = new MediaTrackItem(prototype(LastColumn), track);
+            row.append(last);
+            itemModel()->appendRow(row);
+        }
+    }
+    m_pSearch->setSourceModel(itemModel());
+
+    m_pSearch->setSearch(m_pSearch->attribute(), m_pSearch->text());
+    emit modelChanged();
+    refill(m_pGenreList, nullptr, GenreColumn);
+    emit genreFilterModelUpdated();
+    emit modelSourceChanged();
+}
+
+void MediaTrackModel::onPlaylistDestroyed()
+{
+    // Its tracks are gone already; the rows that showed them go too.
+    clear();
+}
+
+void MediaTrackModel::retitleLists()
+{
+    m_pGenreList->setTitle(tr("Genres"));
+    m_pArtistList->setTitle(tr("Artists"));
+    m_pAlbumList->setTitle(tr("Albums"));
+}
+
+void MediaTrackModel::refreshRow(const QModelIndex& index)
+{
+    AbstractTrackItem* item = itemFromIndex(index);
+    auto* media = item ? qobject_cast<MediaTrack*>(item->track()) : nullptr;
+    if (!media)
+        return;
+    const int row = item->row();
+    const QString genre = media->genre();
+    const QString album = media->album();
+    const QString artist = media->artist();
+    media->reloadInfo();
+    const QList<QStandardItem*> cells = makeTextCells(media);
+    for (int i = 0; i < cells.size(); ++i)
+        itemModel()->setItem(row, TitleColumn + i, cells.at(i));
+    if (media->genre() != genre || media->album() != album || media->artist() != artist)
+        onSearchValueChanged(m_pSearch->attribute(), m_pSearch->text());
+}
+
+QModelIndex MediaTrackModel::indexOfTrack(qint64 trackId) const
+{
+    const QAbstractItemModel* rows = model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, CheckColumn);
+        AbstractTrack* track = trackAt(index);
+        if (track && track->id() == trackId)
+            return index;
+    }
+    return QModelIndex();
+}
+
+bool MediaTrackModel::passesUpTo(int row, const MediaTrackFilterModel* upTo) const
+{
+    if (!m_pSearch->acceptsSourceRow(row))
+        return false;
+    if (!upTo)
+        return true;
+    for (const MediaTrackFilterModel* stage : {m_pGenreStage, m_pArtistStage, m_pAlbumStage}) {
+        if (!stage->acceptsAll() && !stage->acceptsKey(m_pSearch->keyOf(row, stage->filterKeyColumn())))
+            return false;
+        if (stage == upTo)
+            break;
+    }
+    return true;
+}
+
+void MediaTrackModel::forEachShownTrack(const std::function<void(AbstractTrack*)>& visit) const
+{
+    // The rows the album stage shows, found as the refills find them. Every cell of
+    // the item model is a MediaTrackItem.
+    const QStandardItemModel* items = itemModel();
+    const int rows = items->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!passesUpTo(row, m_pAlbumStage))
+            continue;
+        const auto* cell = static_cast<const AbstractTrackItem*>(items->item(row, CheckColumn));
+        if (AbstractTrack* track = cell ? cell->track() : nullptr)
+            visit(track);
+    }
+}
+
+void MediaTrackModel::refill(MediaTrackFilterItemModel* list, const MediaTrackFilterModel* upTo, int column)
+{
+    // A stage shows the rows that pass the search and the stages before it. They are
+    // found here by those same rules on the filter keys the search stage keeps, which is
+    // far quicker than reading every row back through the proxies. They are met in list
+    // order rather than in the table's sorted order; the list sorts its values anyway,
+    // and the order met decides only between values that collate as equal.
+    QStringList values;
+    QSet<QString> seen;
+    const int rows = itemModel()->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!passesUpTo(row, upTo))
+            continue;
+        // Rock and rock are two values.
+        const QString& value = m_pSearch->keyOf(row, column);
+        if (!seen.contains(value)) {
+            seen.insert(value);
+            values.append(value);
+        }
+    }
+    list->fill(values);
+}
+
+void MediaTrackModel::choose(MediaTrackFilterItemModel* list, const QModelIndex& index, MediaTrackFilterModel* stage)
+{
+    auto* item = dynamic_cast<MediaTrackFilterItem*>(list->itemFromIndex(index));
+    if (!item)
+        return;
+    if (item->isAll())
+        stage->setAcceptAll();
+    else
+        stage->setFilterValue(item->value());
+    retitleLists();
+}
+
+void MediaTrackModel::onSearchValueChanged(FilterAttribute attribute, QString text)
+{
+    m_pSearch->setSearch(attribute, text);
+    emit modelChanged();
+    refill(m_pGenreList, nullptr, GenreColumn);
+    emit genreFilterModelUpdated();
+}
+
+void MediaTrackModel::onGenreItemSelected(const QModelIndex& current, const QModelIndex&)
+{
+    if (!current.isValid())
+        return;
+    choose(m_pGenreList, current, m_pGenreStage);
+    emit modelChanged();
+    refill(m_pArtistList, m_pGenreStage, ArtistColumn);
+    emit artistFilterModelUpdated();
+}
+
+void MediaTrackModel::onArtistItemSelected(const QModelIndex& current, const QModelIndex&)
+{
+    if (!current.isValid())
+        return;
+    choose(m_pArtistList, current, m_pArtistStage);
+    emit modelChanged();
+    refill(m_pAlbumList, m_pArtistStage, AlbumColumn);
+    emit albumFilterModelUpdated();
+}
+
+void MediaTrackModel::onAlbumItemSelected(const QModelIndex& current, const QModelIndex&)
+{
+    choose(m_pAlbumList, current, m_pAlbumStage);
+    emit modelChanged();
+}

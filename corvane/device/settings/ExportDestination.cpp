@@ -1,0 +1,3 @@
+#include "device/settings/ExportDestination.h"
+
+QString exportDestinationDir;

@@ -1,3 +1,0 @@
-#include "shell/toolbars/ExportDestination.h"
-
-QString exportDestinationDir;
