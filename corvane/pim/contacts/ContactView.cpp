@@ -12,6 +12,8 @@
 
 #include <OvResourceMgr.h>
 
+#include <QSignalBlocker>
+
 #include <transfer/IIPodPlaylist.h>
 #include <transfer/PimData.h>
 #include <transfer/PimRecords.h>
@@ -168,7 +170,12 @@ ContactView::ContactView(QWidget* parent)
     connect(m_btnDone, &QToolButton::clicked, this, &ContactView::onBtnDoneClicked);
 }
 
-ContactView::~ContactView() { clear(); }
+ContactView::~ContactView()
+{
+    // The last clear tells nobody: the page that holds this view may be half destroyed.
+    const QSignalBlocker quiet(this);
+    clear();
+}
 
 void ContactView::retranslate()
 {

@@ -105,12 +105,17 @@ void tst_MediaPreviewPlayback::playPauseStop()
     QVERIFY(parts.narrow->isShowingStaticPicture());
     QVERIFY(parts.narrow->currentVideo().isNull());
 
-    // Played again, to its end.
+    // Played again, to its end. The label is read as each second is reported (after the
+    // pane's own update), so a slow machine cannot hide the last second from the test.
     QSignalSpy stopped(pane->player(), &QFFPreviewWrapper::previewStopped);
+    QStringList shown;
+    QObject watcher;
+    connect(pane->player(), &QFFPreviewWrapper::progressChanged, &watcher,
+            [&shown, &parts] { shown << parts.label->text(); });
     parts.play->click();
     QCOMPARE(state(*pane), QFFPreviewWrapper::FfPreviewPlaying);
-    QTRY_COMPARE_WITH_TIMEOUT(parts.label->text(), QStringLiteral("00:00:01/00:00:01"), 4000);
-    QVERIFY(stopped.wait(4000));
+    QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, 20000);
+    QVERIFY2(shown.contains(QStringLiteral("00:00:01/00:00:01")), qPrintable(shown.join(QLatin1String(", "))));
     QCOMPARE(state(*pane), QFFPreviewWrapper::FfPreviewStopped);
     QCOMPARE(parts.label->text(), QStringLiteral("Preview"));
     QVERIFY(parts.play->isEnabled() && !parts.play->isHidden());
