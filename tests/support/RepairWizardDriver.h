@@ -1,8 +1,10 @@
 #pragma once
 
-// Drives the repair wizard from inside its modal run: every few milliseconds the open
-// repair dialog, when there is one, is handed to a step that looks at its current page
-// and clicks what a user would.
+// Drives the repair wizard from inside its modal run: the open repair dialog, when there
+// is one, is handed to a step that looks at its current page and clicks what a user
+// would. The step runs every few milliseconds and, once the dialog is found, again at each
+// change of page, as the page comes: a page the wizard leaves on its own (a quick scan or
+// rebuild) is seen however busy the machine is.
 
 #include "repair/pages/DRCheckResultFrame.h"
 #include "repair/pages/DRRepairFrame.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -56,20 +59,29 @@ public:
 private:
     void tick()
     {
-        if (m_busy)
+        if (m_busy) {
+            // A page changed inside the step (a click, a nested message): the step looks
+            // again once it has returned, before the event loop can move the wizard on.
+            m_again = true;
             return;
-        DeviceRepair* dialog = openDialog();
+        }
+        QPointer<DeviceRepair> dialog = openDialog();
         if (!dialog || !dialog->isVisible())
             return;
         if (dialog != m_last) {
             m_last = dialog;
             ++dialogsSeen;
+            if (auto* stack = dialog->frame()->findChild<QStackedWidget*>())
+                QObject::connect(stack, &QStackedWidget::currentChanged, &m_timer, [this] { tick(); });
         }
-        DeviceRepairFrame* wizard = dialog->frame();
-        if (positions.isEmpty() || positions.last() != wizard->currentPosition())
-            positions << wizard->currentPosition();
         m_busy = true;
-        m_step(dialog, wizard);
+        do {
+            m_again = false;
+            DeviceRepairFrame* wizard = dialog->frame();
+            if (positions.isEmpty() || positions.last() != wizard->currentPosition())
+                positions << wizard->currentPosition();
+            m_step(dialog, wizard);
+        } while (m_again && dialog && dialog->isVisible());
         m_busy = false;
     }
 
@@ -77,4 +89,5 @@ private:
     QTimer m_timer;
     QPointer<DeviceRepair> m_last;
     bool m_busy = false;
+    bool m_again = false;
 };

@@ -299,12 +299,6 @@ void tst_RepairWizard::unpluggedOnEveryPage()
 {
     QFETCH(int, page);
     QFETCH(bool, byCommand);
-    // The offer at connection runs the wizard inside the device's arrival, which the device
-    // library waits for before it can announce the device leaving: pulled out then, the
-    // wizard can wait for a removal that never comes. Until the offer no longer runs inside
-    // the arrival, only the wizard started by the user is pulled out.
-    if (!byCommand)
-        QSKIP("a device pulled out while the wizard offered at its arrival is open can hang the wizard");
     const QString name = QStringLiteral("pulled");
     // A missing iTunes database is not offered at connection; the user's check repairs it.
     const QStringList damage = byCommand ? QStringList{QStringLiteral("itdb"), QStringLiteral("missing")}
