@@ -386,7 +386,7 @@ void DRID3EditDialog::saveID3Info()
             continue;
         bool ok = false;
         const qlonglong value = now.toLongLong(&ok);
-        *numberField(item, i) = ok ? int(qBound<qlonglong>(0, value, INT_MAX)) : 0;
+        *numberField(item, i) = ok ? int(qBound<qlonglong>(0, value, qlonglong(INT_MAX))) : 0;
     }
     m_loadedNumbers.clear();
     for (QLineEdit* e : numbers)

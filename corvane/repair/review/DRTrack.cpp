@@ -130,8 +130,13 @@ TrackSelectMsgData* DRTrack::previewData() const
 {
     auto* data = new TrackSelectMsgData;
     data->mediaKind = m_mediaType;
-    if (m_item)
-        data->path = decoded(m_item->devicePath);
+    // The player opens the file where the device library keeps it; a path that does not
+    // fit the player's block stays empty and is not played.
+    if (m_item) {
+        char path[512];
+        if (getRestoreItemFilePath(m_device, m_item, path, int(sizeof(path))) > 0)
+            data->path = QString::fromUtf8(path);
+    }
     data->deviceId = 0;
     const QImage image = artwork();
     if (!image.isNull()) {
