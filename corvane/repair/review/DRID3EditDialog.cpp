@@ -259,23 +259,23 @@ QList<QLineEdit*> DRID3EditDialog::numberEdits() const
 
 void DRID3EditDialog::retranslate()
 {
-    setWindowTitle(tf("ID3 Edit"));
-    m_lblName->setText(tf("Title:"));
-    m_lblArtist->setText(tf("Artist:"));
-    m_lblAlbumArtist->setText(tf("Album Artist:"));
-    m_lblAlbum->setText(tf("Album:"));
-    m_lblGrouping->setText(tf("Grouping:"));
-    m_lblComposer->setText(tf("Composer:"));
-    m_lblComments->setText(tf("Comments:"));
-    m_lblGenre->setText(tf("Genre:"));
-    m_lblYear->setText(tf("Year:"));
-    m_lblTrackNumber->setText(tf("Track Number:"));
-    m_lblTrackOf->setText(tf("of"));
-    m_lblDiscNumber->setText(tf("Disc Number:"));
-    m_lblDiscOf->setText(tf("of"));
-    m_lblBPM->setText(tf("BPM:"));
-    m_prev->setText(tf("Previous"));
-    m_next->setText(tf("Next"));
+    setWindowTitle(QCoreApplication::translate("DRID3EditDialogClass", "ID3 Edit"));
+    m_lblName->setText(QCoreApplication::translate("DRID3EditDialogClass", "Title:"));
+    m_lblArtist->setText(QCoreApplication::translate("DRID3EditDialogClass", "Artist:"));
+    m_lblAlbumArtist->setText(QCoreApplication::translate("DRID3EditDialogClass", "Album Artist:"));
+    m_lblAlbum->setText(QCoreApplication::translate("DRID3EditDialogClass", "Album:"));
+    m_lblGrouping->setText(QCoreApplication::translate("DRID3EditDialogClass", "Grouping:"));
+    m_lblComposer->setText(QCoreApplication::translate("DRID3EditDialogClass", "Composer:"));
+    m_lblComments->setText(QCoreApplication::translate("DRID3EditDialogClass", "Comments:"));
+    m_lblGenre->setText(QCoreApplication::translate("DRID3EditDialogClass", "Genre:"));
+    m_lblYear->setText(QCoreApplication::translate("DRID3EditDialogClass", "Year:"));
+    m_lblTrackNumber->setText(QCoreApplication::translate("DRID3EditDialogClass", "Track Number:"));
+    m_lblTrackOf->setText(QCoreApplication::translate("DRID3EditDialogClass", "of"));
+    m_lblDiscNumber->setText(QCoreApplication::translate("DRID3EditDialogClass", "Disc Number:"));
+    m_lblDiscOf->setText(QCoreApplication::translate("DRID3EditDialogClass", "of"));
+    m_lblBPM->setText(QCoreApplication::translate("DRID3EditDialogClass", "BPM:"));
+    m_prev->setText(QCoreApplication::translate("DRID3EditDialogClass", "Previous"));
+    m_next->setText(QCoreApplication::translate("DRID3EditDialogClass", "Next"));
     fillGenres();
 }
 
@@ -408,9 +408,9 @@ void DRID3EditDialog::reject() { alertDataChange(); }
 bool DRID3EditDialog::alertDataChange()
 {
     if (m_modified) {
-        const auto answer = OvMessageBox::question(this, tr("Warning"), tr("ID3 data has been modified. Do you want to save?"),
-                                                   QDialogButtonBox::Yes | QDialogButtonBox::No
-                                                           | QDialogButtonBox::Cancel);
+        const auto answer =
+                OvMessageBox::question(this, tr("Warning"), tr("ID3 data has been modified. Do you want to save?"),
+                                       QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
         if (answer == QDialogButtonBox::Yes) {
             saveID3Info();
             done(QDialog::Accepted);

@@ -41,10 +41,7 @@ QVBoxLayout* vbox(QWidget* w, const char* name)
     return l;
 }
 
-QString clock(int seconds)
-{
-    return QTime(0, 0).addSecs(qMax(0, seconds)).toString(QStringLiteral("hh:mm:ss"));
-}
+QString clock(int seconds) { return QTime(0, 0).addSecs(qMax(0, seconds)).toString(QStringLiteral("hh:mm:ss")); }
 
 } // namespace
 
@@ -175,24 +172,23 @@ void DRMediaPreview::buildForm()
 void DRMediaPreview::retranslate()
 {
     // The form's texts, in the page's form context.
-    const char* ctx = "DREditFileFrameClass";
     m_lblPreviewTip->setText(QCoreApplication::translate("DREditFileFrame", "Preview"));
     {
         const QSignalBlocker block(m_zoomComboBox);
         m_zoomComboBox->clear();
-        m_zoomComboBox->addItem(QCoreApplication::translate(ctx, "4:3"), QStringLiteral("4:3"));
-        m_zoomComboBox->addItem(QCoreApplication::translate(ctx, "16:9"), QStringLiteral("16:9"));
+        m_zoomComboBox->addItem(QCoreApplication::translate("DREditFileFrameClass", "4:3"), QStringLiteral("4:3"));
+        m_zoomComboBox->addItem(QCoreApplication::translate("DREditFileFrameClass", "16:9"), QStringLiteral("16:9"));
         m_zoomComboBox->setCurrentIndex(0);
     }
     SetZoom(QStringLiteral("4:3"));
-    m_zoomComboBox->setToolTip(QCoreApplication::translate(ctx, "Change aspect ratio"));
-    m_btnPrior->setToolTip(QCoreApplication::translate(ctx, "Previous"));
-    m_btnPlay->setToolTip(QCoreApplication::translate(ctx, "Play"));
-    m_btnPause->setToolTip(QCoreApplication::translate(ctx, "Pause"));
-    m_btnStop->setToolTip(QCoreApplication::translate(ctx, "Stop"));
-    m_btnNext->setToolTip(QCoreApplication::translate(ctx, "Next"));
-    m_btnVoice->setToolTip(QCoreApplication::translate(ctx, "Mute Speakers"));
-    m_btnUnVoice->setToolTip(QCoreApplication::translate(ctx, "Open Speakers"));
+    m_zoomComboBox->setToolTip(QCoreApplication::translate("DREditFileFrameClass", "Change aspect ratio"));
+    m_btnPrior->setToolTip(QCoreApplication::translate("DREditFileFrameClass", "Previous"));
+    m_btnPlay->setToolTip(QCoreApplication::translate("DREditFileFrameClass", "Play"));
+    m_btnPause->setToolTip(QCoreApplication::translate("DREditFileFrameClass", "Pause"));
+    m_btnStop->setToolTip(QCoreApplication::translate("DREditFileFrameClass", "Stop"));
+    m_btnNext->setToolTip(QCoreApplication::translate("DREditFileFrameClass", "Next"));
+    m_btnVoice->setToolTip(QCoreApplication::translate("DREditFileFrameClass", "Mute Speakers"));
+    m_btnUnVoice->setToolTip(QCoreApplication::translate("DREditFileFrameClass", "Open Speakers"));
     m_slideVoice->setToolTip(QStringLiteral("%1%").arg(m_slideVoice->value()));
 }
 
@@ -282,11 +278,8 @@ void DRMediaPreview::togglePlayState()
         if (m_record && loadPreview())
             m_player->Play();
         break;
-    case QFFPreviewWrapper::FfPreviewPaused:
-        m_player->Play();
-        break;
-    default:
-        break;
+    case QFFPreviewWrapper::FfPreviewPaused: m_player->Play(); break;
+    default: break;
     }
 }
 
@@ -357,8 +350,8 @@ bool DRMediaPreview::startPreview()
         m_frmPreview169->setInputVideo(size);
         m_videoReady = true;
     }
-    const bool ok = m_player->Init(false, QSize(0, 0), size, QSize(100, 100), false, window()->effectiveWinId(),
-                                   m_input.get());
+    const bool ok =
+            m_player->Init(false, QSize(0, 0), size, QSize(100, 100), false, window()->effectiveWinId(), m_input.get());
     if (ok)
         on_effectChanged();
     return ok;

@@ -14,11 +14,10 @@ namespace {
 QString decoded(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
 
 const char* const kIcons[12] = {
-        "/device_ico/music_ico.png",        "/device_ico/movie_ico.png",    "/device_ico/ringtone_ico.png",
-        "/device_ico/itunes_ico.png",       "/device_ico/podcasts_ico.png", "/device_ico/tv_shows_ico.png",
-        "/device_ico/record_ico.png",       "/device_ico/epub_ico.png",     "/device_ico/pdf_ico.png",
-        "/device_ico/audio_book_ico.png",   "/device_ico/music_video_ico.png",
-        "/device_ico/picture_ico.png",
+        "/device_ico/music_ico.png",      "/device_ico/movie_ico.png",       "/device_ico/ringtone_ico.png",
+        "/device_ico/itunes_ico.png",     "/device_ico/podcasts_ico.png",    "/device_ico/tv_shows_ico.png",
+        "/device_ico/record_ico.png",     "/device_ico/epub_ico.png",        "/device_ico/pdf_ico.png",
+        "/device_ico/audio_book_ico.png", "/device_ico/music_video_ico.png", "/device_ico/picture_ico.png",
 };
 
 } // namespace
@@ -152,8 +151,7 @@ QImage DRTrack::decodeArtwork(const unsigned char* data, int width, int height, 
     if (!data || length <= 0)
         return {};
     switch (format) {
-    case 1:
-        return QImage::fromData(data, length);
+    case 1: return QImage::fromData(data, length);
     case 2: {
         // Packed rows of three bytes a pixel: the bytes handed out must hold every row.
         if (width <= 0 || height <= 0 || qint64(width) * height * 3 > qint64(length))
@@ -174,8 +172,7 @@ QImage DRTrack::decodeArtwork(const unsigned char* data, int width, int height, 
         std::memcpy(image.bits(), data, size_t(qMin<qint64>(length, image.sizeInBytes())));
         return image;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

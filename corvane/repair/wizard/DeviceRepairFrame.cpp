@@ -61,8 +61,7 @@ DeviceRepairFrame::DeviceRepairFrame(QWidget* parent)
             &DeviceRepairFrame::onContinueFromCheckResult);
     connect(m_scanFile, &DRScanFileFrame::scanFileFinished, this, &DeviceRepairFrame::onScanFileFinished);
     connect(m_editFile, &DREditFileFrame::cancelFromEditResult, this, &DeviceRepairFrame::onCancelFromEditResult);
-    connect(m_editFile, &DREditFileFrame::continueFromEditResult, this,
-            &DeviceRepairFrame::onContinueFromEditResult);
+    connect(m_editFile, &DREditFileFrame::continueFromEditResult, this, &DeviceRepairFrame::onContinueFromEditResult);
     connect(m_repair, &DRRepairFrame::repairFinished, this, &DeviceRepairFrame::onRepairFinished);
     connect(m_repairResult, &DRRepairResultFrame::closeFromRepairResult, this,
             &DeviceRepairFrame::onCloseFromRepairResult);

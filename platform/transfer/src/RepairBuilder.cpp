@@ -75,9 +75,8 @@ QList<PhotoRecord> photosOnDisk(const DeviceFolder& dir)
 // file's new size, or -1 when nothing was written (unchanged, untaggable or refused).
 qint64 writeEditedTags(const DeviceFolder& dir, const TrackRecord& before, const TrackRecord& after)
 {
-    const TrackText edited[] = {TrackText::Title,       TrackText::Artist,   TrackText::Album,
-                                TrackText::Genre,       TrackText::Composer, TrackText::AlbumArtist,
-                                TrackText::Comments,    TrackText::Grouping};
+    const TrackText edited[] = {TrackText::Title,    TrackText::Artist,      TrackText::Album,    TrackText::Genre,
+                                TrackText::Composer, TrackText::AlbumArtist, TrackText::Comments, TrackText::Grouping};
     bool changed = before.year != after.year || before.bpm != after.bpm || before.discCount != after.discCount
                    || before.discNumber != after.discNumber || before.trackCount != after.trackCount
                    || before.trackNumber != after.trackNumber;

@@ -11,11 +11,11 @@
 
 #include "device/nodes/TrackSelectMsgData.h"
 #include "repair/command/RepairCommand.h"
+#include "repair/review/DREditFileFrame.h"
 #include "repair/review/DRID3EditDialog.h"
 #include "repair/review/DRMediaPreview.h"
 #include "repair/review/DRTrack.h"
 #include "repair/review/DRTrackModel.h"
-#include "repair/review/DREditFileFrame.h"
 #include "repair/review/FileThumbnailThread.h"
 #include "repair/review/dredittableview.h"
 
@@ -201,7 +201,8 @@ void tst_RepairReview::reviewEditsReachTheRebuild()
                                           QFFPreviewWrapper::FfPreviewPlaying, 10000);
                 QCOMPARE(page->preview()->isVideoReady(), video);
                 ++(video ? previewedVideo : previewedAudio);
-                ReviewShots::shoot(dialog->window(), QStringLiteral("review-page-playing-%1").arg(video ? "video" : "audio"));
+                ReviewShots::shoot(dialog->window(),
+                                   QStringLiteral("review-page-playing-%1").arg(video ? "video" : "audio"));
                 page->preview()->toggleStopState();
             }
             // The stray file (checkable) is unchecked: left out of the rebuild.

@@ -217,9 +217,7 @@ void tst_RepairWizard::everyDamageIsRepaired()
             seenHeadline = wizard->findChild<QLabel*>(QStringLiteral("labelDBStatus"))->text();
             RepairWizardDriver::click(wizard->checkResultPage(), "toolButtonContinue");
             break;
-        case DeviceRepairFrame::EditFilePage:
-            RepairWizardDriver::continueReview(wizard);
-            break;
+        case DeviceRepairFrame::EditFilePage: RepairWizardDriver::continueReview(wizard); break;
         case DeviceRepairFrame::RepairResultPage:
             deviceName = wizard->repairResultPage()->findChild<QLabel*>(QStringLiteral("lblDeviceName"))->text();
             RepairWizardDriver::click(wizard->repairResultPage(), "toolButtonClose");
