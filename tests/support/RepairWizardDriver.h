@@ -10,9 +10,13 @@
 #include "repair/pages/DRRepairFrame.h"
 #include "repair/pages/DRRepairResultFrame.h"
 #include "repair/pages/DRScanFileFrame.h"
+#include "repair/review/DREditFileFrame.h"
 #include "repair/wizard/DeviceRepair.h"
 #include "repair/wizard/DeviceRepairFrame.h"
 
+#include <OvMessageBox.h>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QStackedWidget>
@@ -20,6 +24,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 class RepairWizardDriver
 {
@@ -50,6 +55,26 @@ public:
     {
         if (auto* b = page->findChild<QToolButton*>(QLatin1String(button)); b && b->isEnabled())
             b->click();
+    }
+
+    // Continue on the review page, answering its question with Yes.
+    static void continueReview(DeviceRepairFrame* wizard)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        auto ticks = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, ticks] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = modal ? modal->findChild<OvMessageBox*>() : nullptr;
+            if (box) {
+                if (QAbstractButton* yes = box->button(QDialogButtonBox::Yes))
+                    yes->click();
+            }
+            if (box || ++*ticks > 4000)
+                poll->deleteLater();
+        });
+        poll->start();
+        click(wizard->editFilePage(), "toolButtonContinue");
     }
 
     // Positions seen, in order, once each time they became current.

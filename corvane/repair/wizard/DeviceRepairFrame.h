@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class DRCheckResultFrame;
+class DREditFileFrame;
 class DRRepairFrame;
 class DRRepairResultFrame;
 class DRScanFileFrame;
@@ -41,6 +42,7 @@ public:
     const DeviceDBStatus_st& status() const { return m_status; }
     DRCheckResultFrame* checkResultPage() const { return m_checkResult; }
     DRScanFileFrame* scanFilePage() const { return m_scanFile; }
+    DREditFileFrame* editFilePage() const { return m_editFile; }
     DRRepairFrame* repairPage() const { return m_repair; }
     DRRepairResultFrame* repairResultPage() const { return m_repairResult; }
 
@@ -62,11 +64,9 @@ private:
     DRStatusFrame* m_statusFrame = nullptr;
     DRCheckResultFrame* m_checkResult = nullptr;
     DRScanFileFrame* m_scanFile = nullptr;
-    QFrame* m_editFile = nullptr;
+    DREditFileFrame* m_editFile = nullptr;
     DRRepairFrame* m_repair = nullptr;
     DRRepairResultFrame* m_repairResult = nullptr;
     DeviceDBStatus_st m_status{};
     IIPod* m_device = nullptr;
-    // The list between the scan and the rebuild while the review step passes it on.
-    RestoreItemList* m_reviewList = nullptr;
 };

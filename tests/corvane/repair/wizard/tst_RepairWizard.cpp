@@ -227,6 +227,7 @@ void tst_RepairWizard::everyDamageIsRepaired()
             seenHeadline = wizard->findChild<QLabel*>(QStringLiteral("labelDBStatus"))->text();
             RepairWizardDriver::click(wizard->checkResultPage(), "toolButtonContinue");
             break;
+        case DeviceRepairFrame::EditFilePage: RepairWizardDriver::continueReview(wizard); break;
         case DeviceRepairFrame::RepairResultPage:
             deviceName = wizard->repairResultPage()->findChild<QLabel*>(QStringLiteral("lblDeviceName"))->text();
             RepairWizardDriver::click(wizard->repairResultPage(), "toolButtonClose");
@@ -319,6 +320,8 @@ void tst_RepairWizard::unpluggedOnEveryPage()
         }
         if (position == DeviceRepairFrame::CheckResultPage && !pulled)
             RepairWizardDriver::click(wizard->checkResultPage(), "toolButtonContinue");
+        if (position == DeviceRepairFrame::EditFilePage && !pulled)
+            RepairWizardDriver::continueReview(wizard);
     });
     const int offersBefore = m_offers;
     if (byCommand) {
