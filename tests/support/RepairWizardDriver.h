@@ -3,8 +3,9 @@
 // Drives the repair wizard from inside its modal run: the open repair dialog, when there
 // is one, is handed to a step that looks at its current page and clicks what a user
 // would. The step runs every few milliseconds and, once the dialog is found, again at each
-// change of page, as the page comes: a page the wizard leaves on its own (a quick scan or
-// rebuild) is seen however busy the machine is.
+// change of page, once the wizard has set the new page up and before anything that comes
+// later can move it on: a page the wizard leaves on its own (a quick scan or rebuild) is
+// seen however busy the machine is.
 
 #include "repair/pages/DRCheckResultFrame.h"
 #include "repair/pages/DRRepairFrame.h"
@@ -85,8 +86,8 @@ private:
     void tick()
     {
         if (m_busy) {
-            // A page changed inside the step (a click, a nested message): the step looks
-            // again once it has returned, before the event loop can move the wizard on.
+            // The page changed in an event loop the step runs (a message, a wait): the step
+            // looks again once it has returned.
             m_again = true;
             return;
         }
@@ -97,7 +98,8 @@ private:
             m_last = dialog;
             ++dialogsSeen;
             if (auto* stack = dialog->frame()->findChild<QStackedWidget*>())
-                QObject::connect(stack, &QStackedWidget::currentChanged, &m_timer, [this] { tick(); });
+                QObject::connect(
+                        stack, &QStackedWidget::currentChanged, &m_timer, [this] { tick(); }, Qt::QueuedConnection);
         }
         m_busy = true;
         do {

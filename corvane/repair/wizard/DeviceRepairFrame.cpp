@@ -69,6 +69,18 @@ DeviceRepairFrame::DeviceRepairFrame(QWidget* parent)
 
 DeviceRepairFrame::~DeviceRepairFrame() = default;
 
+AppleDevice* DeviceRepairFrame::nodeOf(IIPod* device)
+{
+    DeviceModel* model = DeviceModel::existingInstance();
+    if (!model || !device)
+        return nullptr;
+    for (AppleDevice* node : model->appleDevices()) {
+        if (node && node->hasIPod(device))
+            return node;
+    }
+    return nullptr;
+}
+
 int DeviceRepairFrame::currentPosition() const { return m_stack->currentIndex(); }
 
 void DeviceRepairFrame::setDevice(IIPod* device, const DeviceDBStatus_st* status)
@@ -83,6 +95,11 @@ void DeviceRepairFrame::setDevice(IIPod* device, const DeviceDBStatus_st* status
 void DeviceRepairFrame::startRepair(IIPod* device)
 {
     m_device = device;
+    // No diagnosis is shown, but what the library found at opening still counts: a device
+    // whose file catalogue is gone lists every file in both databases, and is not "in
+    // no need of repair" for that.
+    if (AppleDevice* node = nodeOf(device))
+        m_status = node->storeStatus();
     QTimer::singleShot(100, this, &DeviceRepairFrame::onContinueFromCheckResult);
 }
 
@@ -147,13 +164,11 @@ void DeviceRepairFrame::onRepairFinished()
         return;
     }
     // The device that was repaired is read again, whichever device is selected.
-    if (DeviceModel* model = DeviceModel::instance()) {
-        for (AppleDevice* node : model->appleDevices()) {
-            if (node && node->hasIPod(m_device)) {
-                model->refreshDevice(node);
-                break;
-            }
-        }
+    if (AppleDevice* node = nodeOf(m_device)) {
+        DeviceDBStatus_st intact;
+        DRCheckResultFrame::resetStatus(&intact);
+        node->setStoreStatus(intact);
+        DeviceModel::instance()->refreshDevice(node);
     }
     m_stack->setCurrentIndex(RepairResultPage);
     m_repairResult->setDevice(m_device, true);

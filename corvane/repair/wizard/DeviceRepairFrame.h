@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+class AppleDevice;
 class DRCheckResultFrame;
 class DREditFileFrame;
 class DRRepairFrame;
@@ -60,6 +61,9 @@ public slots:
     void onCloseFromRepairResult(bool ok);
 
 private:
+    // The device's node in the device model, when it is still there.
+    static AppleDevice* nodeOf(IIPod* device);
+
     QStackedWidget* m_stack = nullptr;
     DRStatusFrame* m_statusFrame = nullptr;
     DRCheckResultFrame* m_checkResult = nullptr;
