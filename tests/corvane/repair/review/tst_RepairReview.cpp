@@ -69,6 +69,8 @@ private slots:
     void packedArtwork_data();
     void packedArtwork();
     void reviewEditsReachTheRebuild();
+    void nothingChecked_data();
+    void nothingChecked();
 
 private:
     StubHttpServer m_server;
@@ -274,6 +276,81 @@ void tst_RepairReview::reviewEditsReachTheRebuild()
     QCOMPARE(tagTitle(folder + QLatin1Char('/') + editedPath), QStringLiteral("Edited Title"));
     QCOMPARE(tagArtist(folder + QLatin1Char('/') + nextPath), QStringLiteral("Next Artist"));
     QVERIFY(unplug(name));
+}
+
+void tst_RepairReview::nothingChecked_data()
+{
+    QTest::addColumn<bool>("filesGone"); // every listed file gone, else one stray file only
+    QTest::addRow("every file gone from the disk") << true;
+    QTest::addRow("a stray file unchecked") << false;
+}
+
+void tst_RepairReview::nothingChecked()
+{
+    // Nothing checked on the review: Continue asks about a brand new database, and the
+    // wizard goes on to its end, leaving every file on the disk where it was.
+    QFETCH(bool, filesGone);
+    const QString name = QStringLiteral("unchecked");
+    const QString folder = SimDeviceFolder::folderOf(name);
+    tool({QStringLiteral("delete"), name});
+    QDir(folder).removeRecursively();
+    QCOMPARE(tool({QStringLiteral("create"), name, QStringLiteral("--preset"), QStringLiteral("iphone")}), 0);
+    const QString stray = folder + QStringLiteral("/Media/F01/STRAY.m4a");
+    if (filesGone) {
+        QCOMPARE(tool({QStringLiteral("populate"), name, QStringLiteral("--tracks"), QStringLiteral("3")}), 0);
+        for (const auto& t : SimDeviceFolder::tracks(name))
+            QVERIFY(!QFile::exists(t.path) || QFile::remove(t.path));
+    } else {
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/Media/F01")));
+        QVERIFY(TestMedia::sine(stray, 2));
+    }
+    QCOMPARE(tool({QStringLiteral("damage"), name, QStringLiteral("itdb"), QStringLiteral("corrupt")}), 0);
+
+    MessageBoxAnswerer answers;
+    answers.answer(QDialogButtonBox::Yes);
+    answers.answer(QDialogButtonBox::Ok); // a failed rebuild's message, should one come
+    int rows = -1, checked = -1;
+    bool closed = false;
+    RepairWizardDriver driver([&](DeviceRepair*, DeviceRepairFrame* wizard) {
+        switch (wizard->currentPosition()) {
+        case DeviceRepairFrame::CheckResultPage:
+            RepairWizardDriver::click(wizard->checkResultPage(), "toolButtonContinue");
+            break;
+        case DeviceRepairFrame::EditFilePage: {
+            if (rows >= 0)
+                break;
+            DRTrackModel* model = wizard->editFilePage()->model();
+            rows = model->rowCount();
+            for (int row = 0; row < rows; ++row) {
+                QStandardItem* check = model->itemModel()->item(row, 0);
+                if (check->isCheckable())
+                    check->setCheckState(Qt::Unchecked);
+            }
+            checked = model->checkedCount();
+            RepairWizardDriver::click(wizard->editFilePage(), "toolButtonContinue");
+            break;
+        }
+        case DeviceRepairFrame::RepairResultPage:
+            closed = true;
+            RepairWizardDriver::click(wizard->repairResultPage(), "toolButtonClose");
+            break;
+        default: break;
+        }
+    });
+    QCOMPARE(tool({QStringLiteral("plug"), name}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rows >= 0 && !RepairWizardDriver::openDialog(), 60000);
+    QVERIFY(rows > 0);
+    QCOMPARE(checked, 0);
+    QCOMPARE(answers.texts,
+             QStringList{QStringLiteral("The program will generate a brand new iTunes Database for the device. The "
+                                        "process may take a long time and cannot be terminated. Please wait "
+                                        "patiently.")});
+    QVERIFY(closed);
+    // The new databases hold nothing; a stray file stays on the disk.
+    QVERIFY(SimDeviceFolder::tracks(name).isEmpty());
+    QCOMPARE(QFile::exists(stray), !filesGone);
+    QVERIFY(unplug(name));
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceNamed(name), 20000);
 }
 
 int main(int argc, char** argv)
