@@ -28,6 +28,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QVBoxLayout* vbox(QWidget* w, const char* name)
@@ -168,10 +170,12 @@ void DREditFileFrame::buildForm()
 void DREditFileFrame::retranslate()
 {
     m_label->setText(QCoreApplication::translate("DREditFileFrameClass", "File Status:"));
-    // The buttons show only their skin's icons; the tool tips name them.
-    m_toolButtonID3->setToolTip(tr("Edit ID3"));
-    m_toolButtonCancel->setToolTip(tr("Cancel"));
-    m_toolButtonContinue->setToolTip(tr("Continue"));
+    // The skin shows the buttons with their texts, as on the wizard's other pages.
+    for (auto [button, text] : {std::pair{m_toolButtonID3, tr("Edit ID3")}, std::pair{m_toolButtonCancel, tr("Cancel")},
+                                std::pair{m_toolButtonContinue, tr("Continue")}}) {
+        button->setText(text);
+        button->setToolTip(text);
+    }
     if (m_model)
         m_model->setHeaderLabels();
 }
