@@ -30,9 +30,18 @@
 #include <atomic>
 #include <cstdio>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace BenchSupport {
+
+double childProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 bool run(const QString& program, const QStringList& arguments, QByteArray* output)
 {
@@ -116,15 +125,16 @@ void alternate(int runs, const std::function<void()>& measured, const std::funct
     }
 }
 
-double Samples::median() const
+double median(QList<double> values)
 {
-    if (m_values.isEmpty())
+    if (values.isEmpty())
         return 0.0;
-    QList<double> sorted = m_values;
-    std::sort(sorted.begin(), sorted.end());
-    const qsizetype n = sorted.size();
-    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
+
+double Samples::median() const { return BenchSupport::median(m_values); }
 
 double Samples::minimum() const
 {

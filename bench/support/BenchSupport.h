@@ -24,6 +24,14 @@ namespace BenchSupport {
 bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
 // The same, measuring the wall time from start to end in milliseconds (negative on failure).
 double timedRun(const QString& program, const QStringList& arguments);
+// Processor time (user and system) of the finished child processes so far, in seconds.
+double childProcessorSeconds();
+// Wall and processor seconds of one measured run; wall stays negative when the run failed.
+struct Timing
+{
+    double wall = -1;
+    double processor = 0;
+};
 // corvane-simdevice beside the benchmark program.
 bool tool(const QStringList& arguments, QByteArray* output = nullptr);
 // Runs the benchmark program itself with arguments (a child measurement) and returns the
@@ -35,6 +43,9 @@ void printResult(const QList<QPair<QString, double>>& values);
 // Runs the measured arm and its yardstick runs times each, the yardstick first in every
 // other run, so neither always meets a machine the other has just warmed or loaded.
 void alternate(int runs, const std::function<void()>& measured, const std::function<void()>& yardstick);
+
+// The middle value (the mean of the two middle values of an even count); 0 for none.
+double median(QList<double> values);
 
 // Measurements of one figure over several runs.
 class Samples

@@ -15,8 +15,12 @@ public:
     {
         m_pContent = new T(parent);
         Base::prevSetContentWindow(m_pContent);
-        m_pContent->setParent(this);
+        // The frame moves the content into its layout. Every move of a widget re-applies
+        // the application's style sheet to all the widgets below it, so the content is
+        // moved once, there, and not first into the frame and again into its layout.
         Base::setContentWindow(m_pContent, showTitleBar);
+        if (!this->isAncestorOf(m_pContent))
+            m_pContent->setParent(this);
         Base::postSetContentWindow(m_pContent);
     }
 

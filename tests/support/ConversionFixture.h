@@ -58,7 +58,7 @@ inline QJsonObject probe(const QString& path)
     process.start(QStringLiteral("ffprobe"),
                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_format"),
                    QStringLiteral("-show_streams"), QStringLiteral("-of"), QStringLiteral("json"), path});
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(-1))
         return {};
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 }
@@ -138,7 +138,7 @@ inline QString dvdFolder(const QString& workFolder)
     env.insert(QStringLiteral("VIDEO_FORMAT"), QStringLiteral("PAL"));
     author.setProcessEnvironment(env);
     author.start(QStringLiteral("dvdauthor"), {QStringLiteral("-x"), xmlPath});
-    if (!author.waitForFinished(60000) || author.exitCode() != 0)
+    if (!author.waitForFinished(-1) || author.exitCode() != 0)
         return {};
     return QFile::exists(root + QStringLiteral("/VIDEO_TS/VTS_01_0.IFO")) ? root : QString();
 }

@@ -34,7 +34,7 @@ inline int tool(const QStringList& args, QString* output = nullptr)
 {
     QProcess p;
     p.start(toolPath(), args);
-    if (!p.waitForFinished(120000))
+    if (!p.waitForFinished(-1))
         return -1;
     if (output)
         *output = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());

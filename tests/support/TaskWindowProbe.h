@@ -5,6 +5,7 @@
 
 #include "transfer/TransferProgressForm.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -29,6 +30,20 @@ inline bool hasEnded(TransferProgressForm* form)
 {
     auto* ok = child<QPushButton>(form, "btnOk");
     return !ok->isHidden() && ok->isEnabled() && child<QPushButton>(form, "btnCancel")->isHidden();
+}
+
+// The first visible widget of a kind inside a visible top-level window: the content of a
+// dialog that a run has put up.
+template <class T>
+T* shownContent()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (auto* found = window->findChild<T*>(); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace TaskWindowProbe

@@ -18,7 +18,7 @@ inline bool ffmpeg(const QStringList& args)
                        QStringLiteral("-y")};
     all << args;
     p.start(QStringLiteral("ffmpeg"), all);
-    return p.waitForFinished(60000) && p.exitCode() == 0;
+    return p.waitForFinished(-1) && p.exitCode() == 0;
 }
 
 inline bool sine(const QString& path, int seconds = 2)

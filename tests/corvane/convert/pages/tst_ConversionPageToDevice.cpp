@@ -31,18 +31,6 @@ namespace {
 using namespace ConversionRun;
 using namespace TaskWindowProbe;
 
-template <class T>
-T* shownContent()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        if (auto* found = window->findChild<T*>(); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
-
 // Confirms the transfer question and closes the "Task Process" window once its run ends.
 class RunDriver : public QObject
 {

@@ -42,18 +42,6 @@ namespace {
 using namespace ConversionRun;
 using namespace TaskWindowProbe;
 
-template <class T>
-T* shownContent()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        if (auto* found = window->findChild<T*>(); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
-
 // Answers the windows of one import from inside their modal loops, and keeps what they
 // showed: the conversion list, the photo warning, the transfer confirmation and the
 // "Task Process" window, which is closed with OK once its run has ended.

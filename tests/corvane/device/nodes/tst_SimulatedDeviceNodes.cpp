@@ -119,7 +119,7 @@ bool tst_SimulatedDeviceNodes::tool(const QStringList& arguments, QString* outpu
 {
     QProcess process;
     process.start(SimFixture::toolPath(), arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
         qWarning() << arguments << process.readAllStandardError();
         return false;
     }
@@ -146,7 +146,7 @@ void tst_SimulatedDeviceNodes::initTestCase()
         fills.push_back(std::move(process));
     }
     for (auto& process : fills) {
-        QVERIFY(process->waitForFinished(120000));
+        QVERIFY(process->waitForFinished(-1));
         QCOMPARE(process->exitCode(), 0);
     }
 

@@ -137,6 +137,17 @@ void tst_MediaPreviewOnDevice::quickStepsMoveOneRowAndPlayIt()
         if (sinceRecord.isValid() && startedAfter < 0)
             startedAfter = sinceRecord.elapsed();
     });
+    // The stepped-to track has played when its position moved on, or when it played to
+    // its end before the test looked (its tracks are three seconds long).
+    bool advanced = false;
+    connect(m_pane->player(), &QFFPreviewWrapper::progressChanged, this, [&](int seconds) {
+        if (startedAfter >= 0 && seconds > 0)
+            advanced = true;
+    });
+    connect(m_pane->player(), &QFFPreviewWrapper::previewStopped, this, [&](bool failed) {
+        if (startedAfter >= 0 && !failed)
+            advanced = true;
+    });
     for (int i = 0; i < clicks; ++i)
         (next ? parts.next : parts.prior)->click();
     QCOMPARE(m_pane->pendingSteps(), clicks);
@@ -151,9 +162,9 @@ void tst_MediaPreviewOnDevice::quickStepsMoveOneRowAndPlayIt()
     // Exactly one step, however many clicks.
     QTest::qWait(400);
     QCOMPARE(m_view->currentIndex().row(), expected);
-    QTRY_VERIFY_WITH_TIMEOUT(m_pane->player()->positionMs() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(advanced || m_pane->player()->positionMs() > 0, 20000);
     disconnect(DeviceModel::instance(), &DeviceModel::trackPlayInfoChange, this, nullptr);
-    disconnect(m_pane->player(), &QFFPreviewWrapper::previewStarted, this, nullptr);
+    disconnect(m_pane->player(), nullptr, this, nullptr);
 }
 
 void tst_MediaPreviewOnDevice::stepButtonsFollowTheRows_data()
