@@ -183,6 +183,8 @@ void DeviceModel::internalOnDeviceAdded(IIPod* device, DeviceDBStatus_st* status
             Qt::DirectConnection);
     connect(
             node, &AppleDevice::playlistsRebuilt, this, [this, node] { rebuildRowsOf(node); }, Qt::DirectConnection);
+    if (status)
+        node->setStoreStatus(*status);
     NetworkManager::instance()->postDeviceInfo(device);
     if (!skipsOnlineDeviceConfig())
         startVersionCheck(device, status, ok, node);

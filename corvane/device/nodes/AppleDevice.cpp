@@ -373,6 +373,10 @@ void AppleDevice::setVersionLimits(int input, int doctor)
 
 int AppleDevice::inputLimit() const { return m_inputLimit; }
 
+void AppleDevice::setStoreStatus(const DeviceDBStatus_st& status) { m_storeStatus = status; }
+
+DeviceDBStatus_st AppleDevice::storeStatus() const { return m_storeStatus; }
+
 int AppleDevice::doctorLimit() const { return m_doctorLimit; }
 
 int AppleDevice::markSmsLoaded() { return m_smsLoadCount++; }

@@ -2,6 +2,8 @@
 
 #include "device/nodes/AbstractDevice.h"
 
+#include <transfer/TransferTypes.h>
+
 #include <QMap>
 
 #include <functional>
@@ -56,6 +58,10 @@ public:
     void setVersionLimits(int input, int doctor);
     int inputLimit() const;
     int doctorLimit() const;
+    // The state of the device's stores as the library last reported it: at opening,
+    // and intact again after a successful repair.
+    void setStoreStatus(const DeviceDBStatus_st& status);
+    DeviceDBStatus_st storeStatus() const;
     // The message load count before it is increased by one.
     int markSmsLoaded();
 
@@ -84,6 +90,7 @@ private:
     QList<AbstractPlaylist*> m_playlists;
     int m_inputLimit = 0;
     int m_doctorLimit = 0;
+    DeviceDBStatus_st m_storeStatus{1, 1, 1};
     int m_smsLoadCount = 0;
     QMap<int, QString> m_deviceInfo;
 };

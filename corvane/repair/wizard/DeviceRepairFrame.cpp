@@ -6,6 +6,7 @@
 #include "repair/pages/DRRepairFrame.h"
 #include "repair/pages/DRRepairResultFrame.h"
 #include "repair/pages/DRScanFileFrame.h"
+#include "repair/review/DREditFileFrame.h"
 #include "repair/wizard/DRStatusFrame.h"
 
 #include <OvMessageBox.h>
@@ -48,8 +49,7 @@ DeviceRepairFrame::DeviceRepairFrame(QWidget* parent)
     m_statusFrame = addPage<DRStatusFrame>(m_stack, "page_1", "verticalLayout_2", "frame_1");
     m_checkResult = addPage<DRCheckResultFrame>(m_stack, "page_2", "verticalLayout_3", "frame_2");
     m_scanFile = addPage<DRScanFileFrame>(m_stack, "page_3", "verticalLayout_4", "frame_3");
-    // The review step passes the scan's list straight on until its page is built.
-    m_editFile = addPage<QFrame>(m_stack, "page_4", "verticalLayout_5", "frame_4");
+    m_editFile = addPage<DREditFileFrame>(m_stack, "page_4", "verticalLayout_5", "frame_4");
     m_repair = addPage<DRRepairFrame>(m_stack, "page_5", "verticalLayout_6", "frame_5");
     m_repairResult = addPage<DRRepairResultFrame>(m_stack, "page_6", "verticalLayout_7", "frame_6");
     m_stack->setCurrentIndex(ScanFilePage);
@@ -60,15 +60,25 @@ DeviceRepairFrame::DeviceRepairFrame(QWidget* parent)
     connect(m_checkResult, &DRCheckResultFrame::continueFromCheckResult, this,
             &DeviceRepairFrame::onContinueFromCheckResult);
     connect(m_scanFile, &DRScanFileFrame::scanFileFinished, this, &DeviceRepairFrame::onScanFileFinished);
+    connect(m_editFile, &DREditFileFrame::cancelFromEditResult, this, &DeviceRepairFrame::onCancelFromEditResult);
+    connect(m_editFile, &DREditFileFrame::continueFromEditResult, this, &DeviceRepairFrame::onContinueFromEditResult);
     connect(m_repair, &DRRepairFrame::repairFinished, this, &DeviceRepairFrame::onRepairFinished);
     connect(m_repairResult, &DRRepairResultFrame::closeFromRepairResult, this,
             &DeviceRepairFrame::onCloseFromRepairResult);
 }
 
-DeviceRepairFrame::~DeviceRepairFrame()
+DeviceRepairFrame::~DeviceRepairFrame() = default;
+
+AppleDevice* DeviceRepairFrame::nodeOf(IIPod* device)
 {
-    if (m_reviewList)
-        freeRestoreItemList(m_reviewList);
+    DeviceModel* model = DeviceModel::existingInstance();
+    if (!model || !device)
+        return nullptr;
+    for (AppleDevice* node : model->appleDevices()) {
+        if (node && node->hasIPod(device))
+            return node;
+    }
+    return nullptr;
 }
 
 int DeviceRepairFrame::currentPosition() const { return m_stack->currentIndex(); }
@@ -85,6 +95,11 @@ void DeviceRepairFrame::setDevice(IIPod* device, const DeviceDBStatus_st* status
 void DeviceRepairFrame::startRepair(IIPod* device)
 {
     m_device = device;
+    // No diagnosis is shown, but what the library found at opening still counts: a device
+    // whose file catalogue is gone lists every file in both databases, and is not "in
+    // no need of repair" for that.
+    if (AppleDevice* node = nodeOf(device))
+        m_status = node->storeStatus();
     QTimer::singleShot(100, this, &DeviceRepairFrame::onContinueFromCheckResult);
 }
 
@@ -111,17 +126,19 @@ void DeviceRepairFrame::onContinueFromCheckResult()
 void DeviceRepairFrame::onScanFileFinished()
 {
     m_stack->setCurrentIndex(EditFilePage);
-    if (m_reviewList)
-        freeRestoreItemList(m_reviewList);
-    m_reviewList = m_scanFile->takeRestoreList();
-    // Nothing to review yet: the list goes on to the rebuild as the scan found it.
-    onContinueFromEditResult();
+    RestoreItemList* list = m_scanFile->takeRestoreList();
+    // "No repair is needed" only when the diagnosis found no store damaged: a device
+    // whose own database is damaged is rebuilt even when every file is listed in both.
+    const bool nothingDamaged = !DRCheckResultFrame::isITunesDatabaseDamaged(&m_status) && m_status.sqdbStatus == 1
+                                && m_status.mediadirStatus == 1;
+    m_editFile->setRestoreList(m_device, list, nothingDamaged);
 }
 
 void DeviceRepairFrame::onCancelFromEditResult()
 {
     QString text;
-    m_checkResult->leaveWarning(&m_status, text);
+    if (!m_checkResult->leaveWarning(&m_status, text))
+        text = m_editFile->leaveWarning();
     if (!text.isEmpty()) {
         const auto answer =
                 OvMessageBox::information(this, tr("Repair Device"), text,
@@ -134,8 +151,7 @@ void DeviceRepairFrame::onCancelFromEditResult()
 
 void DeviceRepairFrame::onContinueFromEditResult()
 {
-    RestoreItemList* list = m_reviewList;
-    m_reviewList = nullptr;
+    RestoreItemList* list = m_editFile->takeRestoreList();
     m_stack->setCurrentIndex(RepairPage);
     m_repair->startRepair(m_device, list);
 }
@@ -148,13 +164,11 @@ void DeviceRepairFrame::onRepairFinished()
         return;
     }
     // The device that was repaired is read again, whichever device is selected.
-    if (DeviceModel* model = DeviceModel::instance()) {
-        for (AppleDevice* node : model->appleDevices()) {
-            if (node && node->hasIPod(m_device)) {
-                model->refreshDevice(node);
-                break;
-            }
-        }
+    if (AppleDevice* node = nodeOf(m_device)) {
+        DeviceDBStatus_st intact;
+        DRCheckResultFrame::resetStatus(&intact);
+        node->setStoreStatus(intact);
+        DeviceModel::instance()->refreshDevice(node);
     }
     m_stack->setCurrentIndex(RepairResultPage);
     m_repairResult->setDevice(m_device, true);

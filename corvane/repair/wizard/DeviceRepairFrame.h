@@ -4,7 +4,9 @@
 
 #include <QFrame>
 
+class AppleDevice;
 class DRCheckResultFrame;
+class DREditFileFrame;
 class DRRepairFrame;
 class DRRepairResultFrame;
 class DRScanFileFrame;
@@ -41,6 +43,7 @@ public:
     const DeviceDBStatus_st& status() const { return m_status; }
     DRCheckResultFrame* checkResultPage() const { return m_checkResult; }
     DRScanFileFrame* scanFilePage() const { return m_scanFile; }
+    DREditFileFrame* editFilePage() const { return m_editFile; }
     DRRepairFrame* repairPage() const { return m_repair; }
     DRRepairResultFrame* repairResultPage() const { return m_repairResult; }
 
@@ -58,15 +61,16 @@ public slots:
     void onCloseFromRepairResult(bool ok);
 
 private:
+    // The device's node in the device model, when it is still there.
+    static AppleDevice* nodeOf(IIPod* device);
+
     QStackedWidget* m_stack = nullptr;
     DRStatusFrame* m_statusFrame = nullptr;
     DRCheckResultFrame* m_checkResult = nullptr;
     DRScanFileFrame* m_scanFile = nullptr;
-    QFrame* m_editFile = nullptr;
+    DREditFileFrame* m_editFile = nullptr;
     DRRepairFrame* m_repair = nullptr;
     DRRepairResultFrame* m_repairResult = nullptr;
     DeviceDBStatus_st m_status{};
     IIPod* m_device = nullptr;
-    // The list between the scan and the rebuild while the review step passes it on.
-    RestoreItemList* m_reviewList = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "RepairBuilder.h"
+#include "TagFile.h"
 
 #include "DeviceFolder.h"
 #include "MediaStore.h"
@@ -68,6 +69,49 @@ QList<PhotoRecord> photosOnDisk(const DeviceFolder& dir)
     std::stable_sort(photos.begin(), photos.end(),
                      [](const PhotoRecord& a, const PhotoRecord& b) { return a.orderKey < b.orderKey; });
     return photos;
+}
+
+// Writes the texts and numbers of after that differ from before into the file; the
+// file's new size, or -1 when nothing was written (unchanged, untaggable or refused).
+qint64 writeEditedTags(const DeviceFolder& dir, const TrackRecord& before, const TrackRecord& after)
+{
+    const TrackText edited[] = {TrackText::Title,    TrackText::Artist,      TrackText::Album,    TrackText::Genre,
+                                TrackText::Composer, TrackText::AlbumArtist, TrackText::Comments, TrackText::Grouping};
+    bool changed = before.year != after.year || before.bpm != after.bpm || before.discCount != after.discCount
+                   || before.discNumber != after.discNumber || before.trackCount != after.trackCount
+                   || before.trackNumber != after.trackNumber;
+    for (TrackText which : edited)
+        changed = changed || before.text(which) != after.text(which);
+    if (!changed)
+        return -1;
+    const QString path = after.path();
+    QString folder, name;
+    DeviceFolder::split(path, &folder, &name);
+    TagData tags;
+    {
+        const UniqueFd file = dir.openFile(path, O_RDONLY);
+        if (!file.isValid() || !TagFile::read(file.get(), name, &tags))
+            return -1;
+    }
+    tags.title = after.text(TrackText::Title);
+    tags.artist = after.text(TrackText::Artist);
+    tags.album = after.text(TrackText::Album);
+    tags.genre = after.text(TrackText::Genre);
+    tags.composer = after.text(TrackText::Composer);
+    tags.albumArtist = after.text(TrackText::AlbumArtist);
+    tags.comments = after.text(TrackText::Comments);
+    tags.grouping = after.text(TrackText::Grouping);
+    tags.year = after.year;
+    tags.bpm = after.bpm;
+    tags.discCount = after.discCount;
+    tags.discNumber = after.discNumber;
+    tags.trackCount = after.trackCount;
+    tags.trackNumber = after.trackNumber;
+    const UniqueFd folderFd = dir.openFolder(folder);
+    if (!folderFd.isValid()
+        || TagFile::writeInFolder(folderFd.get(), name, tags, TagFile::KeepArtwork, true) != TagFile::Written)
+        return -1;
+    return dir.regularFileSize(path);
 }
 
 void removePending(const DeviceFolder& dir, const QStringList& pending)
@@ -202,6 +246,11 @@ int rebuild(SimDevice* device, RestoreItemList* list, RestoreProgressCallback ca
         t.trackNumber = nonNegative(r->trackNumber);
         t.durationMs = int(qBound<long long>(0LL, r->durationMs, (long long)INT_MAX));
         t.fileSize = e.size;
+        // Tags edited before the rebuild go into the file too, so the file and the
+        // databases tell the same.
+        const qint64 written = writeEditedTags(dir, r->stored, t);
+        if (written > 0)
+            t.fileSize = written;
         t.mediaKind = qBound(1, r->mediaKind, 12);
         if (t.dateModified == 0)
             t.dateModified = QDateTime::currentSecsSinceEpoch();

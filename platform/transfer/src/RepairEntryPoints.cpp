@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QMutexLocker>
 
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +57,32 @@ namespace {
 constexpr qsizetype kMaxArtworkBytes = 16 * 1024 * 1024;
 const QSize kPosterBox(640, 640);
 } // namespace
+
+int getRestoreItemFilePath(IIPod* device, RestoreItem* item, char* buffer, int length)
+{
+    if (!buffer || length <= 0)
+        return 0;
+    buffer[0] = '\0';
+    SimDevice* sim = Library::findDevice(device);
+    RestoreRecord* r = RestoreRecords::find(item);
+    if (!sim || !r)
+        return 0;
+    const QString rel = RestoreRecords::text(r->devicePath);
+    if (!SafePath::isPlainRelative(rel))
+        return 0;
+    QString path;
+    {
+        QMutexLocker lock(&sim->mutex());
+        if (!sim->isAlive())
+            return 0;
+        path = sim->resolve(rel);
+    }
+    const QByteArray bytes = path.toUtf8();
+    if (bytes.isEmpty() || bytes.size() >= length)
+        return 0;
+    std::memcpy(buffer, bytes.constData(), size_t(bytes.size()) + 1);
+    return int(bytes.size());
+}
 
 int getRestoreItemArtwork(IIPod* device, RestoreItem* item, unsigned char** data, int* width, int* height, int* length,
                           int* format)

@@ -61,6 +61,9 @@ TRANSFER_EXPORT int getMediaType(RestoreItem* item);
 TRANSFER_EXPORT int getRestoreItemArtwork(IIPod* device, RestoreItem* item, unsigned char** data, int* width,
                                           int* height, int* length, int* format);
 TRANSFER_EXPORT void freeRestoreItemArtwork(unsigned char* data);
+// The local path (UTF-8, NUL-terminated) a player opens for the item's file: its length,
+// or 0 when the file is gone or the path does not fit the buffer.
+TRANSFER_EXPORT int getRestoreItemFilePath(IIPod* device, RestoreItem* item, char* buffer, int length);
 TRANSFER_EXPORT void setTitle(RestoreItem* item, const char* utf8);
 TRANSFER_EXPORT void setArtist(RestoreItem* item, const char* utf8);
 TRANSFER_EXPORT void setAlbum(RestoreItem* item, const char* utf8);

@@ -13,11 +13,15 @@
 #include "repair/pages/DRRepairFrame.h"
 #include "repair/pages/DRRepairResultFrame.h"
 #include "repair/pages/DRScanFileFrame.h"
+#include "repair/review/DREditFileFrame.h"
+#include "repair/review/DRTrack.h"
+#include "repair/review/DRTrackModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -209,6 +213,7 @@ void tst_RepairWizard::everyDamageIsRepaired()
     const int offersBefore = m_offers;
 
     QString seenHeadline, deviceName;
+    int reviewRows = 0, reviewSizeMismatches = 0;
     QList<int> resultSeen;
     int lastShot = -1;
     RepairWizardDriver driver([&](DeviceRepair* dialog, DeviceRepairFrame* wizard) {
@@ -227,6 +232,20 @@ void tst_RepairWizard::everyDamageIsRepaired()
             seenHeadline = wizard->findChild<QLabel*>(QStringLiteral("labelDBStatus"))->text();
             RepairWizardDriver::click(wizard->checkResultPage(), "toolButtonContinue");
             break;
+        case DeviceRepairFrame::EditFilePage: {
+            // Every file is listed with its size on the disk, whichever store is damaged,
+            // and so goes into the rebuild.
+            DRTrackModel* review = wizard->editFilePage()->model();
+            reviewRows = review->rowCount();
+            for (int row = 0; row < review->rowCount(); ++row) {
+                const DRTrack* track = review->trackAtRow(row);
+                const QString path = folder + QLatin1Char('/') + QString::fromUtf8(track->restoreItem()->devicePath);
+                if (track->size() != QFileInfo(path).size() || track->checkState() != Qt::Checked)
+                    ++reviewSizeMismatches;
+            }
+            RepairWizardDriver::continueReview(wizard);
+            break;
+        }
         case DeviceRepairFrame::RepairResultPage:
             deviceName = wizard->repairResultPage()->findChild<QLabel*>(QStringLiteral("lblDeviceName"))->text();
             RepairWizardDriver::click(wizard->repairResultPage(), "toolButtonClose");
@@ -259,6 +278,8 @@ void tst_RepairWizard::everyDamageIsRepaired()
         QVERIFY(node->inputLimit() != 0);
     }
     QVERIFY(driver.positions.contains(DeviceRepairFrame::RepairPage));
+    QCOMPARE(reviewRows, int(m_pristine.tracks.size()));
+    QCOMPARE(reviewSizeMismatches, 0);
     QVERIFY(!deviceName.isEmpty());
     QVERIFY(!RepairWizardDriver::openDialog());
 
@@ -299,12 +320,6 @@ void tst_RepairWizard::unpluggedOnEveryPage()
 {
     QFETCH(int, page);
     QFETCH(bool, byCommand);
-    // The offer at connection runs the wizard inside the device's arrival, which the device
-    // library waits for before it can announce the device leaving: pulled out then, the
-    // wizard can wait for a removal that never comes. Until the offer no longer runs inside
-    // the arrival, only the wizard started by the user is pulled out.
-    if (!byCommand)
-        QSKIP("a device pulled out while the wizard offered at its arrival is open can hang the wizard");
     const QString name = QStringLiteral("pulled");
     // A missing iTunes database is not offered at connection; the user's check repairs it.
     const QStringList damage = byCommand ? QStringList{QStringLiteral("itdb"), QStringLiteral("missing")}
@@ -325,6 +340,8 @@ void tst_RepairWizard::unpluggedOnEveryPage()
         }
         if (position == DeviceRepairFrame::CheckResultPage && !pulled)
             RepairWizardDriver::click(wizard->checkResultPage(), "toolButtonContinue");
+        if (position == DeviceRepairFrame::EditFilePage && !pulled)
+            RepairWizardDriver::continueReview(wizard);
     });
     const int offersBefore = m_offers;
     if (byCommand) {

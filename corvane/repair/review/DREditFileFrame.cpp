@@ -1,0 +1,395 @@
+#include "repair/review/DREditFileFrame.h"
+
+#include "repair/review/DRID3EditDialog.h"
+#include "repair/review/DRMediaPreview.h"
+#include "repair/review/DRTrack.h"
+#include "repair/review/DRTrackItemDelegate.h"
+#include "repair/review/DRTrackModel.h"
+#include "repair/review/FileThumbnailThread.h"
+#include "repair/review/dredittableview.h"
+#include "tracks/TrackDisplayCustomStyle.h"
+
+#include "device/nodes/TrackSelectMsgData.h"
+
+#include <OvDialogContainer.h>
+#include <OvMessageBox.h>
+#include <mipsora/QFFPreviewWrapper.h>
+#include <transfer/Repair.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+QVBoxLayout* vbox(QWidget* w, const char* name)
+{
+    auto* l = new QVBoxLayout(w);
+    l->setObjectName(QLatin1String(name));
+    l->setSpacing(0);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+} // namespace
+
+DREditFileFrame::DREditFileFrame(QWidget* parent)
+    : QFrame(parent)
+{
+    buildForm();
+    retranslate();
+    m_thread = new FileThumbnailThread(this);
+    connect(m_thread, &FileThumbnailThread::thumbnailDone, this, &DREditFileFrame::onTrackThumbnailDone);
+    m_thread->start(QThread::InheritPriority);
+    m_model = new DRTrackModel(this);
+    m_model->setHeaderLabels();
+
+    m_table->setStyle(new TrackDisplayCustomStyle);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setSectionsMovable(true);
+    m_table->setMouseTracking(true);
+    m_table->setContextMenuPolicy(Qt::NoContextMenu);
+    m_table->setModel(m_model->itemModel());
+    m_table->setItemDelegate(new DRTrackItemDelegate(m_table));
+    applyColumnSizes();
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DREditFileFrame::onTrackSelectionChanged);
+    connect(m_table, &QTableView::entered, this, &DREditFileFrame::showToolTip);
+
+    connect(m_toolButtonCancel, &QToolButton::clicked, this, &DREditFileFrame::cancelFromEditResult);
+    connect(m_toolButtonContinue, &QToolButton::clicked, this, &DREditFileFrame::internalOnContinue);
+    connect(m_toolButtonID3, &QToolButton::clicked, this, &DREditFileFrame::onID3EditCurrentTrack);
+    m_toolButtonID3->setEnabled(false);
+    connect(m_preview, &DRMediaPreview::selectNextRow, this, &DREditFileFrame::selectNextRow);
+    connect(m_preview, &DRMediaPreview::selectPreviousRow, this, &DREditFileFrame::selectPreviousRow);
+}
+
+DREditFileFrame::~DREditFileFrame()
+{
+    m_thread->stop();
+    m_thread->wait();
+    m_preview->clearPreviewData();
+    if (m_restoreList)
+        freeRestoreItemList(m_restoreList);
+    m_restoreList = nullptr;
+}
+
+void DREditFileFrame::buildForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DREditFileFrameClass"));
+    resize(610, 463);
+    auto* outer = vbox(this, "verticalLayout");
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("widget_2"));
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setObjectName(QStringLiteral("horizontalLayout_5"));
+    topLayout->setSpacing(0);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* list = new QFrame(top);
+    list->setObjectName(QStringLiteral("frameList"));
+    auto* listLayout = vbox(list, "verticalLayout_8");
+    m_table = new dredittableview(list);
+    m_table->setObjectName(QStringLiteral("tableViewInDB"));
+    m_table->setFrameShape(QFrame::NoFrame);
+    m_table->setFrameShadow(QFrame::Plain);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_table->setAlternatingRowColors(true);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    listLayout->addWidget(m_table);
+
+    auto* right = new QFrame(top);
+    right->setObjectName(QStringLiteral("frameRight"));
+    auto* rightLayout = vbox(right, "verticalLayout_7");
+    auto* content = new QFrame(right);
+    content->setObjectName(QStringLiteral("frameRightContent"));
+    content->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    content->setMinimumSize(200, 0);
+    auto* contentLayout = vbox(content, "verticalLayout_6");
+    auto* status = new QFrame(content);
+    status->setObjectName(QStringLiteral("frame"));
+    auto* statusLayout = vbox(status, "verticalLayout_9");
+    m_label = new QLabel(status);
+    m_label->setObjectName(QStringLiteral("label"));
+    m_textEdit = new QTextEdit(status);
+    m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    m_textEdit->setReadOnly(true);
+    m_textEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    statusLayout->addWidget(m_label);
+    statusLayout->addWidget(m_textEdit);
+    m_preview = new DRMediaPreview(content);
+    contentLayout->addWidget(status);
+    contentLayout->addStretch();
+    contentLayout->addWidget(m_preview);
+    rightLayout->addWidget(content);
+    topLayout->addWidget(list);
+    topLayout->addWidget(right);
+
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("bottomToolBar"));
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    bottomLayout->setSpacing(0);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    m_toolButtonID3 = toolButton(bottom, "toolButtonID3");
+    m_toolButtonCancel = toolButton(bottom, "toolButtonCancel");
+    m_toolButtonContinue = toolButton(bottom, "toolButtonContinue");
+    bottomLayout->addStretch();
+    bottomLayout->addWidget(m_toolButtonID3);
+    bottomLayout->addWidget(m_toolButtonCancel);
+    bottomLayout->addWidget(m_toolButtonContinue);
+    bottomLayout->addStretch();
+    outer->addWidget(top);
+    outer->addWidget(bottom);
+}
+
+void DREditFileFrame::retranslate()
+{
+    m_label->setText(QCoreApplication::translate("DREditFileFrameClass", "File Status:"));
+    // The skin shows the buttons with their texts, as on the wizard's other pages.
+    for (auto [button, text] : {std::pair{m_toolButtonID3, tr("Edit ID3")}, std::pair{m_toolButtonCancel, tr("Cancel")},
+                                std::pair{m_toolButtonContinue, tr("Continue")}}) {
+        button->setText(text);
+        button->setToolTip(text);
+    }
+    if (m_model)
+        m_model->setHeaderLabels();
+}
+
+void DREditFileFrame::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        if (m_model && m_table->currentIndex().isValid())
+            onTrackSelectionChanged();
+    }
+}
+
+void DREditFileFrame::setExistImage(const QString& path)
+{
+    m_existImage = path;
+    m_model->setExistImage(path);
+}
+
+void DREditFileFrame::setNonExistImage(const QString& path)
+{
+    m_nonExistImage = path;
+    m_model->setNonExistImage(path);
+}
+
+void DREditFileFrame::applyColumnSizes()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    if (header->count() < DRTrackModel::ColumnCount)
+        return;
+    header->setSectionResizeMode(DRTrackModel::CheckColumn, QHeaderView::Fixed);
+    header->setSectionResizeMode(DRTrackModel::TypeColumn, QHeaderView::Fixed);
+    for (int column : {0, 1, 3, 4})
+        m_table->resizeColumnToContents(column);
+    m_table->setColumnWidth(DRTrackModel::TitleColumn, 148);
+    m_table->setColumnWidth(DRTrackModel::SizeColumn, 86);
+    m_table->setColumnWidth(DRTrackModel::DurationColumn, 70);
+    m_table->resizeRowsToContents();
+}
+
+void DREditFileFrame::setRestoreList(IIPod* device, RestoreItemList* list, bool nothingDamaged)
+{
+    if (m_restoreList)
+        freeRestoreItemList(m_restoreList);
+    m_restoreList = list;
+    m_model->loadRestoreList(device, list);
+    applyColumnSizes();
+    if (nothingDamaged && m_model->isConsistent()) {
+        m_table->selectRow(0);
+        OvMessageBox::information(this, tr("Repair Device"),
+                                  tr("iTunes Database is consistent with Device Database. No repair is needed."),
+                                  QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        emit cancelFromEditResult();
+        return;
+    }
+    if (m_model->rowCount() > 0)
+        m_table->setCurrentIndex(m_model->itemModel()->index(0, DRTrackModel::TitleColumn));
+}
+
+RestoreItemList* DREditFileFrame::takeRestoreList()
+{
+    if (!m_restoreList)
+        return nullptr;
+    m_model->applySelection(m_restoreList);
+    RestoreItemList* list = m_restoreList;
+    m_restoreList = nullptr;
+    return list;
+}
+
+QString DREditFileFrame::leaveWarning() const
+{
+    if (m_model->isConsistent())
+        return {};
+    return tr("Some files in device need repair. If don't repair it, the files in device may be lost when the "
+              "program doing editing operation (import, delete, edit ID3, edit Playlist) or running iTunes "
+              "automatically synchronize Device Database.");
+}
+
+QModelIndex DREditFileFrame::currentIndex() const
+{
+    QItemSelectionModel* selection = m_table->selectionModel();
+    return selection && selection->hasSelection() ? m_table->currentIndex() : QModelIndex();
+}
+
+QString DREditFileFrame::statusText() const { return m_textEdit->toPlainText(); }
+
+void DREditFileFrame::onTrackSelectionChanged()
+{
+    const QModelIndex index = currentIndex();
+    DRTrack* track = m_model->trackAt(index);
+    TrackSelectMsgData* record = nullptr;
+    if (track) {
+        record = track->previewData();
+        record->hasPrevious = index.row() > 0 ? 1 : 0;
+        record->hasNext = index.row() + 1 < m_model->rowCount() ? 1 : 0;
+        if (!track->isThumbnailLoaded())
+            m_thread->requestThumbnail(track);
+    }
+    m_preview->setPlayMediaPath(record);
+    m_toolButtonID3->setEnabled(track && track->size() > 0 && !track->isBook());
+    // Without a current row the page shows no status (the selection was cleared).
+    QString text;
+    if (track) {
+        const bool inITunes = track->isInITunesDatabase();
+        const bool inDevice = track->isInDeviceDatabase();
+        if (track->size() <= 0)
+            text = tr("This file exists in iTunes Database or Device Database, not in device file catalogue. The "
+                      "program cannot repair this file.");
+        else if (inITunes && inDevice)
+            text = tr("This file exists in iTunes Database and Device Database.");
+        else if (inITunes)
+            text = tr("This file exists in iTunes Database, not in Device Database. Only after the program repairing "
+                      "and synchronizing Device Database, can lost files in Device Database be displayed in device.");
+        else if (inDevice)
+            text = tr("This file exists in Device Database, not in iTunes Database. If don't repair it, the files in "
+                      "device cannot be displayed when the program doing editing operation (import, delete, edit "
+                      "ID3, edit Playlist) or after the program synchronize Device Database. But the files still "
+                      "exist in the device file catalogue.");
+        else
+            text = tr("This file exists in device file catalogue, not in iTunes Database or Device Database. If don't "
+                      "repair it, the file cannot be displayed in device and also will occupy the device storing "
+                      "space. After repair, the file can be displayed in device, and the program can delete it to "
+                      "clear device space.");
+    }
+    m_textEdit->setPlainText(text);
+}
+
+void DREditFileFrame::showToolTip(const QModelIndex& index)
+{
+    if (!index.isValid() || !qobject_cast<QTableView*>(sender()))
+        return;
+    QToolTip::hideText();
+    const QRect cell = m_table->visualRect(index);
+    if (cell.width() < m_table->sizeHintForIndex(index).width())
+        QToolTip::showText(QCursor::pos(), index.data(Qt::DisplayRole).toString(), m_table);
+}
+
+void DREditFileFrame::onTrackThumbnailDone(DRTrack* track)
+{
+    if (track && track == m_model->trackAt(currentIndex()))
+        m_preview->showArtwork(track->artwork());
+}
+
+void DREditFileFrame::internalOnContinue()
+{
+    const int n = m_model->checkedCount();
+    const QString text =
+            n > 0 ? tr("%1 files need to be repaired. The process may take a long time and cannot be terminated. "
+                       "Please wait patiently.")
+                            .arg(QStringLiteral("<font color=\"#ff0000\">%1</font>").arg(n))
+                  : tr("The program will generate a brand new iTunes Database for the device. The process may take a "
+                       "long time and cannot be terminated. Please wait patiently.");
+    const auto answer = OvMessageBox::information(this, tr("Repair Device"), text,
+                                                  QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    if (m_preview->player())
+        m_preview->player()->Stop();
+    emit continueFromEditResult();
+}
+
+void DREditFileFrame::onID3EditCurrentTrack()
+{
+    const QModelIndex index = currentIndex();
+    DRTrack* track = m_model->trackAt(index);
+    if (!track)
+        return;
+    OvDialogContainer<DRID3EditDialog> container(this, true);
+    DRID3EditDialog* dialog = container.m_pContent;
+    dialog->setThumbnailThread(m_thread);
+    dialog->setTrack(m_model, index.row(), track);
+    connect(dialog, &DRID3EditDialog::editPrevID3, this, &DREditFileFrame::onEditPrevID3);
+    connect(dialog, &DRID3EditDialog::editNextID3, this, &DREditFileFrame::onEditNextID3);
+    emit tagEditorOpened(dialog);
+    container.exec();
+    // The saved row was rebuilt: show its new texts.
+    onTrackSelectionChanged();
+}
+
+void DREditFileFrame::moveEditor(DRID3EditDialog* dialog, int step)
+{
+    if (!dialog)
+        return;
+    DRTrackModel* model = dialog->trackModel();
+    if (!model)
+        return;
+    int row = dialog->row() + step;
+    while (row >= 0 && row < model->rowCount()) {
+        DRTrack* track = model->trackAtRow(row);
+        if (track && !track->isBook()) {
+            m_table->setCurrentIndex(model->itemModel()->index(row, DRTrackModel::TitleColumn));
+            dialog->setTrack(model, row, track);
+            return;
+        }
+        row += step;
+    }
+}
+
+void DREditFileFrame::onEditNextID3(DRID3EditDialog* dialog) { moveEditor(dialog, 1); }
+
+void DREditFileFrame::onEditPrevID3(DRID3EditDialog* dialog) { moveEditor(dialog, -1); }
+
+void DREditFileFrame::selectNextRow()
+{
+    const QModelIndex index = m_table->currentIndex();
+    const int row = index.isValid() ? index.row() + 1 : 0;
+    if (row < m_model->rowCount())
+        m_table->setCurrentIndex(m_model->itemModel()->index(row, index.isValid() ? index.column() : 2));
+}
+
+void DREditFileFrame::selectPreviousRow()
+{
+    const QModelIndex index = m_table->currentIndex();
+    if (index.isValid() && index.row() > 0)
+        m_table->setCurrentIndex(m_model->itemModel()->index(index.row() - 1, index.column()));
+}
