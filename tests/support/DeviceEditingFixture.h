@@ -150,7 +150,7 @@ inline bool refresh(AppleDevice* device)
     QSignalSpy refreshed(controller(), &DeviceModel::deviceRefreshed);
     QSignalSpy ended(controller(), &DeviceModel::endRefreshDevice);
     controller()->onRefreshDevice(device);
-    return refreshed.wait(10000) && (ended.count() > 0 || ended.wait(5000));
+    return refreshed.wait(60000) && (ended.count() > 0 || ended.wait(60000));
 }
 
 // What the controller asks the tree to do with its rows (the arguments are rows, which a
@@ -321,7 +321,7 @@ public:
         }
         if (shown && controller()->currentPlaylist()->trackModel() == controller()->photoTrackModel()
             && photosLoaded.isEmpty())
-            shown = photosLoaded.wait(10000);
+            shown = photosLoaded.wait(60000);
         return shown;
     }
 

@@ -1,5 +1,6 @@
 #include "repair/review/DREditFileFrame.h"
 
+#include "device/utils/TrackDisplayCustomStyle.h"
 #include "repair/review/DRID3EditDialog.h"
 #include "repair/review/DRMediaPreview.h"
 #include "repair/review/DRTrack.h"
@@ -7,7 +8,6 @@
 #include "repair/review/DRTrackModel.h"
 #include "repair/review/FileThumbnailThread.h"
 #include "repair/review/dredittableview.h"
-#include "tracks/TrackDisplayCustomStyle.h"
 
 #include "device/nodes/TrackSelectMsgData.h"
 

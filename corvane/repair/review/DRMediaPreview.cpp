@@ -249,8 +249,8 @@ void DRMediaPreview::showTrackPicture()
         return;
     }
     // The default pictures are the caller's to free: held only as long as the call.
-    const std::unique_ptr<QImage> narrow(createArtworkImage(m_record->mediaKind, nullptr, 0, 0, 0));
-    const std::unique_ptr<QImage> wide(createArtworkImage(m_record->mediaKind, nullptr, 0, 0, 1));
+    const std::unique_ptr<QImage> narrow(createArtworkImage(TransferMediaKind(m_record->mediaKind), nullptr, 0, 0, 0));
+    const std::unique_ptr<QImage> wide(createArtworkImage(TransferMediaKind(m_record->mediaKind), nullptr, 0, 0, 1));
     m_frmPreview->setShowStaticPicture(true, narrow ? *narrow : QImage());
     m_frmPreview169->setShowStaticPicture(true, wide ? *wide : QImage());
 }
