@@ -4,6 +4,8 @@
 #include "FfVideoModel.h"
 #include "FfVideoModelItem.h"
 
+#include <mipsora/QFFPreviewWrapper.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -52,6 +55,13 @@ int volumePercent(const CIInput& block)
     return int(std::lround(block.effect.volume * 100.0 / CIInput::ItemVolumeUnity));
 }
 
+// A time on the source as minutes and seconds.
+QString clockText(int seconds)
+{
+    seconds = qMax(0, seconds);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 // A watermark that draws nothing is no watermark, whatever its other fields hold.
 FfWatermark normalized(const FfWatermark& watermark) { return watermark.isActive() ? watermark : FfWatermark(); }
 
@@ -61,29 +71,83 @@ Velloric::Velloric(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
-    m_picture = new QLabel(this);
+    auto* previewColumn = new QVBoxLayout;
+    m_screen = new QStackedWidget(this);
+    m_screen->setFixedSize(320, 240);
+    m_picture = new QLabel(m_screen);
     m_picture->setObjectName(QStringLiteral("lblPicture"));
-    m_picture->setFixedSize(320, 240);
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    layout->addWidget(m_picture);
+    m_video = new QLabel(m_screen);
+    m_video->setObjectName(QStringLiteral("lblVideo"));
+    for (QLabel* screen : {m_picture, m_video}) {
+        screen->setAlignment(Qt::AlignCenter);
+        screen->setStyleSheet(QStringLiteral("background: black; color: white;"));
+        m_screen->addWidget(screen);
+    }
+    previewColumn->addWidget(m_screen);
+    auto* transport = new QHBoxLayout;
+    m_play = new QPushButton(tr("Play"), this);
+    m_play->setObjectName(QStringLiteral("btnPlay"));
+    m_stop = new QPushButton(tr("Stop"), this);
+    m_stop->setObjectName(QStringLiteral("btnStop"));
+    m_position = new QLabel(this);
+    m_position->setObjectName(QStringLiteral("lblPosition"));
+    transport->addWidget(m_play);
+    transport->addWidget(m_stop);
+    transport->addWidget(m_position, 1);
+    previewColumn->addLayout(transport);
+    auto* listening = new QHBoxLayout;
+    m_sound = new QCheckBox(tr("Sound"), this);
+    m_sound->setObjectName(QStringLiteral("chkPreviewSound"));
+    m_sound->setChecked(m_previewSound);
+    m_listeningLevel = new QSlider(Qt::Horizontal, this);
+    m_listeningLevel->setObjectName(QStringLiteral("sldPreviewVolume"));
+    m_listeningLevel->setRange(0, 200);
+    m_listeningLevel->setValue(m_previewVolume);
+    m_listeningLevel->setToolTip(tr("Preview volume"));
+    listening->addWidget(m_sound);
+    listening->addWidget(m_listeningLevel, 1);
+    previewColumn->addLayout(listening);
+    previewColumn->addStretch(1);
+    layout->addLayout(previewColumn);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("tabPages"));
     layout->addWidget(m_pages, 1);
     m_pictureRefresh = new QTimer(this);
     m_pictureRefresh->setSingleShot(true);
     m_pictureRefresh->setInterval(400);
-    connect(m_pictureRefresh, &QTimer::timeout, this, &Velloric::on_play);
+    connect(m_pictureRefresh, &QTimer::timeout, this, &Velloric::showStill);
+    connect(m_play, &QPushButton::clicked, this, [this] {
+        if (m_player && m_player->ffPreviewState() == QFFPreviewWrapper::FfPreviewPlaying)
+            on_pause();
+        else
+            on_play();
+    });
+    connect(m_stop, &QPushButton::clicked, this, &Velloric::on_stop);
+    connect(m_sound, &QCheckBox::toggled, this, [this](bool on) {
+        m_previewSound = on;
+        m_listeningLevel->setEnabled(on);
+        applyPreviewLevel();
+    });
+    connect(m_listeningLevel, &QSlider::valueChanged, this, [this](int value) {
+        m_previewVolume = value;
+        applyPreviewLevel();
+    });
     buildEffectPage();
     buildTrimPage();
     buildCropPage();
     buildWatermarkPage();
+    connect(m_volume, &QSlider::valueChanged, this, &Velloric::applyPreviewLevel);
+    updatePlayControls();
     setFocusPolicy(Qt::StrongFocus);
 }
 
 Velloric::~Velloric()
 {
-    // The picture's ffmpeg must not report to a half-destroyed widget.
+    // Neither the player nor the picture's ffmpeg may report to a half-destroyed widget.
+    if (m_player) {
+        m_player->disconnect(this);
+        delete m_player;
+    }
     if (m_grab) {
         m_grab->disconnect(this);
         m_grab->kill();
@@ -143,7 +207,8 @@ void Velloric::buildTrimPage()
     form->addRow(tr("Start time:"), m_trimStart);
     form->addRow(tr("End time:"), m_trimEnd);
     form->addRow(tr("Length:"), m_trimLength);
-    connect(m_trimStart, &QDoubleSpinBox::editingFinished, this, &Velloric::on_play);
+    connect(m_trimStart, &QDoubleSpinBox::editingFinished, this, &Velloric::onSectionEdited);
+    connect(m_trimEnd, &QDoubleSpinBox::editingFinished, this, &Velloric::onSectionEdited);
     m_pages->addTab(page, tr("Trim"));
 }
 
@@ -292,7 +357,14 @@ bool Velloric::Init(const QModelIndex& index, int page)
     FfVideoModelItem* item = itemOf(index);
     if (!item || !item->input() || page < EffectPage || page > WatermarkPage)
         return false;
+    if (m_player)
+        m_player->Stop();
     m_index = index;
+    // The preview stops when its item leaves the list.
+    disconnect(m_rowsRemoved);
+    disconnect(m_modelReset);
+    m_rowsRemoved = connect(index.model(), &QAbstractItemModel::rowsRemoved, this, &Velloric::onModelChanged);
+    m_modelReset = connect(index.model(), &QAbstractItemModel::modelReset, this, &Velloric::onModelChanged);
     std::memcpy(&m_original, item->input(), sizeof(CIInput));
     m_originalWatermark = normalized(item->watermark());
     m_duration = item->duration();
@@ -304,11 +376,13 @@ bool Velloric::Init(const QModelIndex& index, int page)
     if ((page == CropPage || page == WatermarkPage) && !picture)
         page = EffectPage;
     m_pictureRows->setVisible(picture);
-    m_picture->setVisible(picture);
+    m_pictureShown = picture;
+    m_screen->setVisible(picture);
     m_pages->setTabVisible(CropPage, picture);
     m_pages->setTabVisible(WatermarkPage, picture);
     loadControls();
     m_pages->setCurrentIndex(page);
+    updatePlayControls();
     return true;
 }
 
@@ -316,7 +390,8 @@ void Velloric::setAudioMode()
 {
     m_audioMode = true;
     m_pictureRows->hide();
-    m_picture->hide();
+    m_pictureShown = false;
+    m_screen->hide();
     if (m_pages->currentIndex() == CropPage || m_pages->currentIndex() == WatermarkPage)
         m_pages->setCurrentIndex(EffectPage);
     m_pages->setTabVisible(CropPage, false);
@@ -344,6 +419,7 @@ void Velloric::loadControls()
     m_trimStart->setValue(start);
     m_trimEnd->setValue(start + length);
     updateTrimLength();
+    showPosition(int(start));
 
     m_cropX->setRange(0, qMax(0, m_sourceWidth - 2));
     m_cropY->setRange(0, qMax(0, m_sourceHeight - 2));
@@ -473,19 +549,171 @@ void Velloric::resetCurrentPage()
 bool Velloric::previewVolume(int& volume) const
 {
     volume = m_previewVolume;
-    return m_previewFollows;
+    return m_previewSound;
 }
 
-void Velloric::setPreviewVolume(bool follow, int volume)
+void Velloric::setPreviewVolume(bool soundOn, int volume)
 {
-    m_previewFollows = follow;
-    m_previewVolume = qBound(0, volume, 200);
+    m_listeningLevel->setValue(qBound(0, volume, 200));
+    m_sound->setChecked(soundOn);
+    m_previewVolume = m_listeningLevel->value();
+    m_previewSound = soundOn;
+    m_listeningLevel->setEnabled(soundOn);
+    applyPreviewLevel();
+}
+
+int Velloric::previewLevel() const
+{
+    if (!m_previewSound)
+        return 0;
+    const double unit = m_original.marker == CIInput::FileBlockMarker ? 1.0 : CIInput::ItemVolumeUnity / 100.0;
+    return int(std::lround(m_volume->value() * unit * m_previewVolume / 100.0));
+}
+
+void Velloric::applyPreviewLevel()
+{
+    if (!m_player)
+        return;
+    CIEffect effect = m_original.effect;
+    effect.volume = previewLevel();
+    m_player->SetEffect(&effect);
+}
+
+QFFPreviewWrapper* Velloric::player()
+{
+    if (m_player)
+        return m_player;
+    auto* preview = new QFFPreviewWrapper(this);
+    preview->setObjectName(QStringLiteral("previewPlayer"));
+    m_player = preview;
+    connect(preview, &QFFPreviewWrapper::previewStarted, this, &Velloric::updatePlayControls);
+    connect(preview, &QFFPreviewWrapper::previewPaused, this, &Velloric::updatePlayControls);
+    connect(preview, &QFFPreviewWrapper::previewStopped, this, [this] {
+        if (!m_player)
+            return;
+        m_player->reset();
+        m_screen->setCurrentWidget(m_picture);
+        showPosition(int(m_trimStart->value()));
+        updatePlayControls();
+    });
+    connect(preview, &QFFPreviewWrapper::progressChanged, this, &Velloric::showPosition);
+    connect(preview, &QFFPreviewWrapper::gotOutputRender, this, [this] {
+        QImage picture;
+        if (!m_player || !m_player->retrieveOutputRender(picture))
+            return;
+        m_video->setPixmap(QPixmap::fromImage(picture));
+        m_screen->setCurrentWidget(m_video);
+    });
+    return preview;
+}
+
+QSize Velloric::previewPictureSize(const FfVideoModelItem* item) const
+{
+    // The picture area less the bars that keep the source's shape.
+    int width = m_screen->width();
+    int height = m_screen->height();
+    if (const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(item->input())) {
+        const double aspect = video->aspectWidth > 0 && video->aspectHeight > 0
+                                      ? double(video->aspectWidth) / video->aspectHeight
+                                      : double(qMax(1, video->width)) / qMax(1, video->height);
+        if (aspect * height > width)
+            height = int(width / aspect);
+        else
+            width = int(height * aspect);
+    }
+    return {qMax(2, width & ~1), qMax(2, height & ~1)};
 }
 
 void Velloric::on_play()
 {
+    if (!itemOf(m_index))
+        return;
+    if (m_player && m_player->ffPreviewState() == QFFPreviewWrapper::FfPreviewPlaying)
+        return;
+    if (m_player && m_player->ffPreviewState() == QFFPreviewWrapper::FfPreviewPaused) {
+        m_player->Play();
+        return;
+    }
+    // The still of the edited picture is ready for when the playing ends.
+    showStill();
+    startPreview();
+}
+
+void Velloric::startPreview()
+{
     FfVideoModelItem* item = itemOf(m_index);
-    if (!item || !m_picture->isVisible())
+    if (!item)
+        return;
+    CIInput block;
+    std::memcpy(&block, &m_original, sizeof(CIInput));
+    readControls(block);
+    block.effect.volume = previewLevel();
+    const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(item->input());
+    const QSize source = video ? QSize(video->width & ~3, video->height & ~1) : QSize(100, 100);
+    const QSize picture = m_pictureShown ? previewPictureSize(item) : QSize(100, 100);
+    QFFPreviewWrapper* preview = player();
+    if (!preview->Init(true, QSize(100, 100), picture, source, false, WId(0), &block) || !preview->Play()) {
+        m_position->setText(tr("This item cannot be played."));
+        updatePlayControls();
+    }
+}
+
+void Velloric::on_pause()
+{
+    if (m_player)
+        m_player->Pause();
+}
+
+void Velloric::on_stop()
+{
+    if (m_player)
+        m_player->Stop();
+}
+
+void Velloric::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Nothing plays behind a closed editor.
+    on_stop();
+}
+
+void Velloric::onSectionEdited()
+{
+    if (m_player && m_player->ffPreviewState() != QFFPreviewWrapper::FfPreviewStopped) {
+        // The new section plays from its start.
+        m_player->Stop();
+        on_play();
+        return;
+    }
+    showStill();
+}
+
+void Velloric::onModelChanged()
+{
+    if (!m_index.isValid()) {
+        on_stop();
+        updatePlayControls();
+    }
+}
+
+void Velloric::updatePlayControls()
+{
+    const int state = m_player ? m_player->ffPreviewState() : QFFPreviewWrapper::FfPreviewStopped;
+    const bool playable = itemOf(m_index) != nullptr;
+    m_play->setText(state == QFFPreviewWrapper::FfPreviewPlaying ? tr("Pause") : tr("Play"));
+    m_play->setEnabled(playable);
+    m_stop->setEnabled(state != QFFPreviewWrapper::FfPreviewStopped);
+}
+
+void Velloric::showPosition(int seconds)
+{
+    m_position->setText(QStringLiteral("%1 / %2").arg(clockText(seconds), clockText(int(m_trimEnd->value()))));
+}
+
+void Velloric::showStill()
+{
+    FfVideoModelItem* item = itemOf(m_index);
+    if (!item || !m_pictureShown)
         return;
     if (!item->inputArguments().isEmpty()) {
         m_picture->setText(tr("No picture for disc titles"));
@@ -496,19 +724,9 @@ void Velloric::on_play()
         return;
     // One frame at the section's start, scaled into the picture area as the output is
     // into its frame, with the watermark in the same proportion, read from a pipe.
-    int width = m_picture->width();
-    int height = m_picture->height();
-    if (const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(item->input())) {
-        const double aspect = video->aspectWidth > 0 && video->aspectHeight > 0
-                                      ? double(video->aspectWidth) / video->aspectHeight
-                                      : double(qMax(1, video->width)) / qMax(1, video->height);
-        if (aspect * height > width)
-            height = int(width / aspect);
-        else
-            width = int(height * aspect);
-    }
-    width = qMax(2, width & ~1);
-    height = qMax(2, height & ~1);
+    const QSize size = previewPictureSize(item);
+    const int width = size.width();
+    const int height = size.height();
     const QString filter =
             FfCommandBuilder::withWatermark(QStringLiteral("scale=%1:%2,setsar=1").arg(width).arg(height),
                                             editedWatermark(), width, height, QStringLiteral("wm"));

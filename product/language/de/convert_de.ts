@@ -1223,5 +1223,35 @@
         <source>"%1" is not a picture that can be read.</source>
         <translation>"%1" ist kein Bild, das gelesen werden kann.</translation>
     </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="88" />
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="703" />
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="90" />
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="99" />
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="106" />
+        <source>Preview volume</source>
+        <translation>Lautstärke der Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="656" />
+        <source>This item cannot be played.</source>
+        <translation>Dieses Element kann nicht abgespielt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 
 #include <mipsora/MediaRecords.h>
 
+class FfVideoModelItem;
+class QFFPreviewWrapper;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -19,12 +21,18 @@ class QProcess;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QStackedWidget;
 class QTabWidget;
 class QTimer;
 
 // The edit widget of one conversion item, one tab per page: picture and sound effect,
 // trim section, crop rectangle and watermark. It works on a copy of the item's edit
 // block and watermark; GetEditParams writes the copy back.
+//
+// Its preview plays the trimmed section with the edited volume, at the preview's own
+// listening level. The player shows the source's pictures as they are; while it is
+// stopped the preview shows a still picture of the section's start with the picture
+// effects, the crop and the watermark as the converter applies them.
 class VELLORIC_EXPORT Velloric : public QWidget
 {
     Q_OBJECT
@@ -51,19 +59,38 @@ public:
     bool isParamsChanged() const;
     // The current page back to the source's own values.
     void resetCurrentPage();
-    // The preview volume (per cent) and whether the preview follows the effect's volume.
+    // The preview's listening level (per cent, on top of the edited volume) and whether
+    // its sound is on.
     bool previewVolume(int& volume) const;
-    void setPreviewVolume(bool follow, int volume);
+    void setPreviewVolume(bool soundOn, int volume);
     int currentPage() const;
 
     // The watermark as the controls now set it (none for one that draws nothing).
     FfWatermark editedWatermark() const;
 
 public slots:
-    // Shows the picture at the start of the section, with the watermark.
+    // Plays the section from its start, or resumes a paused preview.
     void on_play();
+    void on_pause();
+    // Stops playing; the still picture of the section's start shows again.
+    void on_stop();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Makes the still picture of the section's start, with the picture edits.
+    void showStill();
+    QSize previewPictureSize(const FfVideoModelItem* item) const;
+    QFFPreviewWrapper* player();
+    void startPreview();
+    // The edited volume times the listening level, in the block's unit (0 with the sound off).
+    int previewLevel() const;
+    void applyPreviewLevel();
+    void updatePlayControls();
+    void showPosition(int seconds);
+    void onSectionEdited();
+    void onModelChanged();
     void buildEffectPage();
     void buildTrimPage();
     void buildCropPage();
@@ -81,11 +108,22 @@ private:
     int m_sourceWidth = 0;
     int m_sourceHeight = 0;
     bool m_audioMode = false;
-    bool m_previewFollows = true;
+    bool m_previewSound = true;
     int m_previewVolume = 100;
+    bool m_pictureShown = true;
 
     QTabWidget* m_pages = nullptr;
+    QStackedWidget* m_screen = nullptr;
     QLabel* m_picture = nullptr;
+    QLabel* m_video = nullptr;
+    QPushButton* m_play = nullptr;
+    QPushButton* m_stop = nullptr;
+    QLabel* m_position = nullptr;
+    QCheckBox* m_sound = nullptr;
+    QSlider* m_listeningLevel = nullptr;
+    QPointer<QFFPreviewWrapper> m_player;
+    QMetaObject::Connection m_rowsRemoved;
+    QMetaObject::Connection m_modelReset;
     QSlider* m_brightness = nullptr;
     QSlider* m_contrast = nullptr;
     QSlider* m_saturation = nullptr;
