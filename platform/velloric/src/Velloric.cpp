@@ -636,7 +636,8 @@ void Velloric::on_play()
     }
     // The still of the edited picture is ready for when the playing ends.
     showStill();
-    startPreview();
+    if (m_play->isEnabled())
+        startPreview();
 }
 
 void Velloric::startPreview()
@@ -699,7 +700,9 @@ void Velloric::onModelChanged()
 void Velloric::updatePlayControls()
 {
     const int state = m_player ? m_player->ffPreviewState() : QFFPreviewWrapper::FfPreviewStopped;
-    const bool playable = itemOf(m_index) != nullptr;
+    // Disc titles are read through the disc library, which the player does not use.
+    const FfVideoModelItem* item = itemOf(m_index);
+    const bool playable = item && item->inputArguments().isEmpty();
     m_play->setText(state == QFFPreviewWrapper::FfPreviewPlaying ? tr("Pause") : tr("Play"));
     m_play->setEnabled(playable);
     m_stop->setEnabled(state != QFFPreviewWrapper::FfPreviewStopped);

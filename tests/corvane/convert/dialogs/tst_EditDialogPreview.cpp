@@ -31,7 +31,8 @@ namespace {
 
 constexpr int PlayTimeoutMs = 30000;
 
-template <typename T> T* child(QObject* parent, const char* name)
+template <typename T>
+T* child(QObject* parent, const char* name)
 {
     auto* found = parent->findChild<T*>(QLatin1String(name));
     if (!found)
@@ -68,6 +69,7 @@ private slots:
     void listeningLevelReachesThePlayer();
     void stopsWhenTheDialogOrItemGoes_data();
     void stopsWhenTheDialogOrItemGoes();
+    void discTitleOffersNoPlay();
 
 private:
     QModelIndex listed(double start = 0.0, double length = 0.0);
@@ -135,12 +137,13 @@ void tst_EditDialogPreview::playsTheTrimmedSection()
     connect(player, &QFFPreviewWrapper::progressChanged, this, [&](int second) {
         seconds << second;
         furthestMs = qMax(furthestMs, player->positionMs());
+        if (start > 0 && length > 0 && second == int(start) + 1)
+            ReviewShots::shoot(&dialog, QStringLiteral("convert-edit-dialog-playing-section"));
     });
     auto* screen = child<QLabel>(&dialog, "lblVideo")->parentWidget();
     bool framesShown = false;
-    connect(player, &QFFPreviewWrapper::gotOutputRender, this, [&] {
-        framesShown = framesShown || !child<QLabel>(&dialog, "lblVideo")->pixmap().isNull();
-    });
+    connect(player, &QFFPreviewWrapper::gotOutputRender, this,
+            [&] { framesShown = framesShown || !child<QLabel>(&dialog, "lblVideo")->pixmap().isNull(); });
     QSignalSpy stopped(player, &QFFPreviewWrapper::previewStopped);
     // The section ends the playing by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty(), PlayTimeoutMs);
@@ -150,7 +153,8 @@ void tst_EditDialogPreview::playsTheTrimmedSection()
     if (whole)
         end = m_model->itemByModelIndex(index)->duration();
     for (int second : std::as_const(seconds))
-        QVERIFY2(whole ? second <= int(end) : second < end, qPrintable(QStringLiteral("second %1 reported").arg(second)));
+        QVERIFY2(whole ? second <= int(end) : second < end,
+                 qPrintable(QStringLiteral("second %1 reported").arg(second)));
     QVERIFY2(furthestMs <= qint64(end * 1000) + 250, qPrintable(QString::number(furthestMs)));
     QVERIFY(framesShown);
     // Stopped, the edited still shows again.
@@ -263,6 +267,22 @@ void tst_EditDialogPreview::stopsWhenTheDialogOrItemGoes()
     }
     QCOMPARE(stopped.size(), 1);
     QCOMPARE(player->ffPreviewState(), QFFPreviewWrapper::FfPreviewStopped);
+}
+
+void tst_EditDialogPreview::discTitleOffersNoPlay()
+{
+    const QString dvd = dvdFolder(m_dir.path());
+    QVERIFY(!dvd.isEmpty());
+    QVERIFY(m_model->appendDVDFolder(dvd, false, m_profiles.indexByGroupIDAndProfileID(2, 45), nullptr, false, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(m_model->rowCount(m_model->index(0, 0)), 2, 10000);
+    FfVideoEditDlg dialog;
+    QVERIFY(dialog.init(m_model->index(0, 0, m_model->index(0, 0)), Velloric::TrimPage));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!child<QPushButton>(&dialog, "btnPlay")->isEnabled());
+    QVERIFY(!child<QPushButton>(&dialog, "btnStop")->isEnabled());
+    dialog.editor()->on_play();
+    QVERIFY(!dialog.findChild<QFFPreviewWrapper*>());
 }
 
 int main(int argc, char** argv)
