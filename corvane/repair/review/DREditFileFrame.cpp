@@ -20,9 +20,11 @@
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -71,6 +73,8 @@ DREditFileFrame::DREditFileFrame(QWidget* parent)
     m_table->setModel(m_model->itemModel());
     m_table->setItemDelegate(new DRTrackItemDelegate(m_table));
     applyColumnSizes();
+    m_table->installEventFilter(this);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, &DREditFileFrame::updateHeaderToolTips);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DREditFileFrame::onTrackSelectionChanged);
     connect(m_table, &QTableView::entered, this, &DREditFileFrame::showToolTip);
@@ -209,12 +213,89 @@ void DREditFileFrame::applyColumnSizes()
         return;
     header->setSectionResizeMode(DRTrackModel::CheckColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(DRTrackModel::TypeColumn, QHeaderView::Fixed);
+    fitColumns();
+    m_table->resizeRowsToContents();
+}
+
+void DREditFileFrame::fitColumns()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    if (header->count() < DRTrackModel::ColumnCount)
+        return;
     for (int column : {0, 1, 3, 4})
         m_table->resizeColumnToContents(column);
     m_table->setColumnWidth(DRTrackModel::TitleColumn, 148);
     m_table->setColumnWidth(DRTrackModel::SizeColumn, 86);
     m_table->setColumnWidth(DRTrackModel::DurationColumn, 70);
-    m_table->resizeRowsToContents();
+
+    // A narrow table (the wizard's size) gives up width where the least is lost, so that
+    // no column hides behind the horizontal scroll bar: first Size and Duration down to
+    // their contents, then the two database columns (a mark under a long header) and
+    // the title in turns. Cut texts show in full as tool tips.
+    // Size and Duration keep their whole header.
+    QHash<int, int> wholeLabel;
+    for (int column : {int(DRTrackModel::SizeColumn), int(DRTrackModel::DurationColumn)}) {
+        const QString label = m_table->model()->headerData(column, Qt::Horizontal).toString();
+        wholeLabel[column] = header->fontMetrics().horizontalAdvance(label)
+                             + (100 - dredittableview::labelRoom(100, header->fontMetrics(), header->style(), header));
+        if (m_table->columnWidth(column) < wholeLabel[column])
+            m_table->setColumnWidth(column, wholeLabel[column]);
+    }
+    const int available = m_table->viewport()->width();
+    int overflow = -available;
+    for (int column = 0; column < DRTrackModel::ColumnCount; ++column)
+        overflow += m_table->columnWidth(column);
+    const auto shrink = [&](int column, int floor) {
+        const int width = m_table->columnWidth(column);
+        const int cut = qBound(0, overflow, qMax(0, width - floor));
+        if (cut > 0) {
+            m_table->setColumnWidth(column, width - cut);
+            overflow -= cut;
+        }
+    };
+    // Both database columns keep one width.
+    const auto shrinkMarks = [&](int floor) {
+        const int iTunes = m_table->columnWidth(DRTrackModel::ITunesColumn);
+        const int device = m_table->columnWidth(DRTrackModel::DeviceColumn);
+        const int each = qMin(qMax(iTunes, device), qMax(floor, (iTunes + device - qMax(0, overflow) + 1) / 2));
+        overflow -= iTunes + device - 2 * each;
+        m_table->setColumnWidth(DRTrackModel::ITunesColumn, each);
+        m_table->setColumnWidth(DRTrackModel::DeviceColumn, each);
+    };
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int markFloor =
+            qMax(m_table->cellsWidth(DRTrackModel::ITunesColumn), m_table->cellsWidth(DRTrackModel::DeviceColumn))
+            + margin;
+    for (int column : {int(DRTrackModel::SizeColumn), int(DRTrackModel::DurationColumn)})
+        shrink(column, qMax(m_table->cellsWidth(column), wholeLabel[column]));
+    if (overflow > 0) {
+        shrinkMarks(qMax(markFloor, header->sectionSizeHint(DRTrackModel::ITunesColumn) / 2));
+        shrink(DRTrackModel::TitleColumn, 100);
+        shrinkMarks(markFloor);
+        shrink(DRTrackModel::TitleColumn, 60);
+    }
+    updateHeaderToolTips();
+}
+
+void DREditFileFrame::updateHeaderToolTips()
+{
+    // A header cut short tells its whole text on hover; one that fits says nothing more.
+    QHeaderView* header = m_table->horizontalHeader();
+    QAbstractItemModel* model = m_table->model();
+    for (int column = 0; column < header->count(); ++column) {
+        const QString text = model->headerData(column, Qt::Horizontal).toString();
+        const bool cut = !text.isEmpty() && m_table->isLabelCut(column);
+        const QString tip = cut ? text : QString();
+        if (model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString() != tip)
+            model->setHeaderData(column, Qt::Horizontal, tip, Qt::ToolTipRole);
+    }
+}
+
+bool DREditFileFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table && event->type() == QEvent::Resize)
+        fitColumns();
+    return QFrame::eventFilter(watched, event);
 }
 
 void DREditFileFrame::setRestoreList(IIPod* device, RestoreItemList* list, bool nothingDamaged)

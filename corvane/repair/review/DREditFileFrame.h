@@ -62,6 +62,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void internalOnContinue();
@@ -75,6 +76,8 @@ private:
     void buildForm();
     void retranslate();
     void applyColumnSizes();
+    void fitColumns();
+    void updateHeaderToolTips();
     QModelIndex currentIndex() const;
     void moveEditor(DRID3EditDialog* dialog, int step);
 

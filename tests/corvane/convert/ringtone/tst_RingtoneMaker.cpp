@@ -16,6 +16,7 @@
 #include "convert/ringtone/RingtoneMakerForm.h"
 #include "convert/ringtone/RingtoneToolbarForm.h"
 #include "device/models/MediaTrackModel.h"
+#include "device/nodes/AbstractTrack.h"
 #include "shell/toolbars/BShortToolBarForm.h"
 #include "tracks/TrackMetaform.h"
 #include "tracks/trackmetatableview.h"
@@ -28,6 +29,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -71,6 +75,16 @@ double loudness(const QVector<float>& samples, double from, double to)
     return last > first ? std::sqrt(sum / (last - first)) : 0.0;
 }
 
+// The tracks the simulated iTunes library lists.
+QJsonArray iTunesLibrary()
+{
+    return QJsonDocument::fromJson(
+                   SimFixture::readAll(qEnvironmentVariable("CORVANE_ITUNES_DIR") + QStringLiteral("/Library.json")))
+            .object()
+            .value(QStringLiteral("tracks"))
+            .toArray();
+}
+
 } // namespace
 
 class tst_RingtoneMaker : public Fixture
@@ -89,6 +103,7 @@ private slots:
     void destinationsDecideWhereTheRingtoneGoes();
     void deviceWithoutRingtonesIsRefused();
     void managerListsRenamesAndDeletesRingtones();
+    void managerExportsCheckedRingtonesToITunes();
 
 private:
     QTemporaryDir m_folder;
@@ -275,18 +290,26 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes_data()
 {
     QTest::addColumn<bool>("toDevice");
     QTest::addColumn<bool>("toPC");
+    QTest::addColumn<bool>("toITunes");
     QTest::addColumn<bool>("onPhone");
     QTest::addColumn<bool>("inFolder");
-    QTest::addRow("phone only: the copy made on the way is deleted") << true << false << true << false;
-    QTest::addRow("computer only") << false << true << false << true;
+    QTest::addRow("phone only: the copy made on the way is deleted") << true << false << false << true << false;
+    QTest::addRow("computer only") << false << true << false << false << true;
+    // iTunes always keeps its copy in the computer's folder too.
+    QTest::addRow("iTunes only") << false << false << true << false << true;
 }
 
 void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
 {
     QFETCH(bool, toDevice);
     QFETCH(bool, toPC);
+    QFETCH(bool, toITunes);
     QFETCH(bool, onPhone);
     QFETCH(bool, inFolder);
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("remove")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install")}), 0);
+    QTemporaryDir staging;
+    currentPreferences.iTunesDirectory = staging.path() + QStringLiteral("/");
     QTemporaryDir chosen;
     RingtoneMakerForm page;
     FfVideoModel* list = m_model->ringtoneModel();
@@ -303,7 +326,10 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
     QVERIFY(appended.wait(20000));
     if (bar->chkDevice->isChecked() != toDevice)
         bar->chkDevice->click();
-    if (bar->chkPC->isChecked() != toPC)
+    if (bar->chkiTunes->isChecked() != toITunes)
+        bar->chkiTunes->click();
+    QCOMPARE(bar->chkPC->isEnabled(), !toITunes);
+    if (bar->chkPC->isEnabled() && bar->chkPC->isChecked() != toPC)
         bar->chkPC->click();
     QVERIFY(bar->btnGenerate->isEnabled());
     const int ringtonesBefore = int(SimDeviceFolder::tracks(QStringLiteral("phone"), 3).size());
@@ -317,6 +343,22 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
     QCOMPARE(QDir(m_folder.path()).entryList({QStringLiteral("*.m4r")}, QDir::Files).size(),
              folderBefore.size() + (inFolder ? 1 : 0));
     QCOMPARE(QDir(chosen.path()).entryList(QDir::Files), QStringList());
+    // The iTunes library lists the folder's new ringtone, byte for byte.
+    const QStringList made = QDir(m_folder.path()).entryList({QStringLiteral("*.m4r")}, QDir::Files);
+    QString newest;
+    for (const QString& name : made) {
+        if (!folderBefore.contains(name))
+            newest = QDir(m_folder.path()).filePath(name);
+    }
+    const QJsonArray library = iTunesLibrary();
+    QCOMPARE(library.size(), toITunes ? 1 : 0);
+    if (toITunes) {
+        QVERIFY2(driver.details.contains(QStringLiteral("Transfer Completed \nSucceeded: 1\nFailed: 0")),
+                 qPrintable(driver.details));
+        const QString copy = library.at(0)[QStringLiteral("path")].toString();
+        QVERIFY2(copy.endsWith(QLatin1String(".m4r")), qPrintable(copy));
+        QCOMPARE(SimFixture::readAll(copy), SimFixture::readAll(newest));
+    }
     list->removeAll();
 }
 
@@ -448,6 +490,80 @@ void tst_RingtoneMaker::managerListsRenamesAndDeletesRingtones()
     // Back on the ringtone page, with dialogs over it.
     QCOMPARE(m_model->currentItemType(), int(AbstractDeviceItemData::RingtoneMakerPage));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_RingtoneMaker::managerExportsCheckedRingtonesToITunes()
+{
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("remove")}), 0);
+    QCOMPARE(SimFixture::tool({QStringLiteral("itunes"), QStringLiteral("install")}), 0);
+    QTemporaryDir staging;
+    currentPreferences.iTunesDirectory = staging.path() + QStringLiteral("/");
+    OvSettings::instance()->setApplicationParam(exportMessageDlg::showKey, false);
+    QVERIFY(DeviceModelFixture::unplugAndWait(QStringLiteral("phone")));
+    const QString m4a = media(QStringLiteral("Chirp.m4a"));
+    QVERIFY(TestMedia::sine(m4a, 2));
+    const QString m4r = media(QStringLiteral("Chirp.m4r"));
+    QFile::remove(m4r);
+    QVERIFY(QFile::rename(m4a, m4r));
+    QVERIFY(SimFixture::tool({QStringLiteral("add"), QStringLiteral("phone"), m4r, QStringLiteral("--kind"),
+                              QStringLiteral("ringtone")})
+            == 0);
+    QVERIFY(DeviceModelFixture::plugAndWait(QStringLiteral("phone")));
+    const bool iTunesFlag = ProductFeatures.toiTunesChecked != 0;
+
+    RingtoneMakerForm page;
+    page.show();
+    m_model->onRingtoneMakerSelected();
+    QTRY_VERIFY(page.btnManager->isEnabled());
+    QString exported;
+    bool managerChecked = false;
+    const auto checks = [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(shownContent<ManagerRingtoneDlg>(), 10000);
+        ManagerRingtoneDlg* manager = shownContent<ManagerRingtoneDlg>();
+        QTableView* table = manager->trackForm()->tableView();
+        QTRY_VERIFY_WITH_TIMEOUT(table->model()->rowCount() > 0, 20000);
+        // Only "Chirp" checked, the box ticked: Export sends it to the folder and on into iTunes.
+        AbstractTrackModel* tracks = m_model->currentPlaylist()->trackModel();
+        int chirp = -1;
+        for (int row = 0; row < tracks->rowCount(); ++row) {
+            const bool wanted = tracks->itemModel()->index(row, MediaTrackModel::TitleColumn).data().toString()
+                                == QLatin1String("Chirp");
+            chirp = wanted ? row : chirp;
+            tracks->itemModel()->item(row, 0)->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
+        }
+        QVERIFY(chirp >= 0);
+        const QList<AbstractTrack*> checked = tracks->tracksOf(tracks->checkedIndexes());
+        QCOMPARE(checked.size(), 1);
+        exported = checked.first()->filePath();
+        QTRY_VERIFY(manager->btnExport->isEnabled());
+        if (!manager->cbToiTunes->isChecked())
+            manager->cbToiTunes->click();
+        QVERIFY(ProductFeatures.toiTunesChecked != 0);
+        TransferRunDriver driver;
+        manager->btnExport->click();
+        QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 60000);
+        QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));
+        managerChecked = true;
+    };
+    QTimer::singleShot(0, this, [&] {
+        checks();
+        if (auto* manager = shownContent<ManagerRingtoneDlg>()) {
+            if (manager->cbToiTunes->isChecked() != iTunesFlag)
+                manager->cbToiTunes->click();
+            manager->reject();
+        }
+    });
+    page.onBtnManagerClick();
+    QVERIFY(managerChecked);
+    QCOMPARE(ProductFeatures.toiTunesChecked != 0, iTunesFlag);
+    QVERIFY(!exported.isEmpty());
+    const QJsonArray library = iTunesLibrary();
+    QCOMPARE(library.size(), 1);
+    const QString copy = library.at(0)[QStringLiteral("path")].toString();
+    // The copy iTunes lists is the one exported into the output folder.
+    QVERIFY2(copy.startsWith(m_folder.path()), qPrintable(copy));
+    QCOMPARE(SimFixture::readAll(copy), SimFixture::readAll(exported));
+    QCOMPARE(library.at(0)[QStringLiteral("title")].toString(), QStringLiteral("Chirp"));
 }
 
 int main(int argc, char** argv)

@@ -24,8 +24,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextEdit>
 
@@ -180,6 +182,7 @@ void tst_RepairReview::reviewEditsReachTheRebuild()
             rows = model->rowCount();
             // Rows in pass order; each with its check rule.
             int lastPass = 0;
+            int books = 0;
             for (int row = 0; row < rows; ++row) {
                 DRTrack* t = model->trackAtRow(row);
                 QVERIFY(t);
@@ -189,6 +192,19 @@ void tst_RepairReview::reviewEditsReachTheRebuild()
                 const bool inSome = t->isInITunesDatabase() || t->isInDeviceDatabase();
                 QCOMPARE(check->isCheckable(), t->size() > 0 && !inSome);
                 QCOMPARE(check->checkState(), t->size() > 0 ? Qt::Checked : Qt::Unchecked);
+                // Every row shows its type, the books included.
+                QVERIFY2(!model->itemModel()->item(row, DRTrackModel::TypeColumn)->icon().isNull(),
+                         qPrintable(t->title()));
+                books += t->mediaType() == 8 || t->mediaType() == 9 ? 1 : 0;
+            }
+            QCOMPARE(books, 2); // the ePub and the PDF
+            // At the wizard's size every column is in view; a header cut short tells
+            // its whole text on hover.
+            QTRY_COMPARE_WITH_TIMEOUT(page->table()->horizontalScrollBar()->maximum(), 0, 10000);
+            for (int column = 1; column < DRTrackModel::ColumnCount; ++column) {
+                const QString tip = model->itemModel()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+                const bool cut = page->table()->isLabelCut(column);
+                QCOMPARE(tip, cut ? model->itemModel()->headerData(column, Qt::Horizontal).toString() : QString());
             }
             QCOMPARE(passOf(model->trackAtRow(rows - 1)), 5); // the removed file: not on disk, iTunes only
             // Preview a song and a video of the table.
