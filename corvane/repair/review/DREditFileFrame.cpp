@@ -63,7 +63,10 @@ DREditFileFrame::DREditFileFrame(QWidget* parent)
     m_model = new DRTrackModel(this);
     m_model->setHeaderLabels();
 
-    m_table->setStyle(new TrackDisplayCustomStyle);
+    // The table does not own its style; the style goes with the table.
+    auto* style = new TrackDisplayCustomStyle;
+    style->setParent(m_table);
+    m_table->setStyle(style);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionsClickable(true);
