@@ -707,13 +707,16 @@ void tst_DeviceTreeForm::backupEntryDeletesTheBackupClicked()
     QVERIFY(QFileInfo(folder).isDir());
     QAction* entry = nullptr;
     bool enabled = false;
-    QVERIFY(withContextMenu(row, [&](QMenu*) {
+    QVERIFY(withContextMenu(row, [&](QMenu* menu) {
+        ReviewShots::shoot(menu, QStringLiteral("tree-menu-on-a-backup"));
         entry = m_pane->menuAction(DeviceTreeForm::DeleteBackupEntry);
         enabled = entry && entry->isVisible() && entry->isEnabled();
     }));
     QVERIFY(enabled);
     MessageBoxAnswerer answers;
-    answers.answer(QDialogButtonBox::Yes);
+    answers.answer(QDialogButtonBox::Yes, [] {
+        ReviewShots::shoot(QApplication::activeModalWidget(), QStringLiteral("delete-backup-question"));
+    });
     entry->trigger();
     QCOMPARE(answers.titles, QStringList{QStringLiteral("Delete Backup Item")});
     QVERIFY(!QFileInfo::exists(folder));
