@@ -142,6 +142,9 @@ public:
 
     QList<AppleDevice*> appleDevices() const;
     QModelIndex indexOfDevice(AbstractDevice* device) const;
+    // Before a device's playlist objects are rebuilt or deleted: the shown list of that
+    // device is let go (its check states kept), so nothing asks it while it goes.
+    void releaseListsOf(AbstractDevice* device);
 
     // The folder under which the "/device_ico" pictures lie. Read from worker threads
     // too, so it is guarded.
@@ -528,9 +531,7 @@ private:
     void storeDevice(qint64 key, AbstractDevice* node);
     void forgetDevice(qint64 key);
 
-    // Before a device's playlist objects are rebuilt: the shown list of that device
-    // is let go; after: the device's rows are built again.
-    void releaseListsOf(AbstractDevice* device);
+    // After a device's playlist objects are rebuilt: the device's rows are built again.
     void rebuildRowsOf(AbstractDevice* device);
 
     // Waiters of the threads that the device library holds while a trust or passcode

@@ -1,6 +1,9 @@
 #include "pim/contacts/ContactDeviceCommands.h"
 
+#include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
+#include "device/models/DeviceItem.h"
+#include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractDevice.h"
 #include "device/nodes/AbstractDeviceItemData.h"
 #include "device/nodes/AbstractPlaylist.h"
@@ -25,6 +28,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardItem>
 
 #include <cstring>
 
@@ -212,6 +216,18 @@ void ContactDeviceCommands::onImportContact2Dev()
     importContactsByDialog(tr("All Support Contact Files") + QStringLiteral("(*.vcf;*.csv)"));
 }
 
+void ContactDeviceCommands::onImportContact2DevByFloder()
+{
+    DeviceModel* model = DeviceModel::instance();
+    if (!model->currentDevice())
+        return;
+    // Whatever list is shown, the folder is searched for contact files: the media kinds
+    // of a list have no place in a contact import.
+    const QStringList files = selectImportFolder(model->dialogParent(), ItemType::ContactEntries, 0);
+    if (!files.isEmpty())
+        importContactFiles(files);
+}
+
 void ContactDeviceCommands::importContactsByDialog(const QString& fileFilter)
 {
     DeviceModel* model = DeviceModel::instance();
@@ -302,4 +318,43 @@ void ContactDeviceCommands::onRestoreContact()
     TransferContact run(parent);
     run.restoreContacts(data, target->iPod());
     reportFailure(run, tr("The contacts of the device could not be restored from the backup."));
+}
+
+void ContactDeviceCommands::onDeleteBackupPlaylist()
+{
+    DeviceModel* model = DeviceModel::instance();
+    const QPointer<AbstractPlaylist> playlist = model->currentPlaylist();
+    if (!playlist)
+        return;
+    QWidget* parent = model->dialogParent();
+    if (isOneOf(playlist->itemType(), {ItemType::BackupMessages, ItemType::BackupContacts, ItemType::BackupCallList})) {
+        if (OvMessageBox::question(parent, tr("Delete Backup Item"),
+                                   tr("Delete the \"%1\". Are you sure?").arg(playlist->displayName().toHtmlEscaped()),
+                                   QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton)
+            != QDialogButtonBox::Yes)
+            return;
+        // The list may have gone while the question was open.
+        if (!playlist)
+            return;
+    }
+    const QPointer<AbstractDevice> device = playlist->device();
+    DeviceItemModel* items = model->deviceItemModel();
+    const QString name = playlist->displayName();
+    QStandardItem* select = nullptr;
+    // The controller lets go of the shown list first: its row leaving the tree moves the
+    // selection while the list is being destroyed.
+    model->releaseListsOf(device);
+    if (!items->deletePlaylistItem(playlist, true, &select, true)) {
+        // Nothing is gone from the tree while the folder is still on disk.
+        OvMessageBox::warning(parent, tr("Information"),
+                              tr("\"%1\" could not be deleted. Please check that its folder may be changed.")
+                                      .arg(name.toHtmlEscaped()));
+        return;
+    }
+    const QModelIndex deviceIndex = device ? model->indexOfDevice(device) : QModelIndex();
+    QStandardItem* deviceRow = deviceIndex.isValid() ? items->itemFromIndex(deviceIndex) : nullptr;
+    emit model->expandDeviceItem(deviceRow);
+    if (!select || select == deviceRow)
+        select = items->item(0);
+    emit model->selectDeviceItem(select);
 }

@@ -10,9 +10,9 @@ class TransferContact;
 
 // The commands on the contacts of the current list (a device's contacts or a contacts
 // backup): delete, export to vCard or CSV files, import vCard or CSV files into the
-// device, restore a backup onto a device. Each runs one TransferContact, behind its
-// waiting box, and tells the user when the device left or the library failed. One object
-// for the program, reached through instance(); it goes with the device controller.
+// device, restore a backup onto a device, and delete a backup item from the tree. Each runs one TransferContact, behind
+// its waiting box, and tells the user when the device left or the library failed. One object for the program, reached
+// through instance(); it goes with the device controller.
 class ContactDeviceCommands : public QObject
 {
     Q_OBJECT
@@ -28,7 +28,9 @@ public slots:
     void onImportContact4Vcf();
     void onImportContact4Csv();
     void onImportContact2Dev();
+    void onImportContact2DevByFloder();
     void onRestoreContact();
+    void onDeleteBackupPlaylist();
 
 public:
     void deleteContacts(const QModelIndexList& rows);

@@ -3,23 +3,37 @@
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
+#include "device/settings/ConverterOptionHolder.h"
+#include "device/settings/ExportDestination.h"
+#include "device/settings/PreferenceParams.h"
 #include "device/settings/ProductConfiguration.h"
+#include "device/settings/ProductVariants.h"
+#include "device/utils/SharedUtils.h"
 #include "device/utils/TrackDisplayCustomStyle.h"
+#include "device/utils/WideText.h"
 #include "pim/backup/Attachment.h"
 #include "pim/contacts/ContactDetailWdg.h"
 #include "pim/contacts/ContactModel.h"
 #include "pim/contacts/VCardWriter.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 
+#include <OvDialogContainer.h>
+#include <OvFileUtils.h>
+#include <OvMessageBox.h>
 #include <OvResourceMgr.h>
 
 #include <QSignalBlocker>
 
+#include <transfer/IIPod.h>
 #include <transfer/IIPodPlaylist.h>
 #include <transfer/PimData.h>
 #include <transfer/PimRecords.h>
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,6 +81,15 @@ QPixmap photoOf(Owner* owner, int contactId, bool scaled, bool* found)
         }
     }
     return ContactView::defaultPhoto(scaled);
+}
+
+ContactView::FolderAsker& folderAsker()
+{
+    static ContactView::FolderAsker asker = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getExistingDirectory(parent, ContactView::tr("Select Folder"), start,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    };
+    return asker;
 }
 
 } // namespace
@@ -184,9 +207,13 @@ void ContactView::retranslate()
     m_btnContactAdd->setText(tr("Add"));
 }
 
-bool ContactView::loadDevice(IIPod* /*device*/, IIPodPlaylist* list)
+bool ContactView::loadDevice(IIPod* device, IIPodPlaylist* list)
 {
     clear();
+    m_fromDevice = device != nullptr;
+    m_deviceName = device ? safeFileName(readWideText<500>(
+                           [device](wchar_t* buffer, int length) { return device->deviceName(buffer, length); }))
+                          : QString();
     if (!list)
         return false;
     {
@@ -225,6 +252,8 @@ bool ContactView::openBackup(BackupContactReader* reader, const QString& folder)
         return false;
     m_reader = reader;
     m_fromBackup = true;
+    m_fromDevice = false;
+    m_deviceName.clear();
     void* root = nullptr;
     if (!reader->open(folder.toUtf8().constData(), &root, 1))
         return false;
@@ -283,6 +312,13 @@ bool ContactView::writeVCards(const QString& target, bool perContact, quintptr o
     QModelIndexList rows = m_model->checkedIndexes();
     if (addSelected)
         rows += m_model->selectedIndexes();
+    // One contact asked for is written once, also when its row is checked and selected.
+    if (only) {
+        for (int i = rows.size() - 1; i > 0; --i) {
+            if (rows.indexOf(rows.at(i)) < i)
+                rows.removeAt(i);
+        }
+    }
     if (rows.isEmpty())
         return false;
     BackupContactReader* reader = m_fromBackup ? m_reader : nullptr;
@@ -301,6 +337,57 @@ bool ContactView::writeVCards(const QString& target, bool perContact, quintptr o
         return bytes;
     });
     return perContact ? writer.writeToFolder(rows, target, only) : writer.writeToFile(rows, target, only);
+}
+
+void ContactView::setFolderAsker(FolderAsker asker)
+{
+    if (asker)
+        folderAsker() = std::move(asker);
+}
+
+QString ContactView::chooseOutputFolder(QWidget* parent)
+{
+    if (exportsToComputer())
+        return exportDestinationDir;
+    QString start = ConverterOptionHolder::instance()->lastVideoFolder();
+    if (start.isEmpty())
+        start = currentPreferences.destinationDirectory;
+    const QString chosen = folderAsker()(parent, start);
+    if (chosen.isEmpty())
+        return {};
+    if (!OvFileUtils::isFolderPathWritable(chosen)) {
+        OvMessageBox::information(parent, tr("Information"),
+                                  tr("\"%1\" is not writable. Please select another one.").arg(chosen),
+                                  QDialogButtonBox::Ok);
+        return {};
+    }
+    ConverterOptionHolder::instance()->setLastVideoFolder(chosen);
+    return chosen;
+}
+
+void ContactView::transferonecontact()
+{
+    const QString folder = chooseOutputFolder(this);
+    if (folder.isEmpty() || !m_model)
+        return;
+    QStandardItem* item = m_model->currentItem();
+    const quintptr only = item ? quintptr(item->data(ContactModel::ContactPointerRole).toULongLong()) : 0;
+    if (!only)
+        return;
+    const QString name = m_fromDevice ? m_deviceName : m_backupName;
+    const QString target = folder + QStringLiteral("/Contacts/Contact_") + name
+                           + QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"))
+                           + QStringLiteral("_For_Outlook");
+    const bool written = QDir().mkpath(target) && writeVCards(target, true, only, true);
+    // A contact that could not be written is not reported as exported.
+    OvDialogContainer<IPhoneTransferResultDlg> result(this, true);
+    result.m_pContent->setResult(tr("Transfer Results"),
+                                 written ? tr("Transfer Contacts in %1 Successfully.\n").arg(name)
+                                         : tr("Transfer Contacts in %1 Failed.\n").arg(name),
+                                 false);
+    if (written)
+        result.m_pContent->setFolderPath(target);
+    result.exec();
 }
 
 void ContactView::saveCheckStates()

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class BackupContactReader;
 class ContactDetailWdg;
 class ContactModel;
@@ -64,6 +66,13 @@ public:
     // The last path component of a folder written with either separator.
     static QString backupNameOf(const QString& folder);
 
+    // The folder the current contact is written below: the export folder where the product
+    // exports to the computer, else one the user picks (empty when none or not writable).
+    QString chooseOutputFolder(QWidget* parent);
+    // How the folder is picked; a folder dialog unless replaced (tests).
+    using FolderAsker = std::function<QString(QWidget* parent, const QString& start)>;
+    static void setFolderAsker(FolderAsker asker);
+
 signals:
     void UpdateButtonStatus();
     // The commands of the context menu that the page itself does not run; an entry is
@@ -85,6 +94,8 @@ public slots:
     void onSelectRow(int row);
     void onContactFilterChanged();
     void onDelayedSelectRow();
+    // Writes the current contact as a vCard file into a dated folder of its own.
+    void transferonecontact();
 
 protected slots:
     void onContactCurIndexChanged(const QModelIndex& index);
@@ -114,6 +125,9 @@ private:
     PimDataSource* m_source = nullptr;
     BackupContactReader* m_reader = nullptr;
     bool m_fromBackup = false;
+    // The shown device list's device, by name: the device may leave while the page shows it.
+    bool m_fromDevice = false;
+    QString m_deviceName;
     QString m_backupName;
     QPersistentModelIndex m_currentIndex;
     QPointer<ContactModel> m_model;

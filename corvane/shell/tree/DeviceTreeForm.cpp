@@ -12,6 +12,7 @@
 #include "device/settings/ProductConfiguration.h"
 #include "device/utils/TrackDisplayCustomStyle.h"
 #include "device/utils/WideText.h"
+#include "pim/contacts/ContactDeviceCommands.h"
 #include "shell/preview/MediaPreviewPane.h"
 #include "shell/tree/DeviceTreeWidget.h"
 #include "shell/tree/TreeRootNodeCell.h"
@@ -61,8 +62,21 @@ struct ContextMenuEntry
     const char* text;
     bool (*visible)(int productType);
     bool (DeviceModel::*enabled)() const;
-    void (DeviceModel::*command)();
+    void (*command)();
 };
+
+// The commands run on the one object that owns them.
+template <void (DeviceModel::*slot)()>
+void onModel()
+{
+    (DeviceModel::instance()->*slot)();
+}
+
+template <void (ContactDeviceCommands::*slot)()>
+void onContacts()
+{
+    (ContactDeviceCommands::instance()->*slot)();
+}
 
 bool playlistEntriesShown(int type)
 {
@@ -77,27 +91,25 @@ bool albumEntriesShown(int type)
 
 bool backupEntryShown(int type) { return !isOneOf(type, {ProductTypes::LostFiles, ProductTypes::NoITunesExport}); }
 
-// The deletion of a backup folder has no command yet: its entry is shown as the product
-// asks, but disabled.
 const ContextMenuEntry contextMenuEntries[DeviceTreeForm::MenuEntryCount] = {
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "New Playlist"), playlistEntriesShown, &DeviceModel::canCreatePlaylist,
-         &DeviceModel::onCreatePlaylist},
+         &onModel<&DeviceModel::onCreatePlaylist>},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Rename Playlist"), playlistEntriesShown, &DeviceModel::canRenamePlaylist,
-         &DeviceModel::onPlaylistRename},
+         &onModel<&DeviceModel::onPlaylistRename>},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Playlist"), playlistEntriesShown, &DeviceModel::canDeletePlaylist,
-         &DeviceModel::onDeletePlaylist},
+         &onModel<&DeviceModel::onDeletePlaylist>},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Playlist and Tracks from device"), playlistEntriesShown,
-         &DeviceModel::canDeletePlaylist, &DeviceModel::onDeletePlaylistAndTracks},
+         &DeviceModel::canDeletePlaylist, &onModel<&DeviceModel::onDeletePlaylistAndTracks>},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "New Photo Album"), albumEntriesShown, &DeviceModel::canCreateAlbum,
-         &DeviceModel::onCreateAlbum},
+         &onModel<&DeviceModel::onCreateAlbum>},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Rename Photo Album"), albumEntriesShown, &DeviceModel::canRenameAlbum,
-         &DeviceModel::onPlaylistRename},
+         &onModel<&DeviceModel::onPlaylistRename>},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Photo Album"), albumEntriesShown, &DeviceModel::canDeleteAlbum,
-         &DeviceModel::onDeletePlaylist},
+         &onModel<&DeviceModel::onDeletePlaylist>},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Photo Album and Photos from device"), albumEntriesShown,
-         &DeviceModel::canDeleteAlbum, &DeviceModel::onDeletePlaylistAndTracks},
+         &DeviceModel::canDeleteAlbum, &onModel<&DeviceModel::onDeletePlaylistAndTracks>},
         {QT_TRANSLATE_NOOP("DeviceTreeForm", "Delete Backup item"), backupEntryShown, &DeviceModel::canDeleteBackupItem,
-         nullptr},
+         &onContacts<&ContactDeviceCommands::onDeleteBackupPlaylist>},
 };
 
 } // namespace
@@ -406,7 +418,7 @@ void DeviceTreeForm::createContextMenu()
             m_contextMenu->addSeparator();
         QAction* action = m_contextMenu->addAction(tr(contextMenuEntries[entry].text));
         if (auto command = contextMenuEntries[entry].command)
-            connect(action, &QAction::triggered, DeviceModel::instance(), command);
+            connect(action, &QAction::triggered, this, command);
         m_menuActions[entry] = action;
     }
     // The actions go with the menu.

@@ -65,6 +65,34 @@
 <context>
     <name>ContactView</name>
     <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not writable. Please select another one.</source>
+        <translation>„%1“ ist nicht beschreibbar. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Transfer Results</source>
+        <translation>Übertragungsergebnisse</translation>
+    </message>
+    <message>
+        <source>Transfer Contacts in %1 Successfully.
+</source>
+        <translation>Kontakte von %1 erfolgreich übertragen.
+</translation>
+    </message>
+    <message>
+        <source>Transfer Contacts in %1 Failed.
+</source>
+        <translation>Übertragung der Kontakte von %1 fehlgeschlagen.
+</translation>
+    </message>
+    <message>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>

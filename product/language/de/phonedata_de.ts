@@ -51,6 +51,18 @@
 <context>
     <name>ContactDeviceCommands</name>
     <message>
+        <source>Delete Backup Item</source>
+        <translation>Sicherungseintrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete the &quot;%1&quot;. Are you sure?</source>
+        <translation>„%1“ wird gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted. Please check that its folder may be changed.</source>
+        <translation>„%1“ konnte nicht gelöscht werden. Bitte prüfen Sie, ob sein Ordner geändert werden darf.</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>

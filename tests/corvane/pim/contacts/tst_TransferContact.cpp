@@ -6,10 +6,12 @@
 #include "DeviceModelFixture.h"
 #include "ReviewShots.h"
 #include "SimDeviceFolder.h"
+#include "TaskWindowProbe.h"
 
 #include "device/nodes/BackupDevice.h"
 #include "device/nodes/BackupPlaylist.h"
 #include "device/nodes/DevicePlaylist.h"
+#include "device/settings/ExportDestination.h"
 #include "pim/PhoneDataCommands.h"
 #include "pim/contacts/ContactDeviceCommands.h"
 #include "pim/contacts/ContactModel.h"
@@ -17,6 +19,7 @@
 #include "pim/contacts/TransferContact.h"
 #include "pim/contacts/csv/DndDlg.h"
 #include "pim/contacts/csv/DndTableWidget.h"
+#include "pim/export/IPhoneTransferResultDlg.h"
 
 #include <OvMessageBox.h>
 #include <OvWaitingWidget.h>
@@ -26,9 +29,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 using namespace DeviceModelFixture;
@@ -178,8 +184,8 @@ private:
     QPointer<QWidget> m_last;
 };
 
-// Selects the contacts backup of that folder as a click in the tree would.
-bool selectBackup(const QString& folder)
+// The tree row of the contacts backup in that folder; invalid when there is none.
+QModelIndex backupRow(const QString& folder)
 {
     DeviceModel* model = DeviceModel::instance();
     DeviceItemModel* tree = model->deviceItemModel();
@@ -188,14 +194,60 @@ bool selectBackup(const QString& folder)
         const QModelIndex index = pending.takeFirst();
         auto* row = dynamic_cast<DeviceItem*>(tree->itemFromIndex(index));
         auto* list = row ? qobject_cast<BackupPlaylist*>(row->playlist()) : nullptr;
-        if (list && row->itemType() == ItemType::BackupContacts && list->folderPath() == folder) {
-            model->onDeviceItemSelected(index);
-            return model->currentItemType() == ItemType::BackupContacts && model->currentPlaylist() == list;
-        }
+        if (list && row->itemType() == ItemType::BackupContacts && list->folderPath() == folder)
+            return index;
         for (int r = 0; r < tree->rowCount(index); ++r)
             pending << tree->index(r, 0, index);
     }
-    return false;
+    return {};
+}
+
+// Selects the contacts backup of that folder as a click in the tree would.
+bool selectBackup(const QString& folder)
+{
+    DeviceModel* model = DeviceModel::instance();
+    const QModelIndex index = backupRow(folder);
+    if (!index.isValid())
+        return false;
+    model->onDeviceItemSelected(index);
+    auto* row = dynamic_cast<DeviceItem*>(model->deviceItemModel()->itemFromIndex(index));
+    return model->currentItemType() == ItemType::BackupContacts && model->currentPlaylist() == row->playlist();
+}
+
+// Answers the folder dialog with that folder for as long as the returned timer lives (a
+// dialog still reading its folder may miss the first answer, so it is repeated).
+std::unique_ptr<QTimer> answerFolderDialog(const QString& folder)
+{
+    auto timer = std::make_unique<QTimer>();
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [folder] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                dialog->setDirectory(folder);
+                dialog->selectFile(QString());
+                QMetaObject::invokeMethod(dialog, "accept");
+                return;
+            }
+        }
+    });
+    timer->start(50);
+    return timer;
+}
+
+// Closes the result dialog once it shows, after noting its texts and folder.
+std::unique_ptr<QTimer> closeResult(QStringList* texts, QString* folder)
+{
+    auto timer = std::make_unique<QTimer>();
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [texts, folder] {
+        auto* result = TaskWindowProbe::shownContent<IPhoneTransferResultDlg>();
+        if (!result)
+            return;
+        *folder = result->folderPath();
+        for (QLabel* label : result->findChildren<QLabel*>())
+            texts->append(label->text());
+        result->reject();
+    });
+    timer->start(20);
+    return timer;
 }
 
 } // namespace
@@ -223,6 +275,12 @@ private slots:
     void pageWritesVCards_data();
     void pageWritesVCards();
     void restoresFromABackup();
+    void deletesABackupFromTheTree_data();
+    void deletesABackupFromTheTree();
+    void importsTheContactFilesOfAFolder_data();
+    void importsTheContactFilesOfAFolder();
+    void pageExportsTheCurrentContact_data();
+    void pageExportsTheCurrentContact();
     void unplugDuringImport();
     void unplugDuringRestore();
 
@@ -613,6 +671,161 @@ void tst_TransferContact::restoresFromABackup()
     QCOMPARE(contactLines(QStringLiteral("phone")), backedUp);
     QCOMPARE(integrity(QStringLiteral("phone")), QStringLiteral("ok"));
     page.clear();
+}
+
+void tst_TransferContact::deletesABackupFromTheTree_data()
+{
+    QTest::addColumn<QDialogButtonBox::StandardButton>("answer");
+    QTest::addRow("declined") << QDialogButtonBox::No;
+    QTest::addRow("confirmed") << QDialogButtonBox::Yes;
+}
+
+void tst_TransferContact::deletesABackupFromTheTree()
+{
+    QFETCH(QDialogButtonBox::StandardButton, answer);
+    const bool confirmed = answer == QDialogButtonBox::Yes;
+    const QString folder = backupAndShow();
+    QVERIFY(!folder.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(selectBackup(folder), 30000);
+    DeviceModel* model = DeviceModel::instance();
+    QVERIFY(model->canDeleteBackupItem());
+    const QString name = model->currentPlaylist()->displayName();
+    // The tree follows the selection the command asks for.
+    QList<QStandardItem*> selected;
+    const QMetaObject::Connection following =
+            connect(model, &DeviceModel::selectDeviceItem, this, [&selected, model](QStandardItem* item) {
+                selected << item;
+                if (item)
+                    model->onDeviceItemSelected(item->index());
+            });
+
+    DialogAnswerer answerer;
+    answerer.answers = {answer};
+    ContactDeviceCommands::instance()->onDeleteBackupPlaylist();
+    disconnect(following);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Delete the \"%1\". Are you sure?").arg(name)});
+    QCOMPARE(QFileInfo::exists(folder), !confirmed);
+    QCOMPARE(backupRow(folder).isValid(), !confirmed);
+    QCOMPARE(selected.size(), confirmed ? 1 : 0);
+    if (confirmed) {
+        // Another row is shown in place of the gone one.
+        QVERIFY(selected.first());
+        auto* shown = qobject_cast<BackupPlaylist*>(model->currentPlaylist());
+        QVERIFY(!shown || shown->folderPath() != folder);
+    }
+}
+
+void tst_TransferContact::importsTheContactFilesOfAFolder_data()
+{
+    QTest::addColumn<bool>("withContacts");
+    QTest::addRow("vCards and a CSV among other files") << true;
+    QTest::addRow("no contact file") << false;
+}
+
+void tst_TransferContact::importsTheContactFilesOfAFolder()
+{
+    QFETCH(bool, withContacts);
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("folderXXXXXX")));
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("sub")));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("notes.txt")), "BEGIN:VCARD\r\nN:Not;Me;;;\r\nEND:VCARD\r\n"));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("sub/song.mp3")), "ID3"));
+    if (withContacts) {
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("cards.VCF")), vcards(2, QStringLiteral("Folder"))));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("sub/google.csv")),
+                          "Given Name,Family Name,Organization 1 - Name,E-mail 1 - Type,E-mail 1 - Value,Phone 1 - "
+                          "Type,Phone 1 - Value\r\nGita,Rao,Acme,* Home,gita@rao.example,Mobile,+9111\r\n"));
+    }
+    const QStringList before = contactLines(QStringLiteral("phone"));
+
+    DialogAnswerer answerer;
+    const auto answering = answerFolderDialog(folder.path());
+    QSignalSpy changed(DeviceModel::instance(), &DeviceModel::deviceItemChanged);
+    ContactDeviceCommands::instance()->onImportContact2DevByFloder();
+    QCOMPARE(answerer.matchingDialogs, withContacts ? 1 : 0);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(changed.count(), withContacts ? 1 : 0);
+
+    QStringList after = contactLines(QStringLiteral("phone"));
+    for (const QString& line : before)
+        QVERIFY(after.removeOne(line));
+    const QStringList expected =
+            withContacts ? QStringList{QStringLiteral("Gita|Rao|Acme [3:+9111,4:gita@rao.example]"),
+                                       QStringLiteral("Person 0|Folder| [3:+4930100000,4:p0@Folder.example]"),
+                                       QStringLiteral("Person 1|Folder| [3:+4930100001,4:p1@Folder.example]")}
+                         : QStringList();
+    QCOMPARE(after, expected);
+    QCOMPARE(integrity(QStringLiteral("phone")), QStringLiteral("ok"));
+}
+
+void tst_TransferContact::pageExportsTheCurrentContact_data()
+{
+    QTest::addColumn<int>("productType");
+    QTest::addRow("into the product's export folder") << int(ProductTypes::Basic);
+    QTest::addRow("into a folder the user picks") << int(ProductTypes::CameraRoll);
+}
+
+void tst_TransferContact::pageExportsTheCurrentContact()
+{
+    QFETCH(int, productType);
+    const int oldType = ProductType;
+    ProductType = productType;
+    const QString out = m_work.filePath(QStringLiteral("one-%1").arg(productType));
+    QVERIFY(QDir().mkpath(out));
+    exportDestinationDir = productType == ProductTypes::Basic ? out : m_work.filePath(QStringLiteral("elsewhere"));
+    int asked = 0;
+    ContactView::setFolderAsker([&](QWidget*, const QString&) {
+        ++asked;
+        return out;
+    });
+
+    const QString backup = backupAndShow();
+    QVERIFY(!backup.isEmpty());
+    PhoneDataCommands data;
+    ContactView page;
+    QVERIFY(page.openBackup(data.backupReader(), backup));
+    // The first row is current; a second one is checked as well and is not written.
+    page.onSelectRow(0);
+    ContactModel* rows = DeviceModel::instance()->contactModel();
+    QStandardItem* current = rows->currentItem();
+    QVERIFY(current);
+    const int other = current->row() == 0 ? 1 : 0;
+    QStandardItemModel* source = rows->sourceModel();
+    for (int r = 0; r < source->rowCount(); ++r)
+        QVERIFY(source->setData(source->index(r, 0), r == other ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+    QCOMPARE(rows->checkedIndexes().size(), 1);
+
+    QStringList texts;
+    QString shownFolder;
+    const auto closing = closeResult(&texts, &shownFolder);
+    page.transferonecontact();
+    ProductType = oldType;
+    for (int r = 0; r < source->rowCount(); ++r)
+        source->setData(source->index(r, 0), Qt::Checked, Qt::CheckStateRole);
+    QCOMPARE(asked, productType == ProductTypes::Basic ? 0 : 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), 30000);
+    const QString name = ContactView::backupNameOf(backup);
+    QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral("Transfer Contacts in %1 Successfully.").arg(name)),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    const QStringList made = QDir(out + QStringLiteral("/Contacts")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(made.size(), 1);
+    const QRegularExpression pattern(
+            QStringLiteral("^Contact_%1_\\d{8}_\\d{6}_For_Outlook$").arg(QRegularExpression::escape(name)));
+    QVERIFY2(pattern.match(made.first()).hasMatch(), qPrintable(made.first()));
+    QCOMPARE(shownFolder, out + QStringLiteral("/Contacts/") + made.first());
+    const QStringList files = QDir(shownFolder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    page.clear();
+
+    // Read back through the device: the contact comes in a second time, field by field.
+    const QStringList before = contactLines(QStringLiteral("phone"), false);
+    DialogAnswerer answerer;
+    QVERIFY(ContactDeviceCommands::instance()->importContactFiles({shownFolder + QLatin1Char('/') + files.first()}));
+    QStringList after = contactLines(QStringLiteral("phone"), false);
+    for (const QString& line : before)
+        QVERIFY(after.removeOne(line));
+    QCOMPARE(after.size(), 1);
+    QVERIFY2(before.contains(after.first()), qPrintable(after.first()));
 }
 
 // Unplugs the phone from inside a modal loop and waits there until the controller has

@@ -4,9 +4,13 @@
 // (also while a device leaves under it) and where dropped files go.
 
 #include "DeviceTreeTestSupport.h"
+#include "MessageBoxAnswerer.h"
 #include "ReviewShots.h"
 
 #include "device/controller/DragImportTask.h"
+#include "device/nodes/BackupPlaylist.h"
+#include "device/settings/PreferenceParams.h"
+#include "pim/PhoneDataCommands.h"
 #include "shell/tree/DeviceTreeForm.h"
 #include "shell/tree/DeviceTreeWidget.h"
 #include "shell/tree/TreeRootNodeCell.h"
@@ -82,6 +86,8 @@ private slots:
     void dropRouting();
     void dropsGoToTheDragImport();
     void languageChange();
+    // Last: it deletes a backup the other cases show.
+    void backupEntryDeletesTheBackupClicked();
 
 private:
     QPoint centreOf(QStandardItem* row) const;
@@ -442,7 +448,7 @@ void tst_DeviceTreeForm::contextMenuMatrix()
                           QStringLiteral("Delete Backup item")}));
     // On a media kind of the phone a new playlist can be made where the product edits
     // playlists; the kind itself cannot be renamed or deleted, the phone makes no photo
-    // albums and a backup deletion has no command yet.
+    // albums and the row is no backup to delete.
     QCOMPARE(enabled, visible.startsWith(QLatin1Char('1')) ? QStringLiteral("100000000") : QStringLiteral("000000000"));
 }
 
@@ -681,6 +687,50 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     tst_DeviceTreeForm test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void tst_DeviceTreeForm::backupEntryDeletesTheBackupClicked()
+{
+    ProductType = ProductTypes::Basic;
+    m_pane->treeView()->expandAll();
+    AbstractDevice* backups = DeviceModel::instance()->backupDevice();
+    currentPreferences.backupDirectory = m_files.filePath(QStringLiteral("backups"));
+    PhoneDataCommands data;
+    const QString folder = data.backupDevice(m_phone->iPod(), QStringLiteral("phone"),
+                                             currentPreferences.backupDirectory, false, true, false, nullptr)
+                                   .value(0);
+    QVERIFY(!folder.isEmpty());
+    DeviceModel::instance()->onUpdateBackupNodes(folder);
+    m_pane->treeView()->expandAll();
+    QStandardItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = rowOfType(backups, ItemType::BackupContacts)), 30000);
+    QVERIFY(QFileInfo(folder).isDir());
+    QAction* entry = nullptr;
+    bool enabled = false;
+    QVERIFY(withContextMenu(row, [&](QMenu* menu) {
+        ReviewShots::shoot(menu, QStringLiteral("tree-menu-on-a-backup"));
+        entry = m_pane->menuAction(DeviceTreeForm::DeleteBackupEntry);
+        enabled = entry && entry->isVisible() && entry->isEnabled();
+    }));
+    QVERIFY(enabled);
+    MessageBoxAnswerer answers;
+    answers.answer(QDialogButtonBox::Yes, [] {
+        ReviewShots::shoot(QApplication::activeModalWidget(), QStringLiteral("delete-backup-question"));
+    });
+    entry->trigger();
+    QCOMPARE(answers.titles, QStringList{QStringLiteral("Delete Backup Item")});
+    QVERIFY(!QFileInfo::exists(folder));
+    QList<QStandardItem*> pending = {deviceRow(backups)};
+    while (!pending.isEmpty()) {
+        QStandardItem* item = pending.takeFirst();
+        auto* left = dynamic_cast<DeviceItem*>(item);
+        auto* list = left ? qobject_cast<BackupPlaylist*>(left->playlist()) : nullptr;
+        QVERIFY(!list || list->folderPath() != folder);
+        for (int r = 0; r < item->rowCount(); ++r)
+            pending << item->child(r);
+    }
+    // The tree shows another row in its place.
+    QVERIFY(m_pane->treeView()->currentIndex().isValid());
 }
 
 #include "tst_DeviceTreeForm.moc"
