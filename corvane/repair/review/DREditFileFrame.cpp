@@ -303,6 +303,7 @@ bool DREditFileFrame::eventFilter(QObject* watched, QEvent* event)
 
 void DREditFileFrame::setRestoreList(IIPod* device, RestoreItemList* list, bool nothingDamaged)
 {
+    m_thread->cancelPending();
     if (m_restoreList)
         freeRestoreItemList(m_restoreList);
     m_restoreList = list;
@@ -325,6 +326,8 @@ RestoreItemList* DREditFileFrame::takeRestoreList()
     if (!m_restoreList)
         return nullptr;
     m_model->applySelection(m_restoreList);
+    // The rebuild frees the list when it ends; no artwork read may still be under way in it.
+    m_thread->cancelPending();
     RestoreItemList* list = m_restoreList;
     m_restoreList = nullptr;
     return list;
@@ -356,7 +359,8 @@ void DREditFileFrame::onTrackSelectionChanged()
         record = track->previewData();
         record->hasPrevious = index.row() > 0 ? 1 : 0;
         record->hasNext = index.row() + 1 < m_model->rowCount() ? 1 : 0;
-        if (!track->isThumbnailLoaded())
+        // Artwork is read only while the page still holds the records the tracks point into.
+        if (!track->isThumbnailLoaded() && m_restoreList)
             m_thread->requestThumbnail(track);
     }
     m_preview->setPlayMediaPath(record);

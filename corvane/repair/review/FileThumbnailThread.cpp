@@ -21,20 +21,31 @@ void FileThumbnailThread::requestThumbnail(DRTrack* track)
     m_pending = track;
 }
 
+void FileThumbnailThread::cancelPending()
+{
+    QMutexLocker reading(&m_readLock);
+    QMutexLocker lock(&m_lock);
+    m_pending = nullptr;
+}
+
 void FileThumbnailThread::run()
 {
     while (!m_stop.load()) {
         DRTrack* track = nullptr;
         {
-            QMutexLocker lock(&m_lock);
-            track = m_pending;
-            m_pending = nullptr;
+            QMutexLocker reading(&m_readLock);
+            {
+                QMutexLocker lock(&m_lock);
+                track = m_pending;
+                m_pending = nullptr;
+            }
+            if (track) {
+                track->loadArtwork();
+                m_reads.fetch_add(1);
+            }
         }
-        if (track) {
-            track->loadArtwork();
-            m_reads.fetch_add(1);
+        if (track)
             emit thumbnailDone(track);
-        }
         msleep(100);
     }
 }

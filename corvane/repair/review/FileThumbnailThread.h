@@ -19,6 +19,9 @@ public:
     ~FileThumbnailThread() override;
 
     void requestThumbnail(DRTrack* track);
+    // Drops the waiting request and returns once no read is under way, so that the
+    // records the tracks point into can be handed on or freed.
+    void cancelPending();
     // Ends the loop after its current pass; the owner waits for the thread afterwards.
     void stop() { m_stop.store(true); }
     // Artwork reads made so far.
@@ -33,6 +36,8 @@ protected:
 private:
     std::atomic<bool> m_stop{false};
     QMutex m_lock;
+    // Held from taking a request to the end of its read.
+    QMutex m_readLock;
     DRTrack* m_pending = nullptr;
     std::atomic<int> m_reads{0};
 };
