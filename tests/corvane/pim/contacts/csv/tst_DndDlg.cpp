@@ -1,6 +1,5 @@
 // The CSV column matching dialog: what it shows of the library's proposal and how each
 // drop, drag end and check box writes the matching records in place.
-#include "pim/contacts/csv/DeviceContactFields.h"
 #include "pim/contacts/csv/DndDlg.h"
 #include "pim/contacts/csv/DndListWidget.h"
 #include "pim/contacts/csv/DndTableWidget.h"
