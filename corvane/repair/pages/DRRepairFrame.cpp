@@ -1,9 +1,8 @@
 #include "repair/pages/DRRepairFrame.h"
 
-#include "repair/pages/LabelMovie.h"
+#include "repair/pages/DRFormParts.h"
 #include "repair/threads/DRRepairDBThread.h"
 
-#include <OvResourceMgr.h>
 #include <transfer/Repair.h>
 
 #include <QCoreApplication>
@@ -12,25 +11,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-QFrame* frameIn(QWidget* parent, const char* name)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    return f;
-}
-template <typename Layout>
-Layout* layoutOn(QWidget* w, const char* name)
-{
-    auto* l = new Layout(w);
-    l->setObjectName(QLatin1String(name));
-    l->setSpacing(0);
-    l->setContentsMargins(0, 0, 0, 0);
-    return l;
-}
-QSpacerItem* vSpacer() { return new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding); }
-QSpacerItem* hSpacer(int w = 20) { return new QSpacerItem(w, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
-} // namespace
+using namespace DRFormParts;
 
 DRRepairFrame::DRRepairFrame(QWidget* parent)
     : QFrame(parent)
@@ -52,45 +33,8 @@ DRRepairFrame::DRRepairFrame(QWidget* parent)
     tipLayout->addItem(hSpacer(40));
     topLayout->addWidget(tipRow);
     topLayout->addItem(vSpacer());
-    QFrame* middle = frameIn(frameTop, "frame_2");
-    auto* middleLayout = layoutOn<QHBoxLayout>(middle, "horizontalLayout_4");
-    QFrame* left = frameIn(middle, "frame_4");
-    auto* leftLayout = layoutOn<QHBoxLayout>(left, "horizontalLayout_2");
-    leftLayout->addItem(hSpacer());
-    m_labelPicture = new QLabel(left);
-    m_labelPicture->setObjectName(QStringLiteral("labelPicture"));
-    m_labelPicture->setMinimumSize(119, 120);
-    leftLayout->addWidget(m_labelPicture);
-    QFrame* right = frameIn(middle, "frame_3");
-    auto* rightLayout = layoutOn<QHBoxLayout>(right, "horizontalLayout_3");
-    m_labelProgress = new QLabel(right);
-    m_labelProgress->setObjectName(QStringLiteral("labelProgress"));
-    // The text takes what the right half offers: file names come and go as they are found.
-    m_labelProgress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_labelProgress->setWordWrap(true);
-    m_labelProgress->setMinimumSize(200, 0);
-    rightLayout->addWidget(m_labelProgress);
-    rightLayout->addItem(hSpacer());
-    middleLayout->addWidget(left, 1);
-    middleLayout->addWidget(right, 1);
-    topLayout->addWidget(middle);
-    topLayout->addItem(vSpacer());
-    top->addWidget(frameTop);
-    QFrame* bottom = frameIn(this, "bottomToolBar");
-    auto* bottomLayout = layoutOn<QVBoxLayout>(bottom, "verticalLayout_3");
-    bottomLayout->addItem(vSpacer());
-    m_labelProgressBar = new QLabel(bottom);
-    m_labelProgressBar->setObjectName(QStringLiteral("labelProgressBar"));
-    m_labelProgressBar->setMinimumSize(700, 20);
-    m_labelProgressBar->setMaximumSize(16777215, 20);
-    bottomLayout->addWidget(m_labelProgressBar);
-    bottomLayout->addItem(vSpacer());
-    top->addWidget(bottom);
-
-    const double z = OvResourceMgr::getZoomDPI();
-    m_labelPicture->setFixedSize(int(119 * z), int(120 * z));
-    m_labelProgressBar->setMinimumHeight(int(20 * z));
-    m_labelProgressBar->setMaximumHeight(int(20 * z));
+    m_progress.build(this, top, frameTop, topLayout, {"frame_2", "horizontalLayout_4", "frame_4"}, 700);
+    m_progress.progressLabel()->setMinimumSize(200, 0);
     retranslateForm();
 }
 
@@ -116,8 +60,7 @@ void DRRepairFrame::startRepair(IIPod* device, RestoreItemList* list)
     m_device = device;
     m_list = list;
     m_succeeded = false;
-    m_pictureMovie.start();
-    m_progressMovie.start();
+    m_progress.start();
     auto* thread = new DRRepairDBThread(this);
     thread->setRepairData(device, list);
     connect(thread, &DRRepairDBThread::postProgressMessage, this, &DRRepairFrame::onGotScanProgressMessage);
@@ -137,21 +80,9 @@ void DRRepairFrame::onRepairFinished()
     emit repairFinished();
 }
 
-void DRRepairFrame::setScanImage(const QString& path)
-{
-    m_scanImage = path;
-    setLabelMovie(m_labelPicture, &m_pictureMovie, path);
-}
+QString DRRepairFrame::progressText() const { return m_progress.progressText(); }
 
-void DRRepairFrame::setProgressImage(const QString& path)
-{
-    m_progressImage = path;
-    setLabelMovie(m_labelProgressBar, &m_progressMovie, path);
-}
-
-QString DRRepairFrame::progressText() const { return m_labelProgress->text(); }
-
-void DRRepairFrame::onGotScanProgressMessage(const QString& text) { m_labelProgress->setText(text); }
+void DRRepairFrame::onGotScanProgressMessage(const QString& text) { m_progress.setProgressText(text); }
 
 void DRRepairFrame::changeEvent(QEvent* event)
 {

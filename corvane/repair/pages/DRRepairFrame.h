@@ -1,7 +1,8 @@
 #pragma once
 
+#include "repair/pages/DRProgressArea.h"
+
 #include <QFrame>
-#include <QMovie>
 #include <QPointer>
 #include <QString>
 
@@ -28,10 +29,10 @@ public:
     bool isRepairSucceeded() const { return m_succeeded; }
     bool holdsList() const { return m_list != nullptr; }
 
-    QString scanImage() const { return m_scanImage; }
-    void setScanImage(const QString& path);
-    QString progressImage() const { return m_progressImage; }
-    void setProgressImage(const QString& path);
+    QString scanImage() const { return m_progress.scanImage(); }
+    void setScanImage(const QString& path) { m_progress.setScanImage(path); }
+    QString progressImage() const { return m_progress.progressImage(); }
+    void setProgressImage(const QString& path) { m_progress.setProgressImage(path); }
 
     QString progressText() const;
 
@@ -52,16 +53,10 @@ private:
     void retranslateForm();
 
     QLabel* m_labelTip = nullptr;
-    QLabel* m_labelPicture = nullptr;
-    QLabel* m_labelProgress = nullptr;
-    QLabel* m_labelProgressBar = nullptr;
     IIPod* m_device = nullptr;
     RestoreItemList* m_list = nullptr;
     bool m_succeeded = false;
-    QString m_scanImage;
-    QString m_progressImage;
-    QMovie m_pictureMovie;
-    QMovie m_progressMovie;
+    DRProgressArea m_progress;
     // The running worker, kept only so the page can wait for it when it goes first.
     QPointer<DRRepairDBThread> m_thread;
 };

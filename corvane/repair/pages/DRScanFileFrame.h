@@ -1,7 +1,8 @@
 #pragma once
 
+#include "repair/pages/DRProgressArea.h"
+
 #include <QFrame>
-#include <QMovie>
 #include <QString>
 
 class DRScanFileThread;
@@ -27,10 +28,10 @@ public:
     // The worker's result, stored once before the thread ends.
     void storeScanResult(RestoreItemList* list) { m_list = list; }
 
-    QString scanImage() const { return m_scanImage; }
-    void setScanImage(const QString& path);
-    QString progressImage() const { return m_progressImage; }
-    void setProgressImage(const QString& path);
+    QString scanImage() const { return m_progress.scanImage(); }
+    void setScanImage(const QString& path) { m_progress.setScanImage(path); }
+    QString progressImage() const { return m_progress.progressImage(); }
+    void setProgressImage(const QString& path) { m_progress.setProgressImage(path); }
 
     QString progressText() const;
 
@@ -46,13 +47,7 @@ private slots:
 private:
     void endThread();
 
-    QLabel* m_labelPicture = nullptr;
-    QLabel* m_labelProgress = nullptr;
-    QLabel* m_labelProgressBar = nullptr;
     DRScanFileThread* m_thread = nullptr;
     RestoreItemList* m_list = nullptr;
-    QString m_scanImage;
-    QString m_progressImage;
-    QMovie m_pictureMovie;
-    QMovie m_progressMovie;
+    DRProgressArea m_progress;
 };

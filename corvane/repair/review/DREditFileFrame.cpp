@@ -1,6 +1,7 @@
 #include "repair/review/DREditFileFrame.h"
 
 #include "device/utils/TrackDisplayCustomStyle.h"
+#include "repair/pages/DRFormParts.h"
 #include "repair/review/DRID3EditDialog.h"
 #include "repair/review/DRMediaPreview.h"
 #include "repair/review/DRTrack.h"
@@ -32,16 +33,9 @@
 
 #include <utility>
 
-namespace {
+using DRFormParts::layoutOn;
 
-QVBoxLayout* vbox(QWidget* w, const char* name)
-{
-    auto* l = new QVBoxLayout(w);
-    l->setObjectName(QLatin1String(name));
-    l->setSpacing(0);
-    l->setContentsMargins(0, 0, 0, 0);
-    return l;
-}
+namespace {
 
 QToolButton* toolButton(QWidget* parent, const char* name)
 {
@@ -105,7 +99,7 @@ void DREditFileFrame::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DREditFileFrameClass"));
     resize(610, 463);
-    auto* outer = vbox(this, "verticalLayout");
+    auto* outer = layoutOn<QVBoxLayout>(this, "verticalLayout");
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("widget_2"));
     auto* topLayout = new QHBoxLayout(top);
@@ -115,7 +109,7 @@ void DREditFileFrame::buildForm()
 
     auto* list = new QFrame(top);
     list->setObjectName(QStringLiteral("frameList"));
-    auto* listLayout = vbox(list, "verticalLayout_8");
+    auto* listLayout = layoutOn<QVBoxLayout>(list, "verticalLayout_8");
     m_table = new dredittableview(list);
     m_table->setObjectName(QStringLiteral("tableViewInDB"));
     m_table->setFrameShape(QFrame::NoFrame);
@@ -131,15 +125,15 @@ void DREditFileFrame::buildForm()
 
     auto* right = new QFrame(top);
     right->setObjectName(QStringLiteral("frameRight"));
-    auto* rightLayout = vbox(right, "verticalLayout_7");
+    auto* rightLayout = layoutOn<QVBoxLayout>(right, "verticalLayout_7");
     auto* content = new QFrame(right);
     content->setObjectName(QStringLiteral("frameRightContent"));
     content->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     content->setMinimumSize(200, 0);
-    auto* contentLayout = vbox(content, "verticalLayout_6");
+    auto* contentLayout = layoutOn<QVBoxLayout>(content, "verticalLayout_6");
     auto* status = new QFrame(content);
     status->setObjectName(QStringLiteral("frame"));
-    auto* statusLayout = vbox(status, "verticalLayout_9");
+    auto* statusLayout = layoutOn<QVBoxLayout>(status, "verticalLayout_9");
     m_label = new QLabel(status);
     m_label->setObjectName(QStringLiteral("label"));
     m_textEdit = new QTextEdit(status);

@@ -83,6 +83,18 @@ QLabel* label(QWidget* parent, const char* name)
     return l;
 }
 
+// A number and its total side by side, the "of" label between them.
+QHBoxLayout* numberOfTotal(const char* name, QLineEdit* number, QLabel* of, QLineEdit* total)
+{
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QLatin1String(name));
+    row->setSpacing(0);
+    row->addWidget(number);
+    row->addWidget(of);
+    row->addWidget(total);
+    return row;
+}
+
 int* numberField(RestoreItem* item, int i)
 {
     switch (i) {
@@ -188,23 +200,11 @@ void DRID3EditDialog::buildForm()
     grid->addWidget(m_lblAlbumArtist, 4, 0, 1, 2);
     grid->addWidget(m_lblTrackNumber, 4, 2, 1, 1);
     grid->addWidget(m_albumArtist, 5, 0, 1, 2);
-    auto* trackRow = new QHBoxLayout;
-    trackRow->setObjectName(QStringLiteral("horizontalLayout_10"));
-    trackRow->setSpacing(0);
-    trackRow->addWidget(m_trackNumber);
-    trackRow->addWidget(m_lblTrackOf);
-    trackRow->addWidget(m_maxTrackNumber);
-    grid->addLayout(trackRow, 5, 2, 1, 1);
+    grid->addLayout(numberOfTotal("horizontalLayout_10", m_trackNumber, m_lblTrackOf, m_maxTrackNumber), 5, 2, 1, 1);
     grid->addWidget(m_lblAlbum, 6, 0, 1, 2);
     grid->addWidget(m_lblDiscNumber, 6, 2, 1, 1);
     grid->addWidget(m_album, 7, 0, 1, 2);
-    auto* discRow = new QHBoxLayout;
-    discRow->setObjectName(QStringLiteral("horizontalLayout_11"));
-    discRow->setSpacing(0);
-    discRow->addWidget(m_discNumber);
-    discRow->addWidget(m_lblDiscOf);
-    discRow->addWidget(m_maxDiscNumber);
-    grid->addLayout(discRow, 7, 2, 1, 1);
+    grid->addLayout(numberOfTotal("horizontalLayout_11", m_discNumber, m_lblDiscOf, m_maxDiscNumber), 7, 2, 1, 1);
     grid->addWidget(m_lblGrouping, 8, 0, 1, 2);
     grid->addWidget(m_lblBPM, 8, 2, 1, 1);
     grid->addWidget(m_grouping, 9, 0, 1, 2);

@@ -1,5 +1,7 @@
 #include "repair/review/DRMediaPreview.h"
 
+#include "repair/pages/DRFormParts.h"
+
 #include "device/nodes/TrackSelectMsgData.h"
 #include "device/utils/SharedUtils.h"
 
@@ -22,6 +24,8 @@
 
 #include <cstring>
 
+using DRFormParts::layoutOn;
+
 namespace {
 
 QToolButton* toolButton(QWidget* parent, const char* name)
@@ -30,15 +34,6 @@ QToolButton* toolButton(QWidget* parent, const char* name)
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
     return b;
-}
-
-QVBoxLayout* vbox(QWidget* w, const char* name)
-{
-    auto* l = new QVBoxLayout(w);
-    l->setObjectName(QLatin1String(name));
-    l->setSpacing(0);
-    l->setContentsMargins(0, 0, 0, 0);
-    return l;
 }
 
 QString clock(int seconds) { return QTime(0, 0).addSecs(qMax(0, seconds)).toString(QStringLiteral("hh:mm:ss")); }
@@ -97,10 +92,10 @@ DRMediaPreview::~DRMediaPreview()
 
 void DRMediaPreview::buildForm()
 {
-    auto* main = vbox(this, "verticalLayout_4");
+    auto* main = layoutOn<QVBoxLayout>(this, "verticalLayout_4");
     auto* previewFrame = new QFrame(this);
     previewFrame->setObjectName(QStringLiteral("Previewframe"));
-    auto* previewLayout = vbox(previewFrame, "verticalLayout_2");
+    auto* previewLayout = layoutOn<QVBoxLayout>(previewFrame, "verticalLayout_2");
     auto* header = new QFrame(previewFrame);
     header->setObjectName(QStringLiteral("frmPlayerHeader"));
     auto* headerLayout = new QHBoxLayout(header);
@@ -127,10 +122,10 @@ void DRMediaPreview::buildForm()
 
     auto* ctrl = new QFrame(this);
     ctrl->setObjectName(QStringLiteral("PreivewCtrlFrame"));
-    auto* ctrlLayout = vbox(ctrl, "verticalLayout_3");
+    auto* ctrlLayout = layoutOn<QVBoxLayout>(ctrl, "verticalLayout_3");
     auto* seekFrame = new QFrame(ctrl);
     seekFrame->setObjectName(QStringLiteral("frmSlidePreviewProcess"));
-    auto* seekLayout = vbox(seekFrame, "verticalLayout_10");
+    auto* seekLayout = layoutOn<QVBoxLayout>(seekFrame, "verticalLayout_10");
     seekLayout->setSpacing(6);
     m_seekBar = new OvPlaySeekingBar(seekFrame);
     m_seekBar->setObjectName(QStringLiteral("SlidePreviewProcess"));

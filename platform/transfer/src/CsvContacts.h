@@ -11,13 +11,10 @@
 struct CsvFieldMatch;
 
 // Contacts as CSV files of the common address books. Columns are tied to the device's
-// contact fields (deviceFields(), the names the field-matching dialog shows); the writers
-// use the column sets of Hotmail (0), Google (1), Yahoo (2) and Outlook (3).
+// contact fields (deviceContactFieldNames, the names the field-matching dialog shows); the
+// writers use the column sets of Hotmail (0), Google (1), Yahoo (2) and Outlook (3).
 namespace CsvContacts {
 
-// The device contact fields, ending with a null pointer. The strings live as long as the
-// program.
-const char* const* deviceFields();
 // The constant string of a device field name (compared by content), or null.
 const char* deviceField(const QByteArray& name);
 

@@ -174,6 +174,29 @@ bool inContactsTransaction(const QString& folder, QString* error, Body body)
 // A relative attachment name that stays inside its folder, or empty.
 QString plainRelative(const QString& name) { return SafePath::isPlainRelative(name) ? name : QString(); }
 
+// Commits a transaction whose steps all went well, or rolls it back; true when committed.
+bool commitOrRollback(QSqlDatabase& d, bool ok)
+{
+    ok = ok && d.commit();
+    if (!ok)
+        d.rollback();
+    return ok;
+}
+
+// Ends a deletion of messages: once its rows are gone for good, so are the attachment
+// files they named (a name that would leave the folder is kept away from).
+bool finishDeletion(QSqlDatabase& d, bool ok, const QString& folder, const QStringList& files)
+{
+    if (!commitOrRollback(d, ok))
+        return false;
+    const DeviceFolder dir(folder);
+    for (const QString& name : files) {
+        if (!plainRelative(name).isEmpty())
+            dir.removeFile(name);
+    }
+    return true;
+}
+
 } // namespace
 
 QString contactsPath(const QString& folder) { return folder + QStringLiteral("/PIM/addressbook.db"); }
@@ -471,10 +494,7 @@ bool addConversation(const QString& folder, const QStringList& participants, con
             ok = ok && a.exec();
         }
     }
-    ok = ok && d.commit();
-    if (!ok)
-        d.rollback();
-    return ok;
+    return commitOrRollback(d, ok);
 }
 
 bool addCalls(const QString& folder, const QList<Call>& calls)
@@ -497,10 +517,7 @@ bool addCalls(const QString& folder, const QList<Call>& calls)
         q.bindValue(3, c.flags);
         ok = q.exec();
     }
-    ok = ok && d.commit();
-    if (!ok)
-        d.rollback();
-    return ok;
+    return commitOrRollback(d, ok);
 }
 
 bool copyStore(const QString& dbFile, const QString& targetFolder, const QString& name, QString* error)
@@ -582,17 +599,7 @@ bool deleteConversation(const QString& folder, qint64 groupId)
         del.bindValue(0, groupId);
         ok = ok && del.exec();
     }
-    ok = ok && d.commit();
-    if (!ok) {
-        d.rollback();
-        return false;
-    }
-    const DeviceFolder dir(folder);
-    for (const QString& name : std::as_const(files)) {
-        if (!plainRelative(name).isEmpty())
-            dir.removeFile(name);
-    }
-    return true;
+    return finishDeletion(d, ok, folder, files);
 }
 
 bool deleteMessages(const QString& folder, const QList<QPair<qint64, qint64>>& items)
@@ -631,17 +638,7 @@ bool deleteMessages(const QString& folder, const QList<QPair<qint64, qint64>>& i
             ok = ok && byId.exec() && byId.numRowsAffected() == 1;
         }
     }
-    ok = ok && d.commit();
-    if (!ok) {
-        d.rollback();
-        return false;
-    }
-    const DeviceFolder dir(folder);
-    for (const QString& name : std::as_const(files)) {
-        if (!plainRelative(name).isEmpty())
-            dir.removeFile(name);
-    }
-    return true;
+    return finishDeletion(d, ok, folder, files);
 }
 
 } // namespace PimStore

@@ -191,6 +191,30 @@ int SimDeviceTool::usage(const QString& command)
     return 0;
 }
 
+bool SimDeviceTool::takeOnlyDevice(QStringList& args, QString* name, QString* folder)
+{
+    if (!takeDevice(args, name, folder))
+        return false;
+    if (!args.isEmpty()) {
+        fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
+        return false;
+    }
+    return true;
+}
+
+bool SimDeviceTool::changeConfig(const QString& folder, const std::function<void(DeviceConfig&)>& change)
+{
+    const DeviceFolder dir(folder);
+    DeviceConfig c;
+    c.load(dir);
+    change(c);
+    if (!c.save(dir)) {
+        fail(QStringLiteral("could not write %1").arg(folder));
+        return false;
+    }
+    return true;
+}
+
 bool SimDeviceTool::takeOption(QStringList& args, const QString& option, QString* value, bool* error)
 {
     const int i = args.indexOf(option);
@@ -621,10 +645,8 @@ int SimDeviceTool::cmdAdd(QStringList args)
 int SimDeviceTool::cmdPlug(QStringList args, bool plug)
 {
     QString name, folder;
-    if (!takeDevice(args, &name, &folder))
+    if (!takeOnlyDevice(args, &name, &folder))
         return 2;
-    if (!args.isEmpty())
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
     const DeviceFolder dir(folder);
     const QString marker = QStringLiteral("CONNECTED");
     if (plug) {
@@ -640,16 +662,12 @@ int SimDeviceTool::cmdPlug(QStringList args, bool plug)
 int SimDeviceTool::cmdLock(QStringList args, bool lock)
 {
     QString name, folder;
-    if (!takeDevice(args, &name, &folder))
+    if (!takeOnlyDevice(args, &name, &folder))
         return 2;
-    if (!args.isEmpty())
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
-    const DeviceFolder dir(folder);
-    DeviceConfig c;
-    c.load(dir);
-    c.passcode = lock ? QStringLiteral("locked") : QStringLiteral("unlocked");
-    if (!c.save(dir))
-        return fail(QStringLiteral("could not write %1").arg(folder));
+    if (!changeConfig(folder, [lock](DeviceConfig& c) {
+            c.passcode = lock ? QStringLiteral("locked") : QStringLiteral("unlocked");
+        }))
+        return 1;
     m_out << (lock ? "locked " : "unlocked ") << name << Qt::endl;
     return 0;
 }
@@ -664,13 +682,12 @@ int SimDeviceTool::cmdTrust(QStringList args, bool trust)
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
     if (trust && ios7)
         return fail(QStringLiteral("--ios7 goes with untrust"), 2);
-    const DeviceFolder dir(folder);
-    DeviceConfig c;
-    c.load(dir);
-    c.trust = trust ? QStringLiteral("trusted") : ios7 ? QStringLiteral("ios7") : QStringLiteral("untrusted");
-    if (!c.save(dir))
-        return fail(QStringLiteral("could not write %1").arg(folder));
-    m_out << name << " trust: " << c.trust << Qt::endl;
+    const QString state = trust  ? QStringLiteral("trusted")
+                          : ios7 ? QStringLiteral("ios7")
+                                 : QStringLiteral("untrusted");
+    if (!changeConfig(folder, [&state](DeviceConfig& c) { c.trust = state; }))
+        return 1;
+    m_out << name << " trust: " << state << Qt::endl;
     return 0;
 }
 
@@ -748,10 +765,8 @@ int SimDeviceTool::cmdITunes(QStringList args)
 int SimDeviceTool::cmdDelete(QStringList args)
 {
     QString name, folder;
-    if (!takeDevice(args, &name, &folder))
+    if (!takeOnlyDevice(args, &name, &folder))
         return 2;
-    if (!args.isEmpty())
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.first()), 2);
     // takeDevice made sure the folder is no link; QDir never descends into links inside it.
     if (!QDir(folder).removeRecursively())
         return fail(QStringLiteral("could not delete %1").arg(folder));

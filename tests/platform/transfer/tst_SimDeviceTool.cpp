@@ -85,6 +85,9 @@ void tst_SimDeviceTool::badArgumentsAreRefused_data()
     QTest::addRow("bad setting") << QStringList{"set", "dev", "Colour=red"} << 2 << "KEY=NUMBER";
     QTest::addRow("unknown setting") << QStringList{"set", "dev", "Colour=1"} << 2 << "unknown key";
     QTest::addRow("too many tracks") << QStringList{"populate", "dev", "--tracks", "100000"} << 2 << "--tracks";
+    for (const char* command : {"plug", "unplug", "lock", "unlock", "trust", "delete"})
+        QTest::addRow("%s with an extra argument", command)
+                << QStringList{command, "dev", "now"} << 2 << "unexpected argument \"now\"";
 }
 
 void tst_SimDeviceTool::badArgumentsAreRefused()
@@ -97,6 +100,9 @@ void tst_SimDeviceTool::badArgumentsAreRefused()
     QVERIFY2(out.contains(message), qPrintable(out));
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("x"))));
     QVERIFY(!QFileInfo::exists(QDir::cleanPath(m_root.path() + QStringLiteral("/../escape"))));
+    // A refused command leaves the device as it was.
+    QVERIFY(QFileInfo::exists(m_root.filePath(QStringLiteral("dev/Device.ini"))));
+    QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("dev/CONNECTED"))));
 }
 
 void tst_SimDeviceTool::presetsDescribeTheirDevice_data()

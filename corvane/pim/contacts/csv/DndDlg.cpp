@@ -1,7 +1,6 @@
 #include "pim/contacts/csv/DndDlg.h"
 
 #include "device/utils/TrackDisplayCustomStyle.h"
-#include "pim/contacts/csv/DeviceContactFields.h"
 #include "pim/contacts/csv/DndListWidget.h"
 #include "pim/contacts/csv/DndTableWidget.h"
 #include "pim/contacts/csv/ElidedItemToolTip.h"

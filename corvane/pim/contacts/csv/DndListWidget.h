@@ -1,11 +1,12 @@
 #pragma once
 
+#include "pim/contacts/csv/DndFieldWidget.h"
+
 #include <QPoint>
-#include <QTableWidget>
 
 // The list of device fields not matched to a column. Its fields are dragged onto the
 // matching table, and fields dragged off the table come back here.
-class DndListWidget : public QTableWidget
+class DndListWidget : public DndFieldWidget
 {
     Q_OBJECT
 public:
@@ -16,21 +17,11 @@ public:
     void insertFieldName(const QString& name, bool fromSelf);
     void insertFieldName(const QString& name, bool fromSelf, const QPoint& viewportPos);
     // Drags the current field; it leaves the list when the drop takes it.
-    void dragFieldName();
+    void dragFieldName() override;
     // The end of a drag of the item: a move takes it out of the list.
-    void finishDrag(QTableWidgetItem* item, Qt::DropAction action);
+    void finishDrag(QTableWidgetItem* item, Qt::DropAction action) override;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    void dragItem(QTableWidgetItem* item);
-
-    int m_pressX = 0;
-    int m_pressY = 0;
+    bool takeDrop(const QString& name, bool fromSelf, const QPoint& viewportPos) override;
 };

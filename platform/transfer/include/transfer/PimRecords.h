@@ -161,6 +161,11 @@ struct CsvFieldMatch
     CsvFieldMatch* next;
 };
 
+// The device contact fields a CSV column may fill, in the order the matching dialog lists
+// them; a null pointer ends the table. The strings live as long as the program, so a
+// column's match may point at them.
+TRANSFER_EXPORT extern const char* const deviceContactFieldNames[];
+
 // Messages.
 struct SmsGroup
 {

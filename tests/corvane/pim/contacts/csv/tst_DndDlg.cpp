@@ -1,6 +1,5 @@
 // The CSV column matching dialog: what it shows of the library's proposal and how each
 // drop, drag end and check box writes the matching records in place.
-#include "pim/contacts/csv/DeviceContactFields.h"
 #include "pim/contacts/csv/DndDlg.h"
 #include "pim/contacts/csv/DndListWidget.h"
 #include "pim/contacts/csv/DndTableWidget.h"
@@ -8,7 +7,9 @@
 #include <transfer/PimRecords.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
 
 #include <list>
@@ -75,6 +76,8 @@ private slots:
     void checkingAnUnmatchedRowMatchesNothing();
     void dropBelowTheLastRowChangesNothing();
     void aFieldProposedTwiceLeavesTheListOnce();
+    void dropEventsCarryTheFieldName_data();
+    void dropEventsCarryTheFieldName();
 };
 
 void tst_DndDlg::showsTheProposal()
@@ -225,6 +228,62 @@ void tst_DndDlg::aFieldProposedTwiceLeavesTheListOnce()
     dialog.setMatchData(m.first(), QString());
     QCOMPARE(dialog.fieldList()->rowCount(), 60);
     QVERIFY(!listNames(dialog.fieldList()).contains(QStringLiteral("home phone")));
+}
+
+void tst_DndDlg::dropEventsCarryTheFieldName_data()
+{
+    QTest::addColumn<bool>("onTable");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("belowRows");
+    QTest::addColumn<bool>("accepted");
+    const QString text = QStringLiteral("text/plain");
+    const QString other = QStringLiteral("application/octet-stream");
+    QTest::addRow("text onto a table row") << true << text << false << true;
+    QTest::addRow("text below the table's rows") << true << text << true << false;
+    QTest::addRow("text onto the list") << false << text << false << true;
+    QTest::addRow("other data onto a table row") << true << other << false << false;
+    QTest::addRow("other data onto the list") << false << other << false << false;
+}
+
+// The drag events as a drag from another widget delivers them: only a field name as text
+// is taken, and the drop lands where the table or list puts it.
+void tst_DndDlg::dropEventsCarryTheFieldName()
+{
+    QFETCH(bool, onTable);
+    QFETCH(QString, format);
+    QFETCH(bool, belowRows);
+    QFETCH(bool, accepted);
+    Matching m{{"A", nullptr}};
+    DndDlg dialog;
+    dialog.setMatchData(m.first(), QString());
+    dialog.show();
+    DndTableWidget* table = dialog.table();
+    DndListWidget* list = dialog.fieldList();
+    QTableWidget* target = onTable ? static_cast<QTableWidget*>(table) : list;
+    const QRect row = onTable ? table->visualItemRect(table->item(0, 1)) : list->visualItemRect(list->item(0, 0));
+    const QPoint pos(row.center().x(), belowRows ? row.bottom() + 40 : row.center().y());
+    QVERIFY(pos.y() < target->viewport()->height());
+    const QString name = QStringLiteral("pager");
+    QMimeData mime;
+    mime.setData(format, name.toUtf8());
+    const bool text = format == QStringLiteral("text/plain");
+
+    QDragEnterEvent enter(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &enter);
+    QCOMPARE(enter.isAccepted(), text);
+    QDragMoveEvent move(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &move);
+    QCOMPARE(move.isAccepted(), text);
+    QDropEvent drop(QPointF(pos), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(drop.dropAction(), Qt::MoveAction);
+
+    QCOMPARE(table->item(0, 2)->data(Qt::UserRole).toString(), onTable && accepted ? name : QString());
+    QCOMPARE(listNames(list).count(name), !onTable && accepted ? 2 : 1);
+    if (!onTable && accepted)
+        QCOMPARE(list->item(0, 0)->data(Qt::UserRole).toString(), name);
 }
 
 int main(int argc, char** argv)
