@@ -110,6 +110,13 @@ FfDvdTitleItem::FfDvdTitleItem(const QString& root, const DvdTitle& title, int m
     adoptInput(std::move(block));
 }
 
+FfVideoModelItem* FfDvdTitleItem::clone() const
+{
+    auto* copy = new FfDvdTitleItem(m_root, m_title, m_mode, QString());
+    copy->copyStateFrom(*this);
+    return copy;
+}
+
 QStringList FfDvdTitleItem::inputArguments() const
 {
     // A title's sound streams may start late in the stream: look further than usual.

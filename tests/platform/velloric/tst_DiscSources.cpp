@@ -395,15 +395,22 @@ void tst_DiscSources::rowsMoveWithinTheirParent()
     QCOMPARE(model.itemByModelIndex(model.nextPlayItem(firstTitle)), disc->child(1));
     QCOMPARE(model.itemByModelIndex(model.nextPlayItem(model.index(1, 0, discIndex))),
              model.itemByModelIndex(model.index(1, 0)));
-    // DVD titles reach ffmpeg through its one standard input: they cannot share an
-    // output, with each other or with a file.
-    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), model.index(1, 0, discIndex)}));
+    // DVD titles are parts like files, with each other and beside files; the disc's
+    // own row is no part.
+    QVERIFY(model.isMergeCanPerformed({model.index(0, 0, discIndex), model.index(1, 0, discIndex)}));
     const QModelIndex file = model.nextPlayItem(model.index(1, 0, discIndex));
-    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), file}));
-    // Not even beside two files: the title would be left out without a word.
+    QVERIFY(model.isMergeCanPerformed({model.index(0, 0, discIndex), file}));
+    QVERIFY(!model.isMergeCanPerformed({discIndex, file}));
     const QModelIndex other = model.nextPlayItem(file);
-    QVERIFY(model.isMergeCanPerformed({file, other}));
-    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), file, other}));
+    QVERIFY(model.isMergeCanPerformed({model.index(0, 0, discIndex), file, other}));
+    QVERIFY(model.appendMergedItem({file, model.index(0, 0, discIndex), other}));
+    // In the list's order: the title first; its copy stays a title of that disc.
+    const FfVideoModelItem* merged = model.itemByModelIndex(model.index(model.rowCount() - 1, 0));
+    QCOMPARE(merged->childCount(), 3);
+    QCOMPARE(merged->child(0)->sourceKind(), int(FfVideoModelItem::DvdTitleSource));
+    QCOMPARE(merged->child(0)->inputArguments(), disc->child(0)->inputArguments());
+    QCOMPARE(merged->child(0)->duration(), disc->child(0)->duration());
+    QVERIFY(merged->child(0)->isSourceAvailable());
 }
 
 QTEST_MAIN(tst_DiscSources)
