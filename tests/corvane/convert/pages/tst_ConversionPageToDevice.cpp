@@ -1,8 +1,9 @@
 // The video converter page on a simulated iPhone: a dropped file and a DVD loaded from a
 // "drive", the file trimmed in the edit dialog, the checked list sent to the phone with
 // the tool bar's button; and two files merged into one output, one of them with a
-// watermark. The device model converts and transfers; every output is checked with
-// ffprobe, the watermark in a decoded picture.
+// watermark; and a DVD title merged with a file. The device model converts and
+// transfers; every output is checked with ffprobe, the watermark and the order of the
+// parts in decoded pictures.
 
 #include "ConversionRunFixture.h"
 #include "DeviceModelFixture.h"
@@ -23,7 +24,9 @@
 #include <velloric/Velloric.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QItemSelectionModel>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +67,7 @@ private slots:
 
     void checkedListIsConvertedAndTransferred();
     void mergedItemIsOneTrackOnThePhone();
+    void mergedDvdTitleIsOneTrackOnThePhone();
 
 private:
     QString m_dvd;
@@ -220,9 +224,69 @@ void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
     ToolBarCommands::reset();
 }
 
+void tst_ConversionPageToDevice::mergedDvdTitleIsOneTrackOnThePhone()
+{
+    ToolBarCommands::installDeviceCommands(m_model);
+    FfVideoForm page;
+    page.setDVDRipMode(false);
+    FfVideoModel* list = m_model->videoConverterModel();
+    page.setModel(list);
+    page.resize(1000, 600);
+    page.show();
+    m_model->onVideoConverterSelected();
+    QSignalSpy appended(list, &FfVideoModel::filesAppended);
+    page.onFfVideoViewFileDropped({media(QStringLiteral("night.mp4"))});
+    QVERIFY(appended.wait(20000));
+    page.setDVDRomDrive(m_dvd);
+    OvSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), false);
+    page.onActLoadDVDRom();
+    QVERIFY(list->getDVDItem());
+    QCOMPARE(list->rowCount(), 2);
+
+    // The dark clip and the DVD's second title (3 s) selected together and merged: no
+    // message, one merged item after them.
+    const QModelIndex title = list->index(1, 0, list->itemIndex(list->getDVDItem(), 0));
+    page.videoView()->selectItem(list->index(0, 0));
+    page.videoView()->selectionModel()->select(title, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(page.videoView()->selectedItems().size(), 2);
+    page.btnMerge->click();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(list->rowCount(), 3);
+    page.onActUncheckAll();
+    QVERIFY(list->setData(list->index(2, 0), Qt::Checked, Qt::CheckStateRole));
+
+    auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
+    QVERIFY(toDevice->isEnabled());
+    const int before = phoneTracks();
+    TransferRunDriver driver;
+    toDevice->click();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
+    QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));
+    QCOMPARE(phoneTracks(), before + 1);
+
+    // One file as long as both parts: dark first, then the title's bright test picture.
+    QCOMPARE(cacheFiles(), QStringList{QStringLiteral("night_merged.mp4")});
+    const QString output = m_cache.filePath(QStringLiteral("night_merged.mp4"));
+    const QJsonObject probed = ConversionFixture::probe(output);
+    QVERIFY2(qAbs(ConversionFixture::duration(probed) - 5.0) < 0.5,
+             qPrintable(QString::number(ConversionFixture::duration(probed))));
+    const QImage dark = ConversionFixture::frameAt(output, 1.0);
+    const QImage bright = ConversionFixture::frameAt(output, 3.5);
+    QVERIFY(!dark.isNull() && !bright.isNull());
+    QVERIFY(ConversionFixture::brightness(dark, dark.rect()) < 40);
+    QVERIFY(ConversionFixture::brightness(bright, bright.rect()) > 90);
+    // The title's copy made for the merge is gone.
+    QVERIFY(QDir::temp().entryList({QStringLiteral("corvane-merge-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    list->removeAll();
+    ToolBarCommands::reset();
+}
+
 int main(int argc, char** argv)
 {
-    DeviceTestEnvironment::isolateWithSimulatedDevices();
+    const QString base = DeviceTestEnvironment::isolateWithSimulatedDevices();
+    // A temporary folder of the test's own, in which nothing of a merge may be left.
+    QDir().mkpath(base + QStringLiteral("/tmp"));
+    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
     QApplication app(argc, argv);
     tst_ConversionPageToDevice test;
     return QTest::qExec(&test, argc, argv);
