@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -165,6 +166,17 @@ QStringList FfDvdTitleItem::inputArguments() const
 
 std::unique_ptr<FfSourceFeed> FfDvdTitleItem::openSourceFeed() const
 {
+    // The disc in a drive may have been changed since the title was listed (a merged item
+    // keeps its titles when their disc goes): only the same title, in the same sectors,
+    // is read, never whatever the other disc holds there.
+    QList<DvdTitle> titles;
+    if (!DvdDisc::readTitles(m_root, DvdDisc::ParserMode, {m_title.titleSet}, titles, nullptr, nullptr))
+        return nullptr;
+    const bool same = std::any_of(titles.cbegin(), titles.cend(), [this](const DvdTitle& title) {
+        return title.number == m_title.number && title.cells == m_title.cells;
+    });
+    if (!same)
+        return nullptr;
     return DvdDisc::openFeed(m_root, m_title, m_mode);
 }
 

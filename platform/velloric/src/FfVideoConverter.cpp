@@ -216,7 +216,8 @@ bool FfVideoConverter::Private::extractFedParts(const FfVideoModelItem* merged)
         FfFeedExtractor::Source source;
         source.feed = part->openSourceFeed();
         if (!source.feed) {
-            lastError = tr("The source \"%1\" cannot be read.").arg(QDir::toNativeSeparators(part->filePath()));
+            lastError = tr("\"%1\" cannot be read from \"%2\": the disc is missing, damaged or another one.")
+                                .arg(part->name(), QDir::toNativeSeparators(part->filePath()));
             stop(true);
             return false;
         }

@@ -55,6 +55,11 @@
     <name>FfVideoConverter</name>
     <message>
         <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>"%1" cannot be read from "%2": the disc is missing, damaged or another one.</source>
+        <translation>"%1" kann nicht von "%2" gelesen werden: Die Disc fehlt, ist beschädigt oder es ist eine andere.</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
         <source>No temporary folder can be made in "%1".</source>
         <translation>In "%1" kann kein temporärer Ordner angelegt werden.</translation>
     </message>

@@ -38,6 +38,7 @@ private slots:
     void dvdTitlesAreMerged_data();
     void dvdTitlesAreMerged();
     void dvdTitlesAreWrittenInTheirOrder();
+    void unreadableTitleFailsTheOutput_data();
     void unreadableTitleFailsTheOutput();
     void fullTemporaryDiskFailsTheOutput();
     void cancelStopsTheTitlesCopy();
@@ -488,30 +489,59 @@ void tst_MergedItems::dvdTitlesAreWrittenInTheirOrder()
     QVERIFY2(qRed(black) < 60 && qGreen(black) < 60 && qBlue(black) < 60, qPrintable(QString::number(black, 16)));
 }
 
+void tst_MergedItems::unreadableTitleFailsTheOutput_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("title");
+    QTest::addColumn<QString>("message");
+    // The title set's information files stay whole; its title ends a third of the way.
+    QTest::addRow("a title cut short") << "cut" << 2 << "\"%1\" could not be read to the end of \"Title 2\"";
+    // Another disc in the drive since the titles were listed: its first title lies in
+    // other sectors and is not read in place of the one merged.
+    QTest::addRow("another disc in the drive") << "swap" << 1 << "\"Title 1\" cannot be read from \"%1\"";
+}
+
 void tst_MergedItems::unreadableTitleFailsTheOutput()
 {
-    // A copy of the disc whose first title set ends half-way: its information files are
-    // whole, its title cannot be read to the end.
+    QFETCH(QString, change);
+    QFETCH(int, title);
+    QFETCH(QString, message);
     QTemporaryDir work;
-    const QString root = work.filePath(QStringLiteral("DAMAGED"));
+    const QString root = work.filePath(QStringLiteral("DRIVE"));
     QVERIFY(QDir().mkpath(root + QStringLiteral("/VIDEO_TS")));
     for (const QString& name : QDir(m_dvd + QStringLiteral("/VIDEO_TS")).entryList(QDir::Files))
         QVERIFY(QFile::copy(m_dvd + QStringLiteral("/VIDEO_TS/") + name, root + QStringLiteral("/VIDEO_TS/") + name));
     FfVideoModel model;
     QVERIFY(loadDvd(model, root, 2, {QStringLiteral("a.mp4")}));
-    QFile vob(root + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
-    QVERIFY(vob.resize(vob.size() / 3));
     const QModelIndex disc = model.itemIndex(model.getDVDItem(), 0);
     model.uncheckAll();
-    QVERIFY(model.appendMergedItem({model.index(1, 0), model.index(1, 0, disc)}));
+    QVERIFY(model.appendMergedItem({model.index(1, 0), model.index(title - 1, 0, disc)}));
     model.itemByModelIndex(model.index(2, 0))->setCheckState(Qt::Checked);
+    if (change == QLatin1String("cut")) {
+        QFile vob(root + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        QVERIFY(vob.resize(vob.size() / 3));
+    } else {
+        // A disc of one title, title 2's clip alone, authored where the first one was.
+        QVERIFY(QDir(root).removeRecursively());
+        QProcess author;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VIDEO_FORMAT"), QStringLiteral("PAL"));
+        author.setProcessEnvironment(env);
+        for (const QStringList& args :
+             {QStringList{QStringLiteral("-o"), root, QStringLiteral("-t"), media("title2.mpg")},
+              QStringList{QStringLiteral("-o"), root, QStringLiteral("-T")}}) {
+            author.start(QStringLiteral("dvdauthor"), args);
+            QVERIFY(author.waitForFinished(-1) && author.exitCode() == 0);
+        }
+    }
 
     QTemporaryDir out;
     QTemporaryDir temporary;
     QString error;
-    QVERIFY(convertAll(model, out.path(), &error, temporary.path()).isEmpty());
-    QVERIFY2(error.contains(QStringLiteral("could not be read")) && error.contains(QStringLiteral("Title 2")),
-             qPrintable(error));
+    QStringList arguments;
+    QVERIFY(convertAll(model, out.path(), &error, temporary.path(), &arguments).isEmpty());
+    QVERIFY2(error.contains(message.arg(QDir::toNativeSeparators(root))), qPrintable(error));
+    QVERIFY(arguments.isEmpty());
     QVERIFY(isEmptyFolder(out.path()));
     QVERIFY(isEmptyFolder(temporary.path()));
 }
