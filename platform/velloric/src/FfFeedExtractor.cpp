@@ -15,6 +15,8 @@
 struct FfFeedExtractor::Shared
 {
     std::atomic<bool> cancelled{false};
+    std::atomic<qint64> copied{0};
+    qint64 total = -1;
     std::mutex lock;
     std::condition_variable resumed;
     bool paused = false;
@@ -52,9 +54,9 @@ int writeAll(int fd, const char* data, qint64 size)
 }
 
 // Copies one source into a new file at path; mayGoOn says whether to go on (and waits
-// while the copy is paused).
+// while the copy is paused); copied counts the bytes written.
 FfFeedExtractor::Result copyOne(FfSourceFeed& feed, const QString& path, const std::function<bool()>& mayGoOn,
-                                int index)
+                                std::atomic<qint64>& copied, int index)
 {
     FfFeedExtractor::Result result;
     result.source = index;
@@ -84,6 +86,7 @@ FfFeedExtractor::Result copyOne(FfSourceFeed& feed, const QString& path, const s
             result.systemError = error;
             break;
         }
+        copied += got;
     }
     // Some file systems report a full disk only when the file is closed.
     if (::close(fd) != 0 && result.outcome == FfFeedExtractor::Done) {
@@ -124,6 +127,14 @@ void FfFeedExtractor::start(std::vector<Source> sources, QObject* context, std::
     // Each copy has its own state: a cancelled one that has not ended yet cannot touch it.
     m_shared = std::make_shared<Shared>();
     m_shared->running = true;
+    for (const Source& source : sources) {
+        const qint64 size = source.feed ? source.feed->size() : -1;
+        if (size < 0) {
+            m_shared->total = -1;
+            break;
+        }
+        m_shared->total = qMax<qint64>(0, m_shared->total) + size;
+    }
     auto shared = m_shared;
     auto owned = std::make_shared<std::vector<Source>>(std::move(sources));
     m_thread = QThread::create([shared, owned, context, done = std::move(done)] {
@@ -136,7 +147,7 @@ void FfFeedExtractor::start(std::vector<Source> sources, QObject* context, std::
                 break;
             }
             result = copyOne(
-                    *source.feed, source.path, [&shared] { return shared->mayGoOn(); }, i);
+                    *source.feed, source.path, [&shared] { return shared->mayGoOn(); }, shared->copied, i);
             // The disc is let go of as soon as its title is copied.
             source.feed.reset();
         }
@@ -173,3 +184,7 @@ void FfFeedExtractor::cancel()
 }
 
 bool FfFeedExtractor::isRunning() const { return m_shared->running; }
+
+qint64 FfFeedExtractor::copied() const { return m_shared->copied; }
+
+qint64 FfFeedExtractor::total() const { return m_shared->total; }

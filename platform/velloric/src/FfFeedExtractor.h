@@ -54,6 +54,9 @@ public:
     // Cancels the copy and waits for its thread; its done is not called.
     void stop();
     bool isRunning() const;
+    // Bytes copied so far, and how many there are in all (-1: not known).
+    qint64 copied() const;
+    qint64 total() const;
 
 private:
     struct Shared;

@@ -38,6 +38,7 @@ namespace {
 // How long a cancelled ffmpeg may take to finish its file before it is killed.
 constexpr int CancelGraceMs = 3000;
 constexpr int PreviewRefreshMs = 1000;
+constexpr int CopyRefreshMs = 500;
 constexpr int ErrorTailBytes = 16 * 1024;
 
 QString& logPath()
@@ -183,6 +184,8 @@ struct FfVideoConverter::Private
     std::unique_ptr<QTemporaryDir> workDir;
     FfFeedExtractor extractor;
     bool extracting = false;
+    // Redraws the copy's share while it runs.
+    QTimer copyTimer;
     // The copy ended while the part was paused: ffmpeg starts on continue.
     bool startPending = false;
     // Part number in the merged item -> the file its source was copied to.
@@ -230,6 +233,7 @@ bool FfVideoConverter::Private::extractFedParts(const FfVideoModelItem* merged)
     if (sources.empty())
         return true;
     extracting = true;
+    copyTimer.start();
     q->update();
     qCDebug(lcVelloric) << "copying" << sources.size() << "fed parts into" << workDir->path();
     extractor.start(std::move(sources), q, [this, parts](const FfFeedExtractor::Result& result) {
@@ -243,6 +247,7 @@ bool FfVideoConverter::Private::extractFedParts(const FfVideoModelItem* merged)
 void FfVideoConverter::Private::extractionEnded(const FfFeedExtractor::Result& result)
 {
     extracting = false;
+    copyTimer.stop();
     q->update();
     if (state == State::Idle)
         return;
@@ -324,6 +329,8 @@ FfVideoConverter::FfVideoConverter(QWidget* parent)
             d->process->kill();
         }
     });
+    d->copyTimer.setInterval(CopyRefreshMs);
+    connect(&d->copyTimer, &QTimer::timeout, this, [this] { update(); });
     d->previewTimer.setInterval(PreviewRefreshMs);
     connect(&d->previewTimer, &QTimer::timeout, this, [this] { d->refreshPreview(); });
     connect(d->process, &QProcess::readyReadStandardOutput, this, [this] { d->readProgress(); });
@@ -673,6 +680,7 @@ void FfVideoConverter::Private::stop(bool failed, bool succeeded)
     if (extracting) {
         extractor.stop();
         extracting = false;
+        copyTimer.stop();
     }
     workDir.reset();
     extracted.clear();
@@ -808,8 +816,12 @@ void FfVideoConverter::paintEvent(QPaintEvent*)
         return;
     }
     if (d->extracting) {
-        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                         tr("Copying the DVD titles for the merge..."));
+        const qint64 total = d->extractor.total();
+        const QString text = total > 0
+                                     ? tr("Copying the DVD titles for the merge: %1 %")
+                                               .arg(qBound(qint64(0), d->extractor.copied() * 100 / total, qint64(99)))
+                                     : tr("Copying the DVD titles for the merge...");
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }
     if (d->previewImage.isNull()) {

@@ -55,6 +55,11 @@
     <name>FfVideoConverter</name>
     <message>
         <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>Copying the DVD titles for the merge: %1 %</source>
+        <translation>Die DVD-Titel werden für das Zusammenfügen kopiert: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
         <source>"%1" cannot be read from "%2": the disc is missing, damaged or another one.</source>
         <translation>"%1" kann nicht von "%2" gelesen werden: Die Disc fehlt, ist beschädigt oder es ist eine andere.</translation>
     </message>
