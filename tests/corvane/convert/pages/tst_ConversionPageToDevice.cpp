@@ -70,19 +70,41 @@ private slots:
     void mergedDvdTitleIsOneTrackOnThePhone();
 
 private:
+    // The converter page on the device model's list, shown and selected as the main
+    // window does; its list.
+    FfVideoModel* showConverterPage(FfVideoForm& page)
+    {
+        ToolBarCommands::installDeviceCommands(m_model);
+        page.setDVDRipMode(false);
+        FfVideoModel* list = m_model->videoConverterModel();
+        page.setModel(list);
+        page.resize(1000, 600);
+        page.show();
+        m_model->onVideoConverterSelected();
+        return list;
+    }
+    // The tool bar's "to device" button hands the checked items to the device model; the
+    // run ends with count of them converted and on the phone.
+    void sendCheckedToPhone(FfVideoForm& page, int count)
+    {
+        auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
+        QVERIFY(toDevice);
+        QVERIFY(toDevice->isEnabled());
+        const int before = phoneTracks();
+        TransferRunDriver driver;
+        toDevice->click();
+        QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
+        QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: %1").arg(count)), qPrintable(driver.details));
+        QCOMPARE(phoneTracks(), before + count);
+    }
+
     QString m_dvd;
 };
 
 void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
 {
-    ToolBarCommands::installDeviceCommands(m_model);
     FfVideoForm page;
-    page.setDVDRipMode(false);
-    FfVideoModel* list = m_model->videoConverterModel();
-    page.setModel(list);
-    page.resize(1000, 600);
-    page.show();
-    m_model->onVideoConverterSelected();
+    FfVideoModel* list = showConverterPage(page);
     QCOMPARE(page.stack()->currentIndex(), 0); // the start page while the list is empty
 
     // A dropped file, then a DVD from a "drive".
@@ -115,16 +137,10 @@ void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
              QStringLiteral("00:00:02"));
 
     // The tool bar's "to device" button hands the checked list to the device model.
-    auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
-    QVERIFY(toDevice);
-    QVERIFY(toDevice->isEnabled());
-    const int before = phoneTracks();
-    TransferRunDriver driver;
     QSignalSpy shown(m_model, &DeviceModel::ConvertShowup);
-    toDevice->click();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
-    QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 3")), qPrintable(driver.details));
-    QCOMPARE(phoneTracks(), before + 3);
+    sendCheckedToPhone(page, 3);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!shown.isEmpty());
 
     // Each output as the phone's profile has it, as long as its source or its trim.
@@ -156,14 +172,8 @@ void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
 
 void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
 {
-    ToolBarCommands::installDeviceCommands(m_model);
     FfVideoForm page;
-    page.setDVDRipMode(false);
-    FfVideoModel* list = m_model->videoConverterModel();
-    page.setModel(list);
-    page.resize(1000, 600);
-    page.show();
-    m_model->onVideoConverterSelected();
+    FfVideoModel* list = showConverterPage(page);
     QSignalSpy appended(list, &FfVideoModel::filesAppended);
     page.onFfVideoViewFileDropped({media(QStringLiteral("holiday.avi")), media(QStringLiteral("night.mp4"))});
     QVERIFY(appended.wait(20000));
@@ -194,14 +204,9 @@ void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
     QVERIFY(list->setData(list->index(2, 0), Qt::Checked, Qt::CheckStateRole));
     ReviewShots::shoot(&page, QStringLiteral("convert-merged-item-on-the-page"));
 
-    auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
-    QVERIFY(toDevice->isEnabled());
-    const int before = phoneTracks();
-    TransferRunDriver driver;
-    toDevice->click();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
-    QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));
-    QCOMPARE(phoneTracks(), before + 1);
+    sendCheckedToPhone(page, 1);
+    if (QTest::currentTestFailed())
+        return;
 
     // One file, as long as both sources, the dark part with its watermark.
     QCOMPARE(cacheFiles(), QStringList{QStringLiteral("holiday_merged.mp4")});
@@ -226,14 +231,8 @@ void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
 
 void tst_ConversionPageToDevice::mergedDvdTitleIsOneTrackOnThePhone()
 {
-    ToolBarCommands::installDeviceCommands(m_model);
     FfVideoForm page;
-    page.setDVDRipMode(false);
-    FfVideoModel* list = m_model->videoConverterModel();
-    page.setModel(list);
-    page.resize(1000, 600);
-    page.show();
-    m_model->onVideoConverterSelected();
+    FfVideoModel* list = showConverterPage(page);
     QSignalSpy appended(list, &FfVideoModel::filesAppended);
     page.onFfVideoViewFileDropped({media(QStringLiteral("night.mp4"))});
     QVERIFY(appended.wait(20000));
@@ -255,14 +254,9 @@ void tst_ConversionPageToDevice::mergedDvdTitleIsOneTrackOnThePhone()
     page.onActUncheckAll();
     QVERIFY(list->setData(list->index(2, 0), Qt::Checked, Qt::CheckStateRole));
 
-    auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
-    QVERIFY(toDevice->isEnabled());
-    const int before = phoneTracks();
-    TransferRunDriver driver;
-    toDevice->click();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
-    QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));
-    QCOMPARE(phoneTracks(), before + 1);
+    sendCheckedToPhone(page, 1);
+    if (QTest::currentTestFailed())
+        return;
 
     // One file as long as both parts: dark first, then the title's bright test picture.
     QCOMPARE(cacheFiles(), QStringList{QStringLiteral("night_merged.mp4")});
