@@ -174,6 +174,14 @@ bool describeTitle(ifo_handle_t* vts, int vtsTitle, DvdTitle& title)
     return true;
 }
 
+qint64 sectorsOf(const QVector<QPair<quint32, quint32>>& cells)
+{
+    qint64 sectors = 0;
+    for (const auto& cell : cells)
+        sectors += qint64(cell.second) - cell.first + 1;
+    return sectors;
+}
+
 // The sectors of a title in playing order, read with libdvdread.
 class ParserFeed : public FfSourceFeed
 {
@@ -192,6 +200,8 @@ public:
         if (m_file)
             DVDCloseFile(m_file);
     }
+
+    qint64 size() const override { return sectorsOf(m_cells) * DVD_VIDEO_LB_LEN; }
 
     qint64 read(char* data, qint64 max) override
     {
@@ -233,6 +243,7 @@ public:
         qint64 sectors = 0;
         for (const auto& cell : title.cells)
             sectors += cell.second - cell.first + 1;
+        m_size = sectors * DVD_VIDEO_LB_LEN;
         // A disc whose commands loop must not feed for ever.
         m_limit = (sectors * 2 + 1024) * DVD_VIDEO_LB_LEN;
         if (openNavigator(&m_nav, root) != DVDNAV_STATUS_OK) {
@@ -251,6 +262,9 @@ public:
         if (m_nav)
             dvdnav_close(m_nav);
     }
+
+    // The first angle's sectors: the navigator plays about as many.
+    qint64 size() const override { return m_size; }
 
     qint64 read(char* data, qint64 max) override
     {
@@ -297,6 +311,7 @@ private:
     bool m_ended = false;
     qint64 m_fed = 0;
     qint64 m_limit = 0;
+    qint64 m_size = 0;
     uint8_t m_block[DVD_VIDEO_LB_LEN];
 };
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -35,6 +36,74 @@ std::unique_ptr<CIInput> emptyBlock(const QString& root)
 }
 
 QString titleName(int number) { return QCoreApplication::translate("FfVideoModelItem", "Title %1").arg(number); }
+
+// What a disc's own tables say about the streams of a title (a Blu-ray's described as a
+// DVD's are, without sample rates).
+struct DiscStreams
+{
+    double duration = 0.0;
+    int videoId = -1;
+    int width = 0;
+    int height = 0;
+    int aspectWidth = 0;
+    int aspectHeight = 0;
+    double frameRate = 0.0;
+    QString videoCodec;
+    QList<DvdTitle::Audio> audios;
+    QList<DvdTitle::Subtitle> subtitles;
+};
+
+// The edit block of a disc title: its one picture, its sound tracks and subtitles as the
+// disc describes them, the first sound track chosen; the stream descriptions go into the
+// item's maps as well.
+std::unique_ptr<CIInput> discBlock(const QString& root, const DiscStreams& streams,
+                                   QMap<int, FfAudioStreamInfo>& audioInfo,
+                                   QMap<int, FfSubtitleStreamInfo>& subtitleInfo)
+{
+    auto block = emptyBlock(root);
+    AVFileMediaInfo& media = block->mediaInfo;
+    media.duration = streams.duration;
+    media.videoStreamCount = 1;
+    AVVideoInfo& video = media.videos[0];
+    video.streamId = streams.videoId;
+    video.width = streams.width;
+    video.height = streams.height;
+    video.aspectWidth = streams.aspectWidth;
+    video.aspectHeight = streams.aspectHeight;
+    video.frameRate = streams.frameRate;
+    copyText(video.codecName, streams.videoCodec);
+    block->videoStreamId = video.streamId;
+    block->videoWidth = streams.width;
+    block->videoHeight = streams.height;
+    for (const DvdTitle::Audio& audio : streams.audios) {
+        if (media.audioStreamCount >= AVMaxAudioStreams)
+            break;
+        AVAudioInfo& record = media.audios[media.audioStreamCount++];
+        record.streamId = audio.id;
+        record.sampleRate = audio.sampleRate;
+        record.channels = audio.channels;
+        copyText(record.description1, audio.codec);
+        copyText(record.languageCode, audio.language);
+        FfAudioStreamInfo info{};
+        info.id = audio.id;
+        copyText(info.codecName, audio.codec);
+        copyText(info.languageCode, audio.language);
+        audioInfo.insert(audio.id, info);
+    }
+    for (const DvdTitle::Subtitle& subtitle : streams.subtitles) {
+        if (media.subtitleCount >= AVMaxSubtitleStreams)
+            break;
+        AVSubtitleInfo& record = media.subtitles[media.subtitleCount++];
+        record.streamId = subtitle.id;
+        copyText(record.languageCode, subtitle.language);
+        FfSubtitleStreamInfo info{};
+        info.id = subtitle.id;
+        copyText(info.languageCode, subtitle.language);
+        subtitleInfo.insert(subtitle.id, info);
+    }
+    block->audioStreamId = media.audioStreamCount > 0 ? media.audios[0].streamId : -1;
+    return block;
+}
 
 } // namespace
 
@@ -65,49 +134,26 @@ FfDvdTitleItem::FfDvdTitleItem(const QString& root, const DvdTitle& title, int m
                           .arg(volumeName.isEmpty() ? QStringLiteral("DVD") : volumeName)
                           .arg(title.number));
 
-    auto block = emptyBlock(root);
-    AVFileMediaInfo& media = block->mediaInfo;
-    media.duration = title.duration;
-    media.videoStreamCount = 1;
-    AVVideoInfo& video = media.videos[0];
-    video.streamId = 0x1E0;
-    video.width = title.width;
-    video.height = title.height;
-    video.aspectWidth = title.aspectWidth;
-    video.aspectHeight = title.aspectHeight;
-    copyText(video.codecName, QStringLiteral("mpeg2video"));
-    video.frameRate = title.frameRate;
-    block->videoStreamId = video.streamId;
-    block->videoWidth = title.width;
-    block->videoHeight = title.height;
-    for (const DvdTitle::Audio& audio : title.audios) {
-        if (media.audioStreamCount >= AVMaxAudioStreams)
-            break;
-        AVAudioInfo& record = media.audios[media.audioStreamCount++];
-        record.streamId = audio.id;
-        record.sampleRate = audio.sampleRate;
-        record.channels = audio.channels;
-        copyText(record.description1, audio.codec);
-        copyText(record.languageCode, audio.language);
-        FfAudioStreamInfo info{};
-        info.id = audio.id;
-        copyText(info.codecName, audio.codec);
-        copyText(info.languageCode, audio.language);
-        m_audioInfo.insert(audio.id, info);
-    }
-    for (const DvdTitle::Subtitle& subtitle : title.subtitles) {
-        if (media.subtitleCount >= AVMaxSubtitleStreams)
-            break;
-        AVSubtitleInfo& record = media.subtitles[media.subtitleCount++];
-        record.streamId = subtitle.id;
-        copyText(record.languageCode, subtitle.language);
-        FfSubtitleStreamInfo info{};
-        info.id = subtitle.id;
-        copyText(info.languageCode, subtitle.language);
-        m_subtitleInfo.insert(subtitle.id, info);
-    }
-    block->audioStreamId = media.audioStreamCount > 0 ? media.audios[0].streamId : -1;
+    DiscStreams streams;
+    streams.duration = title.duration;
+    streams.videoId = 0x1E0;
+    streams.width = title.width;
+    streams.height = title.height;
+    streams.aspectWidth = title.aspectWidth;
+    streams.aspectHeight = title.aspectHeight;
+    streams.frameRate = title.frameRate;
+    streams.videoCodec = QStringLiteral("mpeg2video");
+    streams.audios = title.audios;
+    streams.subtitles = title.subtitles;
+    auto block = discBlock(root, streams, m_audioInfo, m_subtitleInfo);
     adoptInput(std::move(block));
+}
+
+FfVideoModelItem* FfDvdTitleItem::clone() const
+{
+    auto* copy = new FfDvdTitleItem(m_root, m_title, m_mode, QString());
+    copy->copyStateFrom(*this);
+    return copy;
 }
 
 QStringList FfDvdTitleItem::inputArguments() const
@@ -120,6 +166,17 @@ QStringList FfDvdTitleItem::inputArguments() const
 
 std::unique_ptr<FfSourceFeed> FfDvdTitleItem::openSourceFeed() const
 {
+    // The disc in a drive may have been changed since the title was listed (a merged item
+    // keeps its titles when their disc goes): only the same title, in the same sectors,
+    // is read, never whatever the other disc holds there.
+    QList<DvdTitle> titles;
+    if (!DvdDisc::readTitles(m_root, DvdDisc::ParserMode, {m_title.titleSet}, titles, nullptr, nullptr))
+        return nullptr;
+    const bool same = std::any_of(titles.cbegin(), titles.cend(), [this](const DvdTitle& title) {
+        return title.number == m_title.number && title.cells == m_title.cells;
+    });
+    if (!same)
+        return nullptr;
     return DvdDisc::openFeed(m_root, m_title, m_mode);
 }
 
@@ -141,47 +198,20 @@ FfBluRayPlaylistItem::FfBluRayPlaylistItem(const QString& root, const BluRayPlay
     setOutputName(
             QStringLiteral("%1_Title%2").arg(volumeName.isEmpty() ? QStringLiteral("BD") : volumeName).arg(number));
 
-    auto block = emptyBlock(root);
-    AVFileMediaInfo& media = block->mediaInfo;
-    media.duration = playlist.duration;
-    media.videoStreamCount = 1;
-    AVVideoInfo& video = media.videos[0];
-    video.streamId = playlist.videoPid;
-    video.width = playlist.width;
-    video.height = playlist.height;
-    video.aspectWidth = playlist.aspectWidth;
-    video.aspectHeight = playlist.aspectHeight;
-    video.frameRate = playlist.frameRate;
-    copyText(video.codecName, playlist.videoCodec);
-    block->videoStreamId = video.streamId;
-    block->videoWidth = playlist.width;
-    block->videoHeight = playlist.height;
-    for (const BluRayPlaylist::Stream& audio : playlist.audios) {
-        if (media.audioStreamCount >= AVMaxAudioStreams)
-            break;
-        AVAudioInfo& record = media.audios[media.audioStreamCount++];
-        record.streamId = audio.pid;
-        record.channels = audio.channels;
-        copyText(record.description1, audio.codec);
-        copyText(record.languageCode, audio.language);
-        FfAudioStreamInfo info{};
-        info.id = audio.pid;
-        copyText(info.codecName, audio.codec);
-        copyText(info.languageCode, audio.language);
-        m_audioInfo.insert(audio.pid, info);
-    }
-    for (const BluRayPlaylist::Stream& subtitle : playlist.subtitles) {
-        if (media.subtitleCount >= AVMaxSubtitleStreams)
-            break;
-        AVSubtitleInfo& record = media.subtitles[media.subtitleCount++];
-        record.streamId = subtitle.pid;
-        copyText(record.languageCode, subtitle.language);
-        FfSubtitleStreamInfo info{};
-        info.id = subtitle.pid;
-        copyText(info.languageCode, subtitle.language);
-        m_subtitleInfo.insert(subtitle.pid, info);
-    }
-    block->audioStreamId = media.audioStreamCount > 0 ? media.audios[0].streamId : -1;
+    DiscStreams streams;
+    streams.duration = playlist.duration;
+    streams.videoId = playlist.videoPid;
+    streams.width = playlist.width;
+    streams.height = playlist.height;
+    streams.aspectWidth = playlist.aspectWidth;
+    streams.aspectHeight = playlist.aspectHeight;
+    streams.frameRate = playlist.frameRate;
+    streams.videoCodec = playlist.videoCodec;
+    for (const BluRayPlaylist::Stream& audio : playlist.audios)
+        streams.audios.append({audio.pid, audio.codec, audio.language, audio.channels, 0});
+    for (const BluRayPlaylist::Stream& subtitle : playlist.subtitles)
+        streams.subtitles.append({subtitle.pid, subtitle.language});
+    auto block = discBlock(root, streams, m_audioInfo, m_subtitleInfo);
     adoptInput(std::move(block));
 }
 

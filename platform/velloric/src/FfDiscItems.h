@@ -28,6 +28,7 @@ class FfDvdTitleItem : public FfVideoModelItem
 public:
     FfDvdTitleItem(const QString& root, const DvdTitle& title, int mode, const QString& volumeName);
     const DvdTitle& title() const { return m_title; }
+    FfVideoModelItem* clone() const override;
     QStringList inputArguments() const override;
     std::unique_ptr<FfSourceFeed> openSourceFeed() const override;
     bool isSourceAvailable() const override;

@@ -1,5 +1,6 @@
 #include "FfVideoConverter.h"
 
+#include "FfFeedExtractor.h"
 #include "FfSourceFeed.h"
 
 #include "COOutput.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <cmath>
 #include <functional>
 
@@ -36,6 +38,7 @@ namespace {
 // How long a cancelled ffmpeg may take to finish its file before it is killed.
 constexpr int CancelGraceMs = 3000;
 constexpr int PreviewRefreshMs = 1000;
+constexpr int CopyRefreshMs = 500;
 constexpr int ErrorTailBytes = 16 * 1024;
 
 QString& logPath()
@@ -88,6 +91,9 @@ QList<const FfVideoModelItem*> sourcesOf(const FfVideoModelItem* item)
     }
     return sources;
 }
+
+// A part of a merged item that reaches ffmpeg through its standard input (a DVD title).
+bool isFed(const FfVideoModelItem* part) { return part->inputArguments().contains(QStringLiteral("pipe:0")); }
 
 QString lastLine(const QByteArray& errors)
 {
@@ -170,7 +176,123 @@ struct FfVideoConverter::Private
     std::unique_ptr<FfSourceFeed> feed;
     bool feedFailed = false;
     QByteArray feedBuffer;
+
+    // A merged item's fed parts are copied into files first, one ffmpeg input each.
+    // The folder goes when the part ends, whatever its outcome; it is declared before
+    // the extractor, whose thread writes into it and is waited for first.
+    QString temporaryFolder;
+    std::unique_ptr<QTemporaryDir> workDir;
+    FfFeedExtractor extractor;
+    bool extracting = false;
+    // Redraws the copy's share while it runs.
+    QTimer copyTimer;
+    // The copy ended while the part was paused: ffmpeg starts on continue.
+    bool startPending = false;
+    // Part number in the merged item -> the file its source was copied to.
+    QMap<int, QString> extracted;
+    QMap<int, QString> extractedNames;
+    QString workRoot() const { return temporaryFolder.isEmpty() ? QDir::tempPath() : temporaryFolder; }
+    // Starts copying the fed parts of the merged item; false (the part stopped) when
+    // that cannot begin. Sets extracting when there is something to copy.
+    bool extractFedParts(const FfVideoModelItem* merged);
+    void extractionEnded(const FfFeedExtractor::Result& result);
 };
+
+bool FfVideoConverter::Private::extractFedParts(const FfVideoModelItem* merged)
+{
+    std::vector<FfFeedExtractor::Source> sources;
+    QList<int> parts;
+    for (int i = 0; i < merged->childCount(); ++i) {
+        const FfVideoModelItem* part = merged->child(i);
+        if (!isFed(part))
+            continue;
+        if (!workDir) {
+            workDir =
+                    std::make_unique<QTemporaryDir>(QDir(workRoot()).filePath(QStringLiteral("corvane-merge-XXXXXX")));
+            if (!workDir->isValid()) {
+                workDir.reset();
+                lastError = tr("No temporary folder can be made in \"%1\".").arg(QDir::toNativeSeparators(workRoot()));
+                stop(true);
+                return false;
+            }
+        }
+        FfFeedExtractor::Source source;
+        source.feed = part->openSourceFeed();
+        if (!source.feed) {
+            lastError = tr("\"%1\" cannot be read from \"%2\": the disc is missing, damaged or another one.")
+                                .arg(part->name(), QDir::toNativeSeparators(part->filePath()));
+            stop(true);
+            return false;
+        }
+        source.path = workDir->filePath(QStringLiteral("part%1.mpg").arg(i + 1));
+        extractedNames.insert(i, part->name());
+        extracted.insert(i, source.path);
+        parts.append(i);
+        sources.push_back(std::move(source));
+    }
+    if (sources.empty())
+        return true;
+    extracting = true;
+    copyTimer.start();
+    q->update();
+    qCDebug(lcVelloric) << "copying" << sources.size() << "fed parts into" << workDir->path();
+    extractor.start(std::move(sources), q, [this, parts](const FfFeedExtractor::Result& result) {
+        FfFeedExtractor::Result named = result;
+        named.source = result.source >= 0 ? parts.value(result.source, -1) : -1;
+        extractionEnded(named);
+    });
+    return true;
+}
+
+void FfVideoConverter::Private::extractionEnded(const FfFeedExtractor::Result& result)
+{
+    extracting = false;
+    copyTimer.stop();
+    q->update();
+    if (state == State::Idle)
+        return;
+    const QString name = extractedNames.value(result.source);
+    const FfVideoModelItem* current = item();
+    const QString disc = current && current->child(result.source)
+                                 ? QDir::toNativeSeparators(current->child(result.source)->filePath())
+                                 : QString();
+    if (cancelling || result.outcome == FfFeedExtractor::Cancelled) {
+        lastError = tr("The conversion was cancelled.");
+        writeLog(QStringLiteral("cancelled while copying the fed parts"));
+        stop(false);
+        return;
+    }
+    if (result.outcome == FfFeedExtractor::ReadFailed) {
+        lastError = tr("The disc \"%1\" could not be read to the end of \"%2\".").arg(disc, name);
+        writeLog(QStringLiteral("failed: part %1 could not be read").arg(result.source + 1));
+        stop(true);
+        return;
+    }
+    if (result.outcome == FfFeedExtractor::WriteFailed) {
+        const QString folder = QDir::toNativeSeparators(workRoot());
+        if (result.systemError == ENOSPC)
+            lastError =
+                    tr("The disk of \"%1\" is full: \"%2\" cannot be copied there for the merge.").arg(folder, name);
+        else
+            lastError = tr("\"%1\" cannot be copied into \"%2\" for the merge: %3")
+                                .arg(name, folder, qt_error_string(result.systemError));
+        writeLog(QStringLiteral("failed: part %1 could not be copied: %2")
+                         .arg(result.source + 1)
+                         .arg(qt_error_string(result.systemError)));
+        stop(true);
+        return;
+    }
+    if (!current) {
+        lastError = tr("There is nothing to convert.");
+        stop(true);
+        return;
+    }
+    if (state == State::Paused) {
+        startPending = true;
+        return;
+    }
+    start(FfConvertOptions());
+}
 
 void FfVideoConverter::Private::feedInput()
 {
@@ -207,6 +329,8 @@ FfVideoConverter::FfVideoConverter(QWidget* parent)
             d->process->kill();
         }
     });
+    d->copyTimer.setInterval(CopyRefreshMs);
+    connect(&d->copyTimer, &QTimer::timeout, this, [this] { update(); });
     d->previewTimer.setInterval(PreviewRefreshMs);
     connect(&d->previewTimer, &QTimer::timeout, this, [this] { d->refreshPreview(); });
     connect(d->process, &QProcess::readyReadStandardOutput, this, [this] { d->readProgress(); });
@@ -239,6 +363,8 @@ FfVideoConverter::~FfVideoConverter()
     }
     if (d->state != Private::State::Idle && d->madeOutput)
         QFile::remove(d->outputPath);
+    // The copy's thread is waited for before its folder goes.
+    d->extractor.stop();
 }
 
 void FfVideoConverter::setConvertThreadCount(int count) { d->threads = qMax(0, count); }
@@ -277,6 +403,10 @@ bool FfVideoConverter::isConverting() const { return d->state != Private::State:
 bool FfVideoConverter::isPaused() const { return d->state == Private::State::Paused; }
 
 void FfVideoConverter::setConvertLogPath(const QString& path) { logPath() = path; }
+
+void FfVideoConverter::setTemporaryFolder(const QString& folder) { d->temporaryFolder = folder; }
+
+QString FfVideoConverter::temporaryFolder() const { return d->workRoot(); }
 
 void FfVideoConverter::onConvert()
 {
@@ -340,9 +470,14 @@ void FfVideoConverter::onConvert()
         d->stop(true);
         return;
     }
-    FfConvertOptions options;
-    if (!d->start(options))
+    d->startPending = false;
+    if (merged && !d->extractFedParts(item))
         return;
+    if (!d->extracting) {
+        FfConvertOptions options;
+        if (!d->start(options))
+            return;
+    }
     d->post([this] { emit convertStarted(); });
 }
 
@@ -365,7 +500,17 @@ bool FfVideoConverter::Private::start(const FfConvertOptions& given)
     }
     options.previewPath = previewPath;
     if (current->isMerged()) {
-        arguments = FfCommandBuilder::mergedArguments(mergePartsOf(current), output, options);
+        QList<FfMergePart> parts = mergePartsOf(current);
+        // Fed parts are read from their copies.
+        for (auto copy = extracted.constBegin(); copy != extracted.constEnd(); ++copy) {
+            if (copy.key() >= parts.size())
+                continue;
+            for (QString& argument : parts[copy.key()].inputArguments) {
+                if (argument == QLatin1String("pipe:0"))
+                    argument = QStringLiteral("file:") + copy.value();
+            }
+        }
+        arguments = FfCommandBuilder::mergedArguments(parts, output, options);
     } else {
         options.inputArguments = current->inputArguments();
         options.seekByDecoding = current->seeksByDecoding();
@@ -528,7 +673,18 @@ void FfVideoConverter::Private::stop(bool failed, bool succeeded)
     madeOutput = false;
     state = State::Idle;
     cancelling = false;
+    startPending = false;
     previewTimer.stop();
+    // The copies of fed parts go now, whatever the outcome. A copy still running (the
+    // part stopped for another reason) is cancelled and waited for first.
+    if (extracting) {
+        extractor.stop();
+        extracting = false;
+        copyTimer.stop();
+    }
+    workDir.reset();
+    extracted.clear();
+    extractedNames.clear();
     // Counted when the stop is delivered: the part's last progress, queued before it,
     // is still read against the length converted before the part.
     const int units = lengthUnits();
@@ -574,6 +730,7 @@ void FfVideoConverter::onPause()
     if (d->state != Private::State::Running || d->cancelling)
         return;
     d->signalProcess(SIGSTOP);
+    d->extractor.setPaused(true);
     d->state = Private::State::Paused;
     d->previewTimer.stop();
 }
@@ -583,7 +740,13 @@ void FfVideoConverter::onContinue()
     if (d->state != Private::State::Paused || d->cancelling)
         return;
     d->signalProcess(SIGCONT);
+    d->extractor.setPaused(false);
     d->state = Private::State::Running;
+    if (d->startPending) {
+        d->startPending = false;
+        d->start(FfConvertOptions());
+        return;
+    }
     if (d->previewShown && !d->previewPath.isEmpty())
         d->previewTimer.start();
 }
@@ -593,6 +756,12 @@ void FfVideoConverter::onCancel()
     if (d->state == Private::State::Idle || d->cancelling)
         return;
     d->cancelling = true;
+    if (d->extracting) {
+        // The copy stops after its current block; its end reports the cancel.
+        d->extractor.setPaused(false);
+        d->extractor.cancel();
+        return;
+    }
     if (d->process->state() == QProcess::NotRunning) {
         // Between a failed hardware start and its software retry: nothing runs.
         d->stop(false);
@@ -644,6 +813,15 @@ void FfVideoConverter::paintEvent(QPaintEvent*)
     }
     if (!d->previewShown) {
         painter.drawText(rect(), Qt::AlignCenter, tr("Preview is off"));
+        return;
+    }
+    if (d->extracting) {
+        const qint64 total = d->extractor.total();
+        const QString text = total > 0
+                                     ? tr("Copying the DVD titles for the merge: %1 %")
+                                               .arg(qBound(qint64(0), d->extractor.copied() * 100 / total, qint64(99)))
+                                     : tr("Copying the DVD titles for the merge...");
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }
     if (d->previewImage.isNull()) {

@@ -137,10 +137,7 @@ int FfVideoModelItem::outputCount(int) const
     return m_pParent && m_pParent->outputCount() == 1 ? 0 : 1;
 }
 
-bool FfVideoModelItem::canMerge() const
-{
-    return m_pInput && m_children.isEmpty() && !inputArguments().contains(QStringLiteral("pipe:0"));
-}
+bool FfVideoModelItem::canMerge() const { return m_pInput && m_children.isEmpty(); }
 
 FfVideoModelItem* FfVideoModelItem::clone() const
 {

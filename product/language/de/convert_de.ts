@@ -54,6 +54,41 @@
 <context>
     <name>FfVideoConverter</name>
     <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>Copying the DVD titles for the merge: %1 %</source>
+        <translation>Die DVD-Titel werden für das Zusammenfügen kopiert: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>"%1" cannot be read from "%2": the disc is missing, damaged or another one.</source>
+        <translation>"%1" kann nicht von "%2" gelesen werden: Die Disc fehlt, ist beschädigt oder es ist eine andere.</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>No temporary folder can be made in "%1".</source>
+        <translation>In "%1" kann kein temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>The disc "%1" could not be read to the end of "%2".</source>
+        <translation>Die Disc "%1" konnte nicht bis zum Ende von "%2" gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>The disk of "%1" is full: "%2" cannot be copied there for the merge.</source>
+        <translation>Der Datenträger von "%1" ist voll: "%2" kann für das Zusammenfügen nicht dorthin kopiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>"%1" cannot be copied into "%2" for the merge: %3</source>
+        <translation>"%1" kann für das Zusammenfügen nicht nach "%2" kopiert werden: %3</translation>
+    </message>
+    <message>
+        <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="1" />
+        <source>Copying the DVD titles for the merge...</source>
+        <translation>Die DVD-Titel werden für das Zusammenfügen kopiert...</translation>
+    </message>
+    <message>
         <location filename="../../../platform/velloric/src/FfVideoConverter.cpp" line="195" />
         <source>The converter program ffmpeg could not be started.</source>
         <translation>Das Konvertierprogramm ffmpeg konnte nicht gestartet werden.</translation>

@@ -2,6 +2,7 @@
 
 #include <mipsora/MediaRecords.h>
 #include <prandel/PrandelModel.h>
+#include <velloric/FfSourceFeed.h>
 #include <velloric/FfVideoConverter.h>
 #include <velloric/FfVideoModel.h>
 #include <velloric/FfVideoModelItem.h>
@@ -35,6 +36,8 @@ private slots:
     void titleConvertsToItsSection_data();
     void titleConvertsToItsSection();
     void rowsMoveWithinTheirParent();
+    void titleFeedKnowsItsSize_data();
+    void titleFeedKnowsItsSize();
 
 private:
     QModelIndex profile(int id) const { return m_profiles.indexByGroupIDAndProfileID(id == 26 ? 3 : 2, id); }
@@ -395,15 +398,55 @@ void tst_DiscSources::rowsMoveWithinTheirParent()
     QCOMPARE(model.itemByModelIndex(model.nextPlayItem(firstTitle)), disc->child(1));
     QCOMPARE(model.itemByModelIndex(model.nextPlayItem(model.index(1, 0, discIndex))),
              model.itemByModelIndex(model.index(1, 0)));
-    // DVD titles reach ffmpeg through its one standard input: they cannot share an
-    // output, with each other or with a file.
-    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), model.index(1, 0, discIndex)}));
+    // DVD titles are parts like files, with each other and beside files; the disc's
+    // own row is no part.
+    QVERIFY(model.isMergeCanPerformed({model.index(0, 0, discIndex), model.index(1, 0, discIndex)}));
     const QModelIndex file = model.nextPlayItem(model.index(1, 0, discIndex));
-    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), file}));
-    // Not even beside two files: the title would be left out without a word.
+    QVERIFY(model.isMergeCanPerformed({model.index(0, 0, discIndex), file}));
+    QVERIFY(!model.isMergeCanPerformed({discIndex, file}));
     const QModelIndex other = model.nextPlayItem(file);
-    QVERIFY(model.isMergeCanPerformed({file, other}));
-    QVERIFY(!model.isMergeCanPerformed({model.index(0, 0, discIndex), file, other}));
+    QVERIFY(model.isMergeCanPerformed({model.index(0, 0, discIndex), file, other}));
+    QVERIFY(model.appendMergedItem({file, model.index(0, 0, discIndex), other}));
+    // In the list's order: the title first; its copy stays a title of that disc.
+    const FfVideoModelItem* merged = model.itemByModelIndex(model.index(model.rowCount() - 1, 0));
+    QCOMPARE(merged->childCount(), 3);
+    QCOMPARE(merged->child(0)->sourceKind(), int(FfVideoModelItem::DvdTitleSource));
+    QCOMPARE(merged->child(0)->inputArguments(), disc->child(0)->inputArguments());
+    QCOMPARE(merged->child(0)->duration(), disc->child(0)->duration());
+    QVERIFY(merged->child(0)->isSourceAvailable());
+}
+
+void tst_DiscSources::titleFeedKnowsItsSize_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("title");
+    QTest::addRow("title 1, parser") << 2 << 0;
+    QTest::addRow("title 2, parser") << 2 << 1;
+    QTest::addRow("title 1, navigator") << 3 << 0;
+}
+
+void tst_DiscSources::titleFeedKnowsItsSize()
+{
+    // The size shows how far the copy of a title has come: it is what the feed gives.
+    QFETCH(int, mode);
+    QFETCH(int, title);
+    FfVideoModel model;
+    model.setProfileModel(&m_profiles);
+    QVERIFY(model.appendDVD(m_dvd, false, profile(45), nullptr, false, mode));
+    const std::unique_ptr<FfSourceFeed> feed = model.getDVDItem()->child(title)->openSourceFeed();
+    QVERIFY(feed);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    qint64 read = 0;
+    qint64 got = 0;
+    while ((got = feed->read(block.data(), block.size())) > 0)
+        read += got;
+    QCOMPARE(got, qint64(0));
+    QVERIFY(read > 100 * 2048);
+    if (mode == 2)
+        QCOMPARE(feed->size(), read);
+    else
+        QVERIFY2(qAbs(feed->size() - read) <= read / 20,
+                 qPrintable(QStringLiteral("%1 %2").arg(feed->size()).arg(read)));
 }
 
 QTEST_MAIN(tst_DiscSources)

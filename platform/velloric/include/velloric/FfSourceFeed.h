@@ -13,4 +13,6 @@ public:
     virtual ~FfSourceFeed() = default;
     // Up to max bytes into data; 0 at the end, -1 when the source cannot be read.
     virtual qint64 read(char* data, qint64 max) = 0;
+    // How many bytes read gives in all; -1 when that is not known beforehand.
+    virtual qint64 size() const { return -1; }
 };

@@ -55,6 +55,12 @@ public:
     // start-up by the application.
     static void setConvertLogPath(const QString& path);
 
+    // Where a part's temporary files go: the DVD titles of a merged item are copied into
+    // a fresh folder inside it before the output is made, and the folder is removed when
+    // the part ends, whatever its outcome. The system's temporary folder by default.
+    void setTemporaryFolder(const QString& folder);
+    QString temporaryFolder() const;
+
 public slots:
     void onConvert();
     void onPause();

@@ -116,8 +116,8 @@ public:
     int moveDown(const QModelIndex& index);
     int moveBottom(const QModelIndex& index);
     // Two or more of the indexes name items that can be parts of a merged item (files,
-    // Blu-ray titles and clips, parts of other merged items; not DVD titles, which reach
-    // ffmpeg through its one standard input), and none names a source that cannot be.
+    // DVD and Blu-ray titles, Blu-ray clips, parts of other merged items), and none names
+    // a source that cannot be.
     bool isMergeCanPerformed(const QModelIndexList& indexes) const;
     // Appends a row that converts copies of those items, in the list's order, into one
     // output with the first one's profile; the items themselves stay as they are.

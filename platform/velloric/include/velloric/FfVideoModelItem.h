@@ -78,8 +78,8 @@ public:
     void setSourceKind(int kind) { m_sourceKind = kind; }
     bool isMerged() const { return sourceKind() == MergedSource; }
     // The item can be one of the parts of a merged item: it has an edit block and no
-    // children, and ffmpeg can open it by name (a title fed through the one standard
-    // input cannot share a command with others).
+    // children. A fed source (a DVD title) is copied into a file of its own before the
+    // merged output is made.
     virtual bool canMerge() const;
     // A copy of the item with its edits, profile and output name, for a merged item;
     // null for an item that cannot be merged.

@@ -1,8 +1,9 @@
 // The video converter page on a simulated iPhone: a dropped file and a DVD loaded from a
 // "drive", the file trimmed in the edit dialog, the checked list sent to the phone with
 // the tool bar's button; and two files merged into one output, one of them with a
-// watermark. The device model converts and transfers; every output is checked with
-// ffprobe, the watermark in a decoded picture.
+// watermark; and a DVD title merged with a file. The device model converts and
+// transfers; every output is checked with ffprobe, the watermark and the order of the
+// parts in decoded pictures.
 
 #include "ConversionRunFixture.h"
 #include "DeviceModelFixture.h"
@@ -23,7 +24,9 @@
 #include <velloric/Velloric.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QItemSelectionModel>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,21 +67,44 @@ private slots:
 
     void checkedListIsConvertedAndTransferred();
     void mergedItemIsOneTrackOnThePhone();
+    void mergedDvdTitleIsOneTrackOnThePhone();
 
 private:
+    // The converter page on the device model's list, shown and selected as the main
+    // window does; its list.
+    FfVideoModel* showConverterPage(FfVideoForm& page)
+    {
+        ToolBarCommands::installDeviceCommands(m_model);
+        page.setDVDRipMode(false);
+        FfVideoModel* list = m_model->videoConverterModel();
+        page.setModel(list);
+        page.resize(1000, 600);
+        page.show();
+        m_model->onVideoConverterSelected();
+        return list;
+    }
+    // The tool bar's "to device" button hands the checked items to the device model; the
+    // run ends with count of them converted and on the phone.
+    void sendCheckedToPhone(FfVideoForm& page, int count)
+    {
+        auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
+        QVERIFY(toDevice);
+        QVERIFY(toDevice->isEnabled());
+        const int before = phoneTracks();
+        TransferRunDriver driver;
+        toDevice->click();
+        QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
+        QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: %1").arg(count)), qPrintable(driver.details));
+        QCOMPARE(phoneTracks(), before + count);
+    }
+
     QString m_dvd;
 };
 
 void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
 {
-    ToolBarCommands::installDeviceCommands(m_model);
     FfVideoForm page;
-    page.setDVDRipMode(false);
-    FfVideoModel* list = m_model->videoConverterModel();
-    page.setModel(list);
-    page.resize(1000, 600);
-    page.show();
-    m_model->onVideoConverterSelected();
+    FfVideoModel* list = showConverterPage(page);
     QCOMPARE(page.stack()->currentIndex(), 0); // the start page while the list is empty
 
     // A dropped file, then a DVD from a "drive".
@@ -111,16 +137,10 @@ void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
              QStringLiteral("00:00:02"));
 
     // The tool bar's "to device" button hands the checked list to the device model.
-    auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
-    QVERIFY(toDevice);
-    QVERIFY(toDevice->isEnabled());
-    const int before = phoneTracks();
-    TransferRunDriver driver;
     QSignalSpy shown(m_model, &DeviceModel::ConvertShowup);
-    toDevice->click();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
-    QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 3")), qPrintable(driver.details));
-    QCOMPARE(phoneTracks(), before + 3);
+    sendCheckedToPhone(page, 3);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!shown.isEmpty());
 
     // Each output as the phone's profile has it, as long as its source or its trim.
@@ -152,14 +172,8 @@ void tst_ConversionPageToDevice::checkedListIsConvertedAndTransferred()
 
 void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
 {
-    ToolBarCommands::installDeviceCommands(m_model);
     FfVideoForm page;
-    page.setDVDRipMode(false);
-    FfVideoModel* list = m_model->videoConverterModel();
-    page.setModel(list);
-    page.resize(1000, 600);
-    page.show();
-    m_model->onVideoConverterSelected();
+    FfVideoModel* list = showConverterPage(page);
     QSignalSpy appended(list, &FfVideoModel::filesAppended);
     page.onFfVideoViewFileDropped({media(QStringLiteral("holiday.avi")), media(QStringLiteral("night.mp4"))});
     QVERIFY(appended.wait(20000));
@@ -190,14 +204,9 @@ void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
     QVERIFY(list->setData(list->index(2, 0), Qt::Checked, Qt::CheckStateRole));
     ReviewShots::shoot(&page, QStringLiteral("convert-merged-item-on-the-page"));
 
-    auto* toDevice = page.shortToolBar()->findChild<QToolButton*>(QStringLiteral("btnToDevice"));
-    QVERIFY(toDevice->isEnabled());
-    const int before = phoneTracks();
-    TransferRunDriver driver;
-    toDevice->click();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
-    QVERIFY2(driver.details.contains(QStringLiteral("Succeeded: 1")), qPrintable(driver.details));
-    QCOMPARE(phoneTracks(), before + 1);
+    sendCheckedToPhone(page, 1);
+    if (QTest::currentTestFailed())
+        return;
 
     // One file, as long as both sources, the dark part with its watermark.
     QCOMPARE(cacheFiles(), QStringList{QStringLiteral("holiday_merged.mp4")});
@@ -220,9 +229,58 @@ void tst_ConversionPageToDevice::mergedItemIsOneTrackOnThePhone()
     ToolBarCommands::reset();
 }
 
+void tst_ConversionPageToDevice::mergedDvdTitleIsOneTrackOnThePhone()
+{
+    FfVideoForm page;
+    FfVideoModel* list = showConverterPage(page);
+    QSignalSpy appended(list, &FfVideoModel::filesAppended);
+    page.onFfVideoViewFileDropped({media(QStringLiteral("night.mp4"))});
+    QVERIFY(appended.wait(20000));
+    page.setDVDRomDrive(m_dvd);
+    OvSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), false);
+    page.onActLoadDVDRom();
+    QVERIFY(list->getDVDItem());
+    QCOMPARE(list->rowCount(), 2);
+
+    // The dark clip and the DVD's second title (3 s) selected together and merged: no
+    // message, one merged item after them.
+    const QModelIndex title = list->index(1, 0, list->itemIndex(list->getDVDItem(), 0));
+    page.videoView()->selectItem(list->index(0, 0));
+    page.videoView()->selectionModel()->select(title, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(page.videoView()->selectedItems().size(), 2);
+    page.btnMerge->click();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(list->rowCount(), 3);
+    page.onActUncheckAll();
+    QVERIFY(list->setData(list->index(2, 0), Qt::Checked, Qt::CheckStateRole));
+
+    sendCheckedToPhone(page, 1);
+    if (QTest::currentTestFailed())
+        return;
+
+    // One file as long as both parts: dark first, then the title's bright test picture.
+    QCOMPARE(cacheFiles(), QStringList{QStringLiteral("night_merged.mp4")});
+    const QString output = m_cache.filePath(QStringLiteral("night_merged.mp4"));
+    const QJsonObject probed = ConversionFixture::probe(output);
+    QVERIFY2(qAbs(ConversionFixture::duration(probed) - 5.0) < 0.5,
+             qPrintable(QString::number(ConversionFixture::duration(probed))));
+    const QImage dark = ConversionFixture::frameAt(output, 1.0);
+    const QImage bright = ConversionFixture::frameAt(output, 3.5);
+    QVERIFY(!dark.isNull() && !bright.isNull());
+    QVERIFY(ConversionFixture::brightness(dark, dark.rect()) < 40);
+    QVERIFY(ConversionFixture::brightness(bright, bright.rect()) > 90);
+    // The title's copy made for the merge is gone.
+    QVERIFY(QDir::temp().entryList({QStringLiteral("corvane-merge-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    list->removeAll();
+    ToolBarCommands::reset();
+}
+
 int main(int argc, char** argv)
 {
-    DeviceTestEnvironment::isolateWithSimulatedDevices();
+    const QString base = DeviceTestEnvironment::isolateWithSimulatedDevices();
+    // A temporary folder of the test's own, in which nothing of a merge may be left.
+    QDir().mkpath(base + QStringLiteral("/tmp"));
+    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
     QApplication app(argc, argv);
     tst_ConversionPageToDevice test;
     return QTest::qExec(&test, argc, argv);
