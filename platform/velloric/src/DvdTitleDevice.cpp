@@ -5,8 +5,8 @@
 
 #include <dvdread/dvd_reader.h>
 
-#include <cstdarg>
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
 
 namespace {

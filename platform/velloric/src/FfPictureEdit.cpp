@@ -76,10 +76,10 @@ QImage FfPictureEdit::apply(const QImage& picture, const QSize& size) const
     if (!m_crop.isEmpty() && m_cropSource.width() > 0 && m_cropSource.height() > 0) {
         const double sx = double(picture.width()) / m_cropSource.width();
         const double sy = double(picture.height()) / m_cropSource.height();
-        const QRect part = QRect(int(std::lround(m_crop.x() * sx)), int(std::lround(m_crop.y() * sy)),
-                                 qMax(1, int(std::lround(m_crop.width() * sx))),
-                                 qMax(1, int(std::lround(m_crop.height() * sy))))
-                                   .intersected(picture.rect());
+        const QRect part =
+                QRect(int(std::lround(m_crop.x() * sx)), int(std::lround(m_crop.y() * sy)),
+                      qMax(1, int(std::lround(m_crop.width() * sx))), qMax(1, int(std::lround(m_crop.height() * sy))))
+                        .intersected(picture.rect());
         if (!part.isEmpty())
             edited = picture.copy(part);
     }

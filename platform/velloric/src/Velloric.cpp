@@ -233,6 +233,7 @@ void Velloric::buildCropPage()
     m_cropWidth = new QSpinBox(page);
     m_cropHeight = new QSpinBox(page);
     m_cropEnabled->setObjectName(QStringLiteral("chkCrop"));
+    m_cropX->setObjectName(QStringLiteral("spnCropLeft"));
     m_cropWidth->setObjectName(QStringLiteral("spnCropWidth"));
     m_cropHeight->setObjectName(QStringLiteral("spnCropHeight"));
     form->addRow(QString(), m_cropEnabled);
@@ -612,10 +613,11 @@ QFFPreviewWrapper* Velloric::player()
         if (!m_player || !m_player->retrieveOutputRender(picture))
             return;
         m_playedSource = picture;
-        // A disc title has no still of its own: its first played picture, the section's
-        // start, serves.
+        // A disc title has no still of its own: its first picture played at the section's
+        // start serves (the back end may show one from the title's start before it seeks).
         const FfVideoModelItem* item = itemOf(m_index);
-        if (m_stillSource.isNull() && item && !item->inputArguments().isEmpty()) {
+        if (m_stillSource.isNull() && item && !item->inputArguments().isEmpty()
+            && m_player->positionMs() + 100 >= qint64(m_trimStart->value() * 1000)) {
             m_stillSource = picture;
             m_picture->setText(QString());
         }

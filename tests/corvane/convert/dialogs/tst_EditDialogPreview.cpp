@@ -26,6 +26,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -488,10 +489,22 @@ void tst_EditDialogPreview::dvdTitlePlaysInsideItsTrim()
         furthestMs = qMax(furthestMs, player->positionMs());
     });
     QImage played;
+    int frames = 0;
     connect(player, &QFFPreviewWrapper::gotOutputRender, this, [&] {
         furthestMs = qMax(furthestMs, player->positionMs());
         if (played.isNull())
             played = shownPicture(dialog, "lblVideo");
+        // Edits made while the title plays (for a look at it): they change nothing of its timing.
+        if (++frames == 3 && row == 0) {
+            child<QSlider>(&dialog, "sldBrightness")->setValue(15);
+            child<QSlider>(&dialog, "sldSaturation")->setValue(60);
+            child<QCheckBox>(&dialog, "chkCrop")->setChecked(true);
+            child<QSpinBox>(&dialog, "spnCropLeft")->setValue(96);
+            child<QSpinBox>(&dialog, "spnCropWidth")->setValue(528);
+            dialog.editor()->findChild<QTabWidget*>()->setCurrentIndex(Velloric::CropPage);
+        }
+        if (frames == 5 && row == 0)
+            ReviewShots::shoot(&dialog, QStringLiteral("convert-edit-dialog-playing-dvd-edited"));
     });
     QSignalSpy stopped(player, &QFFPreviewWrapper::previewStopped);
     QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty(), PlayTimeoutMs);
