@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QIODevice>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -89,7 +90,9 @@ struct QFFPreviewWrapper::Private
     // The back end, brought up on first use.
     PlaybackEngine& engineNow();
 
-    qint64 position() const { return engine ? engine->player.position() : 0; }
+    // The position on the source's timeline: the back end's, less where the source's
+    // time begins.
+    qint64 position() const { return engine ? qMax<qint64>(0, engine->player.position() - originMs) : 0; }
 
     // Runs f from the event loop unless the player was stopped or prepared again
     // meanwhile; dropped with the player.
@@ -139,14 +142,23 @@ struct QFFPreviewWrapper::Private
                 pendingSeekMs = -1;
             return;
         }
-        player.setPosition(pendingSeekMs);
+        seekTo(pendingSeekMs);
         pendingSeekMs = -1;
+    }
+
+    // After a seek the back end counts positions from the source's time 0; before the
+    // first one, a program stream's positions are its raw time stamps.
+    void seekTo(qint64 targetMs)
+    {
+        engine->player.setPosition(targetMs);
+        originMs = 0;
     }
 
     void onPosition(qint64 positionMs)
     {
         if (state == FfPreviewStopped || pendingSeekMs >= 0)
             return;
+        positionMs -= originMs;
         if (positionMs < sectionStartMs - SeekSettleMs)
             return;
         positionMs = qMax(positionMs, sectionStartMs);
@@ -174,7 +186,7 @@ struct QFFPreviewWrapper::Private
         post([this] {
             renderAnnounced = false;
             if (newFrame)
-                emit q->gotOutputRender(frame.startTime() / 1e6);
+                emit q->gotOutputRender(frame.startTime() / 1e6 - originMs / 1e3);
         });
     }
 
@@ -183,12 +195,15 @@ struct QFFPreviewWrapper::Private
         post([this, failed] { q->stopPlaying(failed); });
     }
 
+    // The source is a file the back end opens by name.
+    bool fromFile() const { return memory.isNull() && !opener; }
+
     // The file watcher knows the path only while the source is open.
     void watch(bool on)
     {
         if (!watcher.files().isEmpty())
             watcher.removePaths(watcher.files());
-        if (on && memory.isNull())
+        if (on && fromFile())
             watcher.addPath(localPath);
     }
 
@@ -212,6 +227,20 @@ struct QFFPreviewWrapper::Private
     QByteArray memory;
     QString memoryName;
     std::unique_ptr<QBuffer> buffer;
+    // A source read through devices of its owner's (a disc title): how to open one, the
+    // name that hints at its kind, and the device while it plays. The next Init takes
+    // the opener handed in before it.
+    SourceOpener nextOpener;
+    QString nextOpenerName;
+    qint64 nextOriginMs = 0;
+    SourceOpener opener;
+    QString openerName;
+    // Where the source's time begins on the back end's timeline (a program stream's first
+    // time stamp), and the part of it still to subtract from the positions the back end
+    // reports in this run.
+    qint64 streamOriginMs = 0;
+    qint64 originMs = 0;
+    std::unique_ptr<QIODevice> device;
     QSize pictureSize;
     int marker = 0;
     CIEffect effect{};
@@ -251,7 +280,11 @@ PlaybackEngine& QFFPreviewWrapper::Private::engineNow()
     QObject::connect(player, &QMediaPlayer::errorOccurred, q, [p](QMediaPlayer::Error, const QString& text) {
         if (p->state == FfPreviewStopped)
             return;
-        qCWarning(lcPreview) << "cannot play" << (p->memory.isNull() ? p->localPath : p->memoryName) << ":" << text;
+        qCWarning(lcPreview) << "cannot play"
+                             << (p->opener            ? p->openerName
+                                 : p->memory.isNull() ? p->localPath
+                                                      : p->memoryName)
+                             << ":" << text;
         p->stopLater(true);
     });
     QObject::connect(&engine->sink, &QVideoSink::videoFrameChanged, q,
@@ -287,6 +320,7 @@ QFFPreviewWrapper::~QFFPreviewWrapper()
     // The back end goes before the memory device it may still read.
     d->engine.reset();
     d->buffer.reset();
+    d->device.reset();
 }
 
 QFFPreviewWrapper::FfPreviewState QFFPreviewWrapper::ffPreviewState() const { return d->state; }
@@ -305,8 +339,17 @@ bool QFFPreviewWrapper::Init(bool, const QSize&, const QSize& pictureSize, const
     d->protectedSource = false;
     d->frame = QVideoFrame();
     d->newFrame = false;
-    if (!input)
+    d->opener = std::move(d->nextOpener);
+    d->openerName = d->nextOpenerName;
+    d->streamOriginMs = d->opener ? d->nextOriginMs : 0;
+    d->originMs = d->streamOriginMs;
+    d->nextOpener = nullptr;
+    d->nextOpenerName.clear();
+    d->nextOriginMs = 0;
+    if (!input) {
+        d->opener = nullptr;
         return false;
+    }
 
     const QString named = pathOf(*input);
     const AVFileMediaInfo& info = input->mediaInfo;
@@ -314,7 +357,13 @@ bool QFFPreviewWrapper::Init(bool, const QSize&, const QSize& pictureSize, const
     d->memory = QByteArray();
     d->memoryName.clear();
     d->localPath.clear();
-    if (MemorySources::isMemoryName(named)) {
+    if (d->opener) {
+        if (!hasStreams) {
+            qCDebug(lcPreview) << "no streams to play in" << d->openerName;
+            d->opener = nullptr;
+            return false;
+        }
+    } else if (MemorySources::isMemoryName(named)) {
         const QByteArray bytes = MemorySources::bytes(named);
         if (bytes.isNull() || !hasStreams) {
             qCDebug(lcPreview) << "nothing kept in memory to play under" << named;
@@ -354,17 +403,27 @@ bool QFFPreviewWrapper::Play()
         return false;
     if (d->state == FfPreviewPlaying)
         return true;
-    if (d->memory.isNull() && !QFileInfo::exists(d->localPath)) {
+    if (d->fromFile() && !QFileInfo::exists(d->localPath)) {
         stopPlaying(true);
         return false;
     }
     if (d->state == FfPreviewStopped) {
         ++d->generation;
         d->pendingSeekMs = d->sectionStartMs > 0 ? d->sectionStartMs : -1;
+        d->originMs = d->streamOriginMs;
         d->lastSecond = -1;
         d->watch(true);
         QMediaPlayer& player = d->engineNow().player;
-        if (d->memory.isNull()) {
+        if (d->opener) {
+            d->device = d->opener();
+            if (!d->device || !(d->device->isOpen() || d->device->open(QIODevice::ReadOnly))) {
+                qCWarning(lcPreview) << "cannot read" << d->openerName;
+                d->device.reset();
+                d->watch(false);
+                return false;
+            }
+            player.setSourceDevice(d->device.get(), QUrl(d->openerName));
+        } else if (d->memory.isNull()) {
             player.setSource(QUrl::fromLocalFile(d->localPath));
         } else {
             d->buffer = std::make_unique<QBuffer>();
@@ -382,6 +441,13 @@ bool QFFPreviewWrapper::Play()
     d->state = FfPreviewPlaying;
     emit previewStarted();
     return true;
+}
+
+void QFFPreviewWrapper::setSourceOpener(SourceOpener open, const QString& nameHint, qint64 originMs)
+{
+    d->nextOpener = std::move(open);
+    d->nextOpenerName = nameHint;
+    d->nextOriginMs = qMax<qint64>(0, originMs);
 }
 
 bool QFFPreviewWrapper::Pause()
@@ -415,6 +481,7 @@ void QFFPreviewWrapper::stopPlaying(bool failed)
         d->engine->player.setSource(QUrl());
     }
     d->buffer.reset();
+    d->device.reset();
     if (wasRunning)
         emit previewStopped(failed);
 }
@@ -431,7 +498,7 @@ bool QFFPreviewWrapper::SeekPos(int seconds)
     if (d->pendingSeekMs >= 0)
         d->pendingSeekMs = target;
     else
-        d->engineNow().player.setPosition(target);
+        d->seekTo(target);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "Velloric.h"
 
+#include "DvdTitleDevice.h"
 #include "FfCommandBuilder.h"
+#include "FfDiscItems.h"
 #include "FfVideoModel.h"
 #include "FfVideoModelItem.h"
 
@@ -112,10 +114,6 @@ Velloric::Velloric(QWidget* parent)
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("tabPages"));
     layout->addWidget(m_pages, 1);
-    m_pictureRefresh = new QTimer(this);
-    m_pictureRefresh->setSingleShot(true);
-    m_pictureRefresh->setInterval(400);
-    connect(m_pictureRefresh, &QTimer::timeout, this, &Velloric::showStill);
     connect(m_play, &QPushButton::clicked, this, [this] {
         if (m_player && m_player->ffPreviewState() == QFFPreviewWrapper::FfPreviewPlaying)
             on_pause();
@@ -137,6 +135,16 @@ Velloric::Velloric(QWidget* parent)
     buildCropPage();
     buildWatermarkPage();
     connect(m_volume, &QSlider::valueChanged, this, &Velloric::applyPreviewLevel);
+    // Every picture control shows at once, on the still and on the playing pictures.
+    for (QSlider* control : {m_brightness, m_contrast, m_saturation, m_hue})
+        connect(control, &QSlider::valueChanged, this, &Velloric::updatePictureEdit);
+    connect(m_cropEnabled, &QCheckBox::toggled, this, &Velloric::updatePictureEdit);
+    for (QSpinBox* control : {m_cropX, m_cropY, m_cropWidth, m_cropHeight, m_watermarkSize, m_watermarkOpacity})
+        connect(control, &QSpinBox::valueChanged, this, &Velloric::updatePictureEdit);
+    for (QLineEdit* control : {m_watermarkText, m_watermarkPicture})
+        connect(control, &QLineEdit::textChanged, this, &Velloric::updatePictureEdit);
+    for (QComboBox* control : {m_watermarkPosition, m_watermarkKind})
+        connect(control, &QComboBox::currentIndexChanged, this, &Velloric::updatePictureEdit);
     updatePlayControls();
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -183,6 +191,9 @@ void Velloric::buildEffectPage()
             [this](int value) { m_volumeText->setText(tr("%1 %").arg(value)); });
     m_volume->setObjectName(QStringLiteral("sldVolume"));
     m_brightness->setObjectName(QStringLiteral("sldBrightness"));
+    m_contrast->setObjectName(QStringLiteral("sldContrast"));
+    m_saturation->setObjectName(QStringLiteral("sldSaturation"));
+    m_hue->setObjectName(QStringLiteral("sldHue"));
     m_applyToAll = new QCheckBox(tr("Apply to all"), page);
     m_applyToAll->setObjectName(QStringLiteral("chkApplyToAll"));
     form->addRow(QString(), m_applyToAll);
@@ -222,6 +233,7 @@ void Velloric::buildCropPage()
     m_cropWidth = new QSpinBox(page);
     m_cropHeight = new QSpinBox(page);
     m_cropEnabled->setObjectName(QStringLiteral("chkCrop"));
+    m_cropX->setObjectName(QStringLiteral("spnCropLeft"));
     m_cropWidth->setObjectName(QStringLiteral("spnCropWidth"));
     m_cropHeight->setObjectName(QStringLiteral("spnCropHeight"));
     form->addRow(QString(), m_cropEnabled);
@@ -297,13 +309,6 @@ void Velloric::buildWatermarkPage()
             choosePicture();
     });
     connect(m_watermarkBrowse, &QPushButton::clicked, this, &Velloric::choosePicture);
-    const auto refresh = [this] { m_pictureRefresh->start(); };
-    connect(m_watermarkText, &QLineEdit::textChanged, this, refresh);
-    connect(m_watermarkPicture, &QLineEdit::textChanged, this, refresh);
-    connect(m_watermarkPosition, &QComboBox::currentIndexChanged, this, refresh);
-    connect(m_watermarkSize, &QSpinBox::valueChanged, this, refresh);
-    connect(m_watermarkOpacity, &QSpinBox::valueChanged, this, refresh);
-    connect(m_watermarkKind, &QComboBox::currentIndexChanged, this, refresh);
     m_pages->addTab(page, tr("Watermark"));
 }
 
@@ -380,7 +385,12 @@ bool Velloric::Init(const QModelIndex& index, int page)
     m_screen->setVisible(picture);
     m_pages->setTabVisible(CropPage, picture);
     m_pages->setTabVisible(WatermarkPage, picture);
+    m_stillSource = QImage();
+    m_playedSource = QImage();
+    m_picture->clear();
+    m_video->clear();
     loadControls();
+    updatePictureEdit();
     m_pages->setCurrentIndex(page);
     updatePlayControls();
     return true;
@@ -592,6 +602,7 @@ QFFPreviewWrapper* Velloric::player()
         if (!m_player)
             return;
         m_player->reset();
+        m_playedSource = QImage();
         m_screen->setCurrentWidget(m_picture);
         showPosition(int(m_trimStart->value()));
         updatePlayControls();
@@ -601,7 +612,16 @@ QFFPreviewWrapper* Velloric::player()
         QImage picture;
         if (!m_player || !m_player->retrieveOutputRender(picture))
             return;
-        m_video->setPixmap(QPixmap::fromImage(picture));
+        m_playedSource = picture;
+        // A disc title has no still of its own: its first picture played at the section's
+        // start serves (the back end may show one from the title's start before it seeks).
+        const FfVideoModelItem* item = itemOf(m_index);
+        if (m_stillSource.isNull() && item && !item->inputArguments().isEmpty()
+            && m_player->positionMs() + 100 >= qint64(m_trimStart->value() * 1000)) {
+            m_stillSource = picture;
+            m_picture->setText(QString());
+        }
+        showEditedPictures();
         m_screen->setCurrentWidget(m_video);
     });
     return preview;
@@ -609,19 +629,52 @@ QFFPreviewWrapper* Velloric::player()
 
 QSize Velloric::previewPictureSize(const FfVideoModelItem* item) const
 {
-    // The picture area less the bars that keep the source's shape.
     int width = m_screen->width();
     int height = m_screen->height();
     if (const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(item->input())) {
-        const double aspect = video->aspectWidth > 0 && video->aspectHeight > 0
-                                      ? double(video->aspectWidth) / video->aspectHeight
-                                      : double(qMax(1, video->width)) / qMax(1, video->height);
+        double aspect = video->aspectWidth > 0 && video->aspectHeight > 0
+                                ? double(video->aspectWidth) / video->aspectHeight
+                                : double(qMax(1, video->width)) / qMax(1, video->height);
+        // The pixels keep their shape: the cropped part keeps its share of the aspect.
+        if (m_cropEnabled->isChecked() && m_sourceWidth > 0 && m_sourceHeight > 0)
+            aspect *= (double(m_cropWidth->value()) / m_sourceWidth) / (double(m_cropHeight->value()) / m_sourceHeight);
         if (aspect * height > width)
             height = int(width / aspect);
         else
             width = int(height * aspect);
     }
     return {qMax(2, width & ~1), qMax(2, height & ~1)};
+}
+
+void Velloric::updatePictureEdit()
+{
+    CIInput block;
+    std::memcpy(&block, &m_original, sizeof(CIInput));
+    readControls(block);
+    m_pictureEdit.setEffect(block.effect);
+    m_pictureEdit.setCrop(block, QSize(m_sourceWidth, m_sourceHeight));
+    m_pictureEdit.setWatermark(editedWatermark());
+    showEditedPictures();
+}
+
+void Velloric::showEditedPictures()
+{
+    const FfVideoModelItem* item = itemOf(m_index);
+    if (!item || !m_pictureShown)
+        return;
+    const QSize size = previewPictureSize(item);
+    if (!m_stillSource.isNull())
+        m_picture->setPixmap(QPixmap::fromImage(m_pictureEdit.apply(m_stillSource, size)));
+    if (!m_playedSource.isNull())
+        m_video->setPixmap(QPixmap::fromImage(m_pictureEdit.apply(m_playedSource, size)));
+}
+
+bool Velloric::isPlayable(const FfVideoModelItem* item) const
+{
+    if (!item)
+        return false;
+    // A Blu-ray playlist is read by ffmpeg's own disc input, which the player has not.
+    return item->inputArguments().isEmpty() || dynamic_cast<const FfDvdTitleItem*>(item);
 }
 
 void Velloric::on_play()
@@ -651,8 +704,20 @@ void Velloric::startPreview()
     block.effect.volume = previewLevel();
     const AVVideoInfo* video = FfVideoModelItem::getSelectedVideo(item->input());
     const QSize source = video ? QSize(video->width & ~3, video->height & ~1) : QSize(100, 100);
-    const QSize picture = m_pictureShown ? previewPictureSize(item) : QSize(100, 100);
+    // The pictures come in the source's size: the edits crop and scale them.
+    const QSize picture = m_pictureShown ? QSize() : QSize(100, 100);
     QFFPreviewWrapper* preview = player();
+    if (const auto* dvd = dynamic_cast<const FfDvdTitleItem*>(item)) {
+        // The title's sectors from the disc, read as the player asks for them.
+        const QString root = dvd->filePath();
+        const DvdTitle title = dvd->title();
+        // The title's time, as the converter counts it, begins at its first time stamp.
+        DvdTitleDevice probe(root, title);
+        const qint64 origin = probe.open(QIODevice::ReadOnly) ? qMax<qint64>(0, probe.firstTimeStampMs()) : 0;
+        probe.close();
+        preview->setSourceOpener([root, title] { return std::make_unique<DvdTitleDevice>(root, title); },
+                                 QStringLiteral("title%1.mpg").arg(title.number), origin);
+    }
     if (!preview->Init(true, QSize(100, 100), picture, source, false, WId(0), &block) || !preview->Play()) {
         m_position->setText(tr("This item cannot be played."));
         updatePlayControls();
@@ -700,9 +765,7 @@ void Velloric::onModelChanged()
 void Velloric::updatePlayControls()
 {
     const int state = m_player ? m_player->ffPreviewState() : QFFPreviewWrapper::FfPreviewStopped;
-    // Disc titles are read through the disc library, which the player does not use.
-    const FfVideoModelItem* item = itemOf(m_index);
-    const bool playable = item && item->inputArguments().isEmpty();
+    const bool playable = isPlayable(itemOf(m_index));
     m_play->setText(state == QFFPreviewWrapper::FfPreviewPlaying ? tr("Pause") : tr("Play"));
     m_play->setEnabled(playable);
     m_stop->setEnabled(state != QFFPreviewWrapper::FfPreviewStopped);
@@ -719,38 +782,38 @@ void Velloric::showStill()
     if (!item || !m_pictureShown)
         return;
     if (!item->inputArguments().isEmpty()) {
-        m_picture->setText(tr("No picture for disc titles"));
+        // The first picture the title plays becomes its still.
+        m_stillSource = QImage();
+        m_picture->setPixmap(QPixmap());
+        m_picture->setText(isPlayable(item) ? tr("The picture shows when the title plays")
+                                            : tr("No picture for disc titles"));
         return;
     }
     const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (program.isEmpty())
         return;
-    // One frame at the section's start, scaled into the picture area as the output is
-    // into its frame, with the watermark in the same proportion, read from a pipe.
-    const QSize size = previewPictureSize(item);
-    const int width = size.width();
-    const int height = size.height();
-    const QString filter =
-            FfCommandBuilder::withWatermark(QStringLiteral("scale=%1:%2,setsar=1").arg(width).arg(height),
-                                            editedWatermark(), width, height, QStringLiteral("wm"));
     if (m_grab) {
         m_grab->disconnect(this);
         m_grab->kill();
         m_grab->waitForFinished(1000);
         m_grab->deleteLater();
     }
+    // One picture of the section's start in the source's own size, read from a pipe; the
+    // edits are applied to it as to the played pictures.
     auto* grab = new QProcess(this);
     m_grab = grab;
     connect(grab, &QProcess::finished, this, [this, grab] {
-        QPixmap picture;
-        if (picture.loadFromData(grab->readAllStandardOutput(), "PNG"))
-            m_picture->setPixmap(picture.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QImage picture;
+        if (picture.loadFromData(grab->readAllStandardOutput(), "PNG")) {
+            m_stillSource = picture;
+            showEditedPictures();
+        }
         grab->deleteLater();
     });
-    grab->start(program, {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                          QStringLiteral("error"), QStringLiteral("-ss"), QString::number(m_trimStart->value(), 'f', 2),
-                          QStringLiteral("-i"), QStringLiteral("file:") + FfCommandBuilder::localPath(item->filePath()),
-                          QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"), filter,
-                          QStringLiteral("-f"), QStringLiteral("image2pipe"), QStringLiteral("-c:v"),
-                          QStringLiteral("png"), QStringLiteral("pipe:1")});
+    grab->start(program,
+                {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                 QStringLiteral("error"), QStringLiteral("-ss"), QString::number(m_trimStart->value(), 'f', 2),
+                 QStringLiteral("-i"), QStringLiteral("file:") + FfCommandBuilder::localPath(item->filePath()),
+                 QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2pipe"),
+                 QStringLiteral("-c:v"), QStringLiteral("png"), QStringLiteral("pipe:1")});
 }

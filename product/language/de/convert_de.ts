@@ -1137,6 +1137,11 @@
         <translation>Kein Bild für Disc-Titel</translation>
     </message>
     <message>
+        <location filename="../../../platform/velloric/src/Velloric.cpp" line="790" />
+        <source>The picture shows when the title plays</source>
+        <translation>Das Bild erscheint, wenn der Titel abgespielt wird</translation>
+    </message>
+    <message>
         <location filename="../../../platform/velloric/src/Velloric.cpp" line="125" />
         <source>Effect</source>
         <translation>Effekt</translation>

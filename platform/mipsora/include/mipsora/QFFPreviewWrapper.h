@@ -9,7 +9,10 @@
 #include <QString>
 #include <qwindowdefs.h>
 
+#include <functional>
 #include <memory>
+
+class QIODevice;
 
 // The media library's preview player: it plays the source of one edit block (a file,
 // or a section of it) with the block's volume and fades, and hands the decoded pictures
@@ -49,8 +52,8 @@ public:
 
     // Prepares the source of input for playing and stops what played before. Everything
     // needed is copied from the block now, so the caller may change it afterwards.
-    // itemBlock: the block is a conversion item's, with its picture stream chosen (its
-    // crop and picture effects are the converter's; the preview shows the source).
+    // itemBlock: the block is a conversion item's, with its picture stream chosen (the
+    // pictures handed out are the source's; the owner applies the item's picture edits).
     // pictureSize: the size the pictures are handed out in (their own size when empty);
     // pictures are decoded whenever the block has a picture stream. The section played
     // is [start, start + length) of the block, the whole source when the length is not
@@ -62,6 +65,17 @@ public:
     // information).
     bool Init(bool itemBlock, const QSize& reserved, const QSize& pictureSize, const QSize& sourceSize, bool reserved2,
               WId window, const CIInput* input);
+
+    // Opens the bytes of a source that has no file the back end can open by name (a
+    // disc title, whose block names the disc). A new device each time playing starts;
+    // it is read on the GUI thread and deleted when the playing stops.
+    using SourceOpener = std::function<std::unique_ptr<QIODevice>()>;
+    // For the next Init only: the source is read from the devices open hands out, not
+    // from the block's path; nameHint tells the back end the kind of stream ("title.mpg").
+    // originMs is the stream's first time stamp, where the source's time 0 lies (the
+    // block's section, seeks and reported positions are counted from there). Init then
+    // needs only the block's stream information.
+    void setSourceOpener(SourceOpener open, const QString& nameHint, qint64 originMs = 0);
 
     // Start or resume; false when nothing playable is prepared.
     bool Play();

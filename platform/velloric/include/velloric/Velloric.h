@@ -1,5 +1,6 @@
 #pragma once
 
+#include <velloric/FfPictureEdit.h>
 #include <velloric/FfWatermark.h>
 #include <velloric/VelloricGlobal.h>
 
@@ -23,16 +24,16 @@ class QSlider;
 class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
-class QTimer;
 
 // The edit widget of one conversion item, one tab per page: picture and sound effect,
 // trim section, crop rectangle and watermark. It works on a copy of the item's edit
 // block and watermark; GetEditParams writes the copy back.
 //
 // Its preview plays the trimmed section with the edited volume, at the preview's own
-// listening level. The player shows the source's pictures as they are; while it is
-// stopped the preview shows a still picture of the section's start with the picture
-// effects, the crop and the watermark as the converter applies them.
+// listening level, and shows each played picture with the picture effects, the crop
+// and the watermark as the controls now set them; while it is stopped it shows a still
+// picture of the section's start with the same edits. DVD titles play from the disc
+// through a device that reads the title's sectors.
 class VELLORIC_EXPORT Velloric : public QWidget
 {
     Q_OBJECT
@@ -81,7 +82,15 @@ protected:
 private:
     // Makes the still picture of the section's start, with the picture edits.
     void showStill();
+    // The size pictures are shown in: the picture area less the bars that keep the
+    // shape of the (cropped) source.
     QSize previewPictureSize(const FfVideoModelItem* item) const;
+    // Takes the picture edits from the controls and shows the still and the last played
+    // picture with them.
+    void updatePictureEdit();
+    void showEditedPictures();
+    // The item can be played: a file, or a DVD title read from its disc.
+    bool isPlayable(const FfVideoModelItem* item) const;
     QFFPreviewWrapper* player();
     void startPreview();
     // The edited volume times the listening level, in the block's unit (0 with the sound off).
@@ -148,8 +157,11 @@ private:
     QComboBox* m_watermarkPosition = nullptr;
     QSpinBox* m_watermarkSize = nullptr;
     QSpinBox* m_watermarkOpacity = nullptr;
-    // Waits for the typing to pause before the picture is made again.
-    QTimer* m_pictureRefresh = nullptr;
+    // The edits shown, and the source pictures they are applied to: the still of the
+    // section's start and the newest played picture.
+    FfPictureEdit m_pictureEdit;
+    QImage m_stillSource;
+    QImage m_playedSource;
     // The ffmpeg that makes the still picture, while it runs.
     QPointer<QProcess> m_grab;
 };
