@@ -11,8 +11,10 @@
 
 #include <QHash>
 #include <QIcon>
-#include <QSet>
 #include <QStandardItemModel>
+
+#include <algorithm>
+#include <vector>
 
 MediaTrackModel::MediaTrackModel(QObject* parent)
     : AbstractTrackModel(parent)
@@ -249,17 +251,17 @@ void MediaTrackModel::refill(MediaTrackFilterItemModel* list, const MediaTrackFi
     // order rather than in the table's sorted order; the list sorts its values anyway,
     // and the order met decides only between values that collate as equal.
     QStringList values;
-    QSet<QString> seen;
+    // Rock and rock are two values: equal keys, and only they, share a number.
+    std::vector<bool> seen(size_t(std::max(0, m_pSearch->keyIdCount(column))));
     const int rows = itemModel()->rowCount();
     for (int row = 0; row < rows; ++row) {
         if (!passesUpTo(row, upTo))
             continue;
-        // Rock and rock are two values.
-        const QString& value = m_pSearch->keyOf(row, column);
-        if (!seen.contains(value)) {
-            seen.insert(value);
-            values.append(value);
-        }
+        const int id = m_pSearch->keyIdOf(row, column);
+        if (id < 0 || size_t(id) >= seen.size() || seen[size_t(id)])
+            continue;
+        seen[size_t(id)] = true;
+        values.append(m_pSearch->keyOf(row, column));
     }
     list->fill(values);
 }
