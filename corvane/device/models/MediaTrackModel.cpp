@@ -49,6 +49,29 @@ MediaTrackModel::MediaTrackModel(QObject* parent)
             cell->setCheckable(true);
         if (column == SizeColumn || column == DurationColumn)
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Every role a row sets is there already, empty, so that a copy sets each in its
+        // place instead of growing its list of roles one by one.
+        switch (column) {
+        case CheckColumn:
+            cell->setCheckState(Qt::Unchecked);
+            cell->setData(qulonglong(0), AbstractTrackItem::TrackRole);
+            break;
+        case TypeColumn: cell->setIcon(QIcon()); break;
+        case TitleColumn:
+        case ArtistColumn:
+        case AlbumColumn:
+        case GenreColumn:
+            cell->setText(QString());
+            cell->setKeys(column == TitleColumn ? MediaTrackItem::TextSortKey
+                                                : MediaTrackItem::TextSortKey | MediaTrackItem::TextFilterKey);
+            break;
+        case SizeColumn:
+        case DurationColumn:
+            cell->setText(QString());
+            cell->setData(qint64(0), SortRole);
+            break;
+        default: break;
+        }
         m_cellPrototypes[size_t(column)] = std::move(cell);
     }
 
@@ -89,10 +112,9 @@ QList<QStandardItem*> MediaTrackModel::makeTextCells(AbstractTrack* track) const
     const QString texts[] = {media->name(), media->artist(), media->album(), media->genre()};
     for (int i = 0; i < 4; ++i) {
         auto* cell = new MediaTrackItem(prototype(TitleColumn + i), track);
+        // Its sort key is the text, and the artist's, album's and genre's filter key the
+        // trimmed text (see the prototypes).
         cell->setText(texts[i]);
-        cell->setData(texts[i], SortRole);
-        if (i > 0)
-            cell->setData(texts[i].trimmed(), FilterRole);
         cells.append(cell);
     }
     return cells;
@@ -125,6 +147,8 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
     if (playlist) {
         QHash<QString, QIcon> icons;
         const QList<AbstractTrack*> tracks = playlist->tracks(true);
+        std::vector<MediaTrackSearchModel::RowKeys> keys;
+        keys.reserve(size_t(tracks.size()));
         for (AbstractTrack* track : tracks) {
             auto* media = qobject_cast<MediaTrack*>(track);
             if (!media)
@@ -159,7 +183,12 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
             auto* last = new MediaTrackItem(prototype(LastColumn), track);
             row.append(last);
             itemModel()->appendRow(row);
+
+            // The filter keys and the sort numbers, as the cells give them.
+            keys.push_back({media->artist().trimmed(), media->album().trimmed(), media->genre().trimmed(),
+                            media->fileSize(), media->duration()});
         }
+        m_pSearch->setPreparedRows(std::move(keys));
     }
     m_pSearch->setSourceModel(itemModel());
 

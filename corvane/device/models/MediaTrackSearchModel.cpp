@@ -65,7 +65,24 @@ void MediaTrackSearchModel::setSourceModel(QAbstractItemModel* model)
                 << connect(model, &QAbstractItemModel::modelReset, this, &MediaTrackSearchModel::forgetRows)
                 << connect(model, &QAbstractItemModel::layoutChanged, this, &MediaTrackSearchModel::forgetRows)
                 << connect(model, &QAbstractItemModel::rowsMoved, this, &MediaTrackSearchModel::forgetRows);
+        if (!m_preparedRows.empty() && qsizetype(m_preparedRows.size()) == model->rowCount()) {
+            m_rows.reserve(qsizetype(m_preparedRows.size()));
+            for (RowKeys& keys : m_preparedRows) {
+                Row row;
+                row.artistKey = std::move(keys.artistKey);
+                row.albumKey = std::move(keys.albumKey);
+                row.genreKey = std::move(keys.genreKey);
+                row.artistKeyId = keyId(0, row.artistKey);
+                row.albumKeyId = keyId(1, row.albumKey);
+                row.genreKeyId = keyId(2, row.genreKey);
+                row.size = keys.size;
+                row.duration = keys.duration;
+                m_rows.append(std::move(row));
+            }
+            m_bRowsStale = false;
+        }
     }
+    m_preparedRows.clear();
     QSortFilterProxyModel::setSourceModel(model);
 }
 

@@ -32,6 +32,21 @@ public:
     explicit MediaTrackSearchModel(QObject* parent = nullptr);
 
     void setSourceModel(QAbstractItemModel* model) override;
+
+    // What the search keeps of a source row that it does not fold itself.
+    struct RowKeys
+    {
+        QString artistKey;
+        QString albumKey;
+        QString genreKey;
+        qint64 size = 0;
+        qint64 duration = 0;
+    };
+    // Hands over the kept values of every row of the next source, in row order, from the
+    // model that fills it and has them at hand: reading them back from tens of thousands
+    // of cells costs a good part of the fill again. They must be what the key and sort
+    // roles give. Taken by the next setSourceModel when the counts agree, else dropped.
+    void setPreparedRows(std::vector<RowKeys> rows) { m_preparedRows = std::move(rows); }
     void setSearch(FilterAttribute attribute, const QString& text);
     FilterAttribute attribute() const { return m_attribute; }
     QString text() const { return m_text; }
@@ -102,6 +117,7 @@ private:
     // a place), made when that column is sorted and dropped when rows change.
     mutable int m_rankedColumn = -1;
     mutable std::vector<int> m_collationRanks;
+    std::vector<RowKeys> m_preparedRows;
     QCollator m_collator;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
