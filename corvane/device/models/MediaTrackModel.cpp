@@ -14,6 +14,8 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 MediaTrackModel::MediaTrackModel(QObject* parent)
@@ -145,7 +147,7 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
     // and mapping each appended row on its own.
     m_pSearch->setSourceModel(nullptr);
     if (playlist) {
-        QHash<QString, QIcon> icons;
+        std::unordered_map<QString, std::unique_ptr<MediaTrackItem>> typeCells;
         const QList<AbstractTrack*> tracks = playlist->tracks(true);
         std::vector<MediaTrackSearchModel::RowKeys> keys;
         keys.reserve(size_t(tracks.size()));
@@ -154,18 +156,22 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
             if (!media)
                 continue;
             QList<QStandardItem*> row;
+            row.reserve(ColumnCount);
             auto* check = new MediaTrackItem(prototype(CheckColumn), track);
             check->setCheckState(static_cast<Qt::CheckState>(device ? device->savedCheckState(track) : 2));
             check->setData(qulonglong(quintptr(track)), AbstractTrackItem::TrackRole);
             row.append(check);
 
-            // One icon a media kind, not one picture file read a row.
+            // One icon a media kind, not one picture file read a row, held by a type cell
+            // of that kind that the rows of the kind copy as they are.
             const QString iconPath = media->mediaKindIconPath();
-            auto icon = icons.constFind(iconPath);
-            if (icon == icons.constEnd())
-                icon = icons.insert(iconPath, QIcon(iconPath));
-            auto* type = new MediaTrackItem(prototype(TypeColumn), track);
-            type->setIcon(*icon);
+            auto kind = typeCells.find(iconPath);
+            if (kind == typeCells.end()) {
+                auto cell = std::make_unique<MediaTrackItem>(prototype(TypeColumn), nullptr);
+                cell->setIcon(QIcon(iconPath));
+                kind = typeCells.emplace(iconPath, std::move(cell)).first;
+            }
+            auto* type = new MediaTrackItem(*kind->second, track);
             row.append(type);
 
             row.append(makeTextCells(track));
