@@ -8,25 +8,30 @@ class MediaTrackItem : public AbstractTrackItem
 public:
     using AbstractTrackItem::AbstractTrackItem;
 
-    // A cell of another track with the prototype's roles and flags.
+    // A cell of another track with the prototype's roles, flags and fact.
     MediaTrackItem(const MediaTrackItem& prototype, AbstractTrack* track)
         : AbstractTrackItem(prototype, track)
-        , m_keys(prototype.m_keys)
+        , m_fact(prototype.m_fact)
     {
     }
 
-    // What the sort and filter keys of a text cell are made of.
-    enum Keys : quint8 {
-        StoredKeys = 0,   // whatever was set for them
-        TextSortKey = 1,  // the sort key is the cell's text
-        TextFilterKey = 2 // the filter key is the cell's trimmed text
+    // The fact of the track a cell shows. A cell of a fact reads its text, sort key and
+    // filter key from its track when asked, instead of keeping copies: a list of tens of
+    // thousands of rows is filled much faster, and the cell follows its track when the
+    // title is renamed or the tags are read again. Without a track it shows nothing.
+    enum Fact : quint8 {
+        StoredFact = 0, // what was set in the cell
+        TitleFact,
+        ArtistFact,
+        AlbumFact,
+        GenreFact,
+        SizeFact,
+        DurationFact
     };
-    // Keys taken from the text are not stored beside it: a list of tens of thousands of
-    // rows is filled faster, and the keys follow the text when the title is edited.
-    void setKeys(quint8 keys) { m_keys = keys; }
+    void setFact(Fact fact) { m_fact = fact; }
 
     QVariant data(int role = Qt::UserRole + 1) const override;
 
 private:
-    quint8 m_keys = StoredKeys;
+    Fact m_fact = StoredFact;
 };

@@ -51,27 +51,21 @@ MediaTrackModel::MediaTrackModel(QObject* parent)
             cell->setCheckable(true);
         if (column == SizeColumn || column == DurationColumn)
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Every role a row sets is there already, empty, so that a copy sets each in its
-        // place instead of growing its list of roles one by one.
+        // The check cell's roles are there already, empty, so that a copy sets each in its
+        // place instead of growing its list of roles one by one; the cells of a fact read
+        // theirs from the track (see MediaTrackItem::Fact).
         switch (column) {
         case CheckColumn:
             cell->setCheckState(Qt::Unchecked);
             cell->setData(qulonglong(0), AbstractTrackItem::TrackRole);
             break;
         case TypeColumn: cell->setIcon(QIcon()); break;
-        case TitleColumn:
-        case ArtistColumn:
-        case AlbumColumn:
-        case GenreColumn:
-            cell->setText(QString());
-            cell->setKeys(column == TitleColumn ? MediaTrackItem::TextSortKey
-                                                : MediaTrackItem::TextSortKey | MediaTrackItem::TextFilterKey);
-            break;
-        case SizeColumn:
-        case DurationColumn:
-            cell->setText(QString());
-            cell->setData(qint64(0), SortRole);
-            break;
+        case TitleColumn: cell->setFact(MediaTrackItem::TitleFact); break;
+        case ArtistColumn: cell->setFact(MediaTrackItem::ArtistFact); break;
+        case AlbumColumn: cell->setFact(MediaTrackItem::AlbumFact); break;
+        case GenreColumn: cell->setFact(MediaTrackItem::GenreFact); break;
+        case SizeColumn: cell->setFact(MediaTrackItem::SizeFact); break;
+        case DurationColumn: cell->setFact(MediaTrackItem::DurationFact); break;
         default: break;
         }
         m_cellPrototypes[size_t(column)] = std::move(cell);
@@ -109,16 +103,10 @@ AbstractTrackItem* MediaTrackModel::itemFromIndex(const QModelIndex& index) cons
 
 QList<QStandardItem*> MediaTrackModel::makeTextCells(AbstractTrack* track) const
 {
-    auto* media = qobject_cast<MediaTrack*>(track);
+    // The cells read their texts, sort keys and filter keys from the track.
     QList<QStandardItem*> cells;
-    const QString texts[] = {media->name(), media->artist(), media->album(), media->genre()};
-    for (int i = 0; i < 4; ++i) {
-        auto* cell = new MediaTrackItem(prototype(TitleColumn + i), track);
-        // Its sort key is the text, and the artist's, album's and genre's filter key the
-        // trimmed text (see the prototypes).
-        cell->setText(texts[i]);
-        cells.append(cell);
-    }
+    for (int i = 0; i < 4; ++i)
+        cells.append(new MediaTrackItem(prototype(TitleColumn + i), track));
     return cells;
 }
 
@@ -176,21 +164,14 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
 
             row.append(makeTextCells(track));
 
-            auto* size = new MediaTrackItem(prototype(SizeColumn), track);
-            size->setText(media->sizeText());
-            size->setData(media->fileSize(), SortRole);
-            row.append(size);
-
-            auto* duration = new MediaTrackItem(prototype(DurationColumn), track);
-            duration->setText(media->durationText());
-            duration->setData(media->duration(), SortRole);
-            row.append(duration);
+            row.append(new MediaTrackItem(prototype(SizeColumn), track));
+            row.append(new MediaTrackItem(prototype(DurationColumn), track));
 
             auto* last = new MediaTrackItem(prototype(LastColumn), track);
             row.append(last);
             itemModel()->appendRow(row);
 
-            // The filter keys and the sort numbers, as the cells give them.
+            // The filter keys and the sort numbers, as the cells read them.
             keys.push_back({media->artist().trimmed(), media->album().trimmed(), media->genre().trimmed(),
                             media->fileSize(), media->duration()});
         }
