@@ -3,6 +3,7 @@
 #include "device/models/MediaTrackFilterItem.h"
 
 #include <algorithm>
+#include <vector>
 
 MediaTrackFilterItemModel::MediaTrackFilterItemModel(const QString& title, QObject* parent)
     : QStandardItemModel(parent)
@@ -14,19 +15,36 @@ void MediaTrackFilterItemModel::fill(const QStringList& values)
 {
     removeRows(0, rowCount());
     setHorizontalHeaderLabels({m_title});
+    // The values are sorted before any entry is made, comparing the texts themselves: a
+    // refill follows every keystroke, and asking each entry for its value again for
+    // every comparison cost more than the comparisons. The order is the entries' own
+    // (see MediaTrackFilterItem::operator<): the empty value last, a stable sort keeping
+    // equal values in the order they were met.
+    std::vector<int> order(size_t(values.size()));
+    for (int i = 0; i < int(values.size()); ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&values](int a, int b) {
+        const QString& left = values.at(a);
+        const QString& right = values.at(b);
+        if (left.isEmpty())
+            return false;
+        if (right.isEmpty())
+            return true;
+        return QString::localeAwareCompare(left, right) < 0;
+    });
     auto* all = new MediaTrackFilterItem(true);
     all->setText(QStringLiteral("%1 (%2 %3)").arg(tr("All")).arg(values.size()).arg(m_title));
-    QList<QStandardItem*> rows{all};
-    for (const QString& value : values) {
+    QList<QStandardItem*> rows;
+    rows.reserve(values.size() + 1);
+    rows.append(all);
+    for (const int index : order) {
+        const QString& value = values.at(index);
         auto* item = new MediaTrackFilterItem;
         item->setText(value.isEmpty() ? tr("(Null)") : value);
         item->setData(value, MediaTrackFilterItem::ValueRole);
         rows.append(item);
     }
     m_nCount = int(values.size());
-    // Sorted before they enter the model, all in one insertion; a stable sort keeps equal
-    // values in the order they were met.
-    std::stable_sort(rows.begin(), rows.end(), [](QStandardItem* a, QStandardItem* b) { return *a < *b; });
     invisibleRootItem()->appendRows(rows);
 }
 

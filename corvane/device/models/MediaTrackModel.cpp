@@ -11,8 +11,12 @@
 
 #include <QHash>
 #include <QIcon>
-#include <QSet>
 #include <QStandardItemModel>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 MediaTrackModel::MediaTrackModel(QObject* parent)
     : AbstractTrackModel(parent)
@@ -47,6 +51,23 @@ MediaTrackModel::MediaTrackModel(QObject* parent)
             cell->setCheckable(true);
         if (column == SizeColumn || column == DurationColumn)
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The check cell's roles are there already, empty, so that a copy sets each in its
+        // place instead of growing its list of roles one by one; the cells of a fact read
+        // theirs from the track (see MediaTrackItem::Fact).
+        switch (column) {
+        case CheckColumn:
+            cell->setCheckState(Qt::Unchecked);
+            cell->setData(qulonglong(0), AbstractTrackItem::TrackRole);
+            break;
+        case TypeColumn: cell->setIcon(QIcon()); break;
+        case TitleColumn: cell->setFact(MediaTrackItem::TitleFact); break;
+        case ArtistColumn: cell->setFact(MediaTrackItem::ArtistFact); break;
+        case AlbumColumn: cell->setFact(MediaTrackItem::AlbumFact); break;
+        case GenreColumn: cell->setFact(MediaTrackItem::GenreFact); break;
+        case SizeColumn: cell->setFact(MediaTrackItem::SizeFact); break;
+        case DurationColumn: cell->setFact(MediaTrackItem::DurationFact); break;
+        default: break;
+        }
         m_cellPrototypes[size_t(column)] = std::move(cell);
     }
 
@@ -82,17 +103,10 @@ AbstractTrackItem* MediaTrackModel::itemFromIndex(const QModelIndex& index) cons
 
 QList<QStandardItem*> MediaTrackModel::makeTextCells(AbstractTrack* track) const
 {
-    auto* media = qobject_cast<MediaTrack*>(track);
+    // The cells read their texts, sort keys and filter keys from the track.
     QList<QStandardItem*> cells;
-    const QString texts[] = {media->name(), media->artist(), media->album(), media->genre()};
-    for (int i = 0; i < 4; ++i) {
-        auto* cell = new MediaTrackItem(prototype(TitleColumn + i), track);
-        cell->setText(texts[i]);
-        cell->setData(texts[i], SortRole);
-        if (i > 0)
-            cell->setData(texts[i].trimmed(), FilterRole);
-        cells.append(cell);
-    }
+    for (int i = 0; i < 4; ++i)
+        cells.append(new MediaTrackItem(prototype(TitleColumn + i), track));
     return cells;
 }
 
@@ -121,43 +135,47 @@ void MediaTrackModel::load(AbstractPlaylist* playlist)
     // and mapping each appended row on its own.
     m_pSearch->setSourceModel(nullptr);
     if (playlist) {
-        QHash<QString, QIcon> icons;
+        std::unordered_map<QString, std::unique_ptr<MediaTrackItem>> typeCells;
         const QList<AbstractTrack*> tracks = playlist->tracks(true);
+        std::vector<MediaTrackSearchModel::RowKeys> keys;
+        keys.reserve(size_t(tracks.size()));
         for (AbstractTrack* track : tracks) {
             auto* media = qobject_cast<MediaTrack*>(track);
             if (!media)
                 continue;
             QList<QStandardItem*> row;
+            row.reserve(ColumnCount);
             auto* check = new MediaTrackItem(prototype(CheckColumn), track);
             check->setCheckState(static_cast<Qt::CheckState>(device ? device->savedCheckState(track) : 2));
             check->setData(qulonglong(quintptr(track)), AbstractTrackItem::TrackRole);
             row.append(check);
 
-            // One icon a media kind, not one picture file read a row.
+            // One icon a media kind, not one picture file read a row, held by a type cell
+            // of that kind that the rows of the kind copy as they are.
             const QString iconPath = media->mediaKindIconPath();
-            auto icon = icons.constFind(iconPath);
-            if (icon == icons.constEnd())
-                icon = icons.insert(iconPath, QIcon(iconPath));
-            auto* type = new MediaTrackItem(prototype(TypeColumn), track);
-            type->setIcon(*icon);
+            auto kind = typeCells.find(iconPath);
+            if (kind == typeCells.end()) {
+                auto cell = std::make_unique<MediaTrackItem>(prototype(TypeColumn), nullptr);
+                cell->setIcon(QIcon(iconPath));
+                kind = typeCells.emplace(iconPath, std::move(cell)).first;
+            }
+            auto* type = new MediaTrackItem(*kind->second, track);
             row.append(type);
 
             row.append(makeTextCells(track));
 
-            auto* size = new MediaTrackItem(prototype(SizeColumn), track);
-            size->setText(media->sizeText());
-            size->setData(media->fileSize(), SortRole);
-            row.append(size);
-
-            auto* duration = new MediaTrackItem(prototype(DurationColumn), track);
-            duration->setText(media->durationText());
-            duration->setData(media->duration(), SortRole);
-            row.append(duration);
+            row.append(new MediaTrackItem(prototype(SizeColumn), track));
+            row.append(new MediaTrackItem(prototype(DurationColumn), track));
 
             auto* last = new MediaTrackItem(prototype(LastColumn), track);
             row.append(last);
             itemModel()->appendRow(row);
+
+            // The filter keys and the sort numbers, as the cells read them.
+            keys.push_back({media->artist().trimmed(), media->album().trimmed(), media->genre().trimmed(),
+                            media->fileSize(), media->duration()});
         }
+        m_pSearch->setPreparedRows(std::move(keys));
     }
     m_pSearch->setSourceModel(itemModel());
 
@@ -249,17 +267,17 @@ void MediaTrackModel::refill(MediaTrackFilterItemModel* list, const MediaTrackFi
     // order rather than in the table's sorted order; the list sorts its values anyway,
     // and the order met decides only between values that collate as equal.
     QStringList values;
-    QSet<QString> seen;
+    // Rock and rock are two values: equal keys, and only they, share a number.
+    std::vector<bool> seen(size_t(std::max(0, m_pSearch->keyIdCount(column))));
     const int rows = itemModel()->rowCount();
     for (int row = 0; row < rows; ++row) {
         if (!passesUpTo(row, upTo))
             continue;
-        // Rock and rock are two values.
-        const QString& value = m_pSearch->keyOf(row, column);
-        if (!seen.contains(value)) {
-            seen.insert(value);
-            values.append(value);
-        }
+        const int id = m_pSearch->keyIdOf(row, column);
+        if (id < 0 || size_t(id) >= seen.size() || seen[size_t(id)])
+            continue;
+        seen[size_t(id)] = true;
+        values.append(m_pSearch->keyOf(row, column));
     }
     list->fill(values);
 }

@@ -65,7 +65,24 @@ void MediaTrackSearchModel::setSourceModel(QAbstractItemModel* model)
                 << connect(model, &QAbstractItemModel::modelReset, this, &MediaTrackSearchModel::forgetRows)
                 << connect(model, &QAbstractItemModel::layoutChanged, this, &MediaTrackSearchModel::forgetRows)
                 << connect(model, &QAbstractItemModel::rowsMoved, this, &MediaTrackSearchModel::forgetRows);
+        if (!m_preparedRows.empty() && qsizetype(m_preparedRows.size()) == model->rowCount()) {
+            m_rows.reserve(qsizetype(m_preparedRows.size()));
+            for (RowKeys& keys : m_preparedRows) {
+                Row row;
+                row.artistKey = std::move(keys.artistKey);
+                row.albumKey = std::move(keys.albumKey);
+                row.genreKey = std::move(keys.genreKey);
+                row.artistKeyId = keyId(0, row.artistKey);
+                row.albumKeyId = keyId(1, row.albumKey);
+                row.genreKeyId = keyId(2, row.genreKey);
+                row.size = keys.size;
+                row.duration = keys.duration;
+                m_rows.append(std::move(row));
+            }
+            m_bRowsStale = false;
+        }
     }
+    m_preparedRows.clear();
     QSortFilterProxyModel::setSourceModel(model);
 }
 
@@ -92,9 +109,23 @@ MediaTrackSearchModel::Row MediaTrackSearchModel::rowOf(int sourceRow) const
     row.artistKey = key(MediaTrackModel::ArtistColumn);
     row.albumKey = key(MediaTrackModel::AlbumColumn);
     row.genreKey = key(MediaTrackModel::GenreColumn);
+    row.artistKeyId = keyId(0, row.artistKey);
+    row.albumKeyId = keyId(1, row.albumKey);
+    row.genreKeyId = keyId(2, row.genreKey);
     row.size = number(MediaTrackModel::SizeColumn);
     row.duration = number(MediaTrackModel::DurationColumn);
     return row;
+}
+
+int MediaTrackSearchModel::keyId(int kind, const QString& key) const
+{
+    QHash<QString, int>& ids = m_keyIds[size_t(kind)];
+    const auto known = ids.constFind(key);
+    if (known != ids.constEnd())
+        return *known;
+    const int id = int(ids.size());
+    ids.insert(key, id);
+    return id;
 }
 
 void MediaTrackSearchModel::fold(Row& row, int sourceRow) const
@@ -135,6 +166,31 @@ const QString& MediaTrackSearchModel::keyOf(int sourceRow, int column) const
     case MediaTrackModel::AlbumColumn: return row.albumKey;
     case MediaTrackModel::GenreColumn: return row.genreKey;
     default: return none;
+    }
+}
+
+int MediaTrackSearchModel::keyIdOf(int sourceRow, int column) const
+{
+    prepareRows();
+    if (sourceRow < 0 || sourceRow >= m_rows.size())
+        return -1;
+    const Row& row = m_rows.at(sourceRow);
+    switch (column) {
+    case MediaTrackModel::ArtistColumn: return row.artistKeyId;
+    case MediaTrackModel::AlbumColumn: return row.albumKeyId;
+    case MediaTrackModel::GenreColumn: return row.genreKeyId;
+    default: return -1;
+    }
+}
+
+int MediaTrackSearchModel::keyIdCount(int column) const
+{
+    prepareRows();
+    switch (column) {
+    case MediaTrackModel::ArtistColumn: return int(m_keyIds[0].size());
+    case MediaTrackModel::AlbumColumn: return int(m_keyIds[1].size());
+    case MediaTrackModel::GenreColumn: return int(m_keyIds[2].size());
+    default: return 0;
     }
 }
 
@@ -196,6 +252,8 @@ void MediaTrackSearchModel::onSourceDataChanged(const QModelIndex& topLeft, cons
 void MediaTrackSearchModel::forgetRows()
 {
     m_rows.clear();
+    for (QHash<QString, int>& ids : m_keyIds)
+        ids.clear();
     m_rankedColumn = -1;
     m_bRowsStale = true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QCollator>
+#include <QHash>
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 // What the search text is looked for in.
@@ -30,6 +32,21 @@ public:
     explicit MediaTrackSearchModel(QObject* parent = nullptr);
 
     void setSourceModel(QAbstractItemModel* model) override;
+
+    // What the search keeps of a source row that it does not fold itself.
+    struct RowKeys
+    {
+        QString artistKey;
+        QString albumKey;
+        QString genreKey;
+        qint64 size = 0;
+        qint64 duration = 0;
+    };
+    // Hands over the kept values of every row of the next source, in row order, from the
+    // model that fills it and has them at hand: reading them back from tens of thousands
+    // of cells costs a good part of the fill again. They must be what the key and sort
+    // roles give. Taken by the next setSourceModel when the counts agree, else dropped.
+    void setPreparedRows(std::vector<RowKeys> rows) { m_preparedRows = std::move(rows); }
     void setSearch(FilterAttribute attribute, const QString& text);
     FilterAttribute attribute() const { return m_attribute; }
     QString text() const { return m_text; }
@@ -41,6 +58,11 @@ public:
     bool acceptsSourceRow(int sourceRow) const { return filterAcceptsRow(sourceRow, QModelIndex()); }
     // The filter key of the artist, album or genre column of a source row.
     const QString& keyOf(int sourceRow, int column) const;
+    // A number for that key, the same for equal keys of the column, from 0 to below
+    // keyIdCount(column); -1 for a row or column without one. A refill of a filter list
+    // tells the values it has met apart by these rather than by hashing every row's text.
+    int keyIdOf(int sourceRow, int column) const;
+    int keyIdCount(int column) const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -56,6 +78,9 @@ private:
         QString artistKey;
         QString albumKey;
         QString genreKey;
+        int artistKeyId = -1;
+        int albumKeyId = -1;
+        int genreKeyId = -1;
         qint64 size = 0;
         qint64 duration = 0;
         // Whether the row passes the current search; -1 not asked yet.
@@ -66,6 +91,9 @@ private:
     };
 
     Row rowOf(int sourceRow) const;
+    // The number of a key of the artist (0), album (1) or genre (2) column, given anew
+    // to a key not met before.
+    int keyId(int kind, const QString& key) const;
     void fold(Row& row, int sourceRow) const;
     void prepareRows() const;
     bool matches(Row& row, int sourceRow) const;
@@ -82,10 +110,14 @@ private:
     // One entry per source row; rebuilt on next use when m_bRowsStale is set.
     mutable QList<Row> m_rows;
     mutable bool m_bRowsStale = true;
+    // The numbers given to the keys of the artist, album and genre columns; kept until the
+    // rows are read anew, so a number of a key no row has any more is never reused.
+    mutable std::array<QHash<QString, int>, 3> m_keyIds;
     // Each source row's place in the collation order of one text column (equal texts share
     // a place), made when that column is sorted and dropped when rows change.
     mutable int m_rankedColumn = -1;
     mutable std::vector<int> m_collationRanks;
+    std::vector<RowKeys> m_preparedRows;
     QCollator m_collator;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

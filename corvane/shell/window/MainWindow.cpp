@@ -53,6 +53,7 @@ MainWindow::MainWindow(QWidget* parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
 {
     m_ui->setupUi(this);
+    m_ui->stackedWidget->takeChildPages();
     DeviceModel* model = DeviceModel::instance();
     setProductResourceRoot(OvResourceMgr::instance()->productResourceRoot());
     m_ui->frmDevicecapacity->setPictureFolder(

@@ -60,6 +60,8 @@ private slots:
     void bulkCheckIsOneChange();
     void manualCheckAndRefusedRename();
     void sumsAndCheckedRows();
+    void keptKeysAreTheCellsKeys();
+    void editedTitleSortsByItsNewText();
 
 private:
     QStringList shownTitles() const;
@@ -263,4 +265,44 @@ void tst_MediaTrackModel::sumsAndCheckedRows()
 }
 
 QTEST_MAIN(tst_MediaTrackModel)
+
+void tst_MediaTrackModel::keptKeysAreTheCellsKeys()
+{
+    // Blanks around the texts: the filter keys are trimmed, the shown texts are not.
+    m_playlist->add(new FakeTrack(m_playlist, 9, QStringLiteral(" Five "), QStringLiteral(" Abba  "),
+                                  QStringLiteral("Album "), QStringLiteral(" Punk Rock"), 3 << 20, 2000));
+    m_model->load(m_playlist);
+    const QStandardItemModel* cells = m_model->itemModel();
+    const MediaTrackSearchModel* search = m_model->searchStage();
+    QCOMPARE(cells->rowCount(), 5);
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int column : {int(MediaTrackModel::ArtistColumn), int(MediaTrackModel::AlbumColumn),
+                           int(MediaTrackModel::GenreColumn)}) {
+            const QModelIndex cell = cells->index(row, column);
+            QCOMPARE(search->keyOf(row, column), cell.data(MediaTrackModel::FilterRole).toString());
+            QCOMPARE(cell.data(MediaTrackModel::FilterRole).toString(), cell.data().toString().trimmed());
+            QCOMPARE(cell.data(MediaTrackModel::SortRole).toString(), cell.data().toString());
+        }
+    }
+    // Equal keys, and only they, are one value of a list: " Abba  " is Abba.
+    chooseGenre(QStringLiteral("Punk Rock"));
+    QCOMPARE(shownTitles(), (QStringList{QStringLiteral(" Five "), QStringLiteral("Three")}));
+    QCOMPARE(m_model->artistListModel()->count(), 1);
+}
+
+void tst_MediaTrackModel::editedTitleSortsByItsNewText()
+{
+    m_model->load(m_playlist);
+    QAbstractItemModel* rows = m_model->model();
+    rows->sort(MediaTrackModel::TitleColumn, Qt::AscendingOrder);
+    QCOMPARE(rows->index(0, MediaTrackModel::TitleColumn).data().toString(), QStringLiteral("Four"));
+    QVERIFY(rows->setData(rows->index(0, MediaTrackModel::TitleColumn), QStringLiteral("Zero"), Qt::EditRole));
+    rows->sort(MediaTrackModel::TitleColumn, Qt::AscendingOrder);
+    QStringList titles;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        titles.append(rows->index(row, MediaTrackModel::TitleColumn).data().toString());
+    QCOMPARE(titles, (QStringList{QStringLiteral("One"), QStringLiteral("Three"), QStringLiteral("Two"),
+                                  QStringLiteral("Zero")}));
+}
+
 #include "tst_MediaTrackModel.moc"
