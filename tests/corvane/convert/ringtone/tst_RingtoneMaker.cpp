@@ -297,6 +297,7 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes_data()
     QTest::addRow("computer only") << false << true << false << false << true;
     // iTunes always keeps its copy in the computer's folder too.
     QTest::addRow("iTunes only") << false << false << true << false << true;
+    QTest::addRow("phone and iTunes: the same ringtone in all three places") << true << false << true << true << true;
 }
 
 void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
@@ -358,6 +359,14 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
         const QString copy = library.at(0)[QStringLiteral("path")].toString();
         QVERIFY2(copy.endsWith(QLatin1String(".m4r")), qPrintable(copy));
         QCOMPARE(SimFixture::readAll(copy), SimFixture::readAll(newest));
+    }
+    if (onPhone && inFolder) {
+        // The phone took the very file the folder keeps.
+        phone()->reload();
+        bool same = false;
+        for (const SimDeviceFolder::Track& track : SimDeviceFolder::tracks(QStringLiteral("phone"), 3))
+            same = same || SimFixture::readAll(track.path) == SimFixture::readAll(newest);
+        QVERIFY(same);
     }
     list->removeAll();
 }
