@@ -336,6 +336,8 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
     const int ringtonesBefore = int(SimDeviceFolder::tracks(QStringLiteral("phone"), 3).size());
     const QStringList folderBefore = QDir(m_folder.path()).entryList({QStringLiteral("*.m4r")}, QDir::Files);
     TransferRunDriver driver;
+    if (onPhone && toITunes)
+        driver.shotName = QStringLiteral("ringtone-phone-and-itunes-task");
     bar->btnGenerate->click();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
     currentPreferences.destinationDirectory = before;
