@@ -45,8 +45,9 @@ skip='^(tst_PopupWindow|tst_BellwickProcess)$'
 # providers and libpulse; the fast unwinder cannot follow their frames to name them).
 # The device tree pane holds the media preview, so its tests bring up the back end too, as
 # do the message, ringtone, repair review and item editor previews (the item editor starts
-# its preview when it opens, so the conversion page and dialog tests meet it too).
-audio='^(tst_ApplicationSession|tst_QFFPreviewWrapper|tst_MainWindow|tst_MainWindowMenus|tst_GermanMainWindow|tst_MediaPreviewPane|tst_MediaPreviewOnDevice|tst_PreviewPlayback|tst_MediaPreviewPlayback|tst_DevicecapacityForm|tst_DeviceTreeForm|tst_DeviceTreeOnDevices|tst_SmsPlayHelper|tst_RingtoneEditorForm|tst_RepairReview|tst_EditDialogPreview|tst_Watermark|tst_ConversionDialogs|tst_FfVideoForm|tst_ConversionPageToDevice)$'
+# its preview when it opens, so the conversion page, its sources and dialog tests meet
+# it too).
+audio='^(tst_ApplicationSession|tst_QFFPreviewWrapper|tst_MainWindow|tst_MainWindowMenus|tst_GermanMainWindow|tst_MediaPreviewPane|tst_MediaPreviewOnDevice|tst_PreviewPlayback|tst_MediaPreviewPlayback|tst_DevicecapacityForm|tst_DeviceTreeForm|tst_DeviceTreeOnDevices|tst_SmsPlayHelper|tst_RingtoneEditorForm|tst_RepairReview|tst_EditDialogPreview|tst_Watermark|tst_ConversionDialogs|tst_FfVideoForm|tst_ConversionListSources|tst_ConversionPageToDevice)$'
 cd "$asan"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -E "$skip|$audio" "$@"
 ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \

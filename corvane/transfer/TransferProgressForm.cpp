@@ -272,7 +272,9 @@ void TransferProgressForm::showCounters(int total, int succeeded, int failed, co
 
 void TransferProgressForm::refreshButtons()
 {
-    if (!m_pTask) {
+    // Between the devices' part of a run and its iTunes part there is nothing to cancel
+    // and the run is not over.
+    if (!m_pTask || m_bITunesStepWaiting) {
         m_ui->btnOk->setEnabled(false);
         m_ui->btnOk->hide();
         m_ui->btnCancel->setEnabled(false);
@@ -437,12 +439,21 @@ void TransferProgressForm::setProgressSucess(int)
         icon = WarningIcon;
     if (icon == CompletedIcon && !m_leftOut.isEmpty())
         icon = WarningIcon;
-    showResultIcon(icon);
+    // A run in two parts (devices, then iTunes) that went differently came across in part.
+    if (m_bEarlierStepEnded && icon != m_nEarlierStepIcon)
+        icon = WarningIcon;
+    const bool iTunesFollows = m_bITunesAfterCacheLoad && m_bImportTargetSet;
+    if (!iTunesFollows)
+        showResultIcon(icon);
     refreshButtons();
     // A run that ends before its first progress record still shows what came across.
     showCounters(-1, m_nDoneCount, notDone, QString());
     emit updateDetails(TaskCompletedDetail, QString());
     m_ui->lblScanInfo->setText(tr("Completed!"));
+    if (iTunesFollows) {
+        goOnToITunesAfterDevices(icon);
+        return;
+    }
     if (currentPreferences.promptInfo[0] == 1) {
         handOverBuiltList(false);
         accept();
@@ -495,7 +506,9 @@ void TransferProgressForm::onUpdateDetails(qint32 kind, QString text)
                 kind == TaskCompletedDetail ? line : line.left(line.size() - text.size()) + logSafe(text);
         writeLog(QStringLiteral("TaskType:%1 \nDetails:%2").arg(m_nTaskType).arg(logged));
     }
-    if (kind == TaskCompletedDetail && m_pTargetDevices && !m_pTargetDevices->isEmpty()) {
+    // The devices' reason is told after their own part of the run only.
+    if (kind == TaskCompletedDetail && m_nTaskType != TaskCacheFileToITunes && m_pTargetDevices
+        && !m_pTargetDevices->isEmpty()) {
         IIPod* first = m_pTargetDevices->first();
         // A device that has left is asked nothing.
         if (first && !m_goneDevices.contains(first) && first->transferError() == kTransferErrorNoSpace) {

@@ -100,7 +100,7 @@ public:
     void setOutputNameMap(QMap<QString, QString>* map);
     void startConversion();
     // After the conversion, the files it made go on to iTunes once the cache list has
-    // taken them in, in this same window.
+    // taken them in, in this same window; in an import, after the devices' run has ended.
     void enableITunesAfterCacheLoad();
 
     QString progressImage() const { return m_progressImage; }
@@ -190,6 +190,9 @@ private:
     // was started.
     bool passOnToDevices(const QStringList& files);
     int conversionResultIcon(int succeeded, int total) const;
+    // In an import with iTunes after it: the devices' part has ended with icon; the
+    // iTunes part starts once the cache has read the files.
+    void goOnToITunesAfterDevices(int icon);
 
     TransferTask* m_pTask = nullptr;
     std::unique_ptr<Ui::TransferProgressForm> m_ui;
@@ -284,5 +287,11 @@ private:
     bool m_bClosingDuringConversion = false;
     // The converted files wait for the cache list and then go on to iTunes.
     bool m_bITunesAfterCacheLoad = false;
+    // In an import: the cache list has taken the files in, and the devices' part of the
+    // run is over (the iTunes part waits for both), with the result it ended with.
+    bool m_bCacheReadForITunes = false;
+    bool m_bITunesStepWaiting = false;
+    bool m_bEarlierStepEnded = false;
+    int m_nEarlierStepIcon = CompletedIcon;
     QMetaObject::Connection m_cacheLoadConnection;
 };

@@ -32,6 +32,7 @@
 #include <QFontMetrics>
 #include <QMetaMethod>
 #include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -505,14 +506,24 @@ void TransferProgressForm::finishConversion()
                         + tr("The converted files are kept in \"%1\".")
                                   .arg(QDir::toNativeSeparators(QFileInfo(m_convertedFiles.first()).absolutePath()));
             cursor.insertText(text);
-            showResultIcon(ErrorIcon);
+            if (m_bITunesAfterCacheLoad)
+                goOnToITunesAfterDevices(ErrorIcon);
+            else
+                showResultIcon(ErrorIcon);
             refreshButtons();
         } else if (!started) {
             // Nothing to transfer: the conversion's own result is the run's.
-            showResultIcon(icon);
+            if (m_bITunesAfterCacheLoad)
+                goOnToITunesAfterDevices(icon);
+            else
+                showResultIcon(icon);
             refreshButtons();
         }
         emit Add2CacheSignal(m_convertedFiles);
+        // Without a cache to read the files nothing would ever answer.
+        if (m_bITunesAfterCacheLoad
+            && !isSignalConnected(QMetaMethod::fromSignal(&TransferProgressForm::Add2CacheSignal)))
+            CacheNewTrackList2iTunes();
         return;
     }
     showResultIcon(icon);
@@ -538,9 +549,29 @@ void TransferProgressForm::CacheNewTrackList2iTunes()
 {
     // Only this run's own conversion hands files on, and only once: a later load of the
     // cache (a rescan of its folder) starts nothing here.
-    if (!m_bITunesAfterCacheLoad || !m_bConversionFinished || m_bClosingDuringConversion || m_pShownList
-        || isEngineRunning())
+    if (!m_bITunesAfterCacheLoad || !m_bConversionFinished || m_bClosingDuringConversion)
         return;
+    if (m_bImportTargetSet) {
+        // After an import the files go on once the cache has read them and the devices'
+        // part of the run is over, whichever of the two comes last.
+        m_bCacheReadForITunes = true;
+        if (!m_bITunesStepWaiting)
+            return;
+        // The engine's thread may still be returning from the end it has just reported.
+        while (m_pTask->isRunning())
+            QThread::msleep(2);
+        // The devices' list is done with and handed over before the iTunes list takes
+        // its place; names of its failures may come again as the new list's.
+        freeRemainder();
+        handOverBuiltList(false);
+        m_pShownList = nullptr;
+        m_reportedFailures.clear();
+        m_nDoneCount = 0;
+        m_nTotalCount = 0;
+        m_bITunesStepWaiting = false;
+    } else if (m_pShownList || isEngineRunning()) {
+        return;
+    }
     disconnect(m_cacheLoadConnection);
     m_bITunesAfterCacheLoad = false;
     const QStringList converted = m_convertedFiles;
@@ -554,6 +585,16 @@ void TransferProgressForm::CacheNewTrackList2iTunes()
         if (converted.isEmpty())
             m_ui->failedFileLabel->setText(tr("Failed: %1").arg(m_nConvertTotal - m_nDoneCount));
     }
+}
+
+void TransferProgressForm::goOnToITunesAfterDevices(int icon)
+{
+    m_bEarlierStepEnded = true;
+    m_nEarlierStepIcon = icon;
+    m_bITunesStepWaiting = true;
+    if (m_bCacheReadForITunes)
+        CacheNewTrackList2iTunes();
+    refreshButtons();
 }
 
 bool TransferProgressForm::askToCancelConversion(bool closing)

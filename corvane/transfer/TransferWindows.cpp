@@ -66,8 +66,15 @@ void runImport(const TransferWindowSetup& setup)
                                                               setup.model, &DeviceModel::freeImportedTaskList);
 
     if (setup.ringtoneProduct) {
-        if (setup.toITunes)
+        if (setup.toITunes) {
             form->setDeviceOnly();
+            // After the devices the ringtones go on into iTunes in this same window, once
+            // the cache list has read them in, as a generation into iTunes alone does.
+            form->enableITunesAfterCacheLoad();
+            if (setup.cache)
+                QObject::connect(form, &TransferProgressForm::Add2CacheSignal, setup.cache,
+                                 &CachePlaylist::onFindNewCacheFiles);
+        }
         if (setup.deviceOnly)
             QObject::connect(form, &TransferProgressForm::Add2CacheSignal, setup.model,
                              &DeviceModel::onGotConvertedFiles);

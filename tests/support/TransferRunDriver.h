@@ -1,8 +1,10 @@
 #pragma once
 
 // Drives the windows of a transfer that a test starts: confirms the transfer question and
-// closes the "Task Process" window with OK once its run has ended, keeping its details.
+// closes the "Task Process" window with OK once its run has ended, keeping its details
+// (and, when shotName is set, a review shot of the ended window).
 
+#include "ReviewShots.h"
 #include "TaskWindowProbe.h"
 #include "transfer/TransferProgressForm.h"
 #include "transfer/exportMessageDlg.h"
@@ -28,6 +30,8 @@ public:
                 m_lastForm = form;
                 ++runs;
                 details = TaskWindowProbe::details(form);
+                if (!shotName.isEmpty())
+                    ReviewShots::shoot(form->window(), shotName);
                 child<QPushButton>(form, "btnOk")->click();
             }
         });
@@ -35,6 +39,7 @@ public:
     }
     int runs = 0;
     QString details;
+    QString shotName;
 
 private:
     QTimer m_poll;

@@ -1,5 +1,6 @@
 #include "convert/pages/FfVideoForm.h"
 
+#include "convert/pages/ConversionListSources.h"
 #include "convert/pages/ConversionPageHooks.h"
 #include "convert/pages/GettingStartedFrm.h"
 #include "device/controller/DeviceModel.h"
@@ -478,19 +479,9 @@ bool FfVideoForm::isRenameCanPerformed() const { return currentItem && currentIt
 
 bool FfVideoForm::isPropertyCanPerformed() const { return currentItem && currentItem->input(); }
 
-void FfVideoForm::selectDVDItem()
-{
-    FfVideoModelItem* disc = videoModel ? videoModel->getDVDItem() : nullptr;
-    if (disc && disc->childCount() > 0)
-        ffVideoView->setCurrentIndex(videoModel->itemIndex(disc->child(0), 0));
-}
+void FfVideoForm::selectDVDItem() { sources().selectFirstTitle(videoModel ? videoModel->getDVDItem() : nullptr); }
 
-void FfVideoForm::selectBDItem()
-{
-    FfVideoModelItem* disc = videoModel ? videoModel->getBDItem() : nullptr;
-    if (disc && disc->childCount() > 0)
-        ffVideoView->setCurrentIndex(videoModel->itemIndex(disc->child(0), 0));
-}
+void FfVideoForm::selectBDItem() { sources().selectFirstTitle(videoModel ? videoModel->getBDItem() : nullptr); }
 
 void FfVideoForm::changeEvent(QEvent* event)
 {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+class ConversionListSources;
 class FfFileInputFilter;
 class FfVideoModel;
 class FfVideoModelItem;
@@ -188,7 +189,8 @@ private:
     bool loadBD(QString path, int mode);
     void expandItem(FfVideoModelItem* item);
     void removeDiscItem(uint unit);
-    void fillDriveMenu(QMenu* menu, QList<QAction*>& actions, bool bluRay);
+    // The list's shared source routines, over this page's list and current profile.
+    ConversionListSources sources() const;
     void openEditDialog(int page);
     bool checkProfileUsable(PrandelItem* profile);
     static bool profileUsableCallBack(void* page, PrandelItem* profile);

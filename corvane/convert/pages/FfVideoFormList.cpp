@@ -1,11 +1,11 @@
 // The list operations of a conversion page: remove, rename, move, merge, and the
 // enabled state of the page's controls.
+#include "convert/pages/ConversionListSources.h"
 #include "convert/pages/ConversionPageHooks.h"
 #include "convert/pages/FfVideoForm.h"
 
 #include <OvMessageBox.h>
 #include <OvProductInfo.h>
-#include <OvWaitingWidget.h>
 
 #include <mipsora/MediaRecords.h>
 #include <prandel/PrandelBox.h>
@@ -23,21 +23,7 @@ bool FfVideoForm::isRemoveCanPerformed() const
     return videoModel && videoModel->isRemoveCanPerformed(ffVideoView->selectedItems());
 }
 
-void FfVideoForm::onActRemove()
-{
-    const QModelIndexList selected = ffVideoView->selectedItems();
-    if (selected.isEmpty() || !videoModel)
-        return;
-    auto* waiting = new OvWaitingWidget(this);
-    waiting->setModal(true);
-    waiting->show();
-    FfVideoModelItem* next = nullptr;
-    videoModel->removeIndexes(selected, next);
-    if (next)
-        ffVideoView->setCurrentIndex(videoModel->itemIndex(next, 0));
-    waiting->closeDialog();
-    delete waiting;
-}
+void FfVideoForm::onActRemove() { sources().removeSelected(); }
 
 void FfVideoForm::onActRemoveAll()
 {

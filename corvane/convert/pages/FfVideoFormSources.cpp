@@ -1,11 +1,11 @@
 // What a conversion page puts into its list: files, folders, drops, DVDs and Blu-rays,
 // the optical-drive menus, and the removal of a disc whose medium left its drive.
+#include "convert/pages/ConversionListSources.h"
 #include "convert/pages/FfVideoForm.h"
 #include "device/settings/ConverterOptionHolder.h"
 #include "device/settings/ProductConfiguration.h"
 
 #include <OvFileUtils.h>
-#include <OvMessageBox.h>
 
 #include <prandel/FfFileInputFilter.h>
 #include <prandel/PrandelGroup.h>
@@ -142,80 +142,20 @@ void FfVideoForm::onAccelLoadFilesWithH264Profiles()
     addFilesWithProfiles(profiles, true);
 }
 
-void FfVideoForm::onActAddFolder()
+ConversionListSources FfVideoForm::sources() const
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select Video Folder"), ConverterOptionHolder::instance()->lastVideoFolder(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty() || !videoModel)
-        return;
-    videoModel->loadFolder(folder, false, currentProfileIndex(), this);
-    ConverterOptionHolder::instance()->setLastVideoFolder(folder);
+    return ConversionListSources(const_cast<FfVideoForm*>(this), videoModel, ffVideoView, currentProfileIndex());
 }
 
-void FfVideoForm::expandItem(FfVideoModelItem* item)
-{
-    if (item && videoModel)
-        ffVideoView->expand(videoModel->itemIndex(item, 0));
-}
+void FfVideoForm::onActAddFolder() { sources().addFolder(); }
 
-void FfVideoForm::onActLoadDVDFolder()
-{
-    const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select DVD Folder"), ConverterOptionHolder::instance()->lastDVDFolder(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty() || !videoModel)
-        return;
-    const QString root = dvdRootOf(folder);
-    if (root.isEmpty()) {
-        OvMessageBox::information(nullptr, tr("Warning"),
-                                  tr("The selected DVD folder is invalid. Please choose another one."));
-        return;
-    }
-    if (videoModel->appendDVDFolder(root, false, currentProfileIndex(), this,
-                                    ConverterOptionHolder::instance()->showModeSel(),
-                                    ConverterOptionHolder::instance()->dvdLoadingMode())) {
-        expandItem(videoModel->getDVDItem());
-        selectDVDItem();
-        dvdDiscUnit = OvFileUtils::isCDDriver(root) ? driveUnitOf(root) : 0;
-    }
-    ConverterOptionHolder::instance()->setLastDVDFolder(root);
-}
+void FfVideoForm::expandItem(FfVideoModelItem* item) { sources().expandItem(item); }
 
-bool FfVideoForm::loadDVDDisc(QString path)
-{
-    const QString root = dvdRootOf(path);
-    if (root.isEmpty()) {
-        OvMessageBox::information(nullptr, tr("Warning"), tr("The disc is invalid. Please choose another one."));
-        return false;
-    }
-    if (!videoModel
-        || !videoModel->appendDVD(root, false, currentProfileIndex(), this,
-                                  ConverterOptionHolder::instance()->showModeSel(),
-                                  ConverterOptionHolder::instance()->dvdLoadingMode()))
-        return false;
-    expandItem(videoModel->getDVDItem());
-    selectDVDItem();
-    dvdDiscUnit = driveUnitOf(root);
-    return true;
-}
+void FfVideoForm::onActLoadDVDFolder() { sources().loadDVDFolder(&dvdDiscUnit); }
 
-void FfVideoForm::onActLoadDVDIfos()
-{
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"),
-                                                            ConverterOptionHolder::instance()->lastDVDIfoPath(),
-                                                            tr("DVD Info files") + QStringLiteral(" (*.ifo)"));
-    if (files.isEmpty() || !videoModel)
-        return;
-    if (videoModel->appendDVDIfos(files, false, currentProfileIndex(), this,
-                                  ConverterOptionHolder::instance()->showModeSel(),
-                                  ConverterOptionHolder::instance()->dvdLoadingMode())) {
-        expandItem(videoModel->getDVDItem());
-        selectDVDItem();
-        dvdDiscUnit = OvFileUtils::isCDDriver(files.first()) ? driveUnitOf(files.first()) : 0;
-    }
-    ConverterOptionHolder::instance()->setLastDVDIfoPath(files.first());
-}
+bool FfVideoForm::loadDVDDisc(QString path) { return sources().loadDVD(path, &dvdDiscUnit); }
+
+void FfVideoForm::onActLoadDVDIfos() { sources().loadDVDIfos(tr("DVD Info files"), &dvdDiscUnit); }
 
 void FfVideoForm::onActLoadDVDRom()
 {
@@ -228,45 +168,19 @@ void FfVideoForm::onActLoadDVDRom()
 
 void FfVideoForm::onBtnLoadDVDClick()
 {
-    if (ProductType == ProductTypes::CameraRoll2) {
-        QString drive;
-        if (findBDDiscDrive(drive))
-            loadBD(drive, 1);
-        else
-            onActLoadBDFolder();
-        return;
-    }
-    QString root;
-    if (findDVDDiscRoot(root))
-        loadDVDDisc(root);
-    else
-        onActLoadDVDFolder();
+    ConversionListSources::loadFirstDisc(
+            [this](const QString& drive) { loadBD(drive, 1); }, [this] { onActLoadBDFolder(); },
+            [this](const QString& root) { loadDVDDisc(root); }, [this] { onActLoadDVDFolder(); });
 }
 
 bool FfVideoForm::loadBD(QString path, int mode)
 {
-    const QString root = bdRootOf(path);
-    if (root.isEmpty()) {
-        OvMessageBox::information(nullptr, tr("Warning"),
-                                  tr("The selected Blu-ray folder is invalid. Please choose another one."));
+    if (!sources().loadBD(path, mode, &bdDiscUnit))
         return false;
-    }
-    if (!videoModel || !videoModel->appendBD(root, false, currentProfileIndex(), this, mode, true))
-        return false;
-    expandItem(videoModel->getBDItem());
-    selectBDItem();
     btnBDPlaylistMode->hide();
     btnBDFileMode->hide();
-    const bool onDrive = OvFileUtils::isCDDriver(root);
-    if (!onDrive) {
-        if (mode == 1)
-            ConverterOptionHolder::instance()->setLastBDPlaylist(root);
-        else
-            ConverterOptionHolder::instance()->setLastBDFolder(root);
-    }
     btnBDPlaylistMode->setEnabled(true);
     btnBDFileMode->setEnabled(true);
-    bdDiscUnit = onDrive ? driveUnitOf(root) : 0;
     return true;
 }
 
@@ -281,11 +195,7 @@ void FfVideoForm::onActLoadBDDisc()
 
 void FfVideoForm::onActLoadBDFolder()
 {
-    QString start;
-    if (!findBDDiscDrive(start))
-        start = ConverterOptionHolder::instance()->lastBDFolder();
-    const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select Blu-ray Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = sources().chooseBDFolder();
     if (!folder.isEmpty())
         loadBD(folder, 1);
 }
@@ -319,35 +229,15 @@ void FfVideoForm::onBtnBDFileModeClicked()
     selectBDItem();
 }
 
-void FfVideoForm::fillDriveMenu(QMenu* menu, QList<QAction*>& actions, bool bluRay)
+void FfVideoForm::onLoadDVDMenuAboutToShow()
 {
-    QStringList drives;
-    OvFileUtils::getCDDrivers(drives);
-    for (QAction* action : qAsConst(actions)) {
-        menu->removeAction(action);
-        delete action;
-    }
-    actions.clear();
-    for (const QString& drive : qAsConst(drives)) {
-        QString text = drive;
-        const QString volume = OvFileUtils::getCDVolumeName(drive);
-        if (!volume.isEmpty())
-            text = drive + QStringLiteral(" (") + volume + QLatin1Char(')');
-        auto* action = new QAction(text, this);
-        action->setData(drive);
-        actions.append(action);
-        menu->addAction(action);
-        action->setEnabled(bluRay ? OvFileUtils::isBDDiscInDriver(drive) : OvFileUtils::isDVDDiscInDriver(drive));
-        if (bluRay)
-            connect(action, &QAction::triggered, this, &FfVideoForm::onActLoadBDDisc);
-        else
-            connect(action, &QAction::triggered, this, &FfVideoForm::onActLoadDVDRom);
-    }
+    ConversionListSources::fillDriveMenu(menuLoadDVD, dvdDriveActions, false, this, &FfVideoForm::onActLoadDVDRom);
 }
 
-void FfVideoForm::onLoadDVDMenuAboutToShow() { fillDriveMenu(menuLoadDVD, dvdDriveActions, false); }
-
-void FfVideoForm::onLoadBDMenuAboutToShow() { fillDriveMenu(menuLoadBD, bdDriveActions, true); }
+void FfVideoForm::onLoadBDMenuAboutToShow()
+{
+    ConversionListSources::fillDriveMenu(menuLoadBD, bdDriveActions, true, this, &FfVideoForm::onActLoadBDDisc);
+}
 
 void FfVideoForm::onDiscMoveComplete(uint unitMask)
 {
@@ -361,15 +251,10 @@ void FfVideoForm::removeDiscItem(uint unit)
 {
     if (!videoModel || unit == 0)
         return;
-    FfVideoModelItem* next = nullptr;
     if (unit == dvdDiscUnit)
-        videoModel->removeDVDItem(next);
+        sources().removeDisc(false);
     else if (unit == bdDiscUnit)
-        videoModel->clearBDModel(next);
-    else
-        return;
-    if (next)
-        ffVideoView->setCurrentIndex(videoModel->itemIndex(next, 0));
+        sources().removeDisc(true);
 }
 
 void FfVideoForm::postConvertRemoveDiscItems()
@@ -409,10 +294,4 @@ void FfVideoForm::dropEvent(QDropEvent* event)
     onFfVideoViewFileDropped(paths);
 }
 
-void FfVideoForm::onFfVideoViewFileDropped(const QStringList& files)
-{
-    const QStringList copy = files;
-    if (copy.isEmpty() || !videoModel)
-        return;
-    videoModel->appendFiles(copy, false, currentProfileIndex(), this);
-}
+void FfVideoForm::onFfVideoViewFileDropped(const QStringList& files) { sources().addDroppedFiles(files); }

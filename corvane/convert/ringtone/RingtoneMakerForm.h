@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
+class ConversionListSources;
 class FfFileInputFilter;
 class FfVideoModel;
 class FfVideoModelItem;
@@ -125,7 +126,8 @@ private:
     void selectBDItem();
     void expandItem(FfVideoModelItem* item);
     void removeDiscItem(uint unit);
-    void fillDriveMenu(QMenu* menu, QList<QAction*>& actions, bool bluRay);
+    // The list's shared source routines, over this page's list and the ringtone profile.
+    ConversionListSources sources() const;
     FfVideoModelItem* singleSelectedItem() const;
     void moveSelected(int (FfVideoModel::*operation)(const QModelIndex&));
     QToolButton* toolButton(const char* name);

@@ -1,15 +1,13 @@
 // What the ringtone maker page puts into its list (files, folders, drops, DVDs and, in
 // the Blu-ray product, Blu-rays), its add and disc menus, and the list editing commands.
+#include "convert/pages/ConversionListSources.h"
 #include "convert/pages/FfVideoForm.h"
 #include "convert/ringtone/RingtoneMakerForm.h"
 #include "device/settings/ConverterOptionHolder.h"
 #include "device/settings/ProductConfiguration.h"
 
 #include <OvDialogContainer.h>
-#include <OvFileUtils.h>
-#include <OvMessageBox.h>
 #include <OvProductInfo.h>
-#include <OvWaitingWidget.h>
 
 #include <prandel/FfFileInputFilter.h>
 #include <velloric/FfVideoItemPropertyDlg.h>
@@ -113,129 +111,32 @@ void RingtoneMakerForm::onActAddVideo()
     ConverterOptionHolder::instance()->setLastVideoFilePath(files.first());
 }
 
+ConversionListSources RingtoneMakerForm::sources() const
+{
+    return ConversionListSources(const_cast<RingtoneMakerForm*>(this), videoModel, ffVideoView, ringtoneProfileIndex());
+}
+
 void RingtoneMakerForm::onActAddFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select Video Folder"), ConverterOptionHolder::instance()->lastVideoFolder(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty() || !videoModel)
-        return;
-    if (videoModel->loadFolder(folder, false, ringtoneProfileIndex(), this))
+    if (sources().addFolder())
         selectLastRow();
-    ConverterOptionHolder::instance()->setLastVideoFolder(folder);
 }
 
-void RingtoneMakerForm::onFfVideoViewFileDropped(const QStringList& files)
-{
-    const QStringList copy = files;
-    if (copy.isEmpty() || !videoModel)
-        return;
-    videoModel->appendFiles(copy, false, ringtoneProfileIndex(), this);
-}
+void RingtoneMakerForm::onFfVideoViewFileDropped(const QStringList& files) { sources().addDroppedFiles(files); }
 
-void RingtoneMakerForm::expandItem(FfVideoModelItem* item)
-{
-    if (!item || !videoModel)
-        return;
-    const QModelIndex index = videoModel->itemIndex(item, 0);
-    if (index.isValid())
-        ffVideoView->expand(index);
-}
+void RingtoneMakerForm::expandItem(FfVideoModelItem* item) { sources().expandItem(item); }
 
-void RingtoneMakerForm::selectDVDItem()
-{
-    FfVideoModelItem* disc = videoModel ? videoModel->getDVDItem() : nullptr;
-    if (disc && disc->childCount() > 0)
-        ffVideoView->setCurrentIndex(videoModel->itemIndex(disc->child(0), 0));
-}
+void RingtoneMakerForm::selectDVDItem() { sources().selectFirstTitle(videoModel ? videoModel->getDVDItem() : nullptr); }
 
-void RingtoneMakerForm::selectBDItem()
-{
-    FfVideoModelItem* disc = videoModel ? videoModel->getBDItem() : nullptr;
-    if (disc && disc->childCount() > 0)
-        ffVideoView->setCurrentIndex(videoModel->itemIndex(disc->child(0), 0));
-}
+void RingtoneMakerForm::selectBDItem() { sources().selectFirstTitle(videoModel ? videoModel->getBDItem() : nullptr); }
 
-bool RingtoneMakerForm::loadDVD(const QString& drive)
-{
-    const QString root = FfVideoForm::dvdRootOf(drive);
-    if (drive.isEmpty() || root.isEmpty()) {
-        OvMessageBox::information(nullptr, tr("Warning"), tr("The disc is invalid. Please choose another one."));
-        return false;
-    }
-    if (!videoModel
-        || !videoModel->appendDVD(root, false, ringtoneProfileIndex(), this,
-                                  ConverterOptionHolder::instance()->showModeSel(),
-                                  ConverterOptionHolder::instance()->dvdLoadingMode()))
-        return false;
-    expandItem(videoModel->getDVDItem());
-    selectDVDItem();
-    dvdDiscId = FfVideoForm::discUnitOf(root);
-    return true;
-}
+bool RingtoneMakerForm::loadDVD(const QString& drive) { return sources().loadDVD(drive, &dvdDiscId); }
 
-bool RingtoneMakerForm::loadBD(const QString& path, int mode)
-{
-    const QString root = FfVideoForm::bdRootOf(path);
-    if (root.isEmpty()) {
-        OvMessageBox::information(nullptr, tr("Warning"),
-                                  tr("The selected Blu-ray folder is invalid. Please choose another one."));
-        return false;
-    }
-    if (!videoModel || !videoModel->appendBD(root, false, ringtoneProfileIndex(), this, mode, true))
-        return false;
-    expandItem(videoModel->getBDItem());
-    selectBDItem();
-    const bool onDrive = OvFileUtils::isCDDriver(root);
-    if (!onDrive) {
-        if (mode == 1)
-            ConverterOptionHolder::instance()->setLastBDPlaylist(root);
-        else
-            ConverterOptionHolder::instance()->setLastBDFolder(root);
-    }
-    bdDiscId = onDrive ? FfVideoForm::discUnitOf(root) : 0;
-    return true;
-}
+bool RingtoneMakerForm::loadBD(const QString& path, int mode) { return sources().loadBD(path, mode, &bdDiscId); }
 
-void RingtoneMakerForm::onActLoadDVDFolder()
-{
-    const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select DVD Folder"), ConverterOptionHolder::instance()->lastDVDFolder(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty() || !videoModel)
-        return;
-    const QString root = FfVideoForm::dvdRootOf(folder);
-    if (root.isEmpty()) {
-        OvMessageBox::information(nullptr, tr("Warning"),
-                                  tr("The selected DVD folder is invalid. Please choose another one."));
-        return;
-    }
-    if (videoModel->appendDVDFolder(root, false, ringtoneProfileIndex(), this,
-                                    ConverterOptionHolder::instance()->showModeSel(),
-                                    ConverterOptionHolder::instance()->dvdLoadingMode())) {
-        expandItem(videoModel->getDVDItem());
-        selectDVDItem();
-        dvdDiscId = OvFileUtils::isCDDriver(root) ? FfVideoForm::discUnitOf(root) : 0;
-    }
-    ConverterOptionHolder::instance()->setLastDVDFolder(root);
-}
+void RingtoneMakerForm::onActLoadDVDFolder() { sources().loadDVDFolder(&dvdDiscId); }
 
-void RingtoneMakerForm::onActLoadDVDIfos()
-{
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select DVD IFO File"),
-                                                            ConverterOptionHolder::instance()->lastDVDIfoPath(),
-                                                            tr("DVD Info file") + QStringLiteral(" (*.ifo)"));
-    if (files.isEmpty() || !videoModel)
-        return;
-    if (videoModel->appendDVDIfos(files, false, ringtoneProfileIndex(), this,
-                                  ConverterOptionHolder::instance()->showModeSel(),
-                                  ConverterOptionHolder::instance()->dvdLoadingMode())) {
-        expandItem(videoModel->getDVDItem());
-        selectDVDItem();
-        dvdDiscId = OvFileUtils::isCDDriver(files.first()) ? FfVideoForm::discUnitOf(files.first()) : 0;
-    }
-    ConverterOptionHolder::instance()->setLastDVDIfoPath(files.first());
-}
+void RingtoneMakerForm::onActLoadDVDIfos() { sources().loadDVDIfos(tr("DVD Info file"), &dvdDiscId); }
 
 void RingtoneMakerForm::onActLoadDVDRom()
 {
@@ -257,64 +158,29 @@ void RingtoneMakerForm::onActLoadBDDisc()
 
 void RingtoneMakerForm::onActLoadBDFolder()
 {
-    QString start;
-    if (!FfVideoForm::findBDDiscDrive(start))
-        start = ConverterOptionHolder::instance()->lastBDFolder();
-    const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select Blu-ray Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = sources().chooseBDFolder();
     if (!folder.isEmpty())
         loadBD(folder, 1);
 }
 
 void RingtoneMakerForm::onBtnLoadDVDClick()
 {
-    if (ProductType == ProductTypes::CameraRoll2) {
-        QString drive;
-        if (FfVideoForm::findBDDiscDrive(drive))
-            loadBD(drive, 1);
-        else
-            onActLoadBDFolder();
-        return;
-    }
-    QString root;
-    if (FfVideoForm::findDVDDiscRoot(root))
-        loadDVD(root);
-    else
-        onActLoadDVDFolder();
+    ConversionListSources::loadFirstDisc(
+            [this](const QString& drive) { loadBD(drive, 1); }, [this] { onActLoadBDFolder(); },
+            [this](const QString& root) { loadDVD(root); }, [this] { onActLoadDVDFolder(); });
 }
 
-void RingtoneMakerForm::fillDriveMenu(QMenu* menu, QList<QAction*>& actions, bool bluRay)
+void RingtoneMakerForm::onLoadDVDMenuAboutToShow()
 {
-    QStringList drives;
-    OvFileUtils::getCDDrivers(drives);
-    for (QAction* action : std::as_const(actions)) {
-        menu->removeAction(action);
-        delete action;
-    }
-    actions.clear();
-    for (const QString& drive : std::as_const(drives)) {
-        QString text = drive;
-        const QString volume = OvFileUtils::getCDVolumeName(drive);
-        if (!volume.isEmpty())
-            text = drive + QStringLiteral(" (") + volume + QLatin1Char(')');
-        auto* action = new QAction(text, this);
-        action->setData(drive);
-        actions.append(action);
-        menu->addAction(action);
-        action->setEnabled(bluRay ? OvFileUtils::isBDDiscInDriver(drive) : OvFileUtils::isDVDDiscInDriver(drive));
-        if (bluRay)
-            connect(action, &QAction::triggered, this, &RingtoneMakerForm::onActLoadBDDisc);
-        else
-            connect(action, &QAction::triggered, this, &RingtoneMakerForm::onActLoadDVDRom);
-    }
+    ConversionListSources::fillDriveMenu(menuLoadDVD, dvdDriveActions, false, this,
+                                         &RingtoneMakerForm::onActLoadDVDRom);
 }
-
-void RingtoneMakerForm::onLoadDVDMenuAboutToShow() { fillDriveMenu(menuLoadDVD, dvdDriveActions, false); }
 
 void RingtoneMakerForm::onLoadBDMenuAboutToShow()
 {
     if (menuLoadBD)
-        fillDriveMenu(menuLoadBD, bdDriveActions, true);
+        ConversionListSources::fillDriveMenu(menuLoadBD, bdDriveActions, true, this,
+                                             &RingtoneMakerForm::onActLoadBDDisc);
 }
 
 void RingtoneMakerForm::onDiscMoveComplete(uint unit)
@@ -330,15 +196,10 @@ void RingtoneMakerForm::removeDiscItem(uint unit)
     // The mask names drives by their bits: a disc goes when its drive's bit is in it.
     if (!videoModel || unit == 0)
         return;
-    FfVideoModelItem* next = nullptr;
     if (dvdDiscId != 0 && (unit & dvdDiscId) == dvdDiscId && videoModel->getDVDItem())
-        videoModel->removeDVDItem(next);
+        sources().removeDisc(false);
     else if (bdDiscId != 0 && (unit & bdDiscId) == bdDiscId && videoModel->getBDItem())
-        videoModel->clearBDModel(next);
-    else
-        return;
-    if (next)
-        ffVideoView->setCurrentIndex(videoModel->itemIndex(next, 0));
+        sources().removeDisc(true);
 }
 
 void RingtoneMakerForm::postConvertRemoveDiscItems()
@@ -428,21 +289,7 @@ bool RingtoneMakerForm::isPropertyCanPerformed() const
     return item && item->input();
 }
 
-void RingtoneMakerForm::onActRemove()
-{
-    const QModelIndexList selected = ffVideoView->selectedItems();
-    if (selected.isEmpty() || !videoModel)
-        return;
-    auto* waiting = new OvWaitingWidget(this);
-    waiting->setModal(true);
-    waiting->show();
-    FfVideoModelItem* next = nullptr;
-    videoModel->removeIndexes(selected, next);
-    if (next)
-        ffVideoView->setCurrentIndex(videoModel->itemIndex(next, 0));
-    waiting->closeDialog();
-    delete waiting;
-}
+void RingtoneMakerForm::onActRemove() { sources().removeSelected(); }
 
 void RingtoneMakerForm::onActRemoveAll()
 {

@@ -34,6 +34,41 @@
     </message>
 </context>
 <context>
+    <name>ConversionListSources</name>
+    <message>
+        <source>Select Video Folder</source>
+        <translation>Videoordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select DVD Folder</source>
+        <translation>DVD-Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The selected DVD folder is invalid. Please choose another one.</source>
+        <translation>Der gewählte DVD-Ordner ist ungültig. Bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>Select DVD IFO File</source>
+        <translation>DVD-IFO-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>The disc is invalid. Please choose another one.</source>
+        <translation>Die Disc ist ungültig. Bitte wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>The selected Blu-ray folder is invalid. Please choose another one.</source>
+        <translation>Der gewählte Blu-ray-Ordner ist ungültig. Bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>Select Blu-ray Folder</source>
+        <translation>Blu-ray-Ordner auswählen</translation>
+    </message>
+</context>
+<context>
     <name>DvdDisc</name>
     <message>
         <location filename="../../../platform/velloric/src/DvdDisc.cpp" line="336" />
@@ -552,51 +587,9 @@
         <translation>Videodatei auswählen</translation>
     </message>
     <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="146" />
-        <source>Select Video Folder</source>
-        <translation>Videoordner auswählen</translation>
-    </message>
-    <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="163" />
-        <source>Select DVD Folder</source>
-        <translation>DVD-Ordner auswählen</translation>
-    </message>
-    <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="169" />
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="186" />
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="245" />
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="170" />
-        <source>The selected DVD folder is invalid. Please choose another one.</source>
-        <translation>Der gewählte DVD-Ordner ist ungültig. Bitte wählen Sie einen anderen.</translation>
-    </message>
-    <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="186" />
-        <source>The disc is invalid. Please choose another one.</source>
-        <translation>Die Disc ist ungültig. Bitte wählen Sie eine andere.</translation>
-    </message>
-    <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="202" />
-        <source>Select DVD IFO File</source>
-        <translation>DVD-IFO-Datei auswählen</translation>
-    </message>
-    <message>
         <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="203" />
         <source>DVD Info files</source>
         <translation>DVD-Informationsdateien</translation>
-    </message>
-    <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="246" />
-        <source>The selected Blu-ray folder is invalid. Please choose another one.</source>
-        <translation>Der gewählte Blu-ray-Ordner ist ungültig. Bitte wählen Sie einen anderen.</translation>
-    </message>
-    <message>
-        <location filename="../../../corvane/convert/pages/FfVideoFormSources.cpp" line="283" />
-        <source>Select Blu-ray Folder</source>
-        <translation>Blu-ray-Ordner auswählen</translation>
     </message>
 </context>
 <context>

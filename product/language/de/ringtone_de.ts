@@ -218,40 +218,8 @@
         <translation>Videodatei wählen</translation>
     </message>
     <message>
-        <source>Select Video Folder</source>
-        <translation>Videoordner wählen</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>The disc is invalid. Please choose another one.</source>
-        <translation>Die Disc ist ungültig. Bitte wählen Sie eine andere.</translation>
-    </message>
-    <message>
-        <source>The selected Blu-ray folder is invalid. Please choose another one.</source>
-        <translation>Der gewählte Blu-ray-Ordner ist ungültig. Bitte wählen Sie einen anderen.</translation>
-    </message>
-    <message>
-        <source>Select DVD Folder</source>
-        <translation>DVD-Ordner wählen</translation>
-    </message>
-    <message>
-        <source>The selected DVD folder is invalid. Please choose another one.</source>
-        <translation>Der gewählte DVD-Ordner ist ungültig. Bitte wählen Sie einen anderen.</translation>
-    </message>
-    <message>
-        <source>Select DVD IFO File</source>
-        <translation>DVD-IFO-Datei wählen</translation>
-    </message>
-    <message>
         <source>DVD Info file</source>
         <translation>DVD-Infodatei</translation>
-    </message>
-    <message>
-        <source>Select Blu-ray Folder</source>
-        <translation>Blu-ray-Ordner wählen</translation>
     </message>
     <message>
         <source>Check All</source>

@@ -297,6 +297,7 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes_data()
     QTest::addRow("computer only") << false << true << false << false << true;
     // iTunes always keeps its copy in the computer's folder too.
     QTest::addRow("iTunes only") << false << false << true << false << true;
+    QTest::addRow("phone and iTunes: the same ringtone in all three places") << true << false << true << true << true;
 }
 
 void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
@@ -335,6 +336,8 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
     const int ringtonesBefore = int(SimDeviceFolder::tracks(QStringLiteral("phone"), 3).size());
     const QStringList folderBefore = QDir(m_folder.path()).entryList({QStringLiteral("*.m4r")}, QDir::Files);
     TransferRunDriver driver;
+    if (onPhone && toITunes)
+        driver.shotName = QStringLiteral("ringtone-phone-and-itunes-task");
     bar->btnGenerate->click();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runs, 1, 180000);
     currentPreferences.destinationDirectory = before;
@@ -358,6 +361,14 @@ void tst_RingtoneMaker::destinationsDecideWhereTheRingtoneGoes()
         const QString copy = library.at(0)[QStringLiteral("path")].toString();
         QVERIFY2(copy.endsWith(QLatin1String(".m4r")), qPrintable(copy));
         QCOMPARE(SimFixture::readAll(copy), SimFixture::readAll(newest));
+    }
+    if (onPhone && inFolder) {
+        // The phone took the very file the folder keeps.
+        phone()->reload();
+        bool same = false;
+        for (const SimDeviceFolder::Track& track : SimDeviceFolder::tracks(QStringLiteral("phone"), 3))
+            same = same || SimFixture::readAll(track.path) == SimFixture::readAll(newest);
+        QVERIFY(same);
     }
     list->removeAll();
 }

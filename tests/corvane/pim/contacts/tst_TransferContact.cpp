@@ -4,6 +4,7 @@
 // device pulled out while an import or a restore runs, which leaves its contact store
 // whole, with all of the run or none of it.
 #include "DeviceModelFixture.h"
+#include "FolderDialogAnswer.h"
 #include "ReviewShots.h"
 #include "SimDeviceFolder.h"
 #include "TaskWindowProbe.h"
@@ -29,7 +30,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -212,25 +212,6 @@ bool selectBackup(const QString& folder)
     model->onDeviceItemSelected(index);
     auto* row = dynamic_cast<DeviceItem*>(model->deviceItemModel()->itemFromIndex(index));
     return model->currentItemType() == ItemType::BackupContacts && model->currentPlaylist() == row->playlist();
-}
-
-// Answers the folder dialog with that folder for as long as the returned timer lives (a
-// dialog still reading its folder may miss the first answer, so it is repeated).
-std::unique_ptr<QTimer> answerFolderDialog(const QString& folder)
-{
-    auto timer = std::make_unique<QTimer>();
-    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [folder] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                dialog->setDirectory(folder);
-                dialog->selectFile(QString());
-                QMetaObject::invokeMethod(dialog, "accept");
-                return;
-            }
-        }
-    });
-    timer->start(50);
-    return timer;
 }
 
 // Closes the result dialog once it shows, after noting its texts and folder.
