@@ -80,7 +80,13 @@ TrackMetaform::TrackMetaform(QWidget* parent)
     setUpTable();
 }
 
-TrackMetaform::~TrackMetaform() = default;
+TrackMetaform::~TrackMetaform()
+{
+    // Closing the window commits an open cell editor into the model; its change signals
+    // must not reach a form that is half destroyed.
+    if (m_pModel)
+        m_pModel->disconnect(this);
+}
 
 trackmetatableview* TrackMetaform::tableView() const { return m_ui->TrackMetaTableView; }
 

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -106,7 +107,8 @@ private:
     bool menuEntryEnabled(MenuEntry entry) const;
 
     std::unique_ptr<Ui::TrackMetaform> m_ui;
-    MediaTrackModel* m_pModel = nullptr;
+    // The device's model: it goes when its device leaves.
+    QPointer<MediaTrackModel> m_pModel;
     // The table's preview reader (a child of the table); null for the ringtone product.
     ModelViewHelper* m_pPreviewHelper = nullptr;
     QMenu* m_pContextMenu = nullptr;
