@@ -67,8 +67,8 @@ int main(int argc, char** argv)
         const QImage picture = source(size);
         // The crop keeps the middle four fifths; the preview is the editor's 320x240 area.
         const QRect crop(size.width() / 10, size.height() / 10, size.width() * 8 / 10, size.height() * 8 / 10);
-        const QSize preview = size.width() * 3 > size.height() * 4 ? QSize(320, 320 * size.height() / size.width())
-                                                                   : QSize(300, 240);
+        const QSize preview =
+                size.width() * 3 > size.height() * 4 ? QSize(320, 320 * size.height() / size.width()) : QSize(300, 240);
         FfPictureEdit edit;
         edit.setEffect(effect);
         edit.setCrop(crop, size);
