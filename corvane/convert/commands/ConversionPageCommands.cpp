@@ -16,26 +16,49 @@
 
 #include <velloric/FfVideoView.h>
 
-ConversionPageCommands::ConversionPageCommands(QWidget* window, FfVideoForm* dvdRipPage, FfVideoForm* converterPage)
+ConversionPageCommands::ConversionPageCommands(QWidget* window)
     : QObject(window)
     , m_window(window)
-    , m_ripper(dvdRipPage)
-    , m_converter(converterPage)
 {
+    DeviceModel* model = DeviceModel::instance();
+    connect(model, &DeviceModel::ferrySignal2DVDRipForm, this, &ConversionPageCommands::onDVDRipSignalProcessing);
+    connect(model, &DeviceModel::ferrySignal2VideoConverterForm, this,
+            &ConversionPageCommands::onVideoConverterSignalProcessing);
+}
+
+void ConversionPageCommands::setDvdRipPage(FfVideoForm* page)
+{
+    if (m_ripper || !page)
+        return;
+    m_ripper = page;
+    page->setDVDRipMode(ProductFeatures.isContainDVDRip != 0);
+    page->setModel(DeviceModel::instance()->dvdRipModel());
+    takePage(page);
+}
+
+void ConversionPageCommands::setConverterPage(FfVideoForm* page)
+{
+    if (m_converter || !page)
+        return;
+    m_converter = page;
+    page->setDVDRipMode(false);
+    page->setModel(DeviceModel::instance()->videoConverterModel());
+    takePage(page);
+}
+
+void ConversionPageCommands::takePage(FfVideoForm* page)
+{
+    if (!m_dvdRomDrive.isEmpty())
+        page->setDVDRomDrive(m_dvdRomDrive);
+    if (!m_bdDiscDrive.isEmpty())
+        page->setBDDiscDrive(m_bdDiscDrive);
+    if (m_inputFilter)
+        return;
     // The window's own file-type filter of the product's input set, as the pages load it.
     bool ok = false;
     const int inputSet = OvProductInfo::instance()->extendParam(QStringLiteral("input_set_id")).toInt(&ok, 10);
     m_inputFilter = new FfFileInputFilter(this);
     m_inputFilter->loadFileInputFilterFromDB(OvResourceMgr::instance()->profileFilePath(), ok ? inputSet : 0);
-
-    DeviceModel* model = DeviceModel::instance();
-    m_ripper->setDVDRipMode(ProductFeatures.isContainDVDRip != 0);
-    m_converter->setDVDRipMode(false);
-    m_ripper->setModel(model->dvdRipModel());
-    m_converter->setModel(model->videoConverterModel());
-    connect(model, &DeviceModel::ferrySignal2DVDRipForm, this, &ConversionPageCommands::onDVDRipSignalProcessing);
-    connect(model, &DeviceModel::ferrySignal2VideoConverterForm, this,
-            &ConversionPageCommands::onVideoConverterSignalProcessing);
 }
 
 void ConversionPageCommands::run(FfVideoForm* page, int code)
@@ -86,6 +109,7 @@ void ConversionPageCommands::onVideoConverterSignalProcessing(qint32 code)
 
 void ConversionPageCommands::setDVDRomDrive(const QString& drive)
 {
+    m_dvdRomDrive = drive;
     for (FfVideoForm* page : {m_ripper.data(), m_converter.data()}) {
         if (page)
             page->setDVDRomDrive(drive);
@@ -94,6 +118,7 @@ void ConversionPageCommands::setDVDRomDrive(const QString& drive)
 
 void ConversionPageCommands::setBDDiscDrive(const QString& drive)
 {
+    m_bdDiscDrive = drive;
     for (FfVideoForm* page : {m_ripper.data(), m_converter.data()}) {
         if (page)
             page->setBDDiscDrive(drive);

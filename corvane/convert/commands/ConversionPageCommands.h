@@ -12,6 +12,10 @@ class QWidget;
 // file-type filter ("input_set_id"): menu commands by their codes,
 // loads from a drive entry of its own menus, removed discs, dropped files, the switch
 // states after the preferences, and the AMD acceleration notice offered once.
+//
+// The window makes each page when it is first shown, so the commands start without
+// pages and take each one when it comes; a drive chosen before a page exists is kept
+// for it.
 class ConversionPageCommands : public QObject
 {
     Q_OBJECT
@@ -33,8 +37,13 @@ public:
         ConversionEnded = 17
     };
 
-    // The pages belong to window; the DVD rip page takes the "isContainDVDRip" mode.
-    ConversionPageCommands(QWidget* window, FfVideoForm* dvdRipPage, FfVideoForm* converterPage);
+    // The pages will belong to window.
+    explicit ConversionPageCommands(QWidget* window);
+
+    // A newly made page: it takes its model, its mode (the DVD rip page the
+    // "isContainDVDRip" one) and the drives chosen so far. Each page is set once.
+    void setDvdRipPage(FfVideoForm* page);
+    void setConverterPage(FfVideoForm* page);
 
     FfVideoForm* dvdRipPage() const { return m_ripper; }
     FfVideoForm* converterPage() const { return m_converter; }
@@ -57,14 +66,19 @@ public:
     void checkATINotice();
     // Whether the current conversion page can remove its selection (the Edit menu).
     bool isRemoveCanPerformed(int itemType) const;
+    // Null until a page was set.
     FfFileInputFilter* inputFilter() const { return m_inputFilter; }
 
 private:
     static void run(FfVideoForm* page, int code);
+    // The first page loads the window's file-type filter.
+    void takePage(FfVideoForm* page);
 
     QPointer<QWidget> m_window;
     QPointer<FfVideoForm> m_ripper;
     QPointer<FfVideoForm> m_converter;
     FfFileInputFilter* m_inputFilter = nullptr;
+    QString m_dvdRomDrive;
+    QString m_bdDiscDrive;
     bool m_atiOffered = false;
 };

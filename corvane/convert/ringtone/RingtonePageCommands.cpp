@@ -4,10 +4,18 @@
 
 #include <QWidget>
 
-RingtonePageCommands::RingtonePageCommands(QWidget* window, RingtoneMakerForm* page)
+RingtonePageCommands::RingtonePageCommands(QWidget* window)
     : QObject(window)
-    , m_page(page)
 {
+}
+
+void RingtonePageCommands::setPage(RingtoneMakerForm* page)
+{
+    if (m_page || !page)
+        return;
+    m_page = page;
+    if (!m_dvdRomDrive.isEmpty())
+        page->setDVDRomDrive(m_dvdRomDrive);
 }
 
 void RingtonePageCommands::dropOnRingtone(const QStringList& files)
@@ -20,6 +28,7 @@ void RingtonePageCommands::dropOnRingtone(const QStringList& files)
 
 void RingtonePageCommands::setDVDRomDrive(const QString& drive)
 {
+    m_dvdRomDrive = drive;
     if (m_page)
         m_page->setDVDRomDrive(drive);
 }

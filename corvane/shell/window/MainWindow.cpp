@@ -19,6 +19,7 @@
 #include "shell/preview/MediaPreviewPane.h"
 #include "shell/promotion/PromotionDownload.h"
 #include "shell/tree/DeviceTreeForm.h"
+#include "shell/window/MyCacheForm.h"
 #include "shell/window/TrackView.h"
 #include "tracks/TrackMetaform.h"
 
@@ -54,6 +55,9 @@ MainWindow::MainWindow(QWidget* parent)
 {
     m_ui->setupUi(this);
     m_ui->stackedWidget->takeChildPages();
+    m_conversion = new ConversionPageCommands(this);
+    m_ringtone = new RingtonePageCommands(this);
+    setUpLaterPages();
     DeviceModel* model = DeviceModel::instance();
     setProductResourceRoot(OvResourceMgr::instance()->productResourceRoot());
     m_ui->frmDevicecapacity->setPictureFolder(
@@ -67,10 +71,6 @@ MainWindow::MainWindow(QWidget* parent)
 
     if (ProductType == ProductTypes::Ringtones)
         m_ui->frmDeviceTree->hide();
-    // Style sheets key on this property.
-    m_ui->frmRingtoneMaker->setProperty("RingtoneProduct", QStringLiteral("0"));
-    if (ProductType == ProductTypes::Ringtones)
-        m_ui->frmRingtoneMaker->setProperty("RingtoneProduct", QStringLiteral("1"));
 
     // Asks the promotion server, without a word to the user whatever it answers.
     m_promotion = new PromotionDownload(this);
@@ -140,13 +140,7 @@ void MainWindow::setUpDeviceTree()
     DeviceTreeForm* tree = m_ui->frmDeviceTree;
     connect(this, &MainWindow::curDisplayPage, tree, &DeviceTreeForm::onChangeButtonState);
     connect(this, &MainWindow::updateNodeDisplay, tree, &DeviceTreeForm::onUpdateNodeDisplay);
-    m_conversion = new ConversionPageCommands(this, m_ui->frmRipper, m_ui->frmVideo);
-    m_ringtone = new RingtonePageCommands(this, m_ui->frmRingtoneMaker);
     connect(tree, &DeviceTreeForm::fileDropped2RingtoneView, this, &MainWindow::onRingtoneViewFileDropped);
-    for (FfVideoForm* page : {m_ui->frmRipper, m_ui->frmVideo}) {
-        connect(page, &FfVideoForm::startPlaySelection, tree->previewPane(), &MediaPreviewPane::togglePlayState);
-        connect(page, &FfVideoForm::stopPlaySelection, tree->previewPane(), &MediaPreviewPane::toggleStopState);
-    }
     connect(tree, &DeviceTreeForm::fileDropped2VideoView, this, &MainWindow::onVideoViewFileDropped);
     if (auto* frame = qobject_cast<OvMainWindow*>(parentWidget()))
         connect(frame, &OvMainWindow::DVDMoveComplete, this, &MainWindow::onDiscMoveComplete);
@@ -161,9 +155,53 @@ QString MainWindow::productResourceRoot() const { return DeviceModel::instance()
 
 void MainWindow::setProductResourceRoot(const QString& root) { DeviceModel::instance()->setProductResourceRoot(root); }
 
+void MainWindow::setUpLaterPages()
+{
+    MainPageStack* stack = m_ui->stackedWidget;
+    stack->setPageMaker(m_ui->pgRipperForm, [this](QWidget* slot) { return makeConversionPage(slot, true); });
+    stack->setPageMaker(m_ui->pgVideoForm, [this](QWidget* slot) { return makeConversionPage(slot, false); });
+    stack->setPageMaker(m_ui->pgRingtoneMaker, [this](QWidget* slot) { return makeRingtonePage(slot); });
+    stack->setPageMaker(m_ui->pgMyCache, [this](QWidget* slot) {
+        m_myCache = new MyCacheForm(slot);
+        m_myCache->setObjectName(QStringLiteral("frmMyCache"));
+        return m_myCache;
+    });
+}
+
+FfVideoForm* MainWindow::makeConversionPage(QWidget* slot, bool dvdRip)
+{
+    auto* page = new FfVideoForm(slot);
+    page->setObjectName(dvdRip ? QStringLiteral("frmRipper") : QStringLiteral("frmVideo"));
+    if (dvdRip)
+        m_conversion->setDvdRipPage(page);
+    else
+        m_conversion->setConverterPage(page);
+    MediaPreviewPane* preview = m_ui->frmDeviceTree->previewPane();
+    connect(page, &FfVideoForm::startPlaySelection, preview, &MediaPreviewPane::togglePlayState);
+    connect(page, &FfVideoForm::stopPlaySelection, preview, &MediaPreviewPane::toggleStopState);
+    return page;
+}
+
+QWidget* MainWindow::makeRingtonePage(QWidget* slot)
+{
+    auto* page = new RingtoneMakerForm(slot);
+    page->setObjectName(QStringLiteral("frmRingtoneMaker"));
+    // Style sheets key on this property.
+    page->setProperty("RingtoneProduct",
+                      ProductType == ProductTypes::Ringtones ? QStringLiteral("1") : QStringLiteral("0"));
+    m_ringtone->setPage(page);
+    return page;
+}
+
+MyCacheForm* MainWindow::myCacheForm()
+{
+    m_ui->stackedWidget->makePage(m_ui->pgMyCache);
+    return m_myCache;
+}
+
 void MainWindow::showPage(QWidget* page)
 {
-    m_ui->stackedWidget->setCurrentWidget(ProductType == ProductTypes::Ringtones ? m_ui->pgRingtoneMaker : page);
+    m_ui->stackedWidget->showPage(ProductType == ProductTypes::Ringtones ? m_ui->pgRingtoneMaker : page);
 }
 
 QWidget* MainWindow::pageOf(int displayCode) const
@@ -187,9 +225,12 @@ void MainWindow::showDisplay(int displayCode)
     showPage(pageOf(displayCode));
     if (displayCode == DvdRipDisplay || displayCode == VideoConverterDisplay) {
         m_conversion->checkATINotice();
-        (displayCode == DvdRipDisplay ? m_ui->frmRipper : m_ui->frmVideo)->focusVideoView();
+        FfVideoForm* page = displayCode == DvdRipDisplay ? m_conversion->dvdRipPage() : m_conversion->converterPage();
+        if (page)
+            page->focusVideoView();
     } else if (displayCode == RingtoneMakerDisplay) {
-        m_ui->frmRingtoneMaker->focusVideoView();
+        if (RingtoneMakerForm* page = m_ringtone->page())
+            page->focusVideoView();
     }
 }
 

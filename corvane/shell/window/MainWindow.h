@@ -9,6 +9,8 @@
 
 class AppleDevice;
 class ConversionPageCommands;
+class FfVideoForm;
+class MyCacheForm;
 class RingtonePageCommands;
 class IIPod;
 class PromotionDownload;
@@ -32,6 +34,9 @@ class MainWindow;
 //
 // The pages and panes of the form are slots that their own widgets fill (object names
 // are part of the skin interface): until a page's widget exists its slot stays empty.
+// The pages a start does not show (the DVD rip, video converter, ringtone maker and My
+// Cache pages) are made the first time they are shown or asked for, with the language
+// and the drives chosen by then.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -60,6 +65,9 @@ public:
     void showPage(QWidget* page);
     // The page of the stack that a display code shows.
     QWidget* pageOf(int displayCode) const;
+    // The My Cache page's form, made on the first call (the window never shows it: the
+    // My Cache list is shown on the device data page).
+    MyCacheForm* myCacheForm();
     // "Device connected." or "No device detected." with its icon.
     void updateDeviceStatus();
 
@@ -145,6 +153,10 @@ protected:
 private:
     void connectDeviceModel();
     void setUpDeviceTree();
+    // The makers of the pages a start does not show.
+    void setUpLaterPages();
+    FfVideoForm* makeConversionPage(QWidget* slot, bool dvdRip);
+    QWidget* makeRingtonePage(QWidget* slot);
     void showDisplay(int displayCode);
     // The end of a device's loading, whichever way it ended.
     void endLoading();
@@ -194,4 +206,5 @@ private:
     QList<QAction*> m_bdDriveActions;
     ConversionPageCommands* m_conversion = nullptr;
     RingtonePageCommands* m_ringtone = nullptr;
+    MyCacheForm* m_myCache = nullptr;
 };

@@ -10,6 +10,8 @@
 #include "ui_MainWindow.h"
 
 #include "convert/commands/ConversionPageCommands.h"
+#include "convert/pages/FfVideoForm.h"
+#include "convert/ringtone/RingtoneMakerForm.h"
 #include "convert/ringtone/RingtonePageCommands.h"
 #include "device/codes/ItemTypeTests.h"
 #include "device/controller/DeviceModel.h"

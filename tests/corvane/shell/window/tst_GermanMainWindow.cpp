@@ -1,6 +1,9 @@
+#include "DeviceModelFixture.h"
 #include "ShellTestSupport.h"
 #include "SimDeviceFixture.h"
 
+#include "convert/pages/FfVideoForm.h"
+#include "convert/ringtone/RingtoneMakerForm.h"
 #include "device/controller/DeviceModel.h"
 #include "device/models/DeviceItemModel.h"
 #include "device/nodes/AbstractDeviceItemData.h"
@@ -20,7 +23,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 // The program started with "-l de" on a simulated iPhone: the shipped German translation
 // reaches the main module's menus, the device tree, the status zone and the track
@@ -38,6 +43,8 @@ private slots:
     void treeAndStatusAreGerman();
     void trackTableIsGerman();
     void switchingBackToEnglish();
+    void laterPagesSpeakTheLanguageOfTheirFirstShow();
+    void laterPageMadeAfterTheDeviceLeft();
 
 private:
     AppleDevice* device() const;
@@ -183,6 +190,41 @@ void tst_GermanMainWindow::switchingBackToEnglish()
     QTRY_COMPARE(menuTitle("menuFile"), QStringLiteral("&Datei"));
     QTRY_COMPARE(listName(AbstractDeviceItemData::Music), QStringLiteral("Musik (5)"));
     QTRY_VERIFY(trackHeader().contains(QStringLiteral("Titel")));
+}
+
+void tst_GermanMainWindow::laterPagesSpeakTheLanguageOfTheirFirstShow()
+{
+    // The converter page is not made at start: it is made when first shown, in the
+    // language chosen by then, and follows the later changes like every page.
+    QVERIFY(!m_window->findChild<FfVideoForm*>(QStringLiteral("frmVideo")));
+    OvResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
+    QTRY_COMPARE(menuTitle("menuFile"), QStringLiteral("&File"));
+    m_model->onVideoConverterSelected();
+    auto* page = m_window->findChild<FfVideoForm*>(QStringLiteral("frmVideo"));
+    QVERIFY(page);
+    QVERIFY(page->isVisible());
+    auto* button = page->findChild<QToolButton*>(QStringLiteral("btnAddFolder"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Add Folder"));
+    OvResourceMgr::instance()->setCurrentLanguage(QStringLiteral("de"));
+    QTRY_COMPARE(button->text(), QStringLiteral("Ordner hinzufügen"));
+    QCOMPARE(menuTitle("menuFile"), QStringLiteral("&Datei"));
+}
+
+void tst_GermanMainWindow::laterPageMadeAfterTheDeviceLeft()
+{
+    QVERIFY(!m_window->findChild<RingtoneMakerForm*>(QStringLiteral("frmRingtoneMaker")));
+    QVERIFY(DeviceModelFixture::unplugAndWait(QStringLiteral("deutsch")));
+    m_created = false;
+    m_model->onRingtoneMakerSelected();
+    auto* page = m_window->findChild<RingtoneMakerForm*>(QStringLiteral("frmRingtoneMaker"));
+    QVERIFY(page);
+    QCOMPARE(m_window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget(),
+             m_window->pageOf(MainWindow::RingtoneMakerDisplay));
+    QVERIFY(page->isVisible());
+    auto* button = page->findChild<QToolButton*>(QStringLiteral("btnAddFileDisc"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Datei/Disc hinzufügen"));
 }
 
 int main(int argc, char** argv)

@@ -470,7 +470,8 @@ void tst_MainWindow::pageFollowsTheSelection()
     QCOMPARE(currentPage(), m_window->pageOf(display));
     // The My Cache list is shown on the device data page; its own page never is.
     QVERIFY(currentPage()->objectName() != QLatin1String("pgMyCache"));
-    // The window builds its My Cache page all the same.
+    // The window builds its My Cache page all the same, when it is asked for.
+    QVERIFY(m_window->myCacheForm());
     QVERIFY(m_window->findChild<MyCacheForm*>(QStringLiteral("frmMyCache")));
 }
 
