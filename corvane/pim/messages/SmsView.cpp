@@ -288,6 +288,7 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
         return b;
     };
     QFrame* contactBar = makeBar("frmSmsContactBar");
+    m_contactBar = contactBar;
     m_btnContactCompleted = makeButton(contactBar, "btnContactCompleted");
     m_btnContactEdit = makeButton(contactBar, "btnContactEdit");
     contactBar->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -295,6 +296,7 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
     contactBar->layout()->addWidget(m_btnContactEdit);
 
     QFrame* chartBar = makeBar("frmSmsChartBar");
+    m_chartBar = chartBar;
     m_btnChartTransfer = makeButton(chartBar, "btnChartTransfer");
     m_btnChartDelete = makeButton(chartBar, "btnChartDelete");
     m_btnChartDelete->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -607,8 +609,11 @@ int SmsView::checkedCount() const
 
 void SmsView::updateButtons()
 {
-    // Deleting edits a backup only; a device's messages are shown, never changed.
+    // Deleting edits a backup only; a device's messages are shown, never changed, so
+    // their page shows no edit bars at all.
     const bool editable = m_source.fromBackup();
+    m_contactBar->setVisible(editable);
+    m_chartBar->setVisible(editable);
     m_btnChartEdit->setEnabled(!m_contactEditMode && editable && m_currentGroupId >= 0);
     m_btnContactEdit->setEnabled(!m_chartEditMode && editable && m_contactList->count() > 0);
     const int n = checkedCount();

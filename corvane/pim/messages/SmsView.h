@@ -199,6 +199,8 @@ private:
 
     QListWidget* m_contactList = nullptr;
     QListView* m_chatView = nullptr;
+    QFrame* m_contactBar = nullptr;
+    QFrame* m_chartBar = nullptr;
     QToolButton* m_btnContactCompleted = nullptr;
     QToolButton* m_btnContactEdit = nullptr;
     QToolButton* m_btnChartTransfer = nullptr;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QListView>
 #include <QListWidget>
 #include <QSortFilterProxyModel>
@@ -46,6 +47,13 @@ int rowWithPicture(SmsView* view)
         }
     }
     return -1;
+}
+
+// Whether the page shows its bar of that name (with the Edit buttons).
+bool barShown(SmsView* view, const char* name)
+{
+    auto* bar = view->findChild<QFrame*>(QLatin1String(name));
+    return bar && bar->isVisibleTo(view);
 }
 
 QList<SMSChartItem*> chatItems(SmsChartModel* chat)
@@ -117,6 +125,8 @@ void tst_SmsMessagesPage::conversationsNewestFirst()
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(m_view->currentGroupId(), row(m_view, 0)->groupId());
     QVERIFY(!m_view->fromBackup());
+    QVERIFY(!barShown(m_view, "frmSmsContactBar"));
+    QVERIFY(!barShown(m_view, "frmSmsChartBar"));
     QVERIFY(!row(m_view, 0)->displayName().isEmpty());
     QCOMPARE(row(m_view, 0)->data(SMSContactItem::NameRole).toString(), row(m_view, 0)->displayName());
 }
@@ -212,6 +222,8 @@ void tst_SmsMessagesPage::deleteInBackupSeenAfterReread()
     QVERIFY(m_commands->showMessages(nullptr, folder));
     QVERIFY(m_view->fromBackup());
     QCOMPARE(m_view->contactList()->count(), 4);
+    QVERIFY(barShown(m_view, "frmSmsContactBar"));
+    QVERIFY(barShown(m_view, "frmSmsChartBar"));
 
     // A whole conversation.
     const int gone = row(m_view, 3)->groupId();
@@ -248,7 +260,9 @@ void tst_SmsMessagesPage::deleteInBackupSeenAfterReread()
     QVERIFY(selectList(m_phone, ItemType::Messages));
     QVERIFY(m_commands->showMessages(listHandle(), QString()));
     QCOMPARE(m_view->contactList()->count(), 4);
-    // A device's messages cannot be deleted.
+    // A device's messages cannot be deleted, and no Edit button offers it.
+    QVERIFY(!barShown(m_view, "frmSmsContactBar"));
+    QVERIFY(!barShown(m_view, "frmSmsChartBar"));
     QVERIFY(!m_view->deleteConversation(row(m_view, 0)->groupId()));
     QCOMPARE(m_view->contactList()->count(), 4);
 }
