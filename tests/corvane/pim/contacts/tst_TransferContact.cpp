@@ -29,13 +29,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace DeviceModelFixture;
 using ItemType = AbstractDeviceItemData::ItemType;
@@ -282,6 +285,7 @@ private slots:
     void pageExportsTheCurrentContact_data();
     void pageExportsTheCurrentContact();
     void unplugDuringImport();
+    void matchingDialogClosesWhenTheDeviceLeaves();
     void unplugDuringRestore();
 
 private:
@@ -884,6 +888,55 @@ void tst_TransferContact::unplugDuringImport()
     qInfo("all of the import: %d, none of it: %d, left while writing: %d", all, none, leftWhileWriting);
     QVERIFY(none >= 10);
     QVERIFY(leftWhileWriting >= 1);
+}
+
+void tst_TransferContact::matchingDialogClosesWhenTheDeviceLeaves()
+{
+    const QString csv = m_work.filePath(QStringLiteral("left.csv"));
+    QVERIFY(writeFile(csv, "First Name,Last Name\r\nLeft,Open\r\n"));
+    QVERIFY(selectContacts());
+    // The device goes while the user looks at the matching dialog, and nobody answers it.
+    int shown = 0;
+    bool stayed = false;
+    QElapsedTimer sinceGone;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        DndDlg* matching = modal ? modal->findChild<DndDlg*>() : nullptr;
+        if (!matching)
+            return;
+        if (shown == 0) {
+            ++shown;
+            QVERIFY(unplug(QStringLiteral("phone")));
+            return;
+        }
+        if (deviceNamed(QStringLiteral("phone")))
+            return;
+        if (!sinceGone.isValid())
+            sinceGone.start();
+        // Left open long after its device went: note it and close it, so the test ends.
+        if (sinceGone.elapsed() > 10000) {
+            stayed = true;
+            matching->reject();
+            modal->close();
+        }
+    });
+    poll.start();
+    bool started = false;
+    TransferContact::waitOpenedHook() = [&started](QWidget*) { started = true; };
+    // The dialog closes by itself: the import returns without anyone pressing a button.
+    QVERIFY(!ContactDeviceCommands::instance()->importContactFiles({csv}));
+    TransferContact::waitOpenedHook() = {};
+    poll.stop();
+    QCOMPARE(shown, 1);
+    QVERIFY(!stayed);
+    QVERIFY(!started);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(waitUntilGone(QStringLiteral("phone")));
+    m_phone = nullptr;
+    QCOMPARE(personCount(QStringLiteral("phone")), 12);
+    QVERIFY(replug());
 }
 
 void tst_TransferContact::unplugDuringRestore()
