@@ -26,6 +26,8 @@
 #include <transfer/IIPodPlaylist.h>
 #include <transfer/PimRecords.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardItem>
@@ -76,6 +78,24 @@ QString ContactDeviceCommands::deviceNameOf(IIPod* device)
     return safeFileName(QString::fromWCharArray(buffer));
 }
 
+QDialogButtonBox::StandardButton ContactDeviceCommands::askWhileDeviceStays(IIPod* device, const QString& title,
+                                                                            const QString& text)
+{
+    DeviceModel* model = DeviceModel::instance();
+    const QPointer<QWidget> below = QApplication::activeModalWidget();
+    // A question about a device that has gone has no answer: it closes as if declined.
+    QObject guard;
+    connect(model, &DeviceModel::deviceDeleting, &guard, [device, below](qulonglong key) {
+        if (key != qulonglong(reinterpret_cast<quintptr>(device)))
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = modal && modal != below ? modal->findChild<OvMessageBox*>() : nullptr;
+        if (QAbstractButton* no = box ? box->button(QDialogButtonBox::No) : nullptr)
+            no->click();
+    });
+    return OvMessageBox::question(model->dialogParent(), title, text, QDialogButtonBox::Yes | QDialogButtonBox::No);
+}
+
 void ContactDeviceCommands::reportFailure(const TransferContact& run, const QString& failedText) const
 {
     if (!run.started() || run.isSucceeded())
@@ -109,12 +129,15 @@ void ContactDeviceCommands::deleteContacts(const QModelIndexList& rows)
     const QString count = QString::number(rows.size());
     const QString text = QStringLiteral("<a name=\"%1\" style=\"color:rgb(255,0,0)\">%2</a>").arg(count, count)
                          + tr(" checked item(s) will be deleted. Are you sure?");
-    if (OvMessageBox::question(parent, tr("Delete Contact(s)"), text, QDialogButtonBox::Yes | QDialogButtonBox::No)
-        != QDialogButtonBox::Yes)
-        return;
     bool ok = false;
-    IIPod* handle = currentHandle(&ok);
+    IIPod* const asked = currentHandle(&ok);
     if (!ok)
+        return;
+    if (askWhileDeviceStays(asked, tr("Delete Contact(s)"), text) != QDialogButtonBox::Yes)
+        return;
+    // The rows belong to the device that was asked about: it must still be the current one.
+    IIPod* handle = currentHandle(&ok);
+    if (!ok || handle != asked)
         return;
     model->contactModel()->saveCheckStates();
     TransferContact run(parent);

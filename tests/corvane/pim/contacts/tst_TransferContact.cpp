@@ -253,6 +253,46 @@ std::unique_ptr<QTimer> closeResult(QStringList* texts, QString* folder)
     return timer;
 }
 
+// Unplugs the phone once a modal window holding a T shows, and nobody answers it. A
+// window still open 10 s after the phone went is noted and closed, so the test ends.
+template <class T>
+class UnplugWhileShown
+{
+public:
+    UnplugWhileShown()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+        m_poll.start(5);
+    }
+    int shown = 0;
+    bool stayed = false;
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        T* content = modal ? modal->findChild<T*>() : nullptr;
+        if (!content)
+            return;
+        if (shown == 0) {
+            ++shown;
+            QVERIFY(unplug(QStringLiteral("phone")));
+            return;
+        }
+        if (deviceNamed(QStringLiteral("phone")))
+            return;
+        if (!m_sinceGone.isValid())
+            m_sinceGone.start();
+        if (m_sinceGone.elapsed() > 10000) {
+            stayed = true;
+            content->reject();
+            modal->close();
+        }
+    }
+    QTimer m_poll;
+    QElapsedTimer m_sinceGone;
+};
+
 } // namespace
 
 class tst_TransferContact : public QObject
@@ -286,6 +326,7 @@ private slots:
     void pageExportsTheCurrentContact();
     void unplugDuringImport();
     void matchingDialogClosesWhenTheDeviceLeaves();
+    void deleteQuestionClosesWhenTheDeviceLeaves();
     void unplugDuringRestore();
 
 private:
@@ -896,42 +937,32 @@ void tst_TransferContact::matchingDialogClosesWhenTheDeviceLeaves()
     QVERIFY(writeFile(csv, "First Name,Last Name\r\nLeft,Open\r\n"));
     QVERIFY(selectContacts());
     // The device goes while the user looks at the matching dialog, and nobody answers it.
-    int shown = 0;
-    bool stayed = false;
-    QElapsedTimer sinceGone;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        DndDlg* matching = modal ? modal->findChild<DndDlg*>() : nullptr;
-        if (!matching)
-            return;
-        if (shown == 0) {
-            ++shown;
-            QVERIFY(unplug(QStringLiteral("phone")));
-            return;
-        }
-        if (deviceNamed(QStringLiteral("phone")))
-            return;
-        if (!sinceGone.isValid())
-            sinceGone.start();
-        // Left open long after its device went: note it and close it, so the test ends.
-        if (sinceGone.elapsed() > 10000) {
-            stayed = true;
-            matching->reject();
-            modal->close();
-        }
-    });
-    poll.start();
+    UnplugWhileShown<DndDlg> leave;
     bool started = false;
     TransferContact::waitOpenedHook() = [&started](QWidget*) { started = true; };
     // The dialog closes by itself: the import returns without anyone pressing a button.
     QVERIFY(!ContactDeviceCommands::instance()->importContactFiles({csv}));
     TransferContact::waitOpenedHook() = {};
-    poll.stop();
-    QCOMPARE(shown, 1);
-    QVERIFY(!stayed);
+    QCOMPARE(leave.shown, 1);
+    QVERIFY(!leave.stayed);
     QVERIFY(!started);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(waitUntilGone(QStringLiteral("phone")));
+    m_phone = nullptr;
+    QCOMPARE(personCount(QStringLiteral("phone")), 12);
+    QVERIFY(replug());
+}
+
+void tst_TransferContact::deleteQuestionClosesWhenTheDeviceLeaves()
+{
+    QVERIFY(loadRows());
+    ContactModel* model = DeviceModel::instance()->contactModel();
+    model->setAllCheckState(Qt::Checked);
+    // The device goes while the user is asked whether its contacts should go.
+    UnplugWhileShown<OvMessageBox> leave;
+    ContactDeviceCommands::instance()->onDeleteCheckedContact();
+    QCOMPARE(leave.shown, 1);
+    QVERIFY(!leave.stayed);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(waitUntilGone(QStringLiteral("phone")));
     m_phone = nullptr;
