@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardItem>
@@ -254,11 +255,28 @@ void ContactDeviceCommands::onImportContact2DevByFloder()
 void ContactDeviceCommands::importContactsByDialog(const QString& fileFilter)
 {
     DeviceModel* model = DeviceModel::instance();
-    if (!model->currentDevice())
+    bool ok = false;
+    IIPod* const target = currentHandle(&ok);
+    if (!ok || !target)
         return;
-    const QStringList files = selectFiles(model->dialogParent(), fileFilter, false);
-    if (!files.isEmpty())
-        importContactFiles(files);
+    QStringList files;
+    {
+        // Files picked for a device that has gone have nowhere to go: the picker closes.
+        const QPointer<QWidget> below = QApplication::activeModalWidget();
+        QObject guard;
+        connect(model, &DeviceModel::deviceDeleting, &guard, [target, below](qulonglong key) {
+            if (key != qulonglong(reinterpret_cast<quintptr>(target)))
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* picker = modal != below ? qobject_cast<QFileDialog*>(modal) : nullptr)
+                picker->reject();
+        });
+        files = selectFiles(model->dialogParent(), fileFilter, false);
+    }
+    // Another device may have become the current one meanwhile: its contacts stay as they are.
+    if (files.isEmpty() || currentHandle(&ok) != target || !ok)
+        return;
+    importContactFiles(files);
 }
 
 bool ContactDeviceCommands::importContactFiles(const QStringList& files)

@@ -271,7 +271,9 @@ private:
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        T* content = modal ? modal->findChild<T*>() : nullptr;
+        T* content = qobject_cast<T*>(modal);
+        if (!content && modal)
+            content = modal->findChild<T*>();
         if (!content)
             return;
         if (shown == 0) {
@@ -327,6 +329,7 @@ private slots:
     void unplugDuringImport();
     void matchingDialogClosesWhenTheDeviceLeaves();
     void deleteQuestionClosesWhenTheDeviceLeaves();
+    void filePickerClosesWhenTheDeviceLeaves();
     void unplugDuringRestore();
 
 private:
@@ -963,6 +966,25 @@ void tst_TransferContact::deleteQuestionClosesWhenTheDeviceLeaves()
     ContactDeviceCommands::instance()->onDeleteCheckedContact();
     QCOMPARE(leave.shown, 1);
     QVERIFY(!leave.stayed);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(waitUntilGone(QStringLiteral("phone")));
+    m_phone = nullptr;
+    QCOMPARE(personCount(QStringLiteral("phone")), 12);
+    QVERIFY(replug());
+}
+
+void tst_TransferContact::filePickerClosesWhenTheDeviceLeaves()
+{
+    QVERIFY(selectContacts());
+    // The device goes while the user looks for the files to import into it.
+    UnplugWhileShown<QFileDialog> leave;
+    bool started = false;
+    TransferContact::waitOpenedHook() = [&started](QWidget*) { started = true; };
+    ContactDeviceCommands::instance()->onImportContact4Vcf();
+    TransferContact::waitOpenedHook() = {};
+    QCOMPARE(leave.shown, 1);
+    QVERIFY(!leave.stayed);
+    QVERIFY(!started);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(waitUntilGone(QStringLiteral("phone")));
     m_phone = nullptr;
