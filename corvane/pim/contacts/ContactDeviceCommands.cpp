@@ -26,6 +26,9 @@
 #include <transfer/IIPodPlaylist.h>
 #include <transfer/PimRecords.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardItem>
@@ -76,6 +79,24 @@ QString ContactDeviceCommands::deviceNameOf(IIPod* device)
     return safeFileName(QString::fromWCharArray(buffer));
 }
 
+QDialogButtonBox::StandardButton ContactDeviceCommands::askWhileDeviceStays(IIPod* device, const QString& title,
+                                                                            const QString& text)
+{
+    DeviceModel* model = DeviceModel::instance();
+    const QPointer<QWidget> below = QApplication::activeModalWidget();
+    // A question about a device that has gone has no answer: it closes as if declined.
+    QObject guard;
+    connect(model, &DeviceModel::deviceDeleting, &guard, [device, below](qulonglong key) {
+        if (key != qulonglong(reinterpret_cast<quintptr>(device)))
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = modal && modal != below ? modal->findChild<OvMessageBox*>() : nullptr;
+        if (QAbstractButton* no = box ? box->button(QDialogButtonBox::No) : nullptr)
+            no->click();
+    });
+    return OvMessageBox::question(model->dialogParent(), title, text, QDialogButtonBox::Yes | QDialogButtonBox::No);
+}
+
 void ContactDeviceCommands::reportFailure(const TransferContact& run, const QString& failedText) const
 {
     if (!run.started() || run.isSucceeded())
@@ -109,12 +130,15 @@ void ContactDeviceCommands::deleteContacts(const QModelIndexList& rows)
     const QString count = QString::number(rows.size());
     const QString text = QStringLiteral("<a name=\"%1\" style=\"color:rgb(255,0,0)\">%2</a>").arg(count, count)
                          + tr(" checked item(s) will be deleted. Are you sure?");
-    if (OvMessageBox::question(parent, tr("Delete Contact(s)"), text, QDialogButtonBox::Yes | QDialogButtonBox::No)
-        != QDialogButtonBox::Yes)
-        return;
     bool ok = false;
-    IIPod* handle = currentHandle(&ok);
+    IIPod* const asked = currentHandle(&ok);
     if (!ok)
+        return;
+    if (askWhileDeviceStays(asked, tr("Delete Contact(s)"), text) != QDialogButtonBox::Yes)
+        return;
+    // The rows belong to the device that was asked about: it must still be the current one.
+    IIPod* handle = currentHandle(&ok);
+    if (!ok || handle != asked)
         return;
     model->contactModel()->saveCheckStates();
     TransferContact run(parent);
@@ -231,11 +255,28 @@ void ContactDeviceCommands::onImportContact2DevByFloder()
 void ContactDeviceCommands::importContactsByDialog(const QString& fileFilter)
 {
     DeviceModel* model = DeviceModel::instance();
-    if (!model->currentDevice())
+    bool ok = false;
+    IIPod* const target = currentHandle(&ok);
+    if (!ok || !target)
         return;
-    const QStringList files = selectFiles(model->dialogParent(), fileFilter, false);
-    if (!files.isEmpty())
-        importContactFiles(files);
+    QStringList files;
+    {
+        // Files picked for a device that has gone have nowhere to go: the picker closes.
+        const QPointer<QWidget> below = QApplication::activeModalWidget();
+        QObject guard;
+        connect(model, &DeviceModel::deviceDeleting, &guard, [target, below](qulonglong key) {
+            if (key != qulonglong(reinterpret_cast<quintptr>(target)))
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* picker = modal != below ? qobject_cast<QFileDialog*>(modal) : nullptr)
+                picker->reject();
+        });
+        files = selectFiles(model->dialogParent(), fileFilter, false);
+    }
+    // Another device may have become the current one meanwhile: its contacts stay as they are.
+    if (files.isEmpty() || currentHandle(&ok) != target || !ok)
+        return;
+    importContactFiles(files);
 }
 
 bool ContactDeviceCommands::importContactFiles(const QStringList& files)

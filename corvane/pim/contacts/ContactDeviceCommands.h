@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialogButtonBox>
 #include <QModelIndexList>
 #include <QObject>
 #include <QString>
@@ -47,6 +48,10 @@ private:
     // worked on (a device row that is not a connected device).
     static IIPod* currentHandle(bool* ok);
     static QString deviceNameOf(IIPod* device);
+    // Asks a yes-or-no question about the device; the box closes with No when the device
+    // leaves while it is open.
+    static QDialogButtonBox::StandardButton askWhileDeviceStays(IIPod* device, const QString& title,
+                                                                const QString& text);
     // Tells the user why a run that was started did not succeed.
     void reportFailure(const TransferContact& run, const QString& failedText) const;
 };

@@ -291,6 +291,9 @@ void ContactView::afterModelFilled()
 
 void ContactView::clear()
 {
+    // A menu open over the rows that go would act on a list that is no longer shown.
+    if (m_menu)
+        m_menu->close();
     // The rows and the detail point into the source's records: they go first.
     if (m_model)
         m_model->clear();

@@ -17,6 +17,7 @@
 #include <transfer/TransferTask.h>
 
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QThread>
 #include <QTimer>
@@ -253,8 +254,12 @@ bool TransferContact::runMatchingDialog(const QString& file)
             dialog.m_pContent->setWindowTitle(tr("Information"));
             dialog.m_pContent->setMatchData(m_csvMapping, file);
             dialog.setModal(true);
+            m_matchingDialog = &dialog;
             dialog.show();
-            result = dialog.exec();
+            // The device may have gone while the file was read.
+            checkDeviceStays();
+            result = m_deviceLeaving ? 0 : dialog.exec();
+            m_matchingDialog = nullptr;
         }
         checkDeviceStays();
         if (result == 0 || m_deviceLeaving)
@@ -393,11 +398,19 @@ void TransferContact::onEndWait()
 void TransferContact::onDeviceDeleting(qulonglong id)
 {
     if (m_device && id == qulonglong(reinterpret_cast<quintptr>(m_device)))
-        m_deviceLeaving = true;
+        deviceLeaves();
 }
 
 void TransferContact::onDeviceDeleted()
 {
     if (DeviceModel::instance()->deviceCount() == 0)
-        m_deviceLeaving = true;
+        deviceLeaves();
+}
+
+void TransferContact::deviceLeaves()
+{
+    m_deviceLeaving = true;
+    // Matching columns for a device that is gone would lead nowhere.
+    if (QDialog* matching = m_matchingDialog)
+        matching->reject();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class IIPod;
+class QDialog;
 class OvWaitingWidget;
 class QWidget;
 class TransferTask;
@@ -72,6 +73,7 @@ public slots:
     void onDeviceDeleting(qulonglong id);
 
 private:
+    void deviceLeaves();
     tasklist_st* buildTaskList(const QModelIndexList& rows, IIPod* device, int type, const QString& outputFolder,
                                const QStringList& files, void* restoreData);
     QString outputFilePath(const QString& folder, qint64 handle);
@@ -83,6 +85,8 @@ private:
 
     QPointer<OvWaitingWidget> m_waiting;
     QPointer<QWidget> m_parentWidget;
+    // The column matching dialog while it is open; it closes when its device leaves.
+    QPointer<QDialog> m_matchingDialog;
     TransferTask* m_task = nullptr;
     QStringList m_usedNames;
     int m_vcard = 0;

@@ -288,6 +288,7 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
         return b;
     };
     QFrame* contactBar = makeBar("frmSmsContactBar");
+    m_contactBar = contactBar;
     m_btnContactCompleted = makeButton(contactBar, "btnContactCompleted");
     m_btnContactEdit = makeButton(contactBar, "btnContactEdit");
     contactBar->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -295,6 +296,7 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
     contactBar->layout()->addWidget(m_btnContactEdit);
 
     QFrame* chartBar = makeBar("frmSmsChartBar");
+    m_chartBar = chartBar;
     m_btnChartTransfer = makeButton(chartBar, "btnChartTransfer");
     m_btnChartDelete = makeButton(chartBar, "btnChartDelete");
     m_btnChartDelete->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -368,13 +370,15 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
         QMenu menu(this);
         connect(menu.addAction(tr("Export all messages of the contact.")), &QAction::triggered, this,
                 &SmsView::transfergroupmsg);
-        menu.exec(QCursor::pos());
+        runMenu(&menu);
     });
     connect(m_chatView, &QListView::customContextMenuRequested, this, [this](const QPoint&) {
         QMenu menu(this);
-        connect(menu.addAction(tr("Export the current message.")), &QAction::triggered, this,
-                &SmsView::transferitemmsg);
-        menu.exec(QCursor::pos());
+        QAction* current = menu.addAction(tr("Export the current message."));
+        // Without a chosen message the export would ask for a folder and write nothing.
+        current->setEnabled(hasSelectedMessage());
+        connect(current, &QAction::triggered, this, &SmsView::transferitemmsg);
+        runMenu(&menu);
     });
     connect(m_contactList, &QListWidget::entered, this, [this](const QModelIndex& index) {
         if (!index.isValid())
@@ -388,6 +392,21 @@ SmsView::SmsView(SmsChartModel* chatModel, QWidget* parent)
 }
 
 SmsView::~SmsView() { clear(); }
+
+void SmsView::runMenu(QMenu* menu)
+{
+    m_openMenu = menu;
+    menu->exec(QCursor::pos());
+    m_openMenu = nullptr;
+}
+
+bool SmsView::hasSelectedMessage() const
+{
+    if (!m_chatModel || !m_contactList->currentItem() || m_chatModel->selectedIndexes().isEmpty())
+        return false;
+    auto* item = dynamic_cast<SMSChartItem*>(m_chatModel->itemFromIndex(m_chatModel->selectedIndexes().first()));
+    return item && item->messageRecord();
+}
 
 void SmsView::retranslate()
 {
@@ -439,6 +458,9 @@ bool SmsView::openBackup(BackupContactReader* reader, const QString& folder)
 
 void SmsView::clear()
 {
+    // A menu of the rows that go would act on a list that is no longer shown.
+    if (QMenu* menu = m_openMenu)
+        menu->close();
     setChartEditMode(false);
     setContactEditMode(false);
     m_clearing = true;
@@ -607,8 +629,11 @@ int SmsView::checkedCount() const
 
 void SmsView::updateButtons()
 {
-    // Deleting edits a backup only; a device's messages are shown, never changed.
+    // Deleting edits a backup only; a device's messages are shown, never changed, so
+    // their page shows no edit bars at all.
     const bool editable = m_source.fromBackup();
+    m_contactBar->setVisible(editable);
+    m_chartBar->setVisible(editable);
     m_btnChartEdit->setEnabled(!m_contactEditMode && editable && m_currentGroupId >= 0);
     m_btnContactEdit->setEnabled(!m_chartEditMode && editable && m_contactList->count() > 0);
     const int n = checkedCount();

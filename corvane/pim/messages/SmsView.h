@@ -21,6 +21,7 @@ class IIPod;
 class IIPodPlaylist;
 class QListView;
 class QListWidget;
+class QMenu;
 class QToolButton;
 class SMSChartDelegate;
 class SMSContactDelegate;
@@ -123,6 +124,8 @@ public:
     void setChartEditMode(bool on);
     // Number of checked chat rows.
     int checkedCount() const;
+    // Whether a chosen chat row carries a message that the export of the current message can write.
+    bool hasSelectedMessage() const;
     // Deletes the checked messages of the shown backup conversation; false on a device or
     // when the reader refuses.
     bool deleteCheckedMessages();
@@ -196,9 +199,14 @@ private:
     void updateButtons();
     void reloadKeepingGroup(int groupId);
     QString exportItem(SMSChartItem* item, int row, const QString& name, const QString& folder);
+    // Runs a context menu of the page; clearing the page closes it.
+    void runMenu(QMenu* menu);
 
     QListWidget* m_contactList = nullptr;
     QListView* m_chatView = nullptr;
+    QPointer<QMenu> m_openMenu;
+    QFrame* m_contactBar = nullptr;
+    QFrame* m_chartBar = nullptr;
     QToolButton* m_btnContactCompleted = nullptr;
     QToolButton* m_btnContactEdit = nullptr;
     QToolButton* m_btnChartTransfer = nullptr;

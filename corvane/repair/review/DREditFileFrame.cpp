@@ -233,8 +233,11 @@ void DREditFileFrame::fitColumns()
     QHash<int, int> wholeLabel;
     for (int column : {int(DRTrackModel::SizeColumn), int(DRTrackModel::DurationColumn)}) {
         const QString label = m_table->model()->headerData(column, Qt::Horizontal).toString();
-        wholeLabel[column] = header->fontMetrics().horizontalAdvance(label)
-                             + (100 - dredittableview::labelRoom(100, header->fontMetrics(), header->style(), header));
+        // The header's own measure counts the skin's padding, which the label room does not.
+        wholeLabel[column] =
+                qMax(header->sectionSizeHint(column),
+                     header->fontMetrics().horizontalAdvance(label)
+                             + (100 - dredittableview::labelRoom(100, header->fontMetrics(), header->style(), header)));
         if (m_table->columnWidth(column) < wholeLabel[column])
             m_table->setColumnWidth(column, wholeLabel[column]);
     }

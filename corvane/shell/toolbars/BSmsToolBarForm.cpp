@@ -89,8 +89,12 @@ void BSmsToolBarForm::updateButtonStates()
             isOneOf(t, {ItemType::Messages, ItemType::Contacts, ItemType::CallList, ItemType::ContactEntries}));
     // The export and backup run in the main window; without it installed they stay off.
     m_btnBackup->setEnabled(model->hasPhoneData() && bool(commands.backupPhoneData));
+    // The Backup row and its headers show no list of their own: there is nothing to export.
+    const bool listShown = !isOneOf(
+            t, {ItemType::BackupSource, ItemType::SmsHeader, ItemType::ContactsHeader, ItemType::CallListHeader});
     m_btnIPhoneTransfer->setEnabled(
-            (checked > 0 || !isOneOf(t, {ItemType::Contacts, ItemType::BackupContacts, ItemType::ContactEntries}))
+            listShown
+            && (checked > 0 || !isOneOf(t, {ItemType::Contacts, ItemType::BackupContacts, ItemType::ContactEntries}))
             && bool(commands.exportPhoneData));
 }
 

@@ -520,8 +520,13 @@ void tst_ContactView::deviceLeavingWhileShown()
     QVERIFY(!m_view->detail()->rowTexts().isEmpty());
     table->setCurrentIndex(table->model()->index(rowOf(table, QStringLiteral("Lindqvist Ada")), 1));
     QCOMPARE(m_view->detail()->rowTexts(), rows);
+    // The context menu open over the rows goes with them.
+    QMenu* menu = m_view->createMetaViewContextMenu();
+    menu->popup(QPoint(10, 10));
+    QTRY_VERIFY(menu->isVisible());
     m_commands->clearPage();
     QCOMPARE(table->model()->rowCount(), 0);
+    QVERIFY(!menu->isVisible());
 }
 
 int main(int argc, char** argv)

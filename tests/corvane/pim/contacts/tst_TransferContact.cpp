@@ -30,12 +30,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace DeviceModelFixture;
 using ItemType = AbstractDeviceItemData::ItemType;
@@ -231,6 +235,48 @@ std::unique_ptr<QTimer> closeResult(QStringList* texts, QString* folder)
     return timer;
 }
 
+// Unplugs the phone once a modal window holding a T shows, and nobody answers it. A
+// window still open 10 s after the phone went is noted and closed, so the test ends.
+template <class T>
+class UnplugWhileShown
+{
+public:
+    UnplugWhileShown()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+        m_poll.start(5);
+    }
+    int shown = 0;
+    bool stayed = false;
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        T* content = qobject_cast<T*>(modal);
+        if (!content && modal)
+            content = modal->findChild<T*>();
+        if (!content)
+            return;
+        if (shown == 0) {
+            ++shown;
+            QVERIFY(unplug(QStringLiteral("phone")));
+            return;
+        }
+        if (deviceNamed(QStringLiteral("phone")))
+            return;
+        if (!m_sinceGone.isValid())
+            m_sinceGone.start();
+        if (m_sinceGone.elapsed() > 10000) {
+            stayed = true;
+            content->reject();
+            modal->close();
+        }
+    }
+    QTimer m_poll;
+    QElapsedTimer m_sinceGone;
+};
+
 } // namespace
 
 class tst_TransferContact : public QObject
@@ -263,6 +309,9 @@ private slots:
     void pageExportsTheCurrentContact_data();
     void pageExportsTheCurrentContact();
     void unplugDuringImport();
+    void matchingDialogClosesWhenTheDeviceLeaves();
+    void deleteQuestionClosesWhenTheDeviceLeaves();
+    void filePickerClosesWhenTheDeviceLeaves();
     void unplugDuringRestore();
 
 private:
@@ -865,6 +914,64 @@ void tst_TransferContact::unplugDuringImport()
     qInfo("all of the import: %d, none of it: %d, left while writing: %d", all, none, leftWhileWriting);
     QVERIFY(none >= 10);
     QVERIFY(leftWhileWriting >= 1);
+}
+
+void tst_TransferContact::matchingDialogClosesWhenTheDeviceLeaves()
+{
+    const QString csv = m_work.filePath(QStringLiteral("left.csv"));
+    QVERIFY(writeFile(csv, "First Name,Last Name\r\nLeft,Open\r\n"));
+    QVERIFY(selectContacts());
+    // The device goes while the user looks at the matching dialog, and nobody answers it.
+    UnplugWhileShown<DndDlg> leave;
+    bool started = false;
+    TransferContact::waitOpenedHook() = [&started](QWidget*) { started = true; };
+    // The dialog closes by itself: the import returns without anyone pressing a button.
+    QVERIFY(!ContactDeviceCommands::instance()->importContactFiles({csv}));
+    TransferContact::waitOpenedHook() = {};
+    QCOMPARE(leave.shown, 1);
+    QVERIFY(!leave.stayed);
+    QVERIFY(!started);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(waitUntilGone(QStringLiteral("phone")));
+    m_phone = nullptr;
+    QCOMPARE(personCount(QStringLiteral("phone")), 12);
+    QVERIFY(replug());
+}
+
+void tst_TransferContact::deleteQuestionClosesWhenTheDeviceLeaves()
+{
+    QVERIFY(loadRows());
+    ContactModel* model = DeviceModel::instance()->contactModel();
+    model->setAllCheckState(Qt::Checked);
+    // The device goes while the user is asked whether its contacts should go.
+    UnplugWhileShown<OvMessageBox> leave;
+    ContactDeviceCommands::instance()->onDeleteCheckedContact();
+    QCOMPARE(leave.shown, 1);
+    QVERIFY(!leave.stayed);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(waitUntilGone(QStringLiteral("phone")));
+    m_phone = nullptr;
+    QCOMPARE(personCount(QStringLiteral("phone")), 12);
+    QVERIFY(replug());
+}
+
+void tst_TransferContact::filePickerClosesWhenTheDeviceLeaves()
+{
+    QVERIFY(selectContacts());
+    // The device goes while the user looks for the files to import into it.
+    UnplugWhileShown<QFileDialog> leave;
+    bool started = false;
+    TransferContact::waitOpenedHook() = [&started](QWidget*) { started = true; };
+    ContactDeviceCommands::instance()->onImportContact4Vcf();
+    TransferContact::waitOpenedHook() = {};
+    QCOMPARE(leave.shown, 1);
+    QVERIFY(!leave.stayed);
+    QVERIFY(!started);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(waitUntilGone(QStringLiteral("phone")));
+    m_phone = nullptr;
+    QCOMPARE(personCount(QStringLiteral("phone")), 12);
+    QVERIFY(replug());
 }
 
 void tst_TransferContact::unplugDuringRestore()

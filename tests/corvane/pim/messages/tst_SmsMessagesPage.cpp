@@ -16,11 +16,15 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFrame>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTimer>
 
 using namespace DeviceModelFixture;
 using ItemType = AbstractDeviceItemData::ItemType;
@@ -48,6 +52,41 @@ int rowWithPicture(SmsView* view)
     return -1;
 }
 
+// Whether the page shows its bar of that name (with the Edit buttons).
+bool barShown(SmsView* view, const char* name)
+{
+    auto* bar = view->findChild<QFrame*>(QLatin1String(name));
+    return bar && bar->isVisibleTo(view);
+}
+
+// Opens the chat's context menu as a right click does; while it shows, notes whether its
+// export entry is enabled and hands the menu to act (which must close it).
+bool chatMenu(SmsView* view, bool* enabled, const std::function<void(QMenu*)>& act)
+{
+    bool seen = false;
+    bool stayed = false;
+    QElapsedTimer sinceAct;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || menu->actions().isEmpty())
+            return;
+        if (!seen) {
+            seen = true;
+            *enabled = menu->actions().first()->isEnabled();
+            sinceAct.start();
+            act(menu);
+        } else if (sinceAct.elapsed() > 10000) {
+            // Still open long after it should have gone: noted, and closed so the test ends.
+            stayed = true;
+            menu->close();
+        }
+    });
+    poll.start(5);
+    emit view->chatView()->customContextMenuRequested(QPoint(5, 5));
+    return seen && !stayed && !QApplication::activePopupWidget();
+}
+
 QList<SMSChartItem*> chatItems(SmsChartModel* chat)
 {
     QList<SMSChartItem*> out;
@@ -70,6 +109,8 @@ private slots:
     void exportReadBack();
     void deleteInBackupSeenAfterReread();
     void attachmentsThatCannotBeWrittenAreReported();
+    void chatMenuExportsOnlyAChosenMessage();
+    void clearingThePageClosesItsMenu();
 
 private:
     StubHttpServer m_server;
@@ -117,6 +158,8 @@ void tst_SmsMessagesPage::conversationsNewestFirst()
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(m_view->currentGroupId(), row(m_view, 0)->groupId());
     QVERIFY(!m_view->fromBackup());
+    QVERIFY(!barShown(m_view, "frmSmsContactBar"));
+    QVERIFY(!barShown(m_view, "frmSmsChartBar"));
     QVERIFY(!row(m_view, 0)->displayName().isEmpty());
     QCOMPARE(row(m_view, 0)->data(SMSContactItem::NameRole).toString(), row(m_view, 0)->displayName());
 }
@@ -212,6 +255,8 @@ void tst_SmsMessagesPage::deleteInBackupSeenAfterReread()
     QVERIFY(m_commands->showMessages(nullptr, folder));
     QVERIFY(m_view->fromBackup());
     QCOMPARE(m_view->contactList()->count(), 4);
+    QVERIFY(barShown(m_view, "frmSmsContactBar"));
+    QVERIFY(barShown(m_view, "frmSmsChartBar"));
 
     // A whole conversation.
     const int gone = row(m_view, 3)->groupId();
@@ -248,7 +293,9 @@ void tst_SmsMessagesPage::deleteInBackupSeenAfterReread()
     QVERIFY(selectList(m_phone, ItemType::Messages));
     QVERIFY(m_commands->showMessages(listHandle(), QString()));
     QCOMPARE(m_view->contactList()->count(), 4);
-    // A device's messages cannot be deleted.
+    // A device's messages cannot be deleted, and no Edit button offers it.
+    QVERIFY(!barShown(m_view, "frmSmsContactBar"));
+    QVERIFY(!barShown(m_view, "frmSmsChartBar"));
     QVERIFY(!m_view->deleteConversation(row(m_view, 0)->groupId()));
     QCOMPARE(m_view->contactList()->count(), 4);
 }
@@ -280,6 +327,35 @@ void tst_SmsMessagesPage::attachmentsThatCannotBeWrittenAreReported()
     QCOMPARE(QDir(media + QStringLiteral("/only")).entryList(QDir::Files).size(), 2);
     // A name with a slash stays inside the folder.
     QCOMPARE(SmsSaveThread::safeName(QStringLiteral("../a/b")), QStringLiteral("___a_b"));
+}
+
+void tst_SmsMessagesPage::chatMenuExportsOnlyAChosenMessage()
+{
+    QVERIFY(selectList(m_phone, ItemType::Messages));
+    QVERIFY(m_commands->showMessages(listHandle(), QString()));
+    QVERIFY(m_view->selectConversation(0));
+    QListView* view = m_view->chatView();
+    view->selectionModel()->clearSelection();
+    bool enabled = true;
+    QVERIFY(chatMenu(m_view, &enabled, [](QMenu* menu) { menu->close(); }));
+    QVERIFY(!enabled);
+    // A message row chosen: its export can run.
+    const QList<SMSChartItem*> items = chatItems(m_view->chatModel());
+    const auto message = std::find_if(items.begin(), items.end(), [](SMSChartItem* i) { return i->messageRecord(); });
+    QVERIFY(message != items.end());
+    view->selectionModel()->select(view->model()->index(int(message - items.begin()), 0),
+                                   QItemSelectionModel::ClearAndSelect);
+    QVERIFY(chatMenu(m_view, &enabled, [](QMenu* menu) { menu->close(); }));
+    QVERIFY(enabled);
+}
+
+void tst_SmsMessagesPage::clearingThePageClosesItsMenu()
+{
+    // The content area clears the page when its device goes: an open menu goes with it.
+    QVERIFY(m_commands->showMessages(listHandle(), QString()));
+    bool enabled = false;
+    QVERIFY(chatMenu(m_view, &enabled, [this](QMenu*) { m_commands->clearPages(); }));
+    QCOMPARE(m_view->contactList()->count(), 0);
 }
 
 int main(int argc, char** argv)

@@ -27,9 +27,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <fileref.h>
 #include <tag.h>
@@ -58,6 +60,23 @@ QString tagArtist(const QString& path)
 }
 
 } // namespace
+
+// Gives the review list's Size and Duration headers their German words.
+class HeaderWords : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "DRTrackModel") != 0)
+            return QString();
+        if (qstrcmp(source, "Size") == 0)
+            return QStringLiteral("Größe");
+        if (qstrcmp(source, "Duration") == 0)
+            return QStringLiteral("Dauer");
+        return QString();
+    }
+};
 
 class tst_RepairReview : public QObject
 {
@@ -163,6 +182,14 @@ void tst_RepairReview::reviewEditsReachTheRebuild()
     QVERIFY(TestMedia::sine(stray, 2));
     QCOMPARE(tool({QStringLiteral("damage"), name, QStringLiteral("sqdb"), QStringLiteral("corrupt")}), 0);
 
+    // The list's headers in German, the longer words the columns must make room for, under
+    // the program's skin, whose header padding they must make room for too.
+    OvResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    HeaderWords german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const auto removeGerman = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+
     MessageBoxAnswerer answers;
     bool reviewed = false;
     QString editedPath, nextPath, strayTitle;
@@ -201,6 +228,12 @@ void tst_RepairReview::reviewEditsReachTheRebuild()
             // At the wizard's size every column is in view; a header cut short tells
             // its whole text on hover.
             QTRY_COMPARE_WITH_TIMEOUT(page->table()->horizontalScrollBar()->maximum(), 0, 10000);
+            // Size and Duration keep their whole header, the skin's padding counted.
+            for (int column : {int(DRTrackModel::SizeColumn), int(DRTrackModel::DurationColumn)}) {
+                QHeaderView* header = page->table()->horizontalHeader();
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                         qPrintable(QString::number(column)));
+            }
             for (int column = 1; column < DRTrackModel::ColumnCount; ++column) {
                 const QString tip = model->itemModel()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
                 const bool cut = page->table()->isLabelCut(column);

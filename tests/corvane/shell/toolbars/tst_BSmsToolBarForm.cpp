@@ -156,6 +156,13 @@ void tst_BSmsToolBarForm::buttonStates_data()
     // The tree lists message and contact backups only.
     QTest::addRow("messages backup") << 3 << int(ItemType::BackupMessages) << 0 << "IPhoneTransfer"
                                      << "IPhoneTransfer";
+    // A header row under Backup shows no list: nothing to export there.
+    QTest::addRow("messages backups header") << 3 << int(ItemType::SmsHeader) << 0 << "IPhoneTransfer"
+                                             << "";
+    QTest::addRow("contacts backups header") << 3 << int(ItemType::ContactsHeader) << 0 << "IPhoneTransfer"
+                                             << "";
+    QTest::addRow("Backup row") << 3 << int(ItemType::BackupSource) << 0 << "IPhoneTransfer"
+                                << "";
     QTest::addRow("messages") << 3 << int(ItemType::Messages) << 0 << "IPhoneTransfer Backup"
                               << "IPhoneTransfer Backup";
     QTest::addRow("call list") << 3 << int(ItemType::CallList) << 0 << "IPhoneTransfer Backup"
