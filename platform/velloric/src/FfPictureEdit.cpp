@@ -66,6 +66,20 @@ void FfPictureEdit::setWatermark(const FfWatermark& watermark)
         m_markPath = path;
         m_mark = path.isEmpty() ? QImage() : QImage(path);
     }
+    m_scaledMark = QImage();
+}
+
+int FfPictureEdit::markWidthFor(int pictureWidth, const FfWatermark& watermark)
+{
+    return qMax(2, int(std::floor(pictureWidth * qBound(1, watermark.sizePercent, 100) / 100.0)) & ~1);
+}
+
+const QImage& FfPictureEdit::markFor(int pictureWidth) const
+{
+    const int width = markWidthFor(pictureWidth, m_watermark);
+    if (!m_mark.isNull() && m_scaledMark.width() != width)
+        m_scaledMark = m_mark.scaledToWidth(width, Qt::SmoothTransformation);
+    return m_mark.isNull() ? m_mark : m_scaledMark;
 }
 
 QImage FfPictureEdit::apply(const QImage& picture, const QSize& size) const
@@ -92,7 +106,7 @@ QImage FfPictureEdit::apply(const QImage& picture, const QSize& size) const
     if (m_colours)
         changeColours(edited);
     if (m_watermark.isActive())
-        drawWatermark(edited, m_watermark, m_mark);
+        drawWatermark(edited, m_watermark, markFor(edited.width()));
     return edited;
 }
 
@@ -160,7 +174,7 @@ void FfPictureEdit::drawWatermark(QImage& picture, const FfWatermark& watermark,
     }
     if (mark.isNull())
         return;
-    const int markWidth = qMax(2, int(std::floor(width * size / 100.0)) & ~1);
-    const QImage scaled = mark.scaledToWidth(markWidth, Qt::SmoothTransformation);
+    const int markWidth = markWidthFor(width, watermark);
+    const QImage scaled = mark.width() == markWidth ? mark : mark.scaledToWidth(markWidth, Qt::SmoothTransformation);
     painter.drawImage(place(width, scaled.width(), right), place(height, scaled.height(), bottom), scaled);
 }

@@ -620,8 +620,9 @@ QFFPreviewWrapper* Velloric::player()
             && m_player->positionMs() + 100 >= qint64(m_trimStart->value() * 1000)) {
             m_stillSource = picture;
             m_picture->setText(QString());
+            showEditedPicture(m_picture, m_stillSource);
         }
-        showEditedPictures();
+        showEditedPicture(m_video, m_playedSource);
         m_screen->setCurrentWidget(m_video);
     });
     return preview;
@@ -659,14 +660,16 @@ void Velloric::updatePictureEdit()
 
 void Velloric::showEditedPictures()
 {
+    showEditedPicture(m_picture, m_stillSource);
+    showEditedPicture(m_video, m_playedSource);
+}
+
+void Velloric::showEditedPicture(QLabel* label, const QImage& source)
+{
     const FfVideoModelItem* item = itemOf(m_index);
-    if (!item || !m_pictureShown)
+    if (!item || !m_pictureShown || source.isNull())
         return;
-    const QSize size = previewPictureSize(item);
-    if (!m_stillSource.isNull())
-        m_picture->setPixmap(QPixmap::fromImage(m_pictureEdit.apply(m_stillSource, size)));
-    if (!m_playedSource.isNull())
-        m_video->setPixmap(QPixmap::fromImage(m_pictureEdit.apply(m_playedSource, size)));
+    label->setPixmap(QPixmap::fromImage(m_pictureEdit.apply(source, previewPictureSize(item))));
 }
 
 bool Velloric::isPlayable(const FfVideoModelItem* item) const

@@ -42,6 +42,11 @@ public:
 
 private:
     void changeColours(QImage& picture) const;
+    // The width a watermark picture is drawn at over a picture of that width.
+    static int markWidthFor(int pictureWidth, const FfWatermark& watermark);
+    // The watermark picture at its drawn width over a picture of that width; scaled once
+    // per width, not for every frame.
+    const QImage& markFor(int pictureWidth) const;
 
     bool m_colours = false;
     double m_saturation = 1.0;
@@ -53,4 +58,5 @@ private:
     FfWatermark m_watermark;
     QString m_markPath;
     QImage m_mark;
+    mutable QImage m_scaledMark;
 };

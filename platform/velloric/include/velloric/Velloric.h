@@ -89,6 +89,9 @@ private:
     // picture with them.
     void updatePictureEdit();
     void showEditedPictures();
+    // Shows one source picture with the edits in its label; a played frame edits only
+    // itself, not the still behind it.
+    void showEditedPicture(QLabel* label, const QImage& source);
     // The item can be played: a file, or a DVD title read from its disc.
     bool isPlayable(const FfVideoModelItem* item) const;
     QFFPreviewWrapper* player();
