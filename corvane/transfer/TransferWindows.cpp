@@ -65,23 +65,17 @@ void runImport(const TransferWindowSetup& setup)
     const QMetaObject::Connection handOver = QObject::connect(form, &TransferProgressForm::sendTransferedData,
                                                               setup.model, &DeviceModel::freeImportedTaskList);
 
-    if (setup.ringtoneProduct) {
-        if (setup.toITunes) {
-            form->setDeviceOnly();
-            // After the devices the ringtones go on into iTunes in this same window, once
-            // the cache list has read them in, as a generation into iTunes alone does.
-            form->enableITunesAfterCacheLoad();
-            if (setup.cache)
-                QObject::connect(form, &TransferProgressForm::Add2CacheSignal, setup.cache,
-                                 &CachePlaylist::onFindNewCacheFiles);
-        }
-        if (setup.deviceOnly)
-            QObject::connect(form, &TransferProgressForm::Add2CacheSignal, setup.model,
-                             &DeviceModel::onGotConvertedFiles);
-    } else if (setup.cache) {
+    if (setup.ringtoneProduct && setup.toITunes) {
+        form->setDeviceOnly();
+        // After the devices the ringtones go on into iTunes in this same window, once
+        // the cache list has read them in, as a generation into iTunes alone does.
+        form->enableITunesAfterCacheLoad();
+    }
+    if (setup.cache && (!setup.ringtoneProduct || setup.toITunes))
         QObject::connect(form, &TransferProgressForm::Add2CacheSignal, setup.cache,
                          &CachePlaylist::onFindNewCacheFiles);
-    }
+    if (setup.ringtoneProduct && setup.deviceOnly)
+        QObject::connect(form, &TransferProgressForm::Add2CacheSignal, setup.model, &DeviceModel::onGotConvertedFiles);
 
     form->startConversion();
     dialog.exec();

@@ -16,10 +16,14 @@ bool MediaTrackFilterItem::operator<(const QStandardItem& other) const
         return true;
     if (b->m_bAll)
         return false;
-    // The empty value ("(Null)") sorts last.
-    if (value().isEmpty())
+    return valueLess(value(), b->value());
+}
+
+bool MediaTrackFilterItem::valueLess(const QString& a, const QString& b)
+{
+    if (a.isEmpty())
         return false;
-    if (b->value().isEmpty())
+    if (b.isEmpty())
         return true;
-    return QString::localeAwareCompare(value(), b->value()) < 0;
+    return QString::localeAwareCompare(a, b) < 0;
 }

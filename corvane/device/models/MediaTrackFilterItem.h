@@ -14,6 +14,9 @@ public:
     QString value() const;
 
     bool operator<(const QStandardItem& other) const override;
+    // The order of two values: the empty value ("(Null)") last, the others as the
+    // locale sorts them.
+    static bool valueLess(const QString& a, const QString& b);
 
 private:
     bool m_bAll = false;

@@ -18,20 +18,13 @@ void MediaTrackFilterItemModel::fill(const QStringList& values)
     // The values are sorted before any entry is made, comparing the texts themselves: a
     // refill follows every keystroke, and asking each entry for its value again for
     // every comparison cost more than the comparisons. The order is the entries' own
-    // (see MediaTrackFilterItem::operator<): the empty value last, a stable sort keeping
+    // (`MediaTrackFilterItem::valueLess`): the empty value last, a stable sort keeping
     // equal values in the order they were met.
     std::vector<int> order(size_t(values.size()));
     for (int i = 0; i < int(values.size()); ++i)
         order[size_t(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [&values](int a, int b) {
-        const QString& left = values.at(a);
-        const QString& right = values.at(b);
-        if (left.isEmpty())
-            return false;
-        if (right.isEmpty())
-            return true;
-        return QString::localeAwareCompare(left, right) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&values](int a, int b) { return MediaTrackFilterItem::valueLess(values.at(a), values.at(b)); });
     auto* all = new MediaTrackFilterItem(true);
     all->setText(QStringLiteral("%1 (%2 %3)").arg(tr("All")).arg(values.size()).arg(m_title));
     QList<QStandardItem*> rows;
