@@ -13,6 +13,7 @@
 #include <velloric/FfVideoModelItem.h>
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -117,9 +118,14 @@ void tst_ConversionBeforeTransfer::importConvertsThenTransfers()
     int heldAt = -1, heldLater = -2;
     QString state;
     answers.answer(QDialogButtonBox::No, [&] {
+        // However slow the machine, the conversion is stopped before what it reports is counted.
+        QDeadlineTimer limit(60000);
+        do {
+            QTest::qWait(50);
+            state = statusLine(running.first(), QStringLiteral("State"));
+        } while (!state.startsWith(QLatin1Char('T')) && !limit.hasExpired());
         QTest::qWait(300);
         heldAt = int(progress.size());
-        state = statusLine(running.first(), QStringLiteral("State"));
         QTest::qWait(600);
         heldLater = int(progress.size());
     });

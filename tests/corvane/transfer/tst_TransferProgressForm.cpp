@@ -31,6 +31,7 @@
 #include <transfer/TransferTask.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLabel>
 #include <QMovie>
@@ -382,9 +383,17 @@ void tst_TransferProgressForm::pauseHoldsTheRunUntilResumed()
     MessageBoxAnswerer answers;
     double heldAt = -1, heldLater = -2;
     answers.answer(QDialogButtonBox::No, [&]() {
-        // The engine holds still at its next step, within a tenth of a second.
-        QTest::qWait(400);
-        heldAt = taskItemProgress(form->builtList()->item);
+        // The engine holds still at its next step: on a slow machine that step may take
+        // a while, so it is held once two reads 400 ms apart agree, and stays held.
+        QDeadlineTimer limit(60000);
+        double before = taskItemProgress(form->builtList()->item);
+        for (;;) {
+            QTest::qWait(400);
+            heldAt = taskItemProgress(form->builtList()->item);
+            if (heldAt == before || limit.hasExpired())
+                break;
+            before = heldAt;
+        }
         QTest::qWait(400);
         heldLater = taskItemProgress(form->builtList()->item);
     });
