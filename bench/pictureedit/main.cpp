@@ -5,6 +5,8 @@
 // frames a second. Goal: the edit well inside a frame's time, so the preview keeps up.
 //
 // corvane-bench-pictureedit [--frames N]
+#include "BenchSupport.h"
+
 #include <velloric/FfPictureEdit.h>
 
 #include <QCoreApplication>
@@ -14,9 +16,7 @@
 #include <QPainter>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -30,12 +30,6 @@ QImage source(const QSize& size)
             line[x] = qRgb(x * 255 / size.width(), y * 255 / size.height(), (x / 40 % 2) * 200);
     }
     return picture;
-}
-
-double medianMs(std::vector<qint64>& nanoseconds)
-{
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return nanoseconds[nanoseconds.size() / 2] / 1e6;
 }
 
 } // namespace
@@ -73,23 +67,28 @@ int main(int argc, char** argv)
         edit.setEffect(effect);
         edit.setCrop(crop, size);
         edit.setWatermark(watermark);
-        std::vector<qint64> edited;
-        std::vector<qint64> scaled;
+        BenchSupport::Samples edited;
+        BenchSupport::Samples scaled;
+        bool made = true;
         QElapsedTimer timer;
-        for (int i = 0; i < frames; ++i) {
-            timer.start();
-            const QImage out = edit.apply(picture, preview);
-            edited.push_back(timer.nsecsElapsed());
-            timer.start();
-            const QImage plain = picture.scaled(preview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            scaled.push_back(timer.nsecsElapsed());
-            if (out.isNull() || plain.isNull())
-                return 1;
-        }
+        BenchSupport::alternate(
+                frames,
+                [&] {
+                    timer.start();
+                    made = !edit.apply(picture, preview).isNull() && made;
+                    edited.add(timer.nsecsElapsed() / 1e6);
+                },
+                [&] {
+                    timer.start();
+                    made = !picture.scaled(preview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).isNull() && made;
+                    scaled.add(timer.nsecsElapsed() / 1e6);
+                });
+        if (!made)
+            return 1;
         std::printf("%-10s %-10s %12.2f %12.2f\n",
                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())),
-                    qPrintable(QStringLiteral("%1x%2").arg(preview.width()).arg(preview.height())), medianMs(edited),
-                    medianMs(scaled));
+                    qPrintable(QStringLiteral("%1x%2").arg(preview.width()).arg(preview.height())), edited.median(),
+                    scaled.median());
     }
     return 0;
 }
