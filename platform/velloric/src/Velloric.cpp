@@ -365,6 +365,7 @@ bool Velloric::Init(const QModelIndex& index, int page)
     if (m_player)
         m_player->Stop();
     m_index = index;
+    m_dvdOriginMs = -1;
     // The preview stops when its item leaves the list.
     disconnect(m_rowsRemoved);
     disconnect(m_modelReset);
@@ -715,11 +716,12 @@ void Velloric::startPreview()
         const QString root = dvd->filePath();
         const DvdTitle title = dvd->title();
         // The title's time, as the converter counts it, begins at its first time stamp.
-        DvdTitleDevice probe(root, title);
-        const qint64 origin = probe.open(QIODevice::ReadOnly) ? qMax<qint64>(0, probe.firstTimeStampMs()) : 0;
-        probe.close();
+        if (m_dvdOriginMs < 0) {
+            DvdTitleDevice probe(root, title);
+            m_dvdOriginMs = probe.open(QIODevice::ReadOnly) ? qMax<qint64>(0, probe.firstTimeStampMs()) : 0;
+        }
         preview->setSourceOpener([root, title] { return std::make_unique<DvdTitleDevice>(root, title); },
-                                 QStringLiteral("title%1.mpg").arg(title.number), origin);
+                                 QStringLiteral("title%1.mpg").arg(title.number), m_dvdOriginMs);
     }
     if (!preview->Init(true, QSize(100, 100), picture, source, false, WId(0), &block) || !preview->Play()) {
         m_position->setText(tr("This item cannot be played."));

@@ -165,6 +165,9 @@ private:
     FfPictureEdit m_pictureEdit;
     QImage m_stillSource;
     QImage m_playedSource;
+    // The first time stamp of the DVD title being edited, read once per Init (every
+    // start of the preview would otherwise read the disc for it again); -1 unread.
+    qint64 m_dvdOriginMs = -1;
     // The ffmpeg that makes the still picture, while it runs.
     QPointer<QProcess> m_grab;
 };
