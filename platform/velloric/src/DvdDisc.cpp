@@ -32,7 +32,7 @@ struct DvdHandle
 {
     dvd_reader_t* dvd = nullptr;
     explicit DvdHandle(const QString& root)
-        : dvd(DVDOpen2(nullptr, &quietLogger, QFile::encodeName(QDir::cleanPath(root)).constData()))
+        : dvd(openDvdReader(root))
     {
     }
     ~DvdHandle()
@@ -336,6 +336,11 @@ bool packIsScrambled(const unsigned char* pack)
 }
 
 } // namespace
+
+dvd_reader_s* openDvdReader(const QString& root)
+{
+    return DVDOpen2(nullptr, &quietLogger, QFile::encodeName(QDir::cleanPath(root)).constData());
+}
 
 bool DvdDisc::readTitles(const QString& root, int mode, const QSet<int>& titleSets, QList<DvdTitle>& titles,
                          QString* volumeName, QString* error)

@@ -10,6 +10,12 @@
 
 #include <memory>
 
+struct dvd_reader_s;
+
+// Opens a DVD folder or disc with libdvdread, whose complaints about a damaged disc are
+// kept off the terminal (the callers report failures themselves); null when it cannot.
+dvd_reader_s* openDvdReader(const QString& root);
+
 // One title of a DVD as its information files describe it.
 struct DvdTitle
 {

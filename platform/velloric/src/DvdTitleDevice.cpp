@@ -43,10 +43,6 @@ qint64 earliestStamp(const unsigned char* pack)
     return earliest;
 }
 
-// libdvdread's complaints go to the terminal otherwise; a failed read ends the title.
-void quietLog(void*, dvd_logger_level_t, const char*, va_list) {}
-const dvd_logger_cb quietLogger = {quietLog};
-
 } // namespace
 
 DvdTitleDevice::DvdTitleDevice(const QString& root, const DvdTitle& title, QObject* parent)
@@ -69,7 +65,7 @@ bool DvdTitleDevice::open(OpenMode mode)
 {
     if ((mode & WriteOnly) || m_cells.isEmpty())
         return false;
-    m_dvd = DVDOpen2(nullptr, &quietLogger, QFile::encodeName(m_root).constData());
+    m_dvd = openDvdReader(m_root);
     if (m_dvd)
         m_file = DVDOpenFile(m_dvd, m_titleSet, DVD_READ_TITLE_VOBS);
     if (!m_file) {
