@@ -9,7 +9,7 @@ QFrame* frameIn(QWidget* parent, const char* name)
     return f;
 }
 
-QSpacerItem* vSpacer() { return new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding); }
+QSpacerItem* vSpacer(int h) { return new QSpacerItem(20, h, QSizePolicy::Minimum, QSizePolicy::Expanding); }
 
 QSpacerItem* hSpacer(int w) { return new QSpacerItem(w, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
 

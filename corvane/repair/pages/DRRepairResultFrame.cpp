@@ -1,5 +1,7 @@
 #include "repair/pages/DRRepairResultFrame.h"
 
+#include "repair/pages/DRFormParts.h"
+
 #include "device/controller/DeviceModel.h"
 #include "device/utils/SharedUtils.h"
 #include "tracks/CapacityDistribution.h"
@@ -44,6 +46,8 @@ struct DRRepairResultFrame::Form
 };
 
 namespace {
+using namespace DRFormParts;
+
 template <typename T>
 T* named(QWidget* parent, const char* name)
 {
@@ -51,17 +55,6 @@ T* named(QWidget* parent, const char* name)
     w->setObjectName(QLatin1String(name));
     return w;
 }
-template <typename Layout>
-Layout* layoutOn(QWidget* w, const char* name, const QMargins& margins = {})
-{
-    auto* l = new Layout(w);
-    l->setObjectName(QLatin1String(name));
-    l->setSpacing(0);
-    l->setContentsMargins(margins);
-    return l;
-}
-QSpacerItem* hSpacer() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
-QSpacerItem* vSpacer(int h = 20) { return new QSpacerItem(20, h, QSizePolicy::Minimum, QSizePolicy::Expanding); }
 
 // A text the device library writes into a zero-filled buffer of 1,024 wide characters.
 QString wideText(IIPod* device, bool (IIPod::*getter)(wchar_t*, int))
@@ -86,7 +79,7 @@ DRRepairResultFrame::DRRepairResultFrame(QWidget* parent)
     auto* info = named<QFrame>(this, "frmDeviceInformation");
     info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* infoLayout = layoutOn<QHBoxLayout>(info, "horizontalLayout_7", {0, 0, 9, 0});
-    infoLayout->addItem(hSpacer());
+    infoLayout->addItem(hSpacer(40));
     f.lblDevicePicture = named<QLabel>(info, "lblDevicePicture");
     infoLayout->addWidget(f.lblDevicePicture);
     auto* baseInfo = named<QFrame>(info, "frmDeviceBaseInfo");
@@ -103,7 +96,7 @@ DRRepairResultFrame::DRRepairResultFrame(QWidget* parent)
         *valueOut = named<QLabel>(basePage, value);
         row->addWidget(*tipOut);
         row->addWidget(*valueOut);
-        row->addItem(hSpacer());
+        row->addItem(hSpacer(40));
         rows->addLayout(row);
     };
     pair("horizontalLayout", "lblDeviceTypeTip", "lblDeviceType", &f.lblDeviceTypeTip, &f.lblDeviceType);
@@ -115,7 +108,7 @@ DRRepairResultFrame::DRRepairResultFrame(QWidget* parent)
     baseLayout->addWidget(basePage);
     baseLayout->addItem(vSpacer());
     infoLayout->addWidget(baseInfo);
-    infoLayout->addItem(hSpacer());
+    infoLayout->addItem(hSpacer(40));
     page->addWidget(info);
 
     auto* capacity = named<QFrame>(this, "frmCapacity");
@@ -166,7 +159,7 @@ DRRepairResultFrame::DRRepairResultFrame(QWidget* parent)
     entry(f.others, "frmOthersCap", "lblOthersIco", "lblOthersCapTip", "lblOthersCap");
     entry(f.freeSpace, "frmFreeSpaceCap", "lblFreeSpaceIco", "lblFreeSpaceTip", "lblFreeSpaceCap");
     legendOuter->addLayout(legend);
-    legendOuter->addItem(hSpacer());
+    legendOuter->addItem(hSpacer(40));
     grid->addWidget(f.frmDistributionLabel, 1, 1);
     leftLayout->addWidget(capInfo);
     leftLayout->addItem(new QSpacerItem(20, 61, QSizePolicy::Minimum, QSizePolicy::Expanding));
