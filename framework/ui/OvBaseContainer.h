@@ -3,9 +3,10 @@
 #include <QWidget>
 
 // Creates a content window of type T together with its frame (Base: OvDialogEx or
-// OvMainWindow) in one object. The content is made with the caller's parent, then
-// moved into the frame; the container owns it and deletes it before the frame
-// goes, so a content's destructor still sees its frame.
+// OvMainWindow) in one object. The content is made with the parent the frame gives it
+// (the caller's, or the frame's own place for it), then laid into the frame; the
+// container owns it and deletes it before the frame goes, so a content's destructor
+// still sees its frame.
 template <class T, class Base>
 class OvBaseContainer : public Base
 {
@@ -13,7 +14,7 @@ public:
     OvBaseContainer(QWidget* parent, bool showTitleBar)
         : Base(parent)
     {
-        m_pContent = new T(parent);
+        m_pContent = new T(Base::contentPlace(parent));
         Base::prevSetContentWindow(m_pContent);
         // The frame moves the content into its layout. Every move of a widget re-applies
         // the application's style sheet to all the widgets below it, so the content is

@@ -27,6 +27,8 @@ public:
     bool setContentWindow(QWidget* content, bool showTitleBar);
     // Prepares a content before it is installed: no push button below it takes the
     // focus or becomes default by focus.
+    // The parent a content is made with: the caller's own.
+    static QWidget* contentPlace(QWidget* parent) { return parent; }
     bool prevSetContentWindow(QWidget* content);
     bool postSetContentWindow(QWidget* content);
     QWidget* contentWindow() const;

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFrame>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,6 +102,16 @@ OvMainWindow::~OvMainWindow()
         Framework::setOvMainWindow(nullptr);
 }
 
+QWidget* OvMainWindow::contentPlace(QWidget* parent)
+{
+    Q_UNUSED(parent);
+    if (!m_pClientPlace) {
+        m_pClientPlace = new QFrame(this);
+        m_pClientPlace->setObjectName(QStringLiteral("ovMainWindowClient"));
+    }
+    return m_pClientPlace;
+}
+
 bool OvMainWindow::prevSetContentWindow(QWidget* content) { return content != nullptr; }
 
 bool OvMainWindow::postSetContentWindow(QWidget* content)
@@ -115,12 +126,18 @@ bool OvMainWindow::setContentWindow(QWidget* content, bool showTitleBar)
         return false;
 
     m_pContent = content;
-    setWindowFlags((windowFlags() & ~kButtonHints) | (content->windowFlags() & kButtonHints));
+    const Qt::WindowFlags flags = (windowFlags() & ~kButtonHints) | (content->windowFlags() & kButtonHints);
+    // Before the window exists its flags are only recorded: setting them the usual way
+    // would also style everything already in it again, the content included.
+    if (testAttribute(Qt::WA_WState_Created))
+        setWindowFlags(flags);
+    else
+        overrideWindowFlags(flags);
     content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     m_pWidgetFrame = new OvWidgetFrame(this);
     m_pWidgetFrame->attachWidget(this, true);
-    m_pWidgetFrame->layOutContent(content, QStringLiteral("ovMainWindowClient"), showTitleBar);
+    m_pWidgetFrame->layOutContent(content, QStringLiteral("ovMainWindowClient"), showTitleBar, m_pClientPlace);
     QWidget* titleBar = m_pWidgetFrame->titleBar();
 
     appendStandardMenus(content);

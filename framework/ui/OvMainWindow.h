@@ -32,6 +32,10 @@ public:
     explicit OvMainWindow(QWidget* parent = nullptr);
     ~OvMainWindow() override;
 
+    // The parent a content is made with: the client area it will be laid into, so that a
+    // content that is a plain widget from its start is styled there once, not again when
+    // it is moved in (which styles every widget below it anew).
+    QWidget* contentPlace(QWidget* parent);
     bool prevSetContentWindow(QWidget* content);
     bool postSetContentWindow(QWidget* content);
     QWidget* contentWindow() const { return m_pContent; }
@@ -100,6 +104,7 @@ protected:
 private:
     static QStringList blockDeviceNames();
 
+    QWidget* m_pClientPlace = nullptr;
     OvWidgetFrame* m_pWidgetFrame = nullptr;
     QPointer<QWidget> m_pContent;
     OvBackgroundWidget* m_pBackground = nullptr;

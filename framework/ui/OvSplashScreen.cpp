@@ -8,6 +8,8 @@
 #include <QDomElement>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QScreen>
@@ -103,10 +105,24 @@ void OvSplashScreen::setBackgroundImage(const QString& path)
     m_backgroundLabel->setGeometry(rect());
 
     delete m_backgroundMovie;
-    m_backgroundMovie = new QMovie(path);
+    m_backgroundMovie = new QMovie(pictureForSize(path, size()));
     m_backgroundMovie->setScaledSize(size());
     m_backgroundLabel->setMovie(m_backgroundMovie);
     m_backgroundMovie->start();
+}
+
+// The large picture is read only where it is needed: decoding it costs several times the
+// plain one's time, a good part of the start, and on a plain screen it would only be
+// scaled down again.
+QString OvSplashScreen::pictureForSize(const QString& path, const QSize& shown)
+{
+    const QSize plain = QImageReader(path).size();
+    if (!plain.isValid() || (shown.width() <= plain.width() && shown.height() <= plain.height()))
+        return path;
+    const QFileInfo info(path);
+    const QString large =
+            info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
+    return QFileInfo::exists(large) ? large : path;
 }
 
 void OvSplashScreen::showMessage(const QString& text) { m_ui->lblMessage->setText(text); }

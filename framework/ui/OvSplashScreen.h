@@ -28,6 +28,9 @@ public:
 
     void Init();
     void setBackgroundImage(const QString& path);
+    // The picture to read for a splash shown at the given size: "name@2x.ext" beside the
+    // path where the splash is larger than the plain picture and that one exists, else path.
+    static QString pictureForSize(const QString& path, const QSize& shown);
 
     void showMessage(const QString& text);
     void showCopyRigth(const QString& text);

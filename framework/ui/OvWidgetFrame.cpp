@@ -88,13 +88,18 @@ bool OvWidgetFrame::attachWidget(QWidget* window, bool extendedTitleBar)
 
 QWidget* OvWidgetFrame::titleBar() const { return m_titleBar; }
 
-bool OvWidgetFrame::layOutContent(QWidget* content, const QString& clientName, bool showTitleBar)
+bool OvWidgetFrame::layOutContent(QWidget* content, const QString& clientName, bool showTitleBar, QWidget* client)
 {
-    if (!m_window || !content)
+    if (!m_window || !content || (client && (client->parentWidget() != m_window || client->layout())))
         return false;
 
-    auto* client = new QFrame(m_window);
+    if (!client)
+        client = new QFrame(m_window);
     client->setObjectName(clientName);
+    // A content made in the client as a window of its own becomes part of it (the layout
+    // leaves a widget that already has its parent as it is).
+    if (content->parentWidget() == client && content->isWindow())
+        content->setParent(client, content->windowFlags() & ~Qt::WindowType_Mask);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
     clientLayout->setSpacing(0);

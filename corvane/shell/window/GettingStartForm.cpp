@@ -23,14 +23,15 @@ GettingStartForm::GettingStartForm(QWidget* parent)
     : QFrame(parent)
     , m_ui(std::make_unique<Ui::GettingStartForm>())
 {
-    m_ui->setupUi(this);
-
+    // The product's pictures are given before the children are made: a style sheet set on a
+    // widget that has them styles each of them again, a good part of the window's start.
     m_resourceFolder = QStringLiteral("%1/").arg(OvResourceMgr::instance()->productResourceRoot());
-    m_ui->frmViewZone->setStyleSheet(
-            QStringLiteral("QFrame#frmViewZone{border-image: url(%1/getting_start_bg.png);}").arg(m_resourceFolder));
-    m_ui->frmViewZone_2->setStyleSheet(
-            QStringLiteral("QFrame#frmViewZone_2{border-image: url(%1/getting_start_bg.png);}").arg(m_resourceFolder));
-    m_ui->lblDevicePic->setStyleSheet(QStringLiteral("border-image: url(%1/devicepic.png);").arg(m_resourceFolder));
+    setStyleSheet(QStringLiteral("QFrame#frmViewZone{border-image: url(%1/getting_start_bg.png);}"
+                                 "QFrame#frmViewZone_2{border-image: url(%1/getting_start_bg.png);}"
+                                 "QLabel#lblDevicePic{border-image: url(%1/devicepic.png);}")
+                          .arg(m_resourceFolder));
+    m_ui->setupUi(this);
+    m_ui->stackedWidget->takeChildPages();
 
     m_toPcMode = exportsToComputer();
     m_ui->stackedWidget->setCurrentWidget(m_toPcMode ? m_ui->pg_topc : m_ui->pg_manager);

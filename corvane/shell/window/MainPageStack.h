@@ -5,12 +5,13 @@
 
 #include <functional>
 
-// The stack of the main window's pages. The form makes each page as a child of the stack
-// (the form names the stack a plain widget for that), not parentless as for a stacked
-// widget, so that the page and everything on it is styled once, where it stays: moving a
-// widget into another re-applies the application's style sheet to every widget below it,
-// and the pages hold most of the window. takeChildPages then stacks them in the order
-// they were made, the first one shown.
+// A stack of pages of the main window: its own, and those of the pages that stack pages
+// of their own. The form makes each page as a child of the stack (the form names the
+// stack a plain widget for that), not parentless as for a stacked widget, so that the
+// page and everything on it is styled once, where it stays: moving a widget into another
+// re-applies the application's style sheet to every widget below it, and the pages hold
+// most of the window. takeChildPages then stacks them in the order they were made, the
+// first one shown.
 //
 // A page that a start does not show may be an empty slot with a maker: the slot keeps
 // the page's place and name in the stack, and its content is made, inside the slot,

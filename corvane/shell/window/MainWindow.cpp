@@ -53,6 +53,10 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
 {
+    // Made in its frame's client area, it is a plain widget there before anything is made
+    // in it: every widget is then styled once, where it stays, and not again on a move.
+    if (parent)
+        setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     m_ui->setupUi(this);
     m_ui->stackedWidget->takeChildPages();
     m_conversion = new ConversionPageCommands(this);

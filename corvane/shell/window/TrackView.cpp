@@ -100,6 +100,7 @@ TrackView::TrackView(QWidget* parent)
     , m_ui(std::make_unique<Ui::TrackView>())
 {
     m_ui->setupUi(this);
+    m_ui->stackedWidget->takeChildPages();
     m_phoneData = new PhoneDataCommands(this);
     m_phoneData->addCallListPage(m_ui->pageCalllist);
     m_contacts = new ContactCommands(this);

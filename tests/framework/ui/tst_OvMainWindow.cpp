@@ -30,9 +30,11 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -53,6 +55,45 @@ QWidget* titleArea(QWidget* window)
 QObject* g_watchers = nullptr;
 
 // Runs `action` on the first modal window that holds a T, from inside its exec().
+// Contents with a few shown children (showing a child styles it): one lays itself out as
+// a plain widget before it makes them, as the program's main window does, the other
+// stays the window QMainWindow makes it until the frame takes it in.
+template <bool plainFirst>
+class BuiltContent : public QMainWindow
+{
+public:
+    explicit BuiltContent(QWidget* parent)
+        : QMainWindow(parent)
+    {
+        if (plainFirst && parent)
+            setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        for (int i = 0; i < 5; ++i) {
+            auto* button = new QPushButton(QStringLiteral("built"), central);
+            button->setObjectName(QStringLiteral("built%1").arg(i));
+            layout->addWidget(button);
+            button->show();
+        }
+        setCentralWidget(central);
+    }
+};
+
+// Counts the style changes the built buttons see.
+class StyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->objectName().startsWith(QLatin1String("built")))
+            ++count;
+        return false;
+    }
+};
+
 template <class T>
 void whenModalShows(std::function<void(QWidget*, T*)> action)
 {
@@ -160,6 +201,8 @@ private slots:
     void contentMenusAreReused();
     void contentWithoutMenusIsOnlyFramed();
     void contentIsSetOnce();
+    void contentIsMadeInItsPlace_data();
+    void contentIsMadeInItsPlace();
     void skinSwitchAtRunTime();
     void languageSwitchAtRunTime();
     void positionIsRememberedPerScale();
@@ -375,6 +418,49 @@ void tst_OvMainWindow::contentIsSetOnce()
     OvMainWindow bare;
     QVERIFY(!bare.setContentWindow(nullptr, true));
     QVERIFY(!bare.prevSetContentWindow(nullptr));
+}
+
+void tst_OvMainWindow::contentIsMadeInItsPlace_data()
+{
+    QTest::addColumn<bool>("plainFirst");
+    QTest::newRow("plain from its start") << true;
+    QTest::newRow("a window until taken in") << false;
+}
+
+void tst_OvMainWindow::contentIsMadeInItsPlace()
+{
+    QFETCH(bool, plainFirst);
+    qApp->setStyleSheet(QStringLiteral("QPushButton { color: #123456; }"));
+    StyleChangeCounter counter;
+    qApp->installEventFilter(&counter);
+    std::unique_ptr<OvMainWindow> window;
+    if (plainFirst)
+        window = std::make_unique<OvMainWndContainer<BuiltContent<true>>>(nullptr, true);
+    else
+        window = std::make_unique<OvMainWndContainer<BuiltContent<false>>>(nullptr, true);
+    qApp->removeEventFilter(&counter);
+
+    QWidget* content = window->contentWindow();
+    QVERIFY(content);
+    QVERIFY(!content->isWindow());
+    QVERIFY(content->parentWidget());
+    QCOMPARE(content->parentWidget()->objectName(), QStringLiteral("ovMainWindowClient"));
+    QCOMPARE(content->parentWidget()->parentWidget(), window.get());
+    QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("ovMainWindowClient")).size(), 1);
+    // The frame takes the content's buttons and stays frameless.
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // Made where it stays, the content was not styled a second time.
+    if (plainFirst)
+        QCOMPARE(counter.count, 0);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(content->isVisible());
+    auto* button = content->findChild<QPushButton*>(QStringLiteral("built0"));
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(0x12, 0x34, 0x56));
+    qApp->setStyleSheet(QString());
 }
 
 void tst_OvMainWindow::skinSwitchAtRunTime()

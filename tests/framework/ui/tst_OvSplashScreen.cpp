@@ -39,6 +39,8 @@ private slots:
     void messagesAndLanguageChange();
     void stillBackground();
     void animatedBackground();
+    void largePictureOnlyWhereShownLarger_data();
+    void largePictureOnlyWhereShownLarger();
     void unreadableBackgroundKeepsTexts();
     void finishClosesAndRaisesMainWindow();
 
@@ -251,6 +253,51 @@ void tst_OvSplashScreen::animatedBackground()
     QVERIFY(movie);
     QCOMPARE(movie->state(), QMovie::Running);
     QVERIFY(movie->frameCount() > 1);
+}
+
+void tst_OvSplashScreen::largePictureOnlyWhereShownLarger_data()
+{
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<bool>("largeExists");
+    QTest::addColumn<bool>("readsLarge");
+    QTest::newRow("plain size") << QSize(100, 50) << true << false;
+    QTest::newRow("smaller") << QSize(60, 30) << true << false;
+    QTest::newRow("twice the size") << QSize(200, 100) << true << true;
+    QTest::newRow("only taller") << QSize(100, 80) << true << true;
+    QTest::newRow("larger, no large picture") << QSize(200, 100) << false << false;
+}
+
+void tst_OvSplashScreen::largePictureOnlyWhereShownLarger()
+{
+    QFETCH(QSize, shown);
+    QFETCH(bool, largeExists);
+    QFETCH(bool, readsLarge);
+    const QColor plainColour(10, 120, 200);
+    const QColor largeColour(200, 40, 40);
+    QImage img(100, 50, QImage::Format_RGB32);
+    img.fill(plainColour);
+    const QString path = m_dir->filePath(QStringLiteral("splashscreen.png"));
+    QVERIFY(img.save(path));
+    const QString largePath = m_dir->filePath(QStringLiteral("splashscreen@2x.png"));
+    QFile::remove(largePath);
+    if (largeExists) {
+        QImage big(200, 100, QImage::Format_RGB32);
+        big.fill(largeColour);
+        QVERIFY(big.save(largePath));
+    }
+
+    OvSplashScreen splash;
+    splash.resize(shown);
+    splash.setBackgroundImage(path);
+    QLabel* background = nullptr;
+    for (QLabel* l : splash.findChildren<QLabel*>()) {
+        if (l->movie())
+            background = l;
+    }
+    QVERIFY(background);
+    QCOMPARE(background->movie()->fileName(), readsLarge ? largePath : path);
+    QCOMPARE(background->movie()->currentPixmap().size(), shown);
+    QCOMPARE(background->movie()->currentImage().pixelColor(5, 5), readsLarge ? largeColour : plainColour);
 }
 
 void tst_OvSplashScreen::unreadableBackgroundKeepsTexts()

@@ -224,12 +224,44 @@ void tst_GettingStartForm::pictures()
     QVERIFY(useProduct(0, true, QStringLiteral("Corvane")));
     GettingStartForm form;
     const QString root = OvResourceMgr::instance()->productResourceRoot() + QLatin1Char('/');
-    QCOMPARE(form.findChild<QFrame*>(QStringLiteral("frmViewZone"))->styleSheet(),
-             QStringLiteral("QFrame#frmViewZone{border-image: url(%1/getting_start_bg.png);}").arg(root));
-    QCOMPARE(form.findChild<QFrame*>(QStringLiteral("frmViewZone_2"))->styleSheet(),
-             QStringLiteral("QFrame#frmViewZone_2{border-image: url(%1/getting_start_bg.png);}").arg(root));
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblDevicePic"))->styleSheet(),
-             QStringLiteral("border-image: url(%1/devicepic.png);").arg(root));
+    // Each picture fills its frame or label: where the picture is opaque, what is drawn is
+    // the picture stretched to the widget.
+    form.resize(1009, 600);
+    form.ensurePolished();
+    const struct
+    {
+        const char* widget;
+        const char* picture;
+    } drawn[] = {{"frmViewZone", "getting_start_bg.png"},
+                 {"frmViewZone_2", "getting_start_bg.png"},
+                 {"lblDevicePic", "devicepic.png"}};
+    for (const auto& entry : drawn) {
+        auto* widget = form.findChild<QWidget*>(QLatin1String(entry.widget));
+        QVERIFY2(widget, entry.widget);
+        widget->resize(widget->size().expandedTo(QSize(40, 40)));
+        // The widget itself, without the children drawn over its picture.
+        QImage shown(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        widget->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QImage expected = QImage(root + QLatin1String(entry.picture))
+                                        .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Compared on average: scaling smooths the picture's edges a little differently.
+        int compared = 0;
+        int difference = 0;
+        for (int y = shown.height() / 8; y < shown.height(); y += std::max(1, shown.height() / 8)) {
+            for (int x = shown.width() / 8; x < shown.width(); x += std::max(1, shown.width() / 8)) {
+                const QColor b = expected.pixelColor(x, y);
+                if (b.alpha() < 255)
+                    continue;
+                const QColor a = shown.pixelColor(x, y);
+                difference += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+                ++compared;
+            }
+        }
+        QVERIFY2(compared > 4, entry.widget);
+        QVERIFY2(difference / compared < 15,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(entry.widget)).arg(difference / compared)));
+    }
     // No thumbnail of the language's own: the general one.
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblNailPic"))->styleSheet(),
              QStringLiteral("border-image: url(%1/nailpic.png);").arg(root));
