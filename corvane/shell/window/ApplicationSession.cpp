@@ -150,7 +150,10 @@ void ApplicationSession::showSplashTexts()
 
 void ApplicationSession::createMainWindow()
 {
+    // The track page is hidden until a list is chosen: it is made once the window shows.
+    MainWindow::setTrackPageMadeLater(true);
     m_window = std::make_unique<OvMainWndContainer<MainWindow>>(nullptr, true);
+    MainWindow::setTrackPageMadeLater(false);
     m_window->setLargeIcon(OvResourceMgr::applicationLargeIconPath());
     // The search box sits in the menu bar.
     m_window->setUserMenuWidget(new FilterMenuToolBar(m_window.get()));
@@ -167,6 +170,8 @@ void ApplicationSession::createMainWindow()
     OvSingleInstance::instance()->setTopLevelWidget(m_window.get());
     m_splash->finish(m_window.get());
     QCoreApplication::processEvents();
+    // Before any device is looked for: the page follows the devices from their start.
+    m_window->m_pContent->trackView();
 }
 
 void ApplicationSession::startDeviceEngine()

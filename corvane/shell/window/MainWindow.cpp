@@ -47,6 +47,9 @@ QString megabytes(qint64 bytes) { return QString::number(double(bytes) / 1048576
 
 QString hours(qint64 milliseconds) { return QString::number(double(milliseconds) / 3600000.0, 'f', 2); }
 
+// Whether windows made now leave their track page for later.
+bool trackPageMadeLater = false;
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -59,6 +62,9 @@ MainWindow::MainWindow(QWidget* parent)
         setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     m_ui->setupUi(this);
     m_ui->stackedWidget->takeChildPages();
+    m_ui->stackedWidget->setPageMaker(m_ui->pgDeviceData, [this](QWidget* slot) { return makeTrackView(slot); });
+    if (!trackPageMadeLater)
+        m_ui->stackedWidget->makePage(m_ui->pgDeviceData);
     m_conversion = new ConversionPageCommands(this);
     m_ringtone = new RingtonePageCommands(this);
     setUpLaterPages();
@@ -71,7 +77,8 @@ MainWindow::MainWindow(QWidget* parent)
     emit curDisplayPage(WelcomeDisplay);
     showPage(m_ui->pgGettingStart);
     updateDeviceStatus();
-    m_ui->frmTracList->UpdateButtonStatus();
+    if (m_trackView)
+        m_trackView->UpdateButtonStatus();
 
     if (ProductType == ProductTypes::Ringtones)
         m_ui->frmDeviceTree->hide();
@@ -148,11 +155,27 @@ void MainWindow::setUpDeviceTree()
     connect(tree, &DeviceTreeForm::fileDropped2VideoView, this, &MainWindow::onVideoViewFileDropped);
     if (auto* frame = qobject_cast<OvMainWindow*>(parentWidget()))
         connect(frame, &OvMainWindow::DVDMoveComplete, this, &MainWindow::onDiscMoveComplete);
+}
+
+void MainWindow::setTrackPageMadeLater(bool later) { trackPageMadeLater = later; }
+
+TrackView* MainWindow::trackView()
+{
+    m_ui->stackedWidget->makePage(m_ui->pgDeviceData);
+    return m_trackView;
+}
+
+TrackView* MainWindow::makeTrackView(QWidget* slot)
+{
+    m_trackView = new TrackView(slot);
+    m_trackView->setObjectName(QStringLiteral("frmTracList"));
+    MediaPreviewPane* preview = m_ui->frmDeviceTree->previewPane();
     // The track page's play (menu, double click) plays in the tree pane's preview.
-    connect(m_ui->frmTracList->trackMetaform(), &TrackMetaform::playselection, tree->previewPane(),
-            &MediaPreviewPane::onPlaySelection);
+    connect(m_trackView->trackMetaform(), &TrackMetaform::playselection, preview, &MediaPreviewPane::onPlaySelection);
     // So does a click on a message's sound or video.
-    connect(m_ui->frmTracList, &TrackView::playselection, tree->previewPane(), &MediaPreviewPane::onPlaySelection);
+    connect(m_trackView, &TrackView::playselection, preview, &MediaPreviewPane::onPlaySelection);
+    m_trackView->UpdateButtonStatus();
+    return m_trackView;
 }
 
 QString MainWindow::productResourceRoot() const { return DeviceModel::instance()->productResourceRoot(); }
@@ -317,14 +340,14 @@ void MainWindow::onDeviceOrPlaylistChanged()
     case AbstractDeviceItemData::NoDevice:
         showDisplay(WelcomeDisplay);
         updateDeviceStatus();
-        m_ui->frmTracList->UpdateButtonStatus();
+        trackView()->UpdateButtonStatus();
         return;
     case AbstractDeviceItemData::ConnectedDevice:
         if (auto* device = qobject_cast<AppleDevice*>(DeviceModel::instance()->currentDevice()))
             m_ui->frmDevicecapacity->setDevice(device);
         showDisplay(OverviewDisplay);
         updateDeviceStatus();
-        m_ui->frmTracList->UpdateButtonStatus();
+        trackView()->UpdateButtonStatus();
         return;
     case AbstractDeviceItemData::CacheSource:
     case AbstractDeviceItemData::CachePlaylistType:

@@ -11,6 +11,7 @@ class AppleDevice;
 class ConversionPageCommands;
 class FfVideoForm;
 class MyCacheForm;
+class TrackView;
 class RingtonePageCommands;
 class IIPod;
 class PromotionDownload;
@@ -56,6 +57,13 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Whether the windows made from now on leave their track page (the device's lists,
+    // hidden until a list is chosen) to be made later: by trackView(), at the latest when
+    // the page is first shown. A start shows its window first and makes the page then.
+    static void setTrackPageMadeLater(bool later);
+    // The track page, made now if it was left for later.
+    TrackView* trackView();
 
     // The folder under which the product's pictures lie; kept by the device controller.
     QString productResourceRoot() const;
@@ -156,6 +164,7 @@ private:
     // The makers of the pages a start does not show.
     void setUpLaterPages();
     FfVideoForm* makeConversionPage(QWidget* slot, bool dvdRip);
+    TrackView* makeTrackView(QWidget* slot);
     QWidget* makeRingtonePage(QWidget* slot);
     void showDisplay(int displayCode);
     // The end of a device's loading, whichever way it ended.
@@ -207,4 +216,5 @@ private:
     ConversionPageCommands* m_conversion = nullptr;
     RingtonePageCommands* m_ringtone = nullptr;
     MyCacheForm* m_myCache = nullptr;
+    TrackView* m_trackView = nullptr;
 };

@@ -151,7 +151,7 @@ void MainWindow::setUpMenus()
     connect(deleteKey, &QAction::triggered, this, &MainWindow::onDeleteAccel);
 
     connect(model, &DeviceModel::MenuInputEditChanged, this,
-            [this](const QString& text, int range) { m_ui->frmTracList->applySearchFilter(text.trimmed(), range); });
+            [this](const QString& text, int range) { trackView()->applySearchFilter(text.trimmed(), range); });
 
     // File menu.
     wireAction(ui->actionAdd_File_s, [model] { model->on_AddFile(); });
@@ -218,7 +218,7 @@ void MainWindow::setUpMenus()
 
     setUpPhoneDataCommands();
 
-    wireAction(ui->actionFile_Filter, [this] { m_ui->frmTracList->toggleFileFilterDisplay(); });
+    wireAction(ui->actionFile_Filter, [this] { trackView()->toggleFileFilterDisplay(); });
     wireAction(ui->actionPreferences, [this] { onPreferencesClicked(); });
 
     // The ringtone maker's list entries of the Edit and File menus.
@@ -387,7 +387,7 @@ void MainWindow::onMenuEditAboutToShow()
 void MainWindow::onMenuToolsAboutToShow()
 {
     // The file filter belongs to the content area, which reports its state.
-    m_ui->frmTracList->updateFileFilterAction(m_ui->actionFile_Filter);
+    trackView()->updateFileFilterAction(m_ui->actionFile_Filter);
     m_ui->actionFile_Filter->setVisible(
             !isOneOf(ProductType, {ProductTypes::PhoneData, ProductTypes::Ringtones, ProductTypes::NoITunesExport,
                                    ProductTypes::PhoneDataContactsFirst}));

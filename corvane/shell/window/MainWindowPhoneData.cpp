@@ -116,7 +116,7 @@ void MainWindow::onPrepareIPhoneTransferStart(const QString& path)
     const bool contactsMode = type == ItemType::ContactEntries || type == ItemType::BackupContacts;
     QString folder = path;
     int mode = smsSaveMegTypeDialog::SmsAll;
-    TrackView* content = m_ui->frmTracList;
+    TrackView* content = trackView();
     if (content->isSmsPageCurrent() || contactsMode) {
         OvDialogContainer<smsSaveMegTypeDialog> dialog(this, true);
         dialog.setModal(true);
@@ -148,7 +148,7 @@ void MainWindow::backupPhoneData(bool messages, bool contacts, bool callList)
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
     QString lastFolder;
-    if (m_ui->frmTracList->backupIPhones(device, messages, contacts, callList, folder, lastFolder))
+    if (trackView()->backupIPhones(device, messages, contacts, callList, folder, lastFolder))
         DeviceModel::instance()->onUpdateBackupNodes(lastFolder);
 }
 
@@ -185,6 +185,6 @@ void MainWindow::exportPhoneData(bool messages, bool contacts, bool callList)
     IIPodPlaylist* sms = TrackView::devicePlaylistObject(device, ItemType::Messages);
     IIPodPlaylist* book = TrackView::devicePlaylistObject(device, ItemType::Contacts);
     IIPodPlaylist* calls = TrackView::devicePlaylistObject(device, ItemType::CallList);
-    m_ui->frmTracList->exportIPhones2PC(device->iPod(), messages ? sms : nullptr, contacts ? book : nullptr,
-                                        callList ? calls : nullptr, folder, mode);
+    trackView()->exportIPhones2PC(device->iPod(), messages ? sms : nullptr, contacts ? book : nullptr,
+                                  callList ? calls : nullptr, folder, mode);
 }

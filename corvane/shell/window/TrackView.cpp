@@ -123,6 +123,9 @@ TrackView::TrackView(QWidget* parent)
     }
     m_ui->SplitterList->setStretchFactor(0, 5);
     m_ui->SplitterList->setStretchFactor(1, 9);
+    // The same shares from the first layout on, whenever the page is made: without sizes
+    // the splitter would start from the page's size at its first resize.
+    m_ui->SplitterList->setSizes({5000, 9000});
 
     DeviceModel* device = DeviceModel::instance();
     MediaTrackModel* tracks = device->mediaTrackModel();

@@ -7,6 +7,7 @@
 #include "shell/dialogs/loadmobilefaileddlg.h"
 #include "shell/window/ApplicationSession.h"
 #include "shell/window/MainWindow.h"
+#include "shell/window/TrackView.h"
 
 #include <Framework.h>
 #include <OvMainWndContainer.h>
@@ -123,6 +124,24 @@ void whenOpen(QObject* context, std::function<void(T*)> fn)
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(Snapshot)
 
+// Notes, when the main window is first shown, whether its track page was made by then.
+class FirstShow : public QObject
+{
+public:
+    bool seen = false;
+    bool trackPageThen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::Show && watched->objectName() == QLatin1String("ovMainWindow")) {
+            seen = true;
+            trackPageThen = watched->findChild<QWidget*>(QStringLiteral("frmTracList")) != nullptr;
+        }
+        return false;
+    }
+};
+
 class tst_ApplicationSession : public QObject
 {
     Q_OBJECT
@@ -146,6 +165,7 @@ private slots:
     void aboutIcon();
     void centredGeometry_data();
     void centredGeometry();
+    void trackPageIsMadeOnceTheWindowShows();
 
 private:
     void useApplicationFolder(const QMap<QString, QString>& parameters);
@@ -476,6 +496,30 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     tst_ApplicationSession test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void tst_ApplicationSession::trackPageIsMadeOnceTheWindowShows()
+{
+    // The device's lists are hidden until a list is chosen: the window shows first, and
+    // the page is made then, before any device is looked for.
+    FirstShow firstShow;
+    qApp->installEventFilter(&firstShow);
+    ApplicationSession session;
+    bool trackPageAtEngineStart = false;
+    session.setStepObserver([&](Step step) {
+        if (step == Step::EngineStarted && session.mainWindow())
+            trackPageAtEngineStart = session.mainWindow()->findChild<TrackView*>(QStringLiteral("frmTracList"));
+    });
+    Arguments arguments;
+    QVERIFY(session.start(arguments.argc(), arguments.argv()));
+    qApp->removeEventFilter(&firstShow);
+    QVERIFY(firstShow.seen);
+    QVERIFY(!firstShow.trackPageThen);
+    QVERIFY(trackPageAtEngineStart);
+    auto* page = session.mainWindow()->findChild<TrackView*>(QStringLiteral("frmTracList"));
+    QVERIFY(page);
+    QCOMPARE(page->parentWidget()->objectName(), QStringLiteral("pgDeviceData"));
+    session.shutDown();
 }
 
 #include "tst_ApplicationSession.moc"
