@@ -47,6 +47,15 @@ private slots:
 private:
     void writeLayout(const QByteArray& xml);
     static QLabel* label(OvSplashScreen& s, const char* name) { return s.findChild<QLabel*>(QLatin1String(name)); }
+    // The label that plays the background picture.
+    static QLabel* background(OvSplashScreen& s)
+    {
+        for (QLabel* l : s.findChildren<QLabel*>()) {
+            if (l->movie())
+                return l;
+        }
+        return nullptr;
+    }
 
     QTemporaryDir* m_dir = nullptr;
 };
@@ -218,11 +227,7 @@ void tst_OvSplashScreen::stillBackground()
 
     OvSplashScreen splash;
     splash.setBackgroundImage(path);
-    QLabel* background = nullptr;
-    for (QLabel* l : splash.findChildren<QLabel*>()) {
-        if (l->movie())
-            background = l;
-    }
+    QLabel* background = tst_OvSplashScreen::background(splash);
     QVERIFY(background);
     QCOMPARE(background->geometry(), splash.rect());
     // Below the three text lines.
@@ -245,12 +250,8 @@ void tst_OvSplashScreen::animatedBackground()
 
     OvSplashScreen splash;
     splash.setBackgroundImage(path);
-    QMovie* movie = nullptr;
-    for (QLabel* l : splash.findChildren<QLabel*>()) {
-        if (l->movie())
-            movie = l->movie();
-    }
-    QVERIFY(movie);
+    QVERIFY(background(splash));
+    QMovie* movie = background(splash)->movie();
     QCOMPARE(movie->state(), QMovie::Running);
     QVERIFY(movie->frameCount() > 1);
 }
@@ -289,11 +290,7 @@ void tst_OvSplashScreen::largePictureOnlyWhereShownLarger()
     OvSplashScreen splash;
     splash.resize(shown);
     splash.setBackgroundImage(path);
-    QLabel* background = nullptr;
-    for (QLabel* l : splash.findChildren<QLabel*>()) {
-        if (l->movie())
-            background = l;
-    }
+    QLabel* background = tst_OvSplashScreen::background(splash);
     QVERIFY(background);
     QCOMPARE(background->movie()->fileName(), readsLarge ? largePath : path);
     QCOMPARE(background->movie()->currentPixmap().size(), shown);
