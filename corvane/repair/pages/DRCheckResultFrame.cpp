@@ -1,5 +1,7 @@
 #include "repair/pages/DRCheckResultFrame.h"
 
+#include "repair/pages/DRFormParts.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,23 +21,8 @@ struct DRCheckResultFrame::Form
     QToolButton* toolButtonContinue = nullptr;
 };
 
-namespace {
-QFrame* namedFrame(const char* name, QWidget* parent)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    return f;
-}
-template <typename Layout>
-Layout* namedLayout(const char* name, QWidget* on, int spacing, const QMargins& margins)
-{
-    auto* l = new Layout(on);
-    l->setObjectName(QLatin1String(name));
-    l->setSpacing(spacing);
-    l->setContentsMargins(margins);
-    return l;
-}
-} // namespace
+using DRFormParts::frameIn;
+using DRFormParts::layoutOn;
 
 DRCheckResultFrame::DRCheckResultFrame(QWidget* parent)
     : QFrame(parent)
@@ -43,11 +30,11 @@ DRCheckResultFrame::DRCheckResultFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("DRCheckResultFrameClass"));
     resize(609, 492);
-    auto* top = namedLayout<QVBoxLayout>("verticalLayout_2", this, 0, {});
+    auto* top = layoutOn<QVBoxLayout>(this, "verticalLayout_2");
 
-    QFrame* row1 = namedFrame("horizontalFrame", this);
+    QFrame* row1 = frameIn(this, "horizontalFrame");
     row1->setMinimumHeight(150);
-    auto* row1Layout = namedLayout<QHBoxLayout>("horizontalLayout", row1, 0, {35, 25, 35, 25});
+    auto* row1Layout = layoutOn<QHBoxLayout>(row1, "horizontalLayout", QMargins{35, 25, 35, 25});
     m_form->labelDoctor = new QLabel(row1);
     m_form->labelDoctor->setObjectName(QStringLiteral("labelDoctor"));
     m_form->labelDoctor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -55,8 +42,8 @@ DRCheckResultFrame::DRCheckResultFrame(QWidget* parent)
     m_form->labelDoctor->setScaledContents(true);
     m_form->labelDoctor->setAlignment(Qt::AlignCenter);
     row1Layout->addWidget(m_form->labelDoctor);
-    QFrame* shortMsg = namedFrame("frameShortMsg", row1);
-    auto* shortLayout = namedLayout<QVBoxLayout>("verticalLayout", shortMsg, 0, {});
+    QFrame* shortMsg = frameIn(row1, "frameShortMsg");
+    auto* shortLayout = layoutOn<QVBoxLayout>(shortMsg, "verticalLayout");
     m_form->labelDBStatus = new QLabel(shortMsg);
     m_form->labelDBStatus->setObjectName(QStringLiteral("labelDBStatus"));
     m_form->labelDBStatus->setWordWrap(true);
@@ -65,11 +52,12 @@ DRCheckResultFrame::DRCheckResultFrame(QWidget* parent)
     row1Layout->addItem(new QSpacerItem(120, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     top->addWidget(row1);
 
-    QFrame* row2 = namedFrame("horizontalFrame1", this);
-    auto* row2Layout = namedLayout<QHBoxLayout>("horizontalLayout_3", row2, 0, {});
+    QFrame* row2 = frameIn(this, "horizontalFrame1");
+    auto* row2Layout = layoutOn<QHBoxLayout>(row2, "horizontalLayout_3");
     row2Layout->addItem(new QSpacerItem(80, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    QFrame* result = namedFrame("frameResult", row2);
-    auto* resultLayout = namedLayout<QVBoxLayout>("verticalLayout_3", result, 6, {});
+    QFrame* result = frameIn(row2, "frameResult");
+    auto* resultLayout = layoutOn<QVBoxLayout>(result, "verticalLayout_3");
+    resultLayout->setSpacing(6);
     auto* noteRow = new QHBoxLayout;
     noteRow->setObjectName(QStringLiteral("horizontalLayout_4"));
     m_form->labelNote = new QLabel(result);
@@ -88,8 +76,8 @@ DRCheckResultFrame::DRCheckResultFrame(QWidget* parent)
     row2Layout->addItem(new QSpacerItem(80, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     top->addWidget(row2, 1);
 
-    QFrame* bottom = namedFrame("bottomToolBar", this);
-    auto* bottomLayout = namedLayout<QHBoxLayout>("horizontalLayout_2", bottom, 0, {});
+    QFrame* bottom = frameIn(this, "bottomToolBar");
+    auto* bottomLayout = layoutOn<QHBoxLayout>(bottom, "horizontalLayout_2");
     bottomLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_form->toolButtonCancel = new QToolButton(bottom);
     m_form->toolButtonCancel->setObjectName(QStringLiteral("toolButtonCancel"));
