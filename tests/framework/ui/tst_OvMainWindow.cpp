@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -430,7 +431,10 @@ void tst_OvMainWindow::contentIsMadeInItsPlace_data()
 void tst_OvMainWindow::contentIsMadeInItsPlace()
 {
     QFETCH(bool, plainFirst);
-    qApp->setStyleSheet(QStringLiteral("QPushButton { color: #123456; }"));
+    // The skin's sheet with one rule more; the skin's alone is back for the later tests.
+    const QString skin = qApp->styleSheet();
+    const auto restoreSkin = qScopeGuard([&skin] { qApp->setStyleSheet(skin); });
+    qApp->setStyleSheet(skin + QStringLiteral("\nQPushButton#built0 { color: #123456; }"));
     StyleChangeCounter counter;
     qApp->installEventFilter(&counter);
     std::unique_ptr<OvMainWindow> window;
@@ -460,7 +464,6 @@ void tst_OvMainWindow::contentIsMadeInItsPlace()
     auto* button = content->findChild<QPushButton*>(QStringLiteral("built0"));
     QVERIFY(button && button->isVisible());
     QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(0x12, 0x34, 0x56));
-    qApp->setStyleSheet(QString());
 }
 
 void tst_OvMainWindow::skinSwitchAtRunTime()
