@@ -134,13 +134,11 @@ QString FfCommandBuilder::withWatermark(const QString& chain, const FfWatermark&
 {
     if (!watermark.isActive() || width <= 0 || height <= 0)
         return chain;
-    const int margin = qMax(2, int(std::lround(qMin(width, height) * 0.03)));
-    const double opacity = qBound(0, watermark.opacityPercent, 100) / 100.0;
-    const int size = qBound(1, watermark.sizePercent, 100);
-    const int position = watermark.position;
-    const bool right = position == FfWatermark::TopRight || position == FfWatermark::BottomRight;
-    const bool bottom = position == FfWatermark::BottomLeft || position == FfWatermark::BottomRight;
-    const bool centre = position == FfWatermark::Centre;
+    const FfWatermark::Layout layout = watermark.layoutOn(width, height);
+    const int margin = layout.margin;
+    const bool right = layout.right;
+    const bool bottom = layout.bottom;
+    const bool centre = layout.centre;
     const auto place = [&](const QString& room, const QString& own) {
         if (centre)
             return QStringLiteral("(%1-%2)/2").arg(room, own);
@@ -149,26 +147,24 @@ QString FfCommandBuilder::withWatermark(const QString& chain, const FfWatermark&
     if (watermark.kind == FfWatermark::TextWatermark) {
         const QString x = right || centre ? place(QStringLiteral("w"), QStringLiteral("tw")) : QString::number(margin);
         const QString y = bottom || centre ? place(QStringLiteral("h"), QStringLiteral("th")) : QString::number(margin);
-        const int fontSize = qMax(8, int(std::lround(height * size / 100.0)));
         return chain
                + QStringLiteral(",drawtext=font=Sans:expansion=none:text=%1:fontsize=%2:fontcolor=white@%3"
                                 ":borderw=1:bordercolor=black@%3:x=%4:y=%5")
                          .arg(graphValue(oneLine(watermark.text)))
-                         .arg(fontSize)
-                         .arg(number(opacity), x, y);
+                         .arg(layout.textPixels)
+                         .arg(number(layout.opacity), x, y);
     }
     const QString x =
             right || centre ? place(QStringLiteral("main_w"), QStringLiteral("overlay_w")) : QString::number(margin);
     const QString y =
             bottom || centre ? place(QStringLiteral("main_h"), QStringLiteral("overlay_h")) : QString::number(margin);
-    const int pictureWidth = evenDown(width * size / 100.0);
     const QString base = QLatin1Char('[') + label + QStringLiteral("b]");
     const QString picture = QLatin1Char('[') + label + QStringLiteral("p]");
     return chain + base
            + QStringLiteral(";movie=filename=%1,scale=%2:-1,format=rgba,colorchannelmixer=aa=%3")
                      .arg(graphValue(QStringLiteral("file:") + localPath(watermark.picturePath)))
-                     .arg(pictureWidth)
-                     .arg(number(opacity))
+                     .arg(layout.pictureWidth)
+                     .arg(number(layout.opacity))
            + picture + QLatin1Char(';') + base + picture + QStringLiteral("overlay=x=%1:y=%2").arg(x, y);
 }
 

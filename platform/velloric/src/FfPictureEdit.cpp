@@ -69,14 +69,10 @@ void FfPictureEdit::setWatermark(const FfWatermark& watermark)
     m_scaledMark = QImage();
 }
 
-int FfPictureEdit::markWidthFor(int pictureWidth, const FfWatermark& watermark)
-{
-    return qMax(2, int(std::floor(pictureWidth * qBound(1, watermark.sizePercent, 100) / 100.0)) & ~1);
-}
-
 const QImage& FfPictureEdit::markFor(int pictureWidth) const
 {
-    const int width = markWidthFor(pictureWidth, m_watermark);
+    // The drawn width follows the picture's width alone.
+    const int width = m_watermark.layoutOn(pictureWidth, pictureWidth).pictureWidth;
     if (!m_mark.isNull() && m_scaledMark.width() != width)
         m_scaledMark = m_mark.scaledToWidth(width, Qt::SmoothTransformation);
     return m_mark.isNull() ? m_mark : m_scaledMark;
@@ -140,31 +136,25 @@ void FfPictureEdit::drawWatermark(QImage& picture, const FfWatermark& watermark,
     const int height = picture.height();
     if (!watermark.isActive() || width <= 0 || height <= 0)
         return;
-    const int margin = qMax(2, int(std::lround(qMin(width, height) * 0.03)));
-    const double opacity = qBound(0, watermark.opacityPercent, 100) / 100.0;
-    const int size = qBound(1, watermark.sizePercent, 100);
-    const int position = watermark.position;
-    const bool right = position == FfWatermark::TopRight || position == FfWatermark::BottomRight;
-    const bool bottom = position == FfWatermark::BottomLeft || position == FfWatermark::BottomRight;
-    const bool centre = position == FfWatermark::Centre;
-    const auto place = [&](int room, int own, bool far) {
-        if (centre)
+    const FfWatermark::Layout layout = watermark.layoutOn(width, height);
+    const auto place = [&layout](int room, int own, bool far) {
+        if (layout.centre)
             return (room - own) / 2;
-        return far ? room - own - margin : margin;
+        return far ? room - own - layout.margin : layout.margin;
     };
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setOpacity(opacity);
+    painter.setOpacity(layout.opacity);
     if (watermark.kind == FfWatermark::TextWatermark) {
         QFont font(QStringLiteral("Sans"));
-        font.setPixelSize(qMax(8, int(std::lround(height * size / 100.0))));
+        font.setPixelSize(layout.textPixels);
         const QFontMetrics metrics(font);
         const QString text = drawnText(watermark.text);
         const int textWidth = metrics.horizontalAdvance(text);
         const int textHeight = metrics.height();
-        const int x = place(width, textWidth, right);
-        const int y = place(height, textHeight, bottom);
+        const int x = place(width, textWidth, layout.right);
+        const int y = place(height, textHeight, layout.bottom);
         QPainterPath path;
         path.addText(x, y + metrics.ascent(), font, text);
         // A thin dark border keeps the text readable on light pictures.
@@ -174,7 +164,8 @@ void FfPictureEdit::drawWatermark(QImage& picture, const FfWatermark& watermark,
     }
     if (mark.isNull())
         return;
-    const int markWidth = markWidthFor(width, watermark);
+    const int markWidth = layout.pictureWidth;
     const QImage scaled = mark.width() == markWidth ? mark : mark.scaledToWidth(markWidth, Qt::SmoothTransformation);
-    painter.drawImage(place(width, scaled.width(), right), place(height, scaled.height(), bottom), scaled);
+    painter.drawImage(place(width, scaled.width(), layout.right), place(height, scaled.height(), layout.bottom),
+                      scaled);
 }

@@ -42,8 +42,6 @@ public:
 
 private:
     void changeColours(QImage& picture) const;
-    // The width a watermark picture is drawn at over a picture of that width.
-    static int markWidthFor(int pictureWidth, const FfWatermark& watermark);
     // The watermark picture at its drawn width over a picture of that width; scaled once
     // per width, not for every frame.
     const QImage& markFor(int pictureWidth) const;

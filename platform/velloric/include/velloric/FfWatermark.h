@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+#include <cmath>
 
 // A text or a picture drawn over every frame of an item's output. Sizes and the margin
 // are relative to the output picture, so a watermark looks the same whatever profile
@@ -40,6 +43,33 @@ struct FfWatermark
             return !text.trimmed().isEmpty();
         return kind == PictureWatermark && !picturePath.isEmpty();
     }
+    // Where and how a watermark sits on a picture of width x height. The conversion's
+    // filter and the preview's drawing both take it from here, so the preview shows what
+    // the conversion makes.
+    struct Layout
+    {
+        int margin = 2;
+        double opacity = 0;
+        bool right = false;
+        bool bottom = false;
+        bool centre = false;
+        int textPixels = 8;   // a text's height
+        int pictureWidth = 2; // a picture's width, even
+    };
+    Layout layoutOn(int width, int height) const
+    {
+        const int size = qBound(1, sizePercent, 100);
+        Layout layout;
+        layout.margin = qMax(2, int(std::lround(qMin(width, height) * 0.03)));
+        layout.opacity = qBound(0, opacityPercent, 100) / 100.0;
+        layout.right = position == TopRight || position == BottomRight;
+        layout.bottom = position == BottomLeft || position == BottomRight;
+        layout.centre = position == Centre;
+        layout.textPixels = qMax(8, int(std::lround(height * size / 100.0)));
+        layout.pictureWidth = qMax(2, int(std::floor(width * size / 100.0)) & ~1);
+        return layout;
+    }
+
     bool operator==(const FfWatermark& other) const
     {
         return kind == other.kind && text == other.text && picturePath == other.picturePath
