@@ -25,10 +25,10 @@ public:
     // Installs the content once; the flag shows the title bar. False, changing
     // nothing, for a null content or when one is installed already.
     bool setContentWindow(QWidget* content, bool showTitleBar);
-    // Prepares a content before it is installed: no push button below it takes the
-    // focus or becomes default by focus.
     // The parent a content is made with: the caller's own.
     static QWidget* contentPlace(QWidget* parent) { return parent; }
+    // Prepares a content before it is installed: no push button below it takes the
+    // focus or becomes default by focus.
     bool prevSetContentWindow(QWidget* content);
     bool postSetContentWindow(QWidget* content);
     QWidget* contentWindow() const;

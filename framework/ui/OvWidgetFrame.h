@@ -46,10 +46,9 @@ public:
     QWidget* attachedWindow() const { return m_window; }
     // Fills the attached window edge to edge with a frame named `clientName` that holds
     // the title bar (hidden instead when `showTitleBar` is false) above `content`; the
-    // window keeps to the content layout's size constraint. False before attachWidget().
-    // Lays the title bar (if shown) and content into a client area named clientName that
-    // fills the window: client when given (a child of the window the content may already
-    // be in), else a new one.
+    // window keeps to the content layout's size constraint. The frame is `client` when
+    // given (a child of the window without a layout, which the content may already be
+    // in), else a new one. False before attachWidget().
     bool layOutContent(QWidget* content, const QString& clientName, bool showTitleBar, QWidget* client = nullptr);
 
     // Paints the skin's mask, stretched to `size`, into `target`; false (target

@@ -62,9 +62,6 @@ MainWindow::MainWindow(QWidget* parent)
         setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     m_ui->setupUi(this);
     m_ui->stackedWidget->takeChildPages();
-    m_ui->stackedWidget->setPageMaker(m_ui->pgDeviceData, [this](QWidget* slot) { return makeTrackView(slot); });
-    if (!trackPageMadeLater)
-        m_ui->stackedWidget->makePage(m_ui->pgDeviceData);
     m_conversion = new ConversionPageCommands(this);
     m_ringtone = new RingtonePageCommands(this);
     setUpLaterPages();
@@ -193,6 +190,9 @@ void MainWindow::setUpLaterPages()
         m_myCache->setObjectName(QStringLiteral("frmMyCache"));
         return m_myCache;
     });
+    stack->setPageMaker(m_ui->pgDeviceData, [this](QWidget* slot) { return makeTrackView(slot); });
+    if (!trackPageMadeLater)
+        stack->makePage(m_ui->pgDeviceData);
 }
 
 FfVideoForm* MainWindow::makeConversionPage(QWidget* slot, bool dvdRip)

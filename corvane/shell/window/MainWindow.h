@@ -161,7 +161,8 @@ protected:
 private:
     void connectDeviceModel();
     void setUpDeviceTree();
-    // The makers of the pages a start does not show.
+    // The makers of the pages a start does not show (the track page made at once unless
+    // it is left for later).
     void setUpLaterPages();
     FfVideoForm* makeConversionPage(QWidget* slot, bool dvdRip);
     TrackView* makeTrackView(QWidget* slot);
