@@ -322,6 +322,10 @@ private:
     QString backupAndShow();
     bool replug();
     void putStoreBack(const QString& savedStore);
+    // The window that was open when the phone left closed by itself, nothing modal is
+    // left, and the phone went with its 12 contacts; it is plugged in again.
+    template <class T>
+    void closedByItselfAndUntouched(const UnplugWhileShown<T>& leave);
 
     StubHttpServer m_server;
     QTemporaryDir m_work;
@@ -916,6 +920,18 @@ void tst_TransferContact::unplugDuringImport()
     QVERIFY(leftWhileWriting >= 1);
 }
 
+template <class T>
+void tst_TransferContact::closedByItselfAndUntouched(const UnplugWhileShown<T>& leave)
+{
+    QCOMPARE(leave.shown, 1);
+    QVERIFY(!leave.stayed);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(waitUntilGone(QStringLiteral("phone")));
+    m_phone = nullptr;
+    QCOMPARE(personCount(QStringLiteral("phone")), 12);
+    QVERIFY(replug());
+}
+
 void tst_TransferContact::matchingDialogClosesWhenTheDeviceLeaves()
 {
     const QString csv = m_work.filePath(QStringLiteral("left.csv"));
@@ -928,14 +944,8 @@ void tst_TransferContact::matchingDialogClosesWhenTheDeviceLeaves()
     // The dialog closes by itself: the import returns without anyone pressing a button.
     QVERIFY(!ContactDeviceCommands::instance()->importContactFiles({csv}));
     TransferContact::waitOpenedHook() = {};
-    QCOMPARE(leave.shown, 1);
-    QVERIFY(!leave.stayed);
     QVERIFY(!started);
-    QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(waitUntilGone(QStringLiteral("phone")));
-    m_phone = nullptr;
-    QCOMPARE(personCount(QStringLiteral("phone")), 12);
-    QVERIFY(replug());
+    closedByItselfAndUntouched(leave);
 }
 
 void tst_TransferContact::deleteQuestionClosesWhenTheDeviceLeaves()
@@ -946,13 +956,7 @@ void tst_TransferContact::deleteQuestionClosesWhenTheDeviceLeaves()
     // The device goes while the user is asked whether its contacts should go.
     UnplugWhileShown<OvMessageBox> leave;
     ContactDeviceCommands::instance()->onDeleteCheckedContact();
-    QCOMPARE(leave.shown, 1);
-    QVERIFY(!leave.stayed);
-    QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(waitUntilGone(QStringLiteral("phone")));
-    m_phone = nullptr;
-    QCOMPARE(personCount(QStringLiteral("phone")), 12);
-    QVERIFY(replug());
+    closedByItselfAndUntouched(leave);
 }
 
 void tst_TransferContact::filePickerClosesWhenTheDeviceLeaves()
@@ -964,14 +968,8 @@ void tst_TransferContact::filePickerClosesWhenTheDeviceLeaves()
     TransferContact::waitOpenedHook() = [&started](QWidget*) { started = true; };
     ContactDeviceCommands::instance()->onImportContact4Vcf();
     TransferContact::waitOpenedHook() = {};
-    QCOMPARE(leave.shown, 1);
-    QVERIFY(!leave.stayed);
     QVERIFY(!started);
-    QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(waitUntilGone(QStringLiteral("phone")));
-    m_phone = nullptr;
-    QCOMPARE(personCount(QStringLiteral("phone")), 12);
-    QVERIFY(replug());
+    closedByItselfAndUntouched(leave);
 }
 
 void tst_TransferContact::unplugDuringRestore()
