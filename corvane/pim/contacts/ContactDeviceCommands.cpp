@@ -41,6 +41,20 @@ using ItemType = AbstractDeviceItemData::ItemType;
 
 bool isCsvFile(const QString& path) { return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive); }
 
+// While guard lives, closeModal is given the modal window open above the present ones
+// when device leaves: a window about a device that has gone has nothing to act on.
+template <typename Close>
+void closeModalWhenDeviceLeaves(QObject* guard, IIPod* device, Close closeModal)
+{
+    const QPointer<QWidget> below = QApplication::activeModalWidget();
+    QObject::connect(DeviceModel::instance(), &DeviceModel::deviceDeleting, guard,
+                     [device, below, closeModal](qulonglong key) {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (key == qulonglong(reinterpret_cast<quintptr>(device)) && modal && modal != below)
+                             closeModal(modal);
+                     });
+}
+
 } // namespace
 
 ContactDeviceCommands::ContactDeviceCommands(QObject* parent)
@@ -83,14 +97,10 @@ QDialogButtonBox::StandardButton ContactDeviceCommands::askWhileDeviceStays(IIPo
                                                                             const QString& text)
 {
     DeviceModel* model = DeviceModel::instance();
-    const QPointer<QWidget> below = QApplication::activeModalWidget();
     // A question about a device that has gone has no answer: it closes as if declined.
     QObject guard;
-    connect(model, &DeviceModel::deviceDeleting, &guard, [device, below](qulonglong key) {
-        if (key != qulonglong(reinterpret_cast<quintptr>(device)))
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* box = modal && modal != below ? modal->findChild<OvMessageBox*>() : nullptr;
+    closeModalWhenDeviceLeaves(&guard, device, [](QWidget* modal) {
+        auto* box = modal->findChild<OvMessageBox*>();
         if (QAbstractButton* no = box ? box->button(QDialogButtonBox::No) : nullptr)
             no->click();
     });
@@ -262,13 +272,9 @@ void ContactDeviceCommands::importContactsByDialog(const QString& fileFilter)
     QStringList files;
     {
         // Files picked for a device that has gone have nowhere to go: the picker closes.
-        const QPointer<QWidget> below = QApplication::activeModalWidget();
         QObject guard;
-        connect(model, &DeviceModel::deviceDeleting, &guard, [target, below](qulonglong key) {
-            if (key != qulonglong(reinterpret_cast<quintptr>(target)))
-                return;
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* picker = modal != below ? qobject_cast<QFileDialog*>(modal) : nullptr)
+        closeModalWhenDeviceLeaves(&guard, target, [](QWidget* modal) {
+            if (auto* picker = qobject_cast<QFileDialog*>(modal))
                 picker->reject();
         });
         files = selectFiles(model->dialogParent(), fileFilter, false);
