@@ -67,18 +67,8 @@ void MediaTrackSearchModel::setSourceModel(QAbstractItemModel* model)
                 << connect(model, &QAbstractItemModel::rowsMoved, this, &MediaTrackSearchModel::forgetRows);
         if (!m_preparedRows.empty() && qsizetype(m_preparedRows.size()) == model->rowCount()) {
             m_rows.reserve(qsizetype(m_preparedRows.size()));
-            for (RowKeys& keys : m_preparedRows) {
-                Row row;
-                row.artistKey = std::move(keys.artistKey);
-                row.albumKey = std::move(keys.albumKey);
-                row.genreKey = std::move(keys.genreKey);
-                row.artistKeyId = keyId(0, row.artistKey);
-                row.albumKeyId = keyId(1, row.albumKey);
-                row.genreKeyId = keyId(2, row.genreKey);
-                row.size = keys.size;
-                row.duration = keys.duration;
-                m_rows.append(std::move(row));
-            }
+            for (RowKeys& keys : m_preparedRows)
+                m_rows.append(keptRow(std::move(keys)));
             m_bRowsStale = false;
         }
     }
@@ -103,17 +93,25 @@ MediaTrackSearchModel::Row MediaTrackSearchModel::rowOf(int sourceRow) const
     const QAbstractItemModel* source = sourceModel();
     const auto key = [&](int column) { return source->index(sourceRow, column).data(m_keyRole).toString(); };
     const auto number = [&](int column) { return source->index(sourceRow, column).data(sortRole()).toLongLong(); };
-    Row row;
+    Row row = keptRow({key(MediaTrackModel::ArtistColumn), key(MediaTrackModel::AlbumColumn),
+                       key(MediaTrackModel::GenreColumn), number(MediaTrackModel::SizeColumn),
+                       number(MediaTrackModel::DurationColumn)});
     if (!m_foldedText.isEmpty())
         fold(row, sourceRow);
-    row.artistKey = key(MediaTrackModel::ArtistColumn);
-    row.albumKey = key(MediaTrackModel::AlbumColumn);
-    row.genreKey = key(MediaTrackModel::GenreColumn);
+    return row;
+}
+
+MediaTrackSearchModel::Row MediaTrackSearchModel::keptRow(RowKeys keys) const
+{
+    Row row;
+    row.artistKey = std::move(keys.artistKey);
+    row.albumKey = std::move(keys.albumKey);
+    row.genreKey = std::move(keys.genreKey);
     row.artistKeyId = keyId(0, row.artistKey);
     row.albumKeyId = keyId(1, row.albumKey);
     row.genreKeyId = keyId(2, row.genreKey);
-    row.size = number(MediaTrackModel::SizeColumn);
-    row.duration = number(MediaTrackModel::DurationColumn);
+    row.size = keys.size;
+    row.duration = keys.duration;
     return row;
 }
 

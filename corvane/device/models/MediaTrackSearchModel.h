@@ -91,6 +91,8 @@ private:
     };
 
     Row rowOf(int sourceRow) const;
+    // A row of the kept values, with their keys' numbers.
+    Row keptRow(RowKeys keys) const;
     // The number of a key of the artist (0), album (1) or genre (2) column, given anew
     // to a key not met before.
     int keyId(int kind, const QString& key) const;
